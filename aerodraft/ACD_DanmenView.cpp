@@ -111,7 +111,7 @@ BGB_CZum* acmdDanmenChangeView(BGB_CZum* s, uint8_t choice, B_FigNode** out) {
     B_FigNode* f = w.Current();
     BGB_CSheet* sheet = bfigGetNodeSheet(f);
     tagRAREA a;
-    if (!sheet || !sheet->dispEnabled || !shownFigure(f, &a) || !overlaps(a, seen)) continue;
+    if (!sheet || !sheet->IsNowDispOn() || !shownFigure(f, &a) || !overlaps(a, seen)) continue;
     // Reference lines and texts lie on the sheet: they have no depth of their own.
     const uint32_t kind = bfigHandleID(f) & 0xFFFF;
     if (kind == BWICK_KIND || kind == FIG_KIND_TEXT) continue;

@@ -83,7 +83,7 @@ int acmdDanmenFigArea(BGB_CZum* zum, tagRAREA* area) {
     BGB_CSheet* s = bfigGetNodeSheet(f);
     tagRAREA a{1e50, 1e50, -1e50, -1e50};
     BOB_CLocationParm loc;
-    if (!s || !s->dispEnabled || !bfigIsAlive(f) || !bfigGetNodeArea(f, &a) || a.x2 < a.x1 ||
+    if (!s || !s->IsNowDispOn() || !bfigIsAlive(f) || !bfigGetNodeArea(f, &a) || a.x2 < a.x1 ||
         bobjSend(f, BGB_MSG_LOCATION, &loc) != 0)
       continue;
     area->x1 = std::min(area->x1, a.x1);

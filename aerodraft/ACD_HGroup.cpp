@@ -124,7 +124,7 @@ void acmdHGroupSelectRest(B_FigNode* node, uint32_t id, ACD_HGroupNodeSet* other
   for (B_FigNode* m : members) {
     if (bselIsSelect(m, nullptr) == 1 || (m->kind & kKindWordFlag)) continue;
     BGB_CSheet* s = acdFigNodeSheet(m);
-    if (!s || !s->dispEnabled || acmdHGroupLayerTest(m, 0, 0)) continue;
+    if (!s || !s->IsNowDispOn() || acmdHGroupLayerTest(m, 0, 0)) continue;
     bselExecSelect(zidOf(m), m, 1);
     if (otherSheets && !onCurrentSheet(m)) otherSheets->insert(m);
   }
@@ -252,7 +252,7 @@ int acmdHGroupCheckCreate(B_FigNode* node, void*) {
   acmdHGroupNoteSheet(sheet);
   if (!onCurrentSheet(node) && !acmdHGroupSameScale(node)) return 0;
   if (acmdHGroupOf(node)) return 1;
-  if (!sheet || !sheet->editEnabled) return 0;
+  if (!sheet || !sheet->IsNowEditOn()) return 0;
   if (acmdHGroupHasChildFlag(node) || !acmdHGroupIsComponent(node)) {
     if (acmdHGroupFigLayerState(node) == 1) return 0;
   } else if (!acmdHGroupLayerTest(node, 3, 1)) {
@@ -269,7 +269,7 @@ int acmdHGroupCheckMove(B_FigNode* node, void*) {
   if (!alive(node)) return 0;
   if (acmdHGroupOf(node) && BGB_sCSys.execStatus.IsSelPlaceGroup() == 1) return 1;
   BGB_CSheet* sheet = acdFigNodeSheet(node);
-  if (!acmdHGroupIsComponent(node) || !acmdHGroupLayerTest(node, 3, 1) || !sheet || !sheet->editEnabled) return 0;
+  if (!acmdHGroupIsComponent(node) || !acmdHGroupLayerTest(node, 3, 1) || !sheet || !sheet->IsNowEditOn()) return 0;
   if (!onCurrentSheet(node) && !acmdHGroupSameScale(node)) return 0;
   return 1;
 }
@@ -352,7 +352,7 @@ int acmdHGroupPreselect(int which, ACD_HGroupNodeSet* otherSheets) {
   for (B_FigNode* f : picked) {
     if (which == 0) {
       BGB_CSheet* s = acdFigNodeSheet(f);
-      if (!acmdHGroupSameScale(f) || !s || !s->editEnabled || acmdHGroupLayerTest(f, 1, 0)) continue;
+      if (!acmdHGroupSameScale(f) || !s || !s->IsNowEditOn() || acmdHGroupLayerTest(f, 1, 0)) continue;
     } else if (which == 2 && !acmdHGroupSameScale(f)) {
       continue;
     }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 #include "figstore.h"
+#include "codekit.h"
 #include "member_msgs.h"
 
 struct ZGB_CShoki;
@@ -79,10 +80,7 @@ class ACC_CBokiHost {
   virtual int TextOnSide(B_FigNode* text, B_FigNode* member, const tagRPT* base, int k);
   virtual int Refresh(B_FigNode* member, int16_t zid, const uint8_t flags[6], int* index, B_FigNode* cone,
                       int mode);
-  virtual bool KeepsPositions(const ZGB_CShoki* shoki) {   // ZGB_CShoki::IsBokiIchiHoji
-    (void)shoki;
-    return false;
-  }
+  virtual bool KeepsPositions(const ZGB_CShoki* shoki) { return shoki && shoki->IsBokiIchiHoji() != 0; }
   virtual bool ConeFlag(const ZGB_CShoki* shoki) {
     (void)shoki;
     return false;

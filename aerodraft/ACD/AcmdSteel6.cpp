@@ -541,7 +541,7 @@ int acmdSteelStretch(const tagRPT3& base, const tagRPT3& dest, const std::vector
   B_CListForm list;
   for (B_FigNode* f : figs) {
     BGB_CSheet* sheet = bfigGetNodeSheet(f);
-    if (!sheet || !sheet->editEnabled) continue;
+    if (!sheet || !sheet->IsNowEditOn()) continue;
     for (const tagRAREA& r : *regions) {
       tagZBA_SteelInfo info;
       if (!zfigBziGetSteelInfo(f, &info)) break;

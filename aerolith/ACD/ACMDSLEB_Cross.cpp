@@ -488,7 +488,7 @@ int acmdSlebCollectElements(B_FigNode* any, int walls1, int walls2, int beams, i
     if (fk < HOB_KIND_WALL || fk > HOB_KIND_CEILING || !alive(f)) continue;
     // Only the sheets being edited or shown hold the elements the runs are tested against.
     const BGB_CSheet* on = bfigGetNodeSheet(f);
-    if (!on || (!on->editEnabled && !on->dispEnabled)) continue;
+    if (!on || (!on->IsNowEditOn() && !on->IsNowDispOn())) continue;
     HOB_CElementKept e;
     if (!hobGetElement(f, e) || e.points.size() < 2) continue;
     int cls = -1;

@@ -117,7 +117,7 @@ std::vector<B_FigNode*> joinedRun(B_FigNode* comp) {
     if (!n || bfigIsAlive(n) != 1 || bobjSend(n, ZFG_MSG_IS_STRAIGHT2, nullptr) == 1) continue;
     // (a member on a sheet that is not shown, or on another sheet, keeps its joint)
     BGB_CSheet* own = bfigGetNodeSheet(n);
-    if (!own || !own->dispEnabled || own != sheet) continue;
+    if (!own || !own->IsNowDispOn() || own != sheet) continue;
     if ((isStraight(n) || isElbow(n)) && std::find(out.begin(), out.end(), n) == out.end()) out.push_back(n);
   }
   return out;

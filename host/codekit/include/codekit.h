@@ -359,7 +359,9 @@ struct ZGB_CShoki {
   uint8_t reserved34000[64];
   ZGB_CScaleRow scaleRows[7];          // 34064
   uint8_t bokiKinds[6];                // 35408
-  uint8_t reserved35414[9];
+  uint8_t bokiIchiHoji;                // 35414: 1 annotations keep their places when a member
+                                       // changes (they are made again where they stood)
+  uint8_t reserved35415[8];
   char levelRefName[7];                // 35423
   uint8_t heightRef;                   // 35430
   uint8_t insenMode;                   // 35431: hidden-line mode, 1 on (zgb_insen.cpp)
@@ -381,6 +383,9 @@ struct ZGB_CShoki {
   // 0 off (a new drawing's mode); any other byte a drawing was saved with reads as 0.
   int GetInsenMode() const;
   void SetInsenMode(int mode);
+  // Whether the drawing holds annotation positions fixed: non-zero when it does (a new drawing's
+  // annotations follow their members).
+  int IsBokiIchiHoji() const { return bokiIchiHoji != 0 ? 1 : 0; }
 };
 
 constexpr size_t ZGB_SHOKI_SIZE = 35440;

@@ -106,6 +106,9 @@ struct BGB_CSheet {
   // Whether the sheet's figures may be picked and changed (framekit's edit switch); new sheets may.
   bool editEnabled = true;
   void EditEnable(int on) { editEnabled = on != 0; }
+  // The two switches as the commands ask them: is the sheet shown now, may it be edited now.
+  bool IsNowDispOn() const { return dispEnabled; }
+  bool IsNowEditOn() const { return editEnabled; }
   // The sheet's name (CP932); the two further words of the host are kept for the callers.
   void SetSheetName(const char* text, int mode, int reserved);
   const char* GetSheetName() const { return name.c_str(); }

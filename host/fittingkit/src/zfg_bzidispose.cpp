@@ -15,7 +15,7 @@ int ZFG_CBziDrawBase::SetCurSheet() {
   BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
   if (!zum) return 0;
   BGB_CSheet* s = zum->firstSheet;
-  while (s && !s->editEnabled) s = s->next;
+  while (s && !s->IsNowEditOn()) s = s->next;
   if (!s) s = zum->firstSheet;
   if (!s) return 0;
   m_sheet = s;

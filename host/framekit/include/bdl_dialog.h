@@ -11,6 +11,10 @@ class BDL_CDialog : public CDialog {
  public:
   BDL_CDialog(const char* moduleName, UINT templateId, CWnd* parent);
   const std::string& ModuleName() const { return m_module; }
+  // Puts the dialog, at its own size, in the upper-left corner of its frame's client area (the
+  // parent window, else the application's main window, else the screen's origin), so that a
+  // panel opened beside the drawing leaves the drawing free. Nothing without a window.
+  void LeftWindow();
 
  private:
   std::string m_module;

@@ -11,6 +11,22 @@
 BDL_CDialog::BDL_CDialog(const char* moduleName, UINT templateId, CWnd* parent)
     : CDialog(templateId, parent), m_module(moduleName ? moduleName : "") {}
 
+void BDL_CDialog::LeftWindow() {
+  if (!GetSafeHwnd()) return;
+  RECT own{};
+  GetWindowRect(&own);
+  POINT corner{0, 0};
+  CWnd* frame = GetParent();
+  if (!frame || !frame->GetSafeHwnd()) frame = AfxGetMainWnd();
+  if (frame && frame->GetSafeHwnd() && frame != this) {
+    RECT client{};
+    frame->GetClientRect(&client);
+    frame->ClientToScreen(&client);
+    corner = POINT{client.left, client.top};
+  }
+  MoveWindow(corner.x, corner.y, own.right - own.left, own.bottom - own.top, TRUE);
+}
+
 BDL_CSimpleResizableDlg::BDL_CSimpleResizableDlg(const char* moduleName, UINT templateId, CWnd* parent)
     : BDL_CDialog(moduleName, templateId, parent) {}
 

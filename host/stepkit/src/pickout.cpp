@@ -64,7 +64,7 @@ int BCLB_CPickOut2::Set(int32_t window, int32_t aperture, tagRPT pt) {
   std::vector<Found> found;
   for (B_FigNode* f : hs::fig::queryPoint(zum, {pt.x, pt.y, 0}, tol)) {
     if (!bfigIsAlive(f)) continue;
-    if (const BGB_CSheet* s = bfigGetNodeSheet(f); s && !s->editEnabled) continue;   // a sheet not open to editing
+    if (const BGB_CSheet* s = bfigGetNodeSheet(f); s && !s->IsNowEditOn()) continue;   // a sheet not open to editing
     double d = figDist(pt, f);
     if (d > tol) continue;
     tagBCLB_PickFig h;
