@@ -77,12 +77,12 @@ int ACD_HHiroiBuzaiZokusei::SetEx(B_FigNode* figure, uint16_t value, int connect
 }
 
 template <typename T, int Id>
-int ACD_HHiroiTextBase<T, Id>::SetConnected(B_FigNode* figure, const T& value) {
+int ACD_HHiroiAttrBase<T, Id>::SetConnected(B_FigNode* figure, const T& value) {
   return acdHiroiForConnected(figure ? figure : this->m_figure, [&](B_FigNode* n) { return SetEx(n, value, 0, 0); });
 }
 
 template <typename T, int Id>
-int ACD_HHiroiTextBase<T, Id>::SetEx(B_FigNode* figure, const T& value, int connected, int withBox) {
+int ACD_HHiroiAttrBase<T, Id>::SetEx(B_FigNode* figure, const T& value, int connected, int withBox) {
   B_FigNode* f = figure ? figure : this->m_figure;
   const bool given = value.text[0] && std::strncmp(value.text, ACD_HIROI_NOT_GIVEN, sizeof value.text) != 0;
   int result = given ? this->Set(f, value) : (this->Remove(f), 1);
@@ -91,5 +91,34 @@ int ACD_HHiroiTextBase<T, Id>::SetEx(B_FigNode* figure, const T& value, int conn
   return connected == 1 ? SetConnected(f, value) : result;
 }
 
-template class ACD_HHiroiTextBase<tagACD_HTYPE_SYURUI, 814>;
-template class ACD_HHiroiTextBase<tagACD_HTYPE_SIZE_STR, 829>;
+template class ACD_HHiroiAttrBase<tagACD_HTYPE_SYURUI, 814>;
+template class ACD_HHiroiAttrBase<tagACD_HTYPE_SIZE_STR, 829>;
+
+template <int Id>
+int ACD_HHiroiSizeUINT<Id>::Get(B_FigNode* figure, uint32_t* out) {
+  if (out) *out = 0;
+  if (this->Exists(figure)) return C_CFigAttrUser<uint32_t, 5, Id, 0>::Get(figure, out);
+  uint32_t sizes[8] = {};
+  this->m_value = 0;
+  if (acmdhGetSizeInfo(figure ? figure : this->m_figure, sizes)) this->m_value = sizes[0];
+  if (out) *out = this->m_value;
+  return 0;
+}
+
+template <int Id>
+int ACD_HHiroiSizeUINT<Id>::SetConnected(B_FigNode* figure, uint32_t value, int deleteWhenZero) {
+  return acdHiroiForConnected(figure ? figure : this->m_figure,
+                              [&](B_FigNode* n) { return SetEx(n, value, 0, deleteWhenZero, 0); });
+}
+
+template <int Id>
+int ACD_HHiroiSizeUINT<Id>::SetEx(B_FigNode* figure, uint32_t value, int connected, int deleteWhenZero,
+                                  int withBox) {
+  B_FigNode* f = figure ? figure : this->m_figure;
+  int result = value != 0 || deleteWhenZero == 0 ? this->Set(f, value) : (this->Remove(f), 1);
+  if (withBox && acmdHAnemoWithBox(f))
+    if (B_FigNode* inner = acmdHGetAnemoNode(f)) result = SetEx(inner, value, 0, 1, 0);
+  return connected == 1 ? SetConnected(f, value, deleteWhenZero) : result;
+}
+
+template class ACD_HHiroiSizeUINT<824>;

@@ -54,6 +54,13 @@ constexpr const char* ACD_HIROI_NOT_GIVEN = "指定なし";
 // The member class of the take-off (20 marks an insert).
 class ACD_HHiroiBuzaiZokusei : public C_CFigAttrUser<uint16_t, 5, 800, 0> {
  public:
+  // The member class the figure counts as (Derive), its unit code left aside; 1 when the class
+  // is stored on the figure, 0 when it was derived.
+  int Get(B_FigNode* figure, uint16_t* out) override;
+  // The member class of the figure and its unit code (0, 1, 2 or 3; 3 when none is given): the
+  // stored class (an insert's 20 only while the take-off lists inserts, unless `storedOnly`),
+  // else, unless `storedOnly`, the class its member kind, part code or component code gives.
+  virtual uint16_t Derive(B_FigNode* figure, uint16_t* unitCode, int storedOnly);
   // The value on each figure connected to the figure; 1 when each took it.
   virtual int SetConnected(B_FigNode* figure, uint16_t value);
   // Stores the value, then (with `connected` 1) on the connected figures too.
@@ -63,10 +70,43 @@ class ACD_HHiroiBuzaiZokusei : public C_CFigAttrUser<uint16_t, 5, 800, 0> {
 // A take-off text of one id: an empty text or "指定なし" removes the attribute, any other is
 // stored; an outlet box hands it on to its outlet, and the connected figures take it too.
 template <typename T, int Id>
-class ACD_HHiroiTextBase : public C_CFigAttrUser<T, 5, Id, 0> {
+class ACD_HHiroiAttrBase : public C_CFigAttrUser<T, 5, Id, 0> {
  public:
   virtual int SetConnected(B_FigNode* figure, const T& value);
   virtual int SetEx(B_FigNode* figure, const T& value, int connected, int withBox);
 };
-class ACD_HHiroiSyurui : public ACD_HHiroiTextBase<tagACD_HTYPE_SYURUI, 814> {};
-class ACD_HHiroiSizeStr : public ACD_HHiroiTextBase<tagACD_HTYPE_SIZE_STR, 829> {};
+
+// The kind text of the take-off.
+class ACD_HHiroiSyurui : public ACD_HHiroiAttrBase<tagACD_HTYPE_SYURUI, 814> {
+ public:
+  // The kind text the figure counts as (DeriveLong) cut to 20 bytes; 1 when it is stored.
+  int Get(B_FigNode* figure, tagACD_HTYPE_SYURUI* out) override;
+  // The kind text (Derive) cut to 40 bytes into `out` (41 bytes); true when it is stored.
+  virtual bool DeriveLong(B_FigNode* figure, char out[41]);
+  // The stored kind text ("指定なし" for an empty one) or the one the part gives: its valve
+  // group, its kind of part or equipment, into `out` (101 bytes); true when it is stored.
+  virtual bool Derive(B_FigNode* figure, char out[101]);
+};
+
+// The size text of the take-off.
+class ACD_HHiroiSizeStr : public ACD_HHiroiAttrBase<tagACD_HTYPE_SIZE_STR, 829> {
+ public:
+  // The size text the figure counts as (Derive) cut to 20 bytes; 1 when it is stored.
+  int Get(B_FigNode* figure, tagACD_HTYPE_SIZE_STR* out) override;
+  // The stored size text ("指定なし" for an empty one) or the one the part's sizes give, into
+  // `out` (45 bytes); true when it is stored.
+  virtual bool Derive(B_FigNode* figure, char out[45]);
+};
+
+// A numeric size of the take-off (824: the size in millimetres).
+template <int Id>
+class ACD_HHiroiSizeUINT : public ACD_HHiroiNumBase<uint32_t, Id> {
+ public:
+  // The stored size (1); without one the figure's own first size, or 0 (0).
+  int Get(B_FigNode* figure, uint32_t* out) override;
+  virtual int SetConnected(B_FigNode* figure, uint32_t value, int deleteWhenZero);
+  // 0 with `deleteWhenZero` removes the attribute, any other value is stored; with `withBox` an
+  // outlet box hands it on to its outlet; with `connected` 1 the connected figures take it (the
+  // answer is theirs then).
+  virtual int SetEx(B_FigNode* figure, uint32_t value, int connected, int deleteWhenZero, int withBox);
+};

@@ -606,6 +606,14 @@ int main(int argc, char** argv) {
                        "9,0,0,ユーザ項目\r\n9,1,1,ユーザ項目１\r\n");
   ok = ok && writeText(folder + "Bzi_kmt/SIYOUNIT.KMT",
                        "1,0,,風量\r\n1,1,m3/h,立方メートル毎時\r\n2,0,,能力\r\n2,1,kW,キロワット\r\n");
+  // The take-off entry tables: the slab inserts and the ceiling cassettes among the stock
+  // components (by their take-off keys), the inserts' kind and size, the register box of part
+  // registration left out of the take-off.
+  ok = ok && writeText(folder + "HiroiTbl.txt",
+                       "; table,key,value\r\n"
+                       "2,$S91%INSERT_01,9φ\r\n3,$S91%INSERT_01,ｲﾝｻｰﾄ\r\n"
+                       "4,S91,インサート\r\n4,6D3,天井カセット形室内機\r\n4,6D2,天井カセット形室内機\r\n"
+                       "4,629,ファンコイルユニット\r\n12,100%REGBOX,\r\n");
   ok = ok && writePartImages() && writeSteelLineUp();
   if (!ok) return 1;
 

@@ -153,6 +153,12 @@ class __attribute__((visibility("default"))) ZbaSupportBzi {
   int GetAgrreBziCodePos(const char* code);
   // The part's name at a position, null for another position.
   const char* GetBziName(int pos) const;
+  // Forgets the codes looked up so far: the next look-up reads the part tables afresh.
+  void Init();
+  // The part type of the part at a position (the drawing-pattern byte of its record: 10 and 42
+  // to 45 are the supports, 6, 22 and 31 the turned dampers; 0 for a part without one), -1 for
+  // another position.
+  int GetBziType(int pos) const;
   // The search of the members a command offers (zba_support_cond.cpp).
   void SetCondGrp(int group);
   void SetCondType(int type);

@@ -1,5 +1,6 @@
 // Reading and writing the part engine's equipment master files.
 #include "zmfmaster.h"
+#include "partpattern.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -257,6 +258,18 @@ int ZbaSupportBzi::GetAgrreBziCodePos(const char* code) {
   m_codes.emplace_back(code);
   m_names.emplace_back(srch.Data().name, strnlen(srch.Data().name, sizeof srch.Data().name));
   return static_cast<int>(m_codes.size()) - 1;
+}
+
+void ZbaSupportBzi::Init() {
+  m_codes.clear();
+  m_names.clear();
+}
+
+int ZbaSupportBzi::GetBziType(int pos) const {
+  if (pos < 0 || pos >= static_cast<int>(m_codes.size())) return -1;
+  Z_CBziSrch srch;
+  if (!srch.GetBziSrchData(m_codes[static_cast<size_t>(pos)].c_str())) return -1;
+  return zbiGetPatternData(srch.Data()).drawPattern;
 }
 
 const char* ZbaSupportBzi::GetBziName(int pos) const {

@@ -218,8 +218,8 @@ TEST_F(Hiroi, InsertRecordsByProduct) {
   s.sizeText = "12φ";
   s.kindText = "インサート用の長い長い種類の名前";   // cut to 20 bytes
   acmdInsertSetTakeOffAttrs({mine, gone}, s, BGB_sCSys.curEquip);
-  uint16_t member = 0;
-  EXPECT_EQ(ACD_HHiroiBuzaiZokusei().Get(joined, &member), 1);
+  uint16_t member = 0;   // read as the commands read it: the stored value
+  EXPECT_EQ((C_CFigAttrUser<uint16_t, 5, 800, 0>().Get(joined, &member)), 1);
   EXPECT_EQ(member, 20);
   tagACD_HTYPE_SYURUI kind{};
   EXPECT_EQ(ACD_HHiroiSyurui().Get(mine, &kind), 1);
