@@ -33,11 +33,7 @@ const char* acdHiroiSteelPipeSizeText(int32_t tenths);
 
 namespace {
 
-std::string codeOf(B_FigNode* n) {
-  char code[32] = {};
-  zfigBziGetBziCode(n, code);
-  return code;
-}
+using hs::test::codeOf;
 
 class TakeOffRead : public RouteSessionTest {
  protected:
