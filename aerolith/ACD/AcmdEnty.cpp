@@ -31,6 +31,7 @@
 #include "bsel.h"
 #include "propkit.h"
 #include "figstore.h"
+#include "figwalkarea.h"
 #include "forms.h"
 #include "framekit.h"
 #include "mfc/afxfile.h"
@@ -1083,7 +1084,8 @@ void outlineLoadExisting(int16_t zid, const B_CEntRegion& area) {
   BGB_CZum* zum = bgbZidToPtr(zid);
   tagRAREA box;
   if (!zum || !area.GetArea(&box)) return;
-  BFG_CWalkTop walk(zum);
+  // Only the figures about the view's area are looked at (the drawing's spatial index).
+  BFG_CWalkArea walk(zum, box, 0);
   for (B_FigNode* f = walk.Current(); f; f = walk.Next()) {
     tagRAREA a;
     B_CFormVctPt form;
