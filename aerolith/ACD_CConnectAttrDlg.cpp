@@ -411,6 +411,12 @@ B_CListForm* acdMakeArrowForm(B_CListForm* list, int16_t zid, const tagRPT3& fro
   return list;
 }
 
+double acdTextHeight(int16_t zid) {
+  const BGB_CZum* zum = bgbZidToPtr(zid);
+  const double scale = zum && zum->scaleDen > 0 ? zum->scaleDen : 1;
+  return BGB_sCSys.word.GetStringAttr(3).height * scale;
+}
+
 B_CFormString* acdMakeTextForm(B_CFormString* text, int16_t zid, const char* value, const tagRPT3& at,
                                const tagRPT& offset, uint32_t justification) {
   if (!text) return text;

@@ -100,5 +100,8 @@ B_CListForm* acdMakeArrowForm(B_CListForm* list, int16_t zid, const tagRPT3& fro
 // flag word), its height left 0 (the rubber band draws it at the attribute's own), at point +
 // offset, at the view's current attributes.
 class B_CFormString;
+// The height in the view's units of a mark's text: the host's string attribute 3 (a height on
+// paper) times the view's paper scale; the paper height alone for a view that does not exist.
+double acdTextHeight(int16_t zid);
 B_CFormString* acdMakeTextForm(B_CFormString* text, int16_t zid, const char* value, const tagRPT3& at,
                                const tagRPT& offset, uint32_t justification);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <cstddef>
 
+#include "ACC_FigNode.h"
 #include "ACC_Geom.h"
 #include "Acmdrolb.h"
 #include "bgbside.h"
@@ -23,6 +24,7 @@
 #include "member_symbol.h"
 #include "zfg_radius.h"
 #include "zfg_sleeve.h"
+#include "zfg_support.h"
 #include "zco_compdisp.h"
 #include "zfg_portlevel.h"
 #include "zfg_portvalue.h"
@@ -137,7 +139,9 @@ using K = ADL_CtlKind;
       {IDC_BDISP_HEIGHT1_LABEL + 3, K::Static, "高さ４：", 6, 112, 50, 10, true, nullptr, false}, \
       {IDC_BDISP_HEIGHT1 + 3, K::Static, "", 60, 112, 120, 10, true, nullptr, false},              \
       {IDC_BDISP_HEIGHT1_LABEL + 4, K::Static, "高さ５：", 6, 122, 50, 10, true, nullptr, false}, \
-      {IDC_BDISP_HEIGHT1 + 4, K::Static, "", 60, 122, 120, 10, true, nullptr, false}
+      {IDC_BDISP_HEIGHT1 + 4, K::Static, "", 60, 122, 120, 10, true, nullptr, false},             \
+      {IDC_BDISP_SLOPE_LABEL, K::Static, "勾配：", 6, 140, 50, 10, true, nullptr, false},          \
+      {IDC_BDISP_SLOPE, K::Static, "", 60, 140, 170, 10, true, nullptr, false}
 
 const ADL_CtlDef kControls[] = {ACD_BDISP_CONTROLS};
 constexpr int kControlCount = static_cast<int>(sizeof(kControls) / sizeof(kControls[0]));
@@ -328,6 +332,29 @@ std::string acdBdispFlowText(double flow) {
   return whole(flow);
 }
 
+std::string acdBdispSlopeText(double r) {
+  char buf[96];
+  if (r < 0.0005) return "垂直";
+  if (r < 1) {
+    std::snprintf(buf, sizeof buf, "垂直（計算値：1/%.3f）", r);
+  } else if (r < 10) {
+    std::snprintf(buf, sizeof buf, "1/%.0f(計算値：1/%.3f)", r + 0.001, r);
+  } else if (r < 1000) {
+    // Gentle slopes are named by the next lower multiple of 5 of the run rounded up by 2.
+    const int n = static_cast<int>(r + 0.001 + 2) / 5 * 5;
+    std::snprintf(buf, sizeof buf, "1/%d(計算値：1/%.3f)", n, r);
+  } else {
+    return "水平";
+  }
+  return buf;
+}
+
+double acdBdispSlopeRun(const tagRPT3& a, const tagRPT3& b) {
+  const double rise = std::fabs(b.z - a.z);
+  if (lfigCmpr0D(rise) == 0) return 1000;
+  return std::hypot(b.x - a.x, b.y - a.y) / rise;
+}
+
 std::string acdBdispLevelText(const std::string& ref, double level, int width) {
   const int v = static_cast<int>(level);
   char b[64];
@@ -381,6 +408,7 @@ bool ACD_CDialog::GatherMember() {
   if (ZBA_Route route{}; acmdBziGetAttrBlock(m_node, &route)) len = route.lDim;
   m_length = std::isfinite(len) && len > 0 ? len : -1;
   m_subId = zfigBziGetSubID(m_node);
+  m_slopeText = m_kind == 0x2000 ? PipeSlopeText() : std::string();
   // How the member is drawn: its colours and line types, its line widths.
   BOB_CFigInfoParm info;
   m_colorText.clear();
@@ -423,6 +451,25 @@ bool ACD_CDialog::GatherMember() {
       }
   }
   return true;
+}
+
+std::string ACD_CDialog::PipeSlopeText() const {
+  if (m_subId != 0x2000) return "未設定";
+  const std::vector<tagRPT3> pts = accFigPoints(m_node);
+  if (m_planKind != 2) {
+    if (Z_CBzi(m_node, 1).ChkTate(0, 1) == 1) return "垂直";
+    return acdBdispSlopeText(pts.size() >= 2 ? acdBdispSlopeRun(pts[0], pts[1]) : 1000);
+  }
+  // A section holds what it shows in its own frame (x along its line, y the height), so the
+  // slope is read there as it is seen.
+  BGB_CZum* owner = bfigGetNodeZum(m_node);
+  if (!owner) return "未設定";
+  const tagBGB_Danmen* d = owner->GetSide()->GetDanmenInf();
+  if (!d) return acdBdispSlopeText(1000);
+  if (d->kind < 1 || d->kind > 3) return "未設定";
+  if (pts.size() < 2) return acdBdispSlopeText(1000);
+  const double rise = std::fabs(pts[1].y - pts[0].y);
+  return acdBdispSlopeText(lfigCmpr0D(rise) == 0 ? 1000 : std::fabs(pts[1].x - pts[0].x) / rise);
 }
 
 int ACD_CDialog::BuildPortTable() {
@@ -578,6 +625,9 @@ void ACD_CDialog::SetMemberTexts(const tagACD_DispRec& r) {
   ShowCtl(IDC_BDISP_R_LABEL, duct);
   ShowCtl(IDC_BDISP_R, duct);
   SetCtlText(IDC_BDISP_R, "");
+  ShowCtl(IDC_BDISP_SLOPE_LABEL, m_kind == 0x2000);
+  ShowCtl(IDC_BDISP_SLOPE, m_kind == 0x2000);
+  SetCtlText(IDC_BDISP_SLOPE, m_slopeText);
   if (duct) {
     const uint16_t sub = m_subId;
     if ((sub == 0x50 || sub == 0x60 || sub == 0x80) && r.radius1 > 0 && r.radius2 > 0) {
@@ -748,17 +798,34 @@ std::string ACD_CDialog::LevelText(double lv) const {
 
 void ACD_CDialog::SetTitleText() {
   const uint32_t fig = m_node ? m_node->kind & 0xFFFF : 0;
-  const char* title = "";
+  std::string title;
+  if (m_node && bobjSend(m_node, ZFG_MSG_IS_SUPPORT, nullptr) == 1) {
+    SetWindowText("部材情報（支持金物）");
+    return;
+  }
   switch (m_kind) {
     case 0: title = "部材情報（角ダクト）"; break;
-    case 0x1000: title = fig == FIG_KIND_MEMBER_600 ? "部材情報（ダクト）" : "部材情報（丸ダクト）"; break;
+    case 0x1000:
+      title = fig == FIG_KIND_MEMBER_600 ? "部材情報（ダクト）" : fig == FIG_KIND_MEMBER ? "部材情報（丸ダクト）" : "";
+      break;
     case 0x2000: title = "部材情報（配管）"; break;
     case 0x4000:
     case 0x5000: title = "部材情報（スリーブ）"; break;
     case 0x8000: title = "部材情報（さや管）"; break;
-    default: title = "部材情報（冷媒管）"; break;
+    default:
+      if (fig == FIG_KIND_MEMBER_600) {
+        // A flexible pipe by its pipe type; the refrigerant types are refrigerant pipes.
+        ZBA_Route route{};
+        acmdBziGetAttrBlock(m_node, &route);
+        const uint8_t type = route.subKind;
+        title = type >= 16 && type <= 18 ? "部材情報（冷媒管）"
+                : std::string("部材情報（フレキ管") + (type == 1 ? "：単管" : type == 0 ? "：ペアチューブ" : type == 2 ? "：被覆銅管" : "") + "）";
+      } else if (fig == FIG_KIND_MEMBER) {
+        title = "部材情報（冷媒管）";
+      }
+      break;
   }
-  SetWindowText(title);
+  SetWindowText(title.c_str());
 }
 
 void ACD_CDialog::SetNameTexts() { SetCtlText(IDC_BDISP_NAME1, m_code); }

@@ -113,6 +113,9 @@ enum : int {
   IDC_BDISP_PORT_BOX = 2035,
   IDC_BDISP_HEIGHT1 = 1106,
   IDC_BDISP_HEIGHT1_LABEL = 3711,
+  // A straight pipe's slope (in the bend radius row, which pipes do not show).
+  IDC_BDISP_SLOPE_LABEL = 2014,
+  IDC_BDISP_SLOPE = 2040,
 };
 constexpr int ACD_BDISP_HEIGHT_ROWS = 5;
 
@@ -153,6 +156,15 @@ struct tagACD_DispRec {
 std::string acdFormatLineWidth(int16_t width);
 // The bend radius text: "%.0f（曲率：%.2f）" of a positive radius with its factor, else "情報なし".
 std::string acdBdispRadiusText(double radius, double factor);
+
+// The slope text of a pipe by its run over its rise `r` (plan length over height difference,
+// 1000 or more for a level pipe): "垂直" below 0.0005, "垂直（計算値：1/r）" below 1, "1/n(計算値：1/r)"
+// below 10 with n = r rounded, the same below 1000 with n = r + 2 cut down to a multiple of 5,
+// else "水平" (r with three decimals).
+std::string acdBdispSlopeText(double r);
+// The run over rise of a pipe from one end to the other: plan length over the height
+// difference, 1000 when the two ends lie at one height.
+double acdBdispSlopeRun(const tagRPT3& a, const tagRPT3& b);
 
 // The member kind of a member's kind code: 0 rectangular duct, 0x1000 round duct, 0x2000 pipe,
 // 0x3000 flexible or refrigerant pipe, 0x4000 duct sleeve, 0x5000 pipe sleeve, 0x8000 sheath
@@ -289,6 +301,10 @@ class ACD_CDialog : public ADL_CDialog {
   bool ReadBendRadii(tagACD_DispRec* r) const;
   uint16_t m_subId = 0xFFFF;
   std::string m_colorText, m_lineTypeText, m_widths[5];
+  std::string m_slopeText;   // a pipe's slope ("未設定" for anything but a straight pipe)
+  // The slope of a straight pipe as the window shows it: in plan from its two ends' plan
+  // length and heights, in a section from its run along the section and its rise there.
+  std::string PipeSlopeText() const;
   double m_length = -1;
   uint8_t m_flowUnitStyle = 0;
   tagACD_SleeveTexts m_sleeve;

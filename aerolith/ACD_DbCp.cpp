@@ -92,9 +92,11 @@ void ACD_DbCp::Build(HTREEITEM parent, B_FigNode* fig) {
   HTREEITEM found = nullptr;
   BuildPlacement(parent, fig, &found);
   BuildAttributes(parent, fig, &found);
-  if (parent == TVI_ROOT && found) {
-    m_tree.Expand(found, TVE_EXPAND);
-    m_tree.SelectItem(found);
+  // The outermost call opens the match (none: both messages for no item, which leaves the tree
+  // closed with nothing selected).
+  if (parent == TVI_ROOT) {
+    m_tree.SendMessage(TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(found));
+    m_tree.SendMessage(TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(found));
   }
 }
 

@@ -552,20 +552,9 @@ void acdTempDispDelete(BDP_HTEMP* handle) {
   *handle = 0;
 }
 
-namespace {
-
-// The height of the numbers: the host's text height at the drawing's scale.
-double textHeight(int16_t zid) {
-  const BGB_CZum* zum = bgbZidToPtr(zid);
-  const double scale = zum && zum->scaleDen > 0 ? zum->scaleDen : 1;
-  return 2.5 * scale;
-}
-
-}  // namespace
-
 void acdKWizDrawConeVectors(BDP_HTEMP* others, BDP_HTEMP* current, int16_t zid, const ACD_KWizConePtArray& points,
                             int currentRow) {
-  const double h = textHeight(zid);
+  const double h = acdTextHeight(zid);
   B_CListForm otherForms, currentForms;
   for (INT_PTR i = 0; i < points.GetSize(); ++i) {
     const tagACD_KWizConePtData& p = points[i];
@@ -611,7 +600,7 @@ void acdKWizDrawConeMarks(BDP_HTEMP* marks, int16_t zid, const ACD_KWizConePtArr
 
 void acdKWizZoomConePt(int16_t zid, const ACD_KWizConePtArray& points, int index) {
   if (points.GetSize() == 0) return;
-  const double m = 2 * textHeight(zid);
+  const double m = 2 * acdTextHeight(zid);
   double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
   for (INT_PTR i = 0; i < points.GetSize(); ++i) {
     if (index >= 0 && i != index) continue;

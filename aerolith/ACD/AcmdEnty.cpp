@@ -26,10 +26,12 @@
 #include "acl_regbox.h"
 #include "acl_roundcheck.h"
 #include "bcm_region.h"
+#include "bclb_rubseg.h"
 #include "bco_compbase.h"
 #include "bsel.h"
 #include "propkit.h"
 #include "figstore.h"
+#include "figwalkarea.h"
 #include "forms.h"
 #include "framekit.h"
 #include "mfc/afxfile.h"
@@ -965,17 +967,16 @@ void outlineShow(bool editing) {
 int acmdSubEntrySegRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   tagRPT mouse;
   if (!s_outRun.panel || !bclbGetMousePos(&mouse, s_outRun.zid)) return 0;
-  B_CListForm list;
-  addPoly(&list, {{s_outRun.last, mouse}, false});
+  bclbAddRubSeg(&s_outRun.last, &mouse);
   if (s_outRun.panel->IsClosedFigure()) {
     tagRPT target = s_outRun.segments.empty() ? s_outRun.last : s_outRun.segments.front().pts.front();
     if (s_outRun.cursor >= 0 && size_t(s_outRun.cursor) < s_outRun.working.size()) {
       const tagACD_OutlinePoly& c = s_outRun.working[size_t(s_outRun.cursor)];
       target = s_outRun.atStart ? c.pts.back() : c.pts.front();
     }
-    addPoly(&list, {{mouse, target}, false});
+    bclbAddRubSeg(&mouse, &target);
   }
-  brubberDraw(s_outRun.zid, &list, 0, 0);
+  bclbRubExecute(s_outRun.zid);
   return 0;
 }
 
@@ -1083,7 +1084,8 @@ void outlineLoadExisting(int16_t zid, const B_CEntRegion& area) {
   BGB_CZum* zum = bgbZidToPtr(zid);
   tagRAREA box;
   if (!zum || !area.GetArea(&box)) return;
-  BFG_CWalkTop walk(zum);
+  // Only the figures about the view's area are looked at (the drawing's spatial index).
+  BFG_CWalkArea walk(zum, box, 0);
   for (B_FigNode* f = walk.Current(); f; f = walk.Next()) {
     tagRAREA a;
     B_CFormVctPt form;

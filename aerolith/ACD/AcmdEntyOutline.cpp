@@ -43,6 +43,13 @@ void push(std::vector<tagRPT>& v, const tagRPT& p) {
 
 }  // namespace
 
+tagRSEG* acdPolySegmentAt(const tagACD_OutlinePoly& poly, tagRSEG* out, int i) {
+  const size_t k = size_t(i);
+  out->s = poly.pts[k];
+  out->e = k + 1 < poly.pts.size() ? poly.pts[k + 1] : poly.pts[0];
+  return out;
+}
+
 int acmdOutlineChain(ACD_OutlineList* list, ACD_OutlineList* copy) {
   if (list->empty()) {
     if (copy) copy->clear();
@@ -104,8 +111,9 @@ bool acmdOutlineCut(ACD_OutlineList* list, const tagRPT& p1, const tagRPT& p2, i
   if (n < 2) return false;
   const size_t segs = poly.closed ? n : n - 1;
   auto segmentOf = [&](const tagRPT& p) -> long {
+    tagRSEG seg;
     for (size_t i = 0; i < segs; ++i)
-      if (onSegment(p, v[i], v[(i + 1) % n])) return long(i);
+      if (acdPolySegmentAt(poly, &seg, int(i)); onSegment(p, seg.s, seg.e)) return long(i);
     return -1;
   };
   long s = segmentOf(p1), h = segmentOf(p2);

@@ -15,6 +15,9 @@ struct tagACD_OutlinePoly {
 };
 using ACD_OutlineList = std::vector<tagACD_OutlinePoly>;
 
+// Segment i of a polyline: from vertex i to vertex i+1, from the last vertex back to vertex 0
+// (the index is not tested). The out segment.
+tagRSEG* acdPolySegmentAt(const tagACD_OutlinePoly& poly, tagRSEG* out, int i);
 // Joins the polylines of the list whose ends meet into chains; a chain whose ends meet becomes
 // closed. The list is replaced by the chains; 1 when every one of them is closed, and then the
 // copy target (when given) becomes the list too. A list of one polyline is left as it is: 1 when

@@ -287,5 +287,8 @@ LRESULT CTreeCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     Select(h, TVC_BYMOUSE);
     return 1;
   }
+  if (message == TVM_EXPAND) return Expand(reinterpret_cast<HTREEITEM>(lParam), static_cast<UINT>(wParam));
+  if (message == TVM_SELECTITEM)
+    return wParam == TVGN_CARET ? Select(reinterpret_cast<HTREEITEM>(lParam), TVC_UNKNOWN) : FALSE;
   return CWnd::WindowProc(message, wParam, lParam);
 }

@@ -142,6 +142,7 @@ class TreeProbe : public ACD_DbCp {
   using ACD_DbCp::ACD_DbCp;
   std::vector<std::string> lines;
   std::string selected, kind, code;
+  bool selectedOpen = false;
   B_FigNode* chosenVivid = nullptr;
 
  protected:
@@ -154,7 +155,10 @@ class TreeProbe : public ACD_DbCp {
   BOOL OnInitDialog() override {
     const BOOL r = ACD_DbCp::OnInitDialog();
     Walk(TVI_ROOT, 0);
-    if (HTREEITEM s = Tree().GetSelectedItem()) selected = static_cast<const char*>(Tree().GetItemText(s));
+    if (HTREEITEM s = Tree().GetSelectedItem()) {
+      selected = static_cast<const char*>(Tree().GetItemText(s));
+      selectedOpen = Tree().IsExpanded(s);
+    }
     kind = CtlText(IDC_DBCP_KIND);
     code = CtlText(IDC_DBCP_CODE);
     // The user chooses the first connection item.
@@ -333,6 +337,7 @@ TEST_F(FigDump, TheComponentTreeShowsThePlacementTheJointsAndTheRememberedGroup)
   EXPECT_EQ(t.kind, "空調部品");
   EXPECT_EQ(t.code, "AHU-01");
   EXPECT_EQ(t.selected, "ストック分類属性");
+  EXPECT_TRUE(t.selectedOpen) << "the match opens expanded";
   auto has = [&](const std::string& l) { return std::find(t.lines.begin(), t.lines.end(), l) != t.lines.end(); };
   EXPECT_TRUE(has("  配置角度        0.000000°"));
   EXPECT_TRUE(has("    [0]3000.000000,3000.000000"));
@@ -345,6 +350,33 @@ TEST_F(FigDump, TheComponentTreeShowsThePlacementTheJointsAndTheRememberedGroup)
   // Choosing the connection item highlights the branch and remembers the item.
   EXPECT_EQ(t.chosenVivid, branch);
   EXPECT_EQ(t.m_text, target.substr(6));
+}
+
+}  // namespace
+
+namespace {
+
+// A remembered text that only a value item had (a connection line) and one that no item has:
+// nothing is selected and no group is opened.
+TEST_F(FigDump, ARememberedTextOfNoGroupSelectsNothing) {
+  hs::test::SessionRunner session;
+  session.session().setDataDir(Data());
+  ASSERT_TRUE(session.run("unit", kUnit));
+  B_FigNode* unit = nullptr;
+  for (B_FigNode* n : hs::test::figures())
+    if ((n->kind & 0xFFFF) == FIG_KIND_COMPONENT) unit = n;
+  ASSERT_NE(unit, nullptr);
+  hs::setUiSession(&player);
+  for (const char* remembered : {"接合情報なし", "配置角度", "ありません"}) {
+    SCOPED_TRACE(remembered);
+    player.queued[ACD_DBCP_TEMPLATE] = {playOk()};
+    TreeProbe t(nullptr);
+    t.m_fig = unit;
+    t.m_text = remembered;
+    ASSERT_EQ(t.DoModal(), IDOK);
+    EXPECT_EQ(t.selected, "");
+    EXPECT_FALSE(t.selectedOpen);
+  }
 }
 
 }  // namespace

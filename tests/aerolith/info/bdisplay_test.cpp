@@ -99,6 +99,33 @@ TEST(BdisplayTexts, LevelsBySign) {
 }
 
 // Line widths in hundredths of a millimetre; a radius shows only when positive.
+// The slope text at each threshold of the run over rise, and the run of two ends.
+TEST(BdisplayTexts, SlopesByRunOverRise) {
+  const struct {
+    double r;
+    const char* want;
+  } cases[] = {
+      {0, "垂直"},
+      {0.0004999, "垂直"},
+      {0.0005, "垂直（計算値：1/0.001）"},
+      {0.5, "垂直（計算値：1/0.500）"},
+      {0.9999, "垂直（計算値：1/1.000）"},
+      {1, "1/1(計算値：1/1.000)"},
+      {7.6, "1/8(計算値：1/7.600)"},
+      {9.999, "1/10(計算値：1/9.999)"},
+      {10, "1/10(計算値：1/10.000)"},
+      {12.3, "1/10(計算値：1/12.300)"},
+      {12.9, "1/10(計算値：1/12.900)"},
+      {13, "1/15(計算値：1/13.000)"},
+      {100, "1/100(計算値：1/100.000)"},
+      {999.9, "1/1000(計算値：1/999.900)"},
+      {1000, "水平"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(acdBdispSlopeText(c.r), c.want) << c.r;
+  EXPECT_DOUBLE_EQ(acdBdispSlopeRun({0, 0, 2800}, {3000, 4000, 2750}), 100);
+  EXPECT_DOUBLE_EQ(acdBdispSlopeRun({0, 0, 2800}, {3000, 0, 2800}), 1000);
+}
+
 TEST(BdisplayTexts, LineWidthsAndRadii) {
   const struct {
     int16_t width;

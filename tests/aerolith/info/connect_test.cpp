@@ -148,6 +148,25 @@ TEST(ConnectPort, TextMarkAtOffsetWithItsJustification) {
 
 class ConnectSession : public RouteSessionTest {};
 
+// The height of a mark's text: string attribute 3's height on paper at the view's scale.
+TEST_F(ConnectSession, TextHeightFollowsTheAttributeAndTheScale) {
+  std::ostringstream err;
+  ASSERT_TRUE(session->runText("new", "load aerolith\nnew\n", err)) << err.str();
+  BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
+  ASSERT_NE(zum, nullptr);
+  const tagB_STRING kept = BGB_sCSys.word.GetStringAttr(3);
+  tagB_STRING attr = kept;
+  attr.height = 2.5;
+  BGB_sCSys.word.SetStringAttr(3, attr);
+  zum->scaleDen = 100;
+  EXPECT_DOUBLE_EQ(acdTextHeight(zum->zid), 250);
+  zum->scaleDen = 30;
+  EXPECT_DOUBLE_EQ(acdTextHeight(zum->zid), 75);
+  EXPECT_DOUBLE_EQ(acdTextHeight(int16_t(zum->zid + 999)), 2.5);
+  BGB_sCSys.word.SetStringAttr(3, kept);
+}
+
+
 // With the toggle key the rubber band shows the up mark with "Ｕｐ" beside the first point, then
 // the down mark with "Ｄｎ"; a third toggle gives the arrow back, which carries no text.
 TEST_F(ConnectSession, DirectionMarkTexts) {

@@ -54,6 +54,23 @@ TEST(OutlineChain, PiecesMeetingAtTheirEndsBecomeOneChain) {
   }
 }
 
+// Segment i runs from vertex i to vertex i + 1; the last vertex's segment runs back to vertex 0.
+TEST(OutlineSegment, TheLastVertexRunsBackToTheFirst) {
+  const tagACD_OutlinePoly tri{{{0, 0}, {100, 0}, {100, 50}}, true};
+  const struct {
+    int i;
+    tagRPT s, e;
+  } cases[] = {{0, {0, 0}, {100, 0}}, {1, {100, 0}, {100, 50}}, {2, {100, 50}, {0, 0}}};
+  for (const auto& c : cases) {
+    tagRSEG seg{};
+    EXPECT_EQ(acdPolySegmentAt(tri, &seg, c.i), &seg);
+    EXPECT_EQ(seg.s.x, c.s.x) << c.i;
+    EXPECT_EQ(seg.s.y, c.s.y) << c.i;
+    EXPECT_EQ(seg.e.x, c.e.x) << c.i;
+    EXPECT_EQ(seg.e.y, c.e.y) << c.i;
+  }
+}
+
 TEST(OutlineCut, TheSectionBetweenTwoPointsIsTakenOut) {
   const tagACD_OutlinePoly line = open({{0, 0}, {100, 0}, {100, 100}});
   const tagACD_OutlinePoly square{{{0, 0}, {100, 0}, {100, 100}, {0, 100}}, true};

@@ -37,6 +37,13 @@ typedef _TREEITEM* HTREEITEM;
 #define TVE_EXPAND 0x0002
 #define TVE_TOGGLE 0x0003
 #define TVSIL_NORMAL 0
+// Messages of the tree window: TVM_EXPAND (wParam a TVE_ code, lParam the item) and
+// TVM_SELECTITEM (wParam TVGN_CARET, lParam the item, null to clear the selection) do what
+// Expand and SelectItem do.
+#define TV_FIRST 0x1100
+#define TVM_EXPAND (TV_FIRST + 2)
+#define TVM_SELECTITEM (TV_FIRST + 11)
+#define TVGN_CARET 0x0009
 
 struct TVITEMA {
   UINT mask = 0;
