@@ -24,6 +24,7 @@
 #include "zfg_linkin.h"
 #include "zbzi.h"
 #include "zfg_reibai.h"
+#include "zfg_teecompose.h"
 
 ACMD_SOURCE_INFO(".\\ACC_ReibaiBunki.cpp");
 
@@ -234,55 +235,30 @@ int ACC_CReibaiBunki::BuildTee(B_CListForm* preview) {
   // pipe's way before any outlet was chosen).
   tagRPT3 side{-along.y, along.x, 0};
   if (outlets[outlet].e.Sub(outlets[outlet].s).Length() > kTol) side = unit(outlets[outlet].e.Sub(outlets[outlet].s));
-  tagACD_BziCreateParm parm;
   tagACD_BziAttrRec attr;
-  accInitSettingsParm(&parm);
   accCopyAgbSettings(&attr);
   attr.sysKind = 0;
   for (int k = 0; k < 4; ++k) {
     attr.refr1[k] = k == 2 && branchGas >= 0 ? branchGas : gas;
     attr.refr2[k] = k == 2 && branchLiquid >= 0 ? branchLiquid : liquid;
   }
-  std::snprintf(parm.code, sizeof parm.code, "%s", TeeCode());
-  parm.zum = sheet->zum;
-  parm.sheet = sheet;
-  parm.shoki = shoki;
-  parm.attr = &attr;
   tagRPT3 s = reversed ? pipeSeg.e : pipeSeg.s, e = reversed ? pipeSeg.s : pipeSeg.e;
   // A tee at the end of the stretch (where a run changes its sizes) lies on the stretch's line on
   // both sides of that end.
   if (planDist(position, e) < kTol) e = position.Add(scaled(unit(e.Sub(s)), 1000));
   if (planDist(position, s) < kTol) s = position.Add(scaled(unit(s.Sub(e)), 1000));
-  parm.start = position;
-  parm.pts[0] = s;
-  parm.pts[1] = e;
-  parm.pts[2] = position.Add(scaled(side, 1000));
-  parm.segCount = 2;
-  ZFG_PreBziQuery q;
-  q.parm = &parm;
-  B_CListForm outline;
-  q.figTable = &outline;
-  if (bobjSendStatic(FIG_KIND_MEMBER, sheet, ZFG_MSG_PRE_BZI, &q) != 0) {
-    zfigPrePointsFree(&q.points);
-    return -1;
-  }
-  const tagRPT3* origin = zfigPrePoint(&q.points, 0);
-  const tagRPT3* branch = zfigPrePoint(&q.points, 3);
-  const bool ok = origin && branch;
-  if (ok) {
-    // Outlet 0 and 1 are the branch on either side of the pipe; the chosen one as built.
-    const tagRPT3 b = branch->Sub(*origin);
-    outlets[outlet] = tagRVCT3{*origin, *branch};
-    outlets[1 - (outlet & 1)] = tagRVCT3{*origin, origin->Sub(b)};
-  }
-  zfigPrePointsFree(&q.points);
-  if (!ok) return -1;
-  if (preview) {
-    *preview += outline;
-    return preview->GetEntryNum() > 0 ? 0 : -1;
-  }
-  ZFG_CBziCreateNormal creator(FIG_KIND_MEMBER, sheet, &AGB_sCSys.block, shoki);
-  B_FigNode* node = creator.BziCreate(&parm);
+  const tagRPT3 branchTo = position.Add(scaled(side, 1000));
+  ZFG_CBziTBranchCompose tee;
+  tee.Init();
+  tee.SetSheet(sheet);
+  tee.SetSupply(&attr, shoki);
+  tagRVCT3 branch{};
+  if (tee.PreBziCreate(TeeCode(), position, s, e, branchTo, 0) != 0 || !tee.GetBraVect(&branch)) return -1;
+  // Outlet 0 and 1 are the branch on either side of the pipe; the chosen one as built.
+  outlets[outlet] = branch;
+  outlets[1 - (outlet & 1)] = tagRVCT3{branch.s, branch.s.Sub(branch.e.Sub(branch.s))};
+  if (preview) return tee.GetFig(preview) && preview->GetEntryNum() > 0 ? 0 : -1;
+  B_FigNode* node = tee.BziCreate(TeeCode(), position, s, e, branchTo, 0);
   if (!live(node)) return -1;
   created = node;
   linkIn(node);

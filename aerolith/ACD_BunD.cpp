@@ -258,14 +258,28 @@ void ACD_CBunkiDlg::SelectTab(int tab) {
   SetCtlText(IDC_BUNKI_LABEL_C, tab == 0 ? "C(&C):" : "D(&D):");
   for (int id : {3179, static_cast<int>(IDC_BUNKI_LEN_A), 3180, static_cast<int>(IDC_BUNKI_LEN_B)}) ShowCtl(id, tab == 0);
   s_tab = tab;
-  for (int k = 0; k < 3; ++k) {
-    CheckCtl(IDC_BUNKI_PIC1 + k, 0);
-    const uint32_t half = tab == 0 ? (m_pictureFlags >> 16) & 0xFFFF : m_pictureFlags & 0xFFFF;
-    EnableCtl(IDC_BUNKI_PIC1 + k, (half & (1u << k)) != 0);
-  }
+  for (int k = 0; k < 3; ++k) CheckCtl(IDC_BUNKI_PIC1 + k, 0);
   for (int id : {IDC_BUNKI_LEN_A, IDC_BUNKI_LEN_B, IDC_BUNKI_LEN_C, IDC_BUNKI_MEASURE}) EnableCtl(id, false);
+  EnablePictures();
   SelectPicture(s_picture);
 }
+
+void ACD_CBunkiDlg::EnablePictures() {
+  const uint32_t half = s_tab == 0 ? (m_pictureFlags >> 16) & 0xFFFF : m_pictureFlags & 0xFFFF;
+  for (int k = 0; k < 3; ++k) EnableCtl(IDC_BUNKI_PIC1 + k, (half & (1u << k)) != 0);
+}
+
+bool ACD_CBunkiDlg::GetSlope(double* slope) const {
+  if (slope) *slope = 0;
+  return false;
+}
+
+void ACD_CBunkiDlg::HideSlopeRow(int) {
+  m_slopeRowShown = 0;
+  for (int id : {1050, 1051, 2014}) ShowCtl(id, false);
+}
+
+long ACD_CBunkiDlg::ScaleEditValue(double v) { return std::lround(v); }
 
 void ACD_CBunkiDlg::EnableRiseGroup() {
   if (!m_levelDiff) {
@@ -321,14 +335,14 @@ double ACD_CBunkiDlg::SheetScale() const {
 
 void ACD_CBunkiDlg::ShowLength(int k) {
   const double v = s_outputMode ? s_lengths[k] / SheetScale() : s_lengths[k];
-  SetCtlText(IDC_BUNKI_LEN_A + k, num(std::lround(v)));
+  SetCtlText(IDC_BUNKI_LEN_A + k, num(ScaleEditValue(v)));
 }
 
 void ACD_CBunkiDlg::OnModeToggle() {
   const double scale = SheetScale();
   for (int k = 0; k < 3; ++k) {
     const double v = std::atof(CtlText(IDC_BUNKI_LEN_A + k).c_str());
-    SetCtlText(IDC_BUNKI_LEN_A + k, num(std::lround(s_outputMode ? v * scale : v / scale)));
+    SetCtlText(IDC_BUNKI_LEN_A + k, num(ScaleEditValue(s_outputMode ? v * scale : v / scale)));
   }
   s_outputMode = s_outputMode ? 0 : 1;
   SetCtlText(IDC_BUNKI_MODE, s_outputMode ? "出力時(&S)" : "実寸(&S)");
@@ -346,6 +360,7 @@ void ACD_CBunkiDlg::SetSource(ACD_CBunkiSrcRun* run) {
     EnableBranchDuctTick();
     UpdateBranchDuctChoice();
   }
+  HideSlopeRow(0);
   ShowPatternStage(0);
 }
 
@@ -426,8 +441,16 @@ double ACD_CBunkiDlg::LengthOf(int id, int k) const {
     const int32_t defaults[3] = {700, 1000, 700};
     return s_lengths[k] > 0 ? s_lengths[k] : defaults[k];
   }
+  return ToDrawingUnits(id);
+}
+
+double ACD_CBunkiDlg::ReadRealLength(int id) const {
   const double v = std::atof(CtlText(id).c_str());
-  return s_outputMode ? std::round(v * SheetScale()) : v;
+  return s_outputMode ? static_cast<double>(ScaleEditValue(v * SheetScale())) : v;
+}
+
+double ACD_CBunkiDlg::ToDrawingUnits(int id) const {
+  return accScaleByView2(ReadRealLength(id), m_run && m_run->node ? bfigGetNodeSheet(m_run->node) : nullptr);
 }
 
 int ACD_CBunkiDlg::BuildPatternShape(int mirror, B_CFormVctPt* form, int noVariant, double x) const {

@@ -124,6 +124,20 @@ class ACD_CBunkiDlg : public ADL_CDialog, public ACD_CBkPattern {
   void RefreshPreview();
   void ClearPreview();
   ACD_CBunkiSrcRun* Source() const { return m_run; }
+  // The slope row ("勾配：", 2014, 1050, 1051) is kept hidden: no slope is given (0) and there is
+  // nothing to check.
+  bool GetSlope(double* slope) const;
+  bool CheckSlope() const { return true; }
+  void HideSlopeRow(int);
+  // Enables the picture buttons the current tab's half of the picture word allows (bits 0 to 2).
+  void EnablePictures();
+  // The length an edit gives in real size: in output size the number times the sheet's scale,
+  // rounded.
+  double ReadRealLength(int id) const;
+  // That length in drawing units: scaled by the sheet's view scales when the sheet scales by view.
+  double ToDrawingUnits(int id) const;
+  // A length as its edit shows it: rounded to a whole number.
+  static long ScaleEditValue(double v);
 
   // The branch-duct kind ("分岐ﾀﾞｸﾄ選択"): whether a kind of its own is chosen for the branches,
   // the size kind of the chosen part (0 rectangular, 4096 round, 4176 flexible) and its code.
@@ -165,6 +179,7 @@ class ACD_CBunkiDlg : public ADL_CDialog, public ACD_CBkPattern {
   int m_spinStep = 1;
   int m_topRow = 1;
   uint8_t m_sizeFlags = 0;
+  uint8_t m_slopeRowShown = 0;
   // The branch-duct kinds listed in 1001: name and part code per row.
   struct DuctRow {
     std::string name, code;

@@ -775,16 +775,71 @@ int nearestFreePort(B_FigNode* node, const tagRPT3& at, bool refrOnly, ZFG_PortE
 int acmdReibaiUnitTap(B_FigNode* unit, const tagRPT3& at, int choice, ZFG_PortEntry* out) {
   ZFG_PortListReply r;
   if (!live(unit) || bobjSend(unit, ZFG_MSG_PORT_LIST, &r) != 0) return -1;
-  std::vector<ZFG_PortEntry> taps;
+  // The first choice is the tap a pick takes; the further choices go round the other free taps
+  // nearest first.
+  ZFG_PortEntry first{};
+  if (acmdReibChooseTap(unit, tagRPT{at.x, at.y}, acmdReibUsageCheckOn(bfigGetNodeSheet(unit)), &first) < 0) return -1;
+  std::vector<ZFG_PortEntry> taps{first};
   for (uint32_t i = 0; i < r.ports.GetSize(); ++i)
-    if (r.ports[i].conn == 0xFF && refrPortFamily(r.ports[i].family)) taps.push_back(r.ports[i]);
-  if (taps.empty()) return -1;
-  std::stable_sort(taps.begin(), taps.end(), [&](const ZFG_PortEntry& a, const ZFG_PortEntry& b) {
+    if (r.ports[i].conn == 0xFF && refrPortFamily(r.ports[i].family) && r.ports[i].tap != first.tap)
+      taps.push_back(r.ports[i]);
+  std::stable_sort(taps.begin() + 1, taps.end(), [&](const ZFG_PortEntry& a, const ZFG_PortEntry& b) {
     return std::hypot(a.point.x - at.x, a.point.y - at.y) < std::hypot(b.point.x - at.x, b.point.y - at.y);
   });
   const ZFG_PortEntry& e = taps[static_cast<size_t>(choice < 0 ? 0 : choice) % taps.size()];
   if (out) *out = e;
   return e.tap;
+}
+
+bool acmdReibUsageCheckOn(BGB_CSheet* sheet) {
+  const ZGB_CShoki* shoki = sheet && sheet->zum ? ZGB_sCSys.GetShoki(sheet->zum) : nullptr;
+  return shoki && shoki->general.usageLock == 0 && shoki->general.usageFromMember != 0;
+}
+
+int acmdReibTapUsage(B_FigNode* unit, int tap) {
+  B_FigNode* port = live(unit) ? Z_CComp(unit).GetTapNode(tap) : nullptr;
+  BFG_AttrInfo info{};
+  const void* data = port ? bfigAttr(port, ZFG_PORT_CLASS_GROUP, &info) : nullptr;
+  if (!data || info.length < sizeof(ZFG_PortClass)) return -1;
+  ZFG_PortClass cls;
+  std::memcpy(&cls, data, sizeof cls);
+  return cls.usage;
+}
+
+int acmdReibChooseTap(B_FigNode* unit, const tagRPT& at, bool usageCheck, ZFG_PortEntry* out) {
+  ZFG_PortListReply r;
+  if (!live(unit) || bobjSend(unit, ZFG_MSG_PORT_LIST, &r) != 0) return -1;
+  const Z_CComp comp(unit);
+  constexpr int kRefrigerant = 21, kNoUsage = 254;
+  // Each pass's test on a tap that carries a usage: whether it must be a copper tap and which
+  // usage it must have (0 any).
+  struct Pass {
+    bool copper;
+    int usage;
+  };
+  const Pass passes[6] = {{true, usageCheck ? kRefrigerant : 0}, {false, usageCheck ? kRefrigerant : 0},
+                          {true, kNoUsage}, {false, kNoUsage}, {true, 0}, {false, 0}};
+  for (const Pass& pass : passes) {
+    int best = -1;
+    double bestDist = 1.7976931348623157e308;
+    for (uint32_t i = 0; i < r.ports.GetSize(); ++i) {
+      const ZFG_PortEntry& e = r.ports[i];
+      if (e.conn != 0xFF || !refrPortFamily(e.family)) continue;
+      const int usage = acmdReibTapUsage(unit, e.tap);
+      if (usage >= 0 && ((pass.copper && e.family != 0x3000) || (pass.usage && usage != pass.usage))) continue;
+      const double d = std::hypot(e.point.x - at.x, e.point.y - at.y);
+      const int cmp = lfigCmpr1D(d, bestDist);
+      if (cmp < 0 || (cmp == 0 && best >= 0 && comp.GetTapNodeNO(e.tap) > comp.GetTapNodeNO(r.ports[best].tap))) {
+        best = static_cast<int>(i);
+        bestDist = d;
+      }
+    }
+    if (best >= 0) {
+      if (out) *out = r.ports[static_cast<uint32_t>(best)];
+      return r.ports[static_cast<uint32_t>(best)].tap;
+    }
+  }
+  return -1;
 }
 
 bool acmdReibIsLinePart(B_FigNode* node) {
@@ -976,7 +1031,7 @@ double acmdReibTakeOutLength(const BGB_CSheet* sheet) {
   return accScaleByView3(paper, sheet) * b / a;
 }
 
-int acmdReibaiReadStart(tagBCD_PickRec* pick, int16_t* sizeWord, tagACD_ReibaiWork* w, ACD_BziSizeReibai*) {
+int acmdReibStartFromMember(tagBCD_PickRec* pick, int16_t* sizeWord, tagACD_ReibaiWork* w, ACD_BziSizeReibai*) {
   if (!pick || !w || !w->routePts || !w->ptFlags) return 0;
   B_FigNode* node = pick->node;
   if (!live(node)) return 0;

@@ -328,7 +328,7 @@ int16_t acmdReibPickFirst(B_FigNode* node, const tagRPT3& at, int16_t zid, tagZF
 int16_t acmdReibPickNext(B_FigNode* node, const tagRPT3& at, int16_t zid, tagZFG_BziGetSizeParm* query);
 // Reads a refrigerant start at a pick (a refrigerant pipe's end or an equipment figure's free
 // refrigerant port) into the block; 0 when the pick cannot start a refrigerant route.
-int acmdReibaiReadStart(tagBCD_PickRec* pick, int16_t* sizeWord, tagACD_ReibaiWork* w, ACD_BziSizeReibai* bar);
+int acmdReibStartFromMember(tagBCD_PickRec* pick, int16_t* sizeWord, tagACD_ReibaiWork* w, ACD_BziSizeReibai* bar);
 // Whether the route starts on the branch a start on a pipe's body put there (not on the plain
 // variant, which re-shapes the pipe from its end nearer the pick).
 bool acmdReibaiStartBranchUsed(const tagACD_ReibaiWork* w);
@@ -340,10 +340,32 @@ bool acmdReibaiFreeEndNear(B_FigNode* pipe, const tagRPT3& at);
 // Steps a start on a pipe's body to its next variant: 1 the plain variant (only when the pipe's
 // end nearer the pick is free), 2 the branch, 3 the branch turned the other way along the pipe.
 void acmdReibaiStepStartVariant(tagACD_ReibaiWork* w);
-// The free refrigerant port of a unit that a tap choice names: the ports nearest to the point
-// first, the choice counted round them; its tap number (the entry into `out`), -1 when none.
+// The free refrigerant port of a unit that a tap choice names: choice 0 the tap a pick takes
+// (`acmdReibChooseTap`), the further choices round the other free ports nearest first; its tap
+// number (the entry into `out`), -1 when none.
 struct ZFG_PortEntry;
 int acmdReibaiUnitTap(B_FigNode* unit, const tagRPT3& at, int choice, ZFG_PortEntry* out);
+// The free refrigerant tap of a unit that a run takes at a pick: free taps of the copper or the
+// pipe kind (0x3000, 0x2000), searched in six passes of which the first that finds one wins:
+// (0) copper taps, of the refrigerant usage 21 when `usageCheck` is on; (1) any tap of that
+// usage (any tap at all without the check); (2) copper taps of no usage (254); (3) taps of no
+// usage; (4) copper taps; (5) any tap. A tap whose port figure carries no usage stands every
+// pass's test. Within a pass the tap nearest the pick in plan wins, on equal distance the one of
+// the greater tap number. The tap's entry into `out` (when given); -1 when the unit has none.
+int acmdReibChooseTap(B_FigNode* unit, const tagRPT& at, bool usageCheck, ZFG_PortEntry* out);
+// Before the run changes a member's sizes: 1 when the member's composition, usage and own sizes
+// are the run's already, or the run said yes before; else, with `flag` 0, the question (0x500400EA
+// for a member of state bit 0x1000, 0x50040125 on a drawing of branch kits, else 0x500400EC, with
+// "冷媒管"): No gives 0 (the run's answer 2), Yes 2 (answer 1). With `flag` set a run that starts
+// at equipment gives 2 at once; otherwise the change is told (0x50040104 with kits, else
+// 0x50040105) and the answer is 1.
+class Z_CBziComn;
+int acmdReibConfirmSizeChange(Z_CBziComn* member, tagACD_ReibaiWork* w, ACD_BziSizeReibai* bar, int flag);
+// Whether the drawing's settings ask a run to check the usage of a unit's tap: the usage is not
+// locked and runs take their usage from what they start on.
+bool acmdReibUsageCheckOn(BGB_CSheet* sheet);
+// The usage a tap's port figure carries (the host's usage attribute of the port), -1 for none.
+int acmdReibTapUsage(B_FigNode* unit, int tap);
 // Lays the route from the start to the end pick: -1 error, 0 no route, above 0 the number of
 // vertices; a refused change sets the solver state to 2. In design mode the route runs at the
 // level of its start raised or lowered by the bar's level steps (kept in the block's level

@@ -95,6 +95,12 @@ ACC_CReibaiRunEnd* s_runEnd = nullptr;
 constexpr uint32_t kMsgSizeChange = 0x500400EC;
 // Keyed message: the pipe the run ends on is of another line composition (Yes/No), with "冷媒管".
 constexpr uint32_t kMsgModeChange = 0x500400EA;
+// Keyed messages of the size check on a drawing whose branches are branch kits: the question
+// (Yes/No) and, where the run's sizes are taken without asking, the note; and that note on other
+// drawings. With "冷媒管" (and a line break).
+constexpr uint32_t kMsgSizeChangeKit = 0x50040125;
+constexpr uint32_t kMsgSizeChangedKit = 0x50040104;
+constexpr uint32_t kMsgSizeChanged = 0x50040105;
 intptr_t s_preview = 0;   // the temporary display of the run to the cursor
 
 bool alive(B_FigNode* n) { return n && bfigIsAlive(n); }
@@ -245,59 +251,13 @@ struct EngineRun {
   void extend(const tagRPT3& p, uint8_t flag) const { extendEnd(pts, flags, p, flag); }
 };
 
-// Whether the drawing's settings ask a run to check the usage of a unit's port: the usage is not
-// locked and runs take their usage from what they start on.
-bool usageCheckOn(BGB_CSheet* sheet) {
-  const ZGB_CShoki* shoki = sheet && sheet->zum ? ZGB_sCSys.GetShoki(sheet->zum) : nullptr;
-  return shoki && shoki->general.usageLock == 0 && shoki->general.usageFromMember == 1;
-}
+// A tap's usage other than the refrigerant usage (21, "冷媒") and the unset one (254).
+bool otherUsage(const ZFG_PortEntry& e) { return e.usage != 254 && e.usage != 21; }
 
-// The classification of the refrigerant usage the run is drawn in (21, "冷媒", without one).
-uint8_t runUsageCode(BGB_CSheet* sheet) {
-  const ZGB_CShoki* shoki = sheet && sheet->zum ? ZGB_sCSys.GetShoki(sheet->zum) : nullptr;
-  const int16_t usage = AGB_sCSys.GetYoto(0);
-  return shoki && usage >= 0 && usage < ZGB_PIPE_YOTO_COUNT ? shoki->pipeYoto[usage].code : 21;
-}
-
-// Whether a port names a usage other than the run's (254 is a port without a usage).
-bool otherUsage(const ZFG_PortEntry& e, uint8_t code) { return e.usage != 254 && e.usage != code; }
-
-// The free refrigerant tap of equipment nearest to a point (on equal distance the greater tap
-// number); false when it has none. With the usage check on, taps of the run's usage (or of none)
-// come first; at the end of a run copper refrigerant taps come before other pipe taps.
-bool nearestTap(B_FigNode* equip, const tagRPT3& at, ZFG_PortEntry* out, BGB_CSheet* sheet, bool atEnd) {
-  ZFG_PortListReply r;
-  if (!alive(equip) || bobjSend(equip, ZFG_MSG_PORT_LIST, &r) != 0) return false;
-  const bool check = usageCheckOn(sheet);
-  const uint8_t code = runUsageCode(sheet);
-  // The passes: each names whether the tap must be of the run's usage and whether of the
-  // refrigerant family; the first pass that finds a tap wins.
-  struct Pass {
-    bool usage, copper;
-  };
-  static const Pass kStart[] = {{true, false}, {false, false}};
-  static const Pass kEnd[] = {{true, true}, {true, false}, {false, true}, {false, false}};
-  const Pass* passes = atEnd ? kEnd : kStart;
-  const size_t count = atEnd ? std::size(kEnd) : std::size(kStart);
-  for (size_t k = 0; k < count; ++k) {
-    bool found = false;
-    double best = 0;
-    for (uint32_t i = 0; i < r.ports.GetSize(); ++i) {
-      const ZFG_PortEntry& e = r.ports[i];
-      if (e.conn != 0xFF || (e.family != 0x3000 && e.family != 0x2000)) continue;
-      if (passes[k].usage && check && otherUsage(e, code)) continue;
-      if (passes[k].copper && e.family != 0x3000) continue;
-      const double d = std::hypot(e.point.x - at.x, e.point.y - at.y);
-      const int cmp = found ? lfigCmpr1D(d, best) : -1;
-      if (!found || cmp < 0 || (cmp == 0 && e.tap > out->tap)) {
-        *out = e;
-        best = d;
-        found = true;
-      }
-    }
-    if (found) return true;
-  }
-  return false;
+// The free refrigerant tap of equipment a pick takes (the passes of `acmdReibChooseTap`, with the
+// drawing's usage check); false when it has none.
+bool nearestTap(B_FigNode* equip, const tagRPT3& at, ZFG_PortEntry* out, BGB_CSheet* sheet) {
+  return acmdReibChooseTap(equip, tagRPT{at.x, at.y}, acmdReibUsageCheckOn(sheet), out) >= 0;
 }
 
 // Unless the drawing's settings keep the run's own sizes, a unit's tap gives the run its sizes on
@@ -321,7 +281,7 @@ constexpr uint32_t kMsgOtherUsage = 0x500400C8;
 // With the usage check on, a tap of another usage is taken only when the user says yes (`asked`
 // tells that the question was put).
 bool confirmTapUsage(const ZFG_PortEntry& tap, BGB_CSheet* sheet, bool* asked = nullptr) {
-  if (!usageCheckOn(sheet) || !otherUsage(tap, runUsageCode(sheet))) return true;
+  if (!acmdReibUsageCheckOn(sheet) || !otherUsage(tap)) return true;
   if (asked) *asked = true;
   char name[64] = {};
   zflGetPipeShokBunruiName(tap.usage, name, sizeof name);
@@ -569,7 +529,7 @@ int32_t startPick(tagBCD_WIZD_Save* rec) {
   if (kind == ACD_REIB_PICK_END0 || kind == ACD_REIB_PICK_END) return startOnPipe(pick->node, pick->point);
   if (kind == ACD_REIB_PICK_BODY) return startOnBody(pick->node, pick->point);
   // A unit's tap of another usage that the user refuses leaves a free start at the pick.
-  if (kind == ACD_REIB_PICK_UNIT && nearestTap(pick->node, pick->point, &tap, sheet, false) &&
+  if (kind == ACD_REIB_PICK_UNIT && nearestTap(pick->node, pick->point, &tap, sheet) &&
       confirmTapUsage(tap, sheet)) {
     s_run.startEquipment = pick->node;
     s_run.startEquipMoved = liftUnit(pick->node, &tap, z, sheet);
@@ -738,9 +698,9 @@ void settleEnd(const EngineRun& r, tagRPT3* keptEnd, uint8_t endMode) {
 int endOnUnit(const EngineRun& r, B_FigNode* unit, const tagRPT3& at) {
   tagACD_ReibaiWork& w = r.w;
   ZFG_PortEntry tap{};
-  if (unit == w.startEquipment || !nearestTap(unit, at, &tap, w.sheet, true)) return 0;
+  if (unit == w.startEquipment || !nearestTap(unit, at, &tap, w.sheet)) return 0;
   bool asked = false;
-  if (!w.sizeAnswer && !confirmTapUsage(tap, w.sheet, &asked)) {
+  if (w.sizeAnswer != 1 && !confirmTapUsage(tap, w.sheet, &asked)) {
     w.equipNode = nullptr;
     return 0;
   }
@@ -772,21 +732,10 @@ int endOnPipe(const EngineRun& r, B_FigNode* pipe, const tagRPT3& at) {
   const uint32_t n = r.pts->GetNum();
   const tagRPT3 e = r.pts->GetPt(n - 1), t = v.front();
   if (lfigCmpr1D(e.z, t.z) != 0) return 0;   // the run meets the pipe at its level
-  // The pipe gives way to the run in the run's sizes: a pipe of other sizes is asked about
-  // first (once a run); No keeps the pipe and the run as they are.
-  tagZFG_BziGetSizeParm q;
-  q.pt = {t.x, t.y};
-  q.zid = w.zid;
-  zfigBziGetSize(pipe, 0, 0, &q, nullptr);
-  double gas = 0, liquid = 0;
-  runSizes(r.bar, &gas, &liquid);
-  auto differs = [](double a, double b) { return std::fabs((a > 0 ? a : 0) - (b > 0 ? b : 0)) > 0.05; };
-  if (!w.sizeAnswer && (differs(q.sizeA, gas) || differs(q.sizeB, liquid))) {
-    static const char* const kWhat[] = {"冷媒管", nullptr};
-    bmsgSet(kMsgSizeChange, 4, kWhat, 0);
-    if (bmsgDispMsgBox(0) == IDNO) return 0;
-    w.sizeAnswer = 1;
-  }
+  // The pipe gives way to the run in the run's sizes: a pipe of another composition, usage or
+  // sizes is asked about first; No keeps the pipe and the run as they are.
+  Z_CBziComn member(pipe);
+  if (acmdReibConfirmSizeChange(&member, &w, r.bar, 0) == 0) return 0;
   const tagRPT3 axis = v[1].Sub(t);
   if (std::fabs(e.x - t.x) > kTol && std::fabs(e.y - t.y) > kTol) {
     // The run turns onto the pipe's line and comes in along it; the other way round it comes in
@@ -851,7 +800,7 @@ int endOnBody(const EngineRun& r, B_FigNode* pipe, const tagRPT3& at, bool footS
   if (takeOut->SetPipe(pipe, at, 0) != 0) return 0;
   // A run of another line composition than the pipe asks (once a run) whether it takes the
   // pipe's composition and sizes; either answer keeps the branch.
-  if (r.bar && !w.sizeAnswer && takeOut->runType != pipeMode(r.bar)) {
+  if (r.bar && w.sizeAnswer != 1 && takeOut->runType != pipeMode(r.bar)) {
     static const char* const kWhat[] = {"冷媒管", nullptr};
     bmsgSet(kMsgModeChange, 4, kWhat, 0);
     if (bmsgDispMsgBox(0) == IDYES) {
@@ -1225,6 +1174,54 @@ int32_t nextPick(tagBCD_WIZD_Save* rec) {
 }
 
 }  // namespace
+
+int acmdReibConfirmSizeChange(Z_CBziComn* member, tagACD_ReibaiWork* w, ACD_BziSizeReibai* bar, int flag) {
+  if (!member || !w || !alive(member->GetNode())) return 1;
+  if (flag && alive(w->startEquipment)) return 2;
+  B_FigNode* node = member->GetNode();
+  // The member's composition (0 and the tube classes count as the pair), usage and own sizes
+  // against the run's.
+  int32_t type = member->GetBziTubeKbn();
+  if (type != 16 && type != 17) type = 18;
+  tagZFG_BziGetSizeParm q;
+  tagRPT3 first{};
+  member->GetVectPoi(0, &first);
+  q.pt = {first.x, first.y};
+  q.zid = w->zid;
+  zfigBziGetSize(node, 0, 0, &q, nullptr);
+  const uint8_t runType = pipeMode(bar);
+  double gas = 0, liquid = 0;
+  runSizes(bar, &gas, &liquid);
+  auto same = [](double a, double b) { return std::fabs((a > 0 ? a : 0) - (b > 0 ? b : 0)) <= 0.05; };
+  const double ownGas = type == 17 ? 0 : q.sizeA, ownLiquid = type == 16 ? 0 : q.sizeB;
+  if (type == runType && member->GetBziYoto() == AGB_sCSys.GetYoto(0) && same(ownGas, gas) && same(ownLiquid, liquid))
+    return 1;
+  if (w->sizeAnswer == 1) return 1;
+  const bool kit = w->endBranchIsKit || (member->GetShoki() && member->GetShoki()->reibai.GetBunkiKbn() == 2);
+  static const char* const kPipe[] = {"冷媒管", nullptr};
+  static const char* const kPipeLine[] = {"冷媒管", "\n", nullptr};
+  if (!flag) {
+    if (member->GetFlag() & 0x1000)
+      bmsgSet(kMsgModeChange, 4, kPipe, 0);
+    else if (kit)
+      bmsgSet(kMsgSizeChangeKit, 4, kPipeLine, 0);
+    else
+      bmsgSet(kMsgSizeChange, 4, kPipe, 0);
+    if (bmsgDispMsgBox(0) == IDNO) {
+      w->sizeAnswer = 2;
+      return 0;
+    }
+    w->sizeAnswer = 1;
+    return 2;
+  }
+  if (kit)
+    bmsgSet(kMsgSizeChangedKit, 4, kPipeLine, 0);
+  else
+    bmsgSet(kMsgSizeChanged, 4, kPipe, 0);
+  bmsgDispMsgBox(0);
+  w->sizeAnswer = 1;
+  return 1;
+}
 
 uint8_t acmdReibRunEndChanged(ACC_CReibaiRunEnd* runEnd) {
   if (!runEnd) return 0;

@@ -94,7 +94,7 @@ int32_t acmdRouteReibaiStartPick(tagBCD_IF_Item*, tagBCD_WIZD_Save*, const tagBC
   cs.refrigerant = 1;
   tagBCD_PickRec copy = pick;
   int16_t size = cs.startSize;
-  if (!acmdReibaiReadStart(&copy, &size, &w, acmdRouteConnectBar())) return ACD_PT_REFUSED;
+  if (!acmdReibStartFromMember(&copy, &size, &w, acmdRouteConnectBar())) return ACD_PT_REFUSED;
   if (size != 0) {
     cs.startSize = size;
     w.startSizeWord = size;
@@ -134,7 +134,7 @@ int32_t acmdRouteReibaiSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
       if (w.ptFlags) w.ptFlags->RemoveAll();
       if (w.flagsEquip) w.flagsEquip->RemoveAll();
       int16_t size = w.startSizeWord;
-      if (!acmdReibaiReadStart(w.startPickRec, &size, &w, acmdRouteConnectBar())) return ACD_PT_REFUSED;
+      if (!acmdReibStartFromMember(w.startPickRec, &size, &w, acmdRouteConnectBar())) return ACD_PT_REFUSED;
       w.lastPick[0] = BGB_sCSys.curPoint.x;
       w.lastPick[1] = BGB_sCSys.curPoint.y;
       tagBCD_IF_Item item{};
@@ -153,7 +153,7 @@ int32_t acmdRouteReibaiSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
     } else if (w.startOnEquip && w.startPickRec) {
       w.startTapChoice = w.startTapChoice ? 0 : 1;
       int16_t size = w.startSizeWord;
-      acmdReibaiReadStart(w.startPickRec, &size, &w, acmdRouteConnectBar());
+      acmdReibStartFromMember(w.startPickRec, &size, &w, acmdRouteConnectBar());
       w.lastPick[0] = w.startPick.x;
       w.lastPick[1] = w.startPick.y;
       w.refPoint[0] = w.lastPick[0];
@@ -330,7 +330,7 @@ int32_t acmdRouteReibaiRereadStart(tagBCD_WIZD_Save* rec) {
   const int32_t word[4] = {0, 0, 0, 0};
   acmdSysSetLastPick(word, w.lastPick[0], w.lastPick[1], w.startPickRec->zid, w.startPickRec->zid2);
   int16_t size = w.startSizeWord;
-  if (!acmdReibaiReadStart(w.startPickRec, &size, &w, acmdRouteConnectBar())) return ACD_PT_RESUMED;
+  if (!acmdReibStartFromMember(w.startPickRec, &size, &w, acmdRouteConnectBar())) return ACD_PT_RESUMED;
   restoreStartVariant(w);
   acmdRouteConnectSetEndPrompt(!w.startOnEquip && !w.startVariants ? ACD_CONN_PROMPT_END : ACD_CONN_PROMPT_END_CHOICE);
   tagACD_RouteWork& rw = acmdRouteWork;

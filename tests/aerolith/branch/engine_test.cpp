@@ -2,8 +2,11 @@
 // drawings made in the test.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <string>
 
+#include "ACC_Geom.h"
 #include "ACD_Bun1.h"
 #include "ACD_Bun2.h"
 #include "ACD_BunD.h"
@@ -322,6 +325,48 @@ TEST_F(BranchRun, LengthUpDownsStepByTheScaleAndStayWithinRange) {
   panel.UserSpin(IDC_BUNKI_SPIN_C, 1);
   EXPECT_EQ(panel.CtlText(IDC_BUNKI_LEN_C), "15");
   panel.OnModeToggle();
+  panel.DestroyWindow();
+}
+
+// The lengths A, B and C the branch engine gets: the edits' numbers in real size; in output size
+// the number times the sheet's scale (1/50), rounded; on a sheet that scales by view with a
+// scale of its own (3) the real length times the drawing's first scale and that one. The slope row is never shown.
+TEST_F(BranchRun, LengthsAreReadInRealSizeAndTurnedIntoDrawingUnits) {
+  B_FigNode* n = round({0, 0, 2650}, {6000, 0, 2650});
+  ASSERT_NE(n, nullptr);
+  ACD_CBunkiSrcRun run;
+  acdBunkiRunPick(&run, 3000, 0, n);
+  ACD_CBunkiDlg panel;
+  ASSERT_TRUE(panel.Create(ACD_BUNKI_TEMPLATE, hs::app::mainFrame()));
+  panel.SetSource(&run);
+  BGB_CSheet* sheet = zum->firstSheet;
+  const double keptScale = zum->scale2;
+  zum->scale2 = 50;
+  const double scale = accViewScale2(sheet);
+  ASSERT_EQ(scale, 50);
+  panel.SetCtlText(IDC_BUNKI_LEN_A, "700");
+  panel.SetCtlText(IDC_BUNKI_LEN_B, "12.4");
+  EXPECT_DOUBLE_EQ(panel.GetLengthA(), 700);
+  EXPECT_DOUBLE_EQ(panel.GetLengthB(), 12.4);
+  panel.OnModeToggle();   // to output size: the edits show the lengths divided by the scale
+  EXPECT_EQ(panel.CtlText(IDC_BUNKI_LEN_A), std::to_string(std::lround(700 / scale)));
+  panel.SetCtlText(IDC_BUNKI_LEN_B, "12.4");
+  EXPECT_DOUBLE_EQ(panel.ReadRealLength(IDC_BUNKI_LEN_B), std::round(12.4 * scale));
+  EXPECT_DOUBLE_EQ(panel.GetLengthB(), std::round(12.4 * scale));
+  panel.OnModeToggle();
+  const bool flagA = sheet->flagA, flagB = sheet->flagB;
+  const double own2 = sheet->own2;
+  sheet->flagA = sheet->flagB = true;
+  sheet->own2 = 3;
+  panel.SetCtlText(IDC_BUNKI_LEN_C, "100");
+  EXPECT_DOUBLE_EQ(panel.GetLengthC(), accScaleByView2(100, sheet));
+  EXPECT_NE(panel.GetLengthC(), 100);
+  sheet->flagA = flagA, sheet->flagB = flagB, sheet->own2 = own2;
+  zum->scale2 = keptScale;
+  double slope = 5;
+  EXPECT_FALSE(panel.GetSlope(&slope));
+  EXPECT_EQ(slope, 0);
+  EXPECT_TRUE(panel.CheckSlope());
   panel.DestroyWindow();
 }
 

@@ -13,7 +13,9 @@
 // twin unit with port (-500, 0) of the refrigerant usage (21) and port (500, 0) of the water usage
 // (3), and a unit B with one free port at (5000, 2000) facing -x, of the water usage. With "sized"
 // the two units of the plain drawing carry port sizes: A's a gas size of 19.05 alone, B's 12.7 and
-// 6.35.
+// 6.35. With "mixed" it writes one unit centred at (0, 0) with a free pipe port (-300, 0) facing
+// -x of the refrigerant usage (21) and a free copper refrigerant port (800, 0) facing +x of the
+// water usage (3), both at level 2650.
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -82,11 +84,11 @@ void keepLevel(B_FigNode* u, double level) {
 }
 
 int main(int argc, char** argv) {
-  if (const int stop = hsGeneratorArgs(argc, argv, "usage: make_units FILE [pipes | twin | body | low | slope | fixed | usage | sized]"); stop >= 0) return stop;
+  if (const int stop = hsGeneratorArgs(argc, argv, "usage: make_units FILE [pipes | twin | body | low | slope | fixed | usage | sized | mixed]"); stop >= 0) return stop;
   auto mode = [&](const char* m) { return argc == 3 && std::strcmp(argv[2], m) == 0; };
   if (argc != 2 && !mode("pipes") && !mode("twin") && !mode("body") && !mode("low") && !mode("slope") &&
-      !mode("fixed") && !mode("usage") && !mode("sized")) {
-    std::fprintf(stderr, "usage: make_units FILE [pipes | twin | body | low | slope | fixed | usage | sized]\n");
+      !mode("fixed") && !mode("usage") && !mode("sized") && !mode("mixed")) {
+    std::fprintf(stderr, "usage: make_units FILE [pipes | twin | body | low | slope | fixed | usage | sized | mixed]\n");
     return 2;
   }
   BGB_CSheet* sheet = hs::fig::currentDrawing()->firstSheet;
@@ -119,6 +121,21 @@ int main(int argc, char** argv) {
       portUsage(u, 1, 3);
       portUsage(unit(sheet, {5000, 2000, 2650}, {-1, 0, 0}), 0, 3);
     }
+  } else if (mode("mixed")) {
+    B_FigNode* u = hs::fig::createFigure(sheet, 0x50120);
+    FigPort a, b;
+    a.pos = {-300, 0, 2650};
+    a.dir = {-1, 0, 0};
+    b.pos = {800, 0, 2650};
+    b.dir = {1, 0, 0};
+    std::memcpy(a.family, "PIPE", 4);
+    std::memcpy(b.family, "JREI", 4);
+    hs::fig::data(u)->ports = {a, b};
+    hs::fig::data(u)->points = {{0, 0, 2650}};
+    hs::fig::createFigure(sheet, FIG_KIND_PORT, u);
+    hs::fig::createFigure(sheet, FIG_KIND_PORT, u);
+    portUsage(u, 0, 21);
+    portUsage(u, 1, 3);
   } else if (argc == 3) {
     B_FigNode* b = nullptr;
     if (!pipe(sheet, {0, 0, 2650}, {2000, 0, 2650}) || !(b = pipe(sheet, {4000, 2000, 2650}, {6000, 2000, 2650})))
