@@ -147,6 +147,8 @@ static_assert(offsetof(tagZMF_MsFlexDItem, maxR) == 56 && offsetof(tagZMF_MsFlex
 // ---- the part table as the master pages see it ------------------------------------------
 
 // Part codes looked up in the host's part table: the position of a known code, and its name.
+class CStdioFile;
+
 class __attribute__((visibility("default"))) ZbaSupportBzi {
  public:
   // The position of the code in the table, -1 when the table does not hold it.
@@ -159,6 +161,15 @@ class __attribute__((visibility("default"))) ZbaSupportBzi {
   // to 45 are the supports, 6, 22 and 31 the turned dampers; 0 for a part without one), -1 for
   // another position.
   int GetBziType(int pos) const;
+  // The member-name lists of the part tables, written as CSV from CSV files whose header line
+  // the caller has read. The right/wrong list: for every "code,name" line of `in`, the line with
+  // the name the part tables give the code and its judgement ("○" the same name, "×" another,
+  // "未登録" a code the tables do not know). The presence list: for every "name 1,name 2,class"
+  // line of `in` (the names of a take-off list), the line with "有" and the code of the first
+  // "code,name" line of `codes` whose name is name 1 or, failing that, name 1 and name 2 joined
+  // by a blank, else "無". Each writes its header first; the number of lines written after it.
+  int BziListCsvOut(CStdioFile* in, CStdioFile* out);
+  int BziCheckCsvOut(CStdioFile* in, CStdioFile* out, CStdioFile* codes);
   // The search of the members a command offers (zba_support_cond.cpp).
   void SetCondGrp(int group);
   void SetCondType(int type);

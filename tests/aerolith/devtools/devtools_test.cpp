@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <set>
 #include <memory>
@@ -1021,6 +1022,78 @@ TEST_F(SizeTools, EachToolNumberOpensItsDialog) {
   hs::clearEvents();
   ASSERT_TRUE(run("run devtools 512\nvalue 4\nexpect prompt 66\n")) << last;
   EXPECT_TRUE(dialogs().empty());
+  while (wz::active()) ASSERT_TRUE(run("key escape\n")) << last;
+}
+
+// Step 520: the member-name lists of the part tables from CSV files chosen in file dialogs.
+class NameLists : public DevTools {
+ protected:
+  void SetUp() override {
+    DevTools::SetUp();
+    write("members.csv", "部品コード(機能),名称\nDDCTD01STT,角ダクト直管\nDDCTD91L00,角ダクト曲がり\nNOSUCH0000,何か\n");
+    write("takeoff.csv", "部材名称（１）,部材名称（２）,分類\n角ダクト直管,,ダクト\n角ダクト,曲がり,ダクト\n無い部材,,その他\n");
+    write("blank.csv", "部品コード(機能),名称 \nDDCTD01STT,角ダクト直管\n");
+  }
+  void write(const std::string& name, const std::string& text) {
+    std::ofstream(dir.file(name), std::ios::binary) << text;
+  }
+  std::vector<std::string> lines(const std::string& name) const {
+    std::ifstream in(dir.file(name), std::ios::binary);
+    std::vector<std::string> out;
+    for (std::string l; std::getline(in, l);) out.push_back(l.empty() || l.back() != '\r' ? l : l.substr(0, l.size() - 1));
+    return out;
+  }
+  std::string chooseFile(const std::string& name) const {
+    return "dialog 1536 set 1152 " + dir.file(name) + "\ndialog 1536 ok\n";
+  }
+  TempFolder dir{"namelists"};
+};
+
+// The right/wrong list: each code's name against the part tables' name (the same, another,
+// a code the tables do not know), in the order of the member list.
+TEST_F(NameLists, TheRightWrongListJudgesEveryCodesName) {
+  ASSERT_TRUE(run("new\ndialog 4659 set 3776 1\ndialog 4659 ok\n" + chooseFile("members.csv") + chooseFile("list.csv") +
+                  "run devtools 520\npoint 0 0\n"))
+      << last;
+  EXPECT_EQ(lines("list.csv"), (std::vector<std::string>{"部品コード(機能),名称,部品表の名称,判定",
+                                                         "DDCTD01STT,角ダクト直管,角ダクト直管,○",
+                                                         "DDCTD91L00,角ダクト曲がり,角ダクトエルボ,×",
+                                                         "NOSUCH0000,何か,,未登録"}));
+  while (wz::active()) ASSERT_TRUE(run("key escape\n")) << last;
+}
+
+// The presence list: each take-off name looked for among the member list's names (alone, or
+// with its second name after a blank).
+TEST_F(NameLists, ThePresenceListFindsTakeOffNamesAmongTheLibrarysCodes) {
+  write("members.csv", "部品コード(機能),名称\nDDCTD01STT,角ダクト直管\nDDCTD91L00,角ダクト 曲がり\n");
+  hs::clearEvents();
+  ASSERT_TRUE(run("new\ndialog 4659 set 3777 1\ndialog 4659 ok\n" + chooseFile("takeoff.csv") + chooseFile("members.csv") +
+                  chooseFile("have.csv") + "run devtools 520\npoint 0 0\n"))
+      << last;
+  EXPECT_EQ(lines("have.csv"), (std::vector<std::string>{"部材名称（１）,部材名称（２）,分類,有無,部品コード(機能)",
+                                                         "角ダクト直管,,ダクト,有,DDCTD01STT",
+                                                         "角ダクト,曲がり,ダクト,有,DDCTD91L00", "無い部材,,その他,無,"}));
+  EXPECT_EQ(boxes().size(), 3u) << "the three guidance messages";
+  while (wz::active()) ASSERT_TRUE(run("key escape\n")) << last;
+}
+
+// A first line that differs from the header only by a trailing blank is refused and the file is
+// chosen again; a missing file cannot be opened; a cancelled output asks for the input again.
+TEST_F(NameLists, BadFilesAreChosenAgainAndACancelAsksAgain) {
+  hs::clearEvents();
+  ASSERT_TRUE(run("new\ndialog 4659 set 3776 1\ndialog 4659 ok\n" + chooseFile("blank.csv") + chooseFile("members.csv") +
+                  "dialog 1536 cancel\nrun devtools 520\npoint 0 0\n"))
+      << last;
+  const std::vector<std::string> shown = boxes();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], "不正なファイルです。\n\n適切なファイルに選び直してください。");
+  EXPECT_TRUE(wz::active()) << "the step asks for its input again";
+  EXPECT_FALSE(std::filesystem::exists(dir.file("部材名正誤一覧表.csv")));
+  while (wz::active()) ASSERT_TRUE(run("key escape\n")) << last;
+  // The choice dialog cancelled: nothing is asked.
+  hs::clearEvents();
+  ASSERT_TRUE(run("dialog 4659 cancel\nrun devtools 520\npoint 0 0\n")) << last;
+  EXPECT_TRUE(boxes().empty());
   while (wz::active()) ASSERT_TRUE(run("key escape\n")) << last;
 }
 
