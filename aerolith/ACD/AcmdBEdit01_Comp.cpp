@@ -332,10 +332,9 @@ int acmdCompPortsReset(B_FigNode* comp, const tagACC_SbsPortPair& cand) {
       blocks[i]->shoki.bziDisp.jointSwitchOn = 0;
     }
   for (B_FigNode* piece : acmdBziSounyuWork.compPieceList) {
-    if (!alive(piece)) continue;
-    bobjSend(piece, FIG_MSG_TRANSFORM, nullptr);
-    // The part engine's pieces are laid again from their form carried by the transform (in plan;
-    // their levels stay).
+    if (!alive(piece) || bobjSend(piece, FIG_MSG_TRANSFORM, nullptr) == 0) continue;
+    // The part engine's pieces, which the database does not carry, are laid again from their
+    // form carried by the transform (in plan; their levels stay).
     B_CFormVctPt form;
     for (const tagRPT3& p : accFigPoints(piece)) {
       tagRPT q{p.x, p.y};
