@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "AIF_SubLog.h"
+#include "cif_winrect.h"
 #include "zsdb_subsetlog.h"
 
 #include "syskit.h"
@@ -13,34 +14,65 @@
 
 namespace {
 
-// Template 4105: the browser's controls with the placement method.
+// Template 4105: the browser's controls with the placement method, at their own sizes (the
+// layout map places them).
 HS_DIALOG_TEMPLATE({AIF_SUBSET_SEL_TEMPLATE,
                     "部品配置",
                     WS_POPUP | WS_CAPTION,
-                    {{IDC_AIF_LIBRARY_LABEL, WC_STATICA, "ﾗｲﾌﾞﾗﾘ：", 0},
-                     {CIF_IDC_LIBRARY, WC_COMBOBOXA, "", CBS_DROPDOWNLIST},
-                     {IDC_AIF_METHOD_LABEL, WC_STATICA, "配置方法(&F)：", 0},
-                     {IDC_AIF_METHOD, WC_COMBOBOXA, "", CBS_DROPDOWNLIST, false, {"フリー", "スタンプ", "領域"}},
-                     {CIF_IDC_SPEC, WC_BUTTONA, "仕様属性入力", BS_AUTOCHECKBOX},
-                     {CIF_IDC_PARTS, WC_LISTBOXA, "", LBS_NOTIFY},
-                     {CIF_IDC_SEARCH_TEXT, WC_EDITA, "", ES_AUTOHSCROLL},
-                     {CIF_IDC_SEARCH_KIND, WC_COMBOBOXA, "", CBS_DROPDOWNLIST},
-                     {CIF_IDC_FIND, WC_BUTTONA, "検索", BS_PUSHBUTTON},
-                     {501, WC_BUTTONA, "表示設定", BS_PUSHBUTTON},
-                     {502, WC_BUTTONA, "リスト表示", BS_PUSHBUTTON},
-                     {AIF_CMD_IMPORT, WC_BUTTONA, "取込み", BS_PUSHBUTTON},
-                     {AIF_CMD_EXPORT, WC_BUTTONA, "出力", BS_PUSHBUTTON},
-                     {IDC_AIF_LOG_BUTTON, WC_BUTTONA, "取込みログ", BS_PUSHBUTTON},
-                     {IDOK, WC_BUTTONA, "OK", BS_DEFPUSHBUTTON},
-                     {IDCANCEL, WC_BUTTONA, "ｷｬﾝｾﾙ", BS_PUSHBUTTON},
-                     {57670, WC_BUTTONA, "ﾍﾙﾌﾟ(&H)", BS_PUSHBUTTON}}});
+                    {{IDC_AIF_LIBRARY_LABEL, WC_STATICA, "ﾗｲﾌﾞﾗﾘ：", 0, false, {}, {0, 0, 32, 10}},
+                     {CIF_IDC_LIBRARY, WC_COMBOBOXA, "", CBS_DROPDOWNLIST, false, {}, {0, 0, 120, 12}},
+                     {IDC_AIF_METHOD_LABEL, WC_STATICA, "配置方法(&F)：", 0, false, {}, {0, 0, 50, 10}},
+                     {IDC_AIF_METHOD, WC_COMBOBOXA, "", CBS_DROPDOWNLIST, false, {"フリー", "スタンプ", "領域"}, {0, 0, 60, 12}},
+                     {CIF_IDC_SPEC, WC_BUTTONA, "仕様属性入力", BS_AUTOCHECKBOX, false, {}, {0, 0, 70, 10}},
+                     {CIF_IDC_PARTS, WC_LISTBOXA, "", LBS_NOTIFY, false, {}, {0, 0, 200, 150}},
+                     {CIF_IDC_SEARCH_TEXT, WC_EDITA, "", ES_AUTOHSCROLL, false, {}, {0, 0, 200, 12}},
+                     {CIF_IDC_SEARCH_KIND, WC_COMBOBOXA, "", CBS_DROPDOWNLIST, false, {}, {0, 0, 60, 12}},
+                     {CIF_IDC_FIND, WC_BUTTONA, "検索", BS_PUSHBUTTON, false, {}, {0, 0, 40, 14}},
+                     {501, WC_BUTTONA, "表示設定", BS_PUSHBUTTON, false, {}, {0, 0, 40, 14}},
+                     {502, WC_BUTTONA, "リスト表示", BS_PUSHBUTTON, false, {}, {0, 0, 40, 14}},
+                     {AIF_CMD_IMPORT, WC_BUTTONA, "取込み", BS_PUSHBUTTON, false, {}, {0, 0, 40, 14}},
+                     {AIF_CMD_EXPORT, WC_BUTTONA, "出力", BS_PUSHBUTTON, false, {}, {0, 0, 40, 14}},
+                     {IDC_AIF_LOG_BUTTON, WC_BUTTONA, "取込みログ", BS_PUSHBUTTON, false, {}, {0, 0, 40, 14}},
+                     {IDOK, WC_BUTTONA, "OK", BS_DEFPUSHBUTTON, false, {}, {0, 0, 40, 14}},
+                     {IDCANCEL, WC_BUTTONA, "ｷｬﾝｾﾙ", BS_PUSHBUTTON, false, {}, {0, 0, 40, 14}},
+                     {57670, WC_BUTTONA, "ﾍﾙﾌﾟ(&H)", BS_PUSHBUTTON, false, {}, {0, 0, 40, 14}}},
+                    {0, 0, 380, 260}});
+
+// The browser's layout: the toolbar, the library and method row, the tree, list and picture
+// (extra height to the tree, the list and the scroll bar, extra width to the list's column), and
+// the search and button row with the free space before "検索".
+constexpr WINRECT kLayout[] = {
+    cifRowsGroup(WRCF_REST, 8, 8),
+    cifItem(3000, WRCF_TOFIT),
+    cifColsGroup(WRCF_TOFIT, 4, 4),
+    cifItem(IDC_AIF_LIBRARY_LABEL, WRCF_TOFIT), cifSpace(4), cifItem(CIF_IDC_LIBRARY, WRCF_TOFIT), cifSpace(4),
+    cifItem(IDC_AIF_METHOD_LABEL, WRCF_TOFIT), cifSpace(4), cifItem(IDC_AIF_METHOD, WRCF_TOFIT),
+    cifEndGroup(),
+    cifColsGroup(WRCF_REST, 4, 4),
+    cifRowsGroup(WRCF_TOFIT), cifItem(CIF_IDC_TREE, WRCF_REST), cifSpace(-4), cifItem(CIF_IDC_SPEC, WRCF_TOFIT),
+    cifEndGroup(),
+    cifItem(999, WRCF_FIXED, 4),
+    cifRowsGroup(WRCF_REST), cifItem(CIF_IDC_PARTS, WRCF_REST), cifSpace(-4), cifItem(CIF_IDC_SEARCH_TEXT, WRCF_TOFIT),
+    cifEndGroup(),
+    cifSpace(-4),
+    cifRowsGroup(WRCF_TOFIT), cifItem(503, WRCF_TOFIT), cifEndGroup(),
+    cifRowsGroup(WRCF_TOFIT), cifItem(901, WRCF_REST), cifEndGroup(),
+    cifEndGroup(),
+    cifColsGroup(WRCF_TOFIT, 4, 4),
+    cifItem(CIF_IDC_SEARCH_KIND, WRCF_TOFIT), cifItem(-1, WRCF_REST), cifItem(CIF_IDC_FIND, WRCF_TOFIT), cifSpace(-4),
+    cifItem(501, WRCF_TOFIT), cifSpace(-4), cifItem(CIF_IDC_LIST_BUTTON, WRCF_TOFIT), cifSpace(-4),
+    cifItem(IDCANCEL, WRCF_TOFIT), cifSpace(-4), cifItem(57670, WRCF_TOFIT),
+    cifEndGroup(),
+    cifEndGroup(),
+    cifEndMap(),
+};
 
 bool findButtonKept(UINT id) { return id == 4105 || id == 4194 || id == 4272 || id == 4680; }
 
 }  // namespace
 
 AIF_Subset_Sel::AIF_Subset_Sel(CWnd* parent, int mode)
-    : CIF_Subset_Sel(parent, AIF_SUBSET_SEL_TEMPLATE, "aerolith.DLL", 31, 0), m_bShowHaiti(mode) {
+    : CIF_Subset_Sel(parent, AIF_SUBSET_SEL_TEMPLATE, "aerolith.DLL", 31, 0, kLayout), m_bShowHaiti(mode) {
   m_strLibrary = AGB_sCSys.subsetLibrary;
   m_RegData.Load(AGB_sCSys.subsetRegData);
   m_cKind = 'A';
@@ -63,6 +95,7 @@ ON_COMMAND(AIF_CMD_AREA, OnCommandArea)
 ON_BN_CLICKED(CIF_IDC_FIND, OnButtonFind)
 ON_BN_CLICKED(IDC_AIF_LOG_BUTTON, OnButtonLog)
 ON_CBN_SELCHANGE(CIF_IDC_LIBRARY, OnSelchangeComboSubsetSel2)
+ON_MESSAGE(WM_WINMGR, OnWinMgr)
 END_MESSAGE_MAP()
 
 CString AIF_Subset_Sel::GetSubsetDB() const { return m_strSubsetDB; }
@@ -93,7 +126,25 @@ BOOL AIF_Subset_Sel::OnInitDialog() {
     if (CWnd* find = GetDlgItem(CIF_IDC_FIND)) find->ShowWindow(SW_HIDE);
   if (m_cmbHaiti.m_hWnd) m_cmbHaiti.ShowWindow(m_bShowHaiti ? SW_SHOW : SW_HIDE);
   if (CWnd* w = GetDlgItem(IDC_AIF_METHOD_LABEL)) w->ShowWindow(m_bShowHaiti ? SW_SHOW : SW_HIDE);
+  if (m_winMgr.IsValid()) Relayout();
   return result;
+}
+
+LRESULT AIF_Subset_Sel::OnWinMgr(WPARAM wp, LPARAM lp) {
+  auto* nm = reinterpret_cast<NMWINMGR*>(lp);
+  if (nm && nm->code == NMWINMGR::GET_SIZEINFO) {
+    // The method label takes no room while the method is not shown, the find button none where
+    // the caller's context has no search.
+    if (nm->idFrom == UINT(IDC_AIF_METHOD_LABEL)) {
+      if (!m_bShowHaiti) nm->desired = SIZE{0, 0};
+      return 1;
+    }
+    if (nm->idFrom == UINT(CIF_IDC_FIND)) {
+      if (!findButtonKept(m_nContextId)) nm->desired = SIZE{0, 0};
+      return 1;
+    }
+  }
+  return CIF_Subset_Sel::OnWinMgr(wp, lp);
 }
 
 int AIF_Subset_Sel::DeleteSubset(CString*) {

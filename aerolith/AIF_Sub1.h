@@ -62,6 +62,9 @@ class __attribute__((visibility("default"))) AIF_Subset_Sel : public CIF_Subset_
   void OnButtonLog();
   void OnButtonFind();
   void OnSelchangeComboSubsetSel2();
+  // The layout's size requests: the method label and the find button are given no room where
+  // they are not shown.
+  LRESULT OnWinMgr(WPARAM wp, LPARAM lp) override;
   std::string GetLogDetail() const override;
   DECLARE_MESSAGE_MAP()
 

@@ -173,14 +173,16 @@ struct tagACD_BziSounyuWork {
   std::vector<B_FigNode*> cnctList;
   // A component's fit: where its base point goes, its placement angle, the pick point, its current
   // pair of ports, and the fit of that pair (the run's far end on the start side, the two ports, the
-  // far end on the other side); the pieces of the last valve unit drawn and its mating flanges.
+  // far end on the other side).
   tagRPT compBase{0, 0};
   double compAngle = 0;
   tagRPT compPick{0, 0};
   int32_t candNo = 0;
   std::vector<tagACC_SbsPortPair> candList;   // the pairs of its ports that can lie on the member
   tagRPT compFitInfo[4]{};
+  // The component's pieces standing off its port line and its port marks (acmdCompCollectParts).
   std::vector<B_FigNode*> compPieceList;
+  std::vector<B_FigNode*> compMarkList;
   // Text height and width of the end point's length label, no taller than 0.8 of the member's size.
   double labelHeight = 0, labelWidth = 0;
   tagRPT3 insStart{}, insEnd{}, insStartKeep{};
@@ -248,6 +250,15 @@ B_FigNode* acmdBziPairFlangeLay(B_FigNode* on, int tap, B_FigNode* nb, const tag
 // points) and the answer is 1; 0 leaves `out` untouched.
 int acmdBziPipeOutline(BGB_CSheet* sheet, const char* code, uint8_t value, const int16_t sizes[8], uint8_t attr,
                        B_CFormVctPt* out);
+// The same for a duct part: `sizes` are the four (width, height) pairs of its ends, of which the
+// widths are taken (the heights are the settings block's, where the caller put the member's);
+// the orientation byte is kept for the callers' sake.
+int acmdBziDuctOutline(BGB_CSheet* sheet, const char* code, uint8_t value, const int16_t sizes[4][2], uint8_t attr,
+                       uint8_t orient, B_CFormVctPt* out);
+// The lengths an outlined part is given (the record's length array): the first the inserted
+// length cut to a whole number, the others 0; the duct part "ZFUNLFM" (that code exactly) takes
+// its three pieces' fixed lengths 95, 192 and 261 whatever the length.
+void acmdBziOutlineLengths(const char* code, int duct, double length, int32_t out[8]);
 
 // Step 501 of "bedit": inserts a member into a picked run.
 int acmdBEditInsertStep(tagBCD_IF_Item* item);

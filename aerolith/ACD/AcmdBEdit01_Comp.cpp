@@ -14,13 +14,16 @@
 
 #include "ACC_FigNode.h"
 #include "ACC_MainDataGuard.h"
+#include "ACC_SbsFitWork.h"
 #include "ACMDSRCH.h"
 #include "ACD_CompDraw.h"
 #include "ACMDSBST.h"
 #include "bziattr.h"
 #include "acl_canvas.h"
 #include "bpg_placegroup.h"
+#include "codekit.h"
 #include "corekit.h"
+#include "geomkit.h"
 #include "figattrchange.h"
 #include "figplace.h"
 #include "figstore.h"
@@ -145,6 +148,7 @@ int acmdBziCompPick(B_FigNode* member, BGB_CSheet* sheet, const tagRPT& pick) {
     return 0;
   }
   if (s.mode == ACD_SOUNYU_SPACE) openBar(partNode());
+  else acmdCompCollectParts(partNode());
   showTemp();
   return 1;
 }
@@ -184,9 +188,12 @@ int acmdBziCompMoveBase() {
   ACC_CMainDataGuard guard(0, 1);
   acmdBziCompTempDelete();
   // The part is held by its next base point; the fit keeps the ports on the member, so the part
-  // stands where it stood.
+  // stands where it stood. Its pieces off the port line go over to the other side of it.
   s.disp->MoveBasePt();
   s.holdOffset = s.disp->GetBasePt();
+  const std::vector<tagACC_SbsPortPair>& cands = acmdBziSounyuWork.candList;
+  const int32_t cand = acmdBziSounyuWork.candNo;
+  if (cand >= 0 && static_cast<size_t>(cand) < cands.size()) acmdCompPortsReset(part, cands[static_cast<size_t>(cand)]);
   const int ok = refit();
   showTemp();
   return ok;
@@ -247,8 +254,7 @@ B_FigNode* acmdBziCompCreate() {
     // A valve unit's pieces look like the member and take mating flanges; they and the flanges
     // join the member's groups.
     if (s.mode == ACD_SOUNYU_UNIT && looked) {
-      std::vector<B_FigNode*>& pieces = acmdBziSounyuWork.compPieceList;
-      pieces.clear();
+      std::vector<B_FigNode*> pieces;
       acmdBziCompPieceAttr(node, 0, &pieces, look, insulated ? &hoon : nullptr);
       for (B_FigNode* p : pieces) {
         if (!alive(p) || bfigNodeFounder(p) == node) continue;
@@ -260,12 +266,14 @@ B_FigNode* acmdBziCompCreate() {
     // the fan's groups as the fan took the member's.
     if (acmdBziSounyuWork.code.bFanFig == 1 && !AGB_sCSys.GetSekkeiMode()) {
       tagACL_PairCanvas canvas;
+      acmdCanvasPairInit(&canvas);
       canvas.node = node;
       aclBziPairCanvasCreateAll(&canvas, nullptr);
       for (B_FigNode* c : canvas.canvases) {
         if (grouped) bpgPlaceGroupAttrAdd(node, c);
         if (hidden.IsActive()) hidden.setHGrpAttrForConnectNodes(c);
       }
+      acmdCanvasPairFree(&canvas);
     }
   } else {
     bgbMsgNotify(63, 0, 0);
@@ -276,6 +284,92 @@ B_FigNode* acmdBziCompCreate() {
   acmdBziSounyuWork.compAngle = 0;
   closeBar();
   return node;
+}
+
+int acmdCompCollectParts(B_FigNode* comp) {
+  tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  w.compPieceList.clear();
+  w.compMarkList.clear();
+  if (!alive(comp)) return 0;
+  const std::vector<ZFG_PortEntry> ports = accPortList(comp);
+  if (ports.size() < 2) return 0;
+  tagRLINE line;
+  line.Set({ports[0].point.x, ports[0].point.y}, {ports[1].point.x, ports[1].point.y});
+  for (B_FigNode* k : accFigChildren(comp)) {
+    if (k->flags & 0x40000000u) continue;
+    const uint32_t kind = bfigHandleID(k);
+    if (kind == FIG_KIND_MEMBER) {
+      // A piece standing off the line of the ports (or a piece of the kind that is laid again
+      // with the ports) is laid again when the ports move.
+      const std::vector<tagRPT3> pts = accFigPoints(k);
+      const tagRPT first = pts.empty() ? tagRPT{0, 0} : tagRPT{pts[0].x, pts[0].y};
+      if (zfigBziGetSubID(k) == 8256 || pts.empty() || !lchkposPtOnLine(&first, &line)) w.compPieceList.push_back(k);
+    } else if (accFigNodeKindEx(k) == 0x50070u) {
+      w.compMarkList.push_back(k);
+    }
+  }
+  return 1;
+}
+
+int acmdCompPortsReset(B_FigNode* comp, const tagACC_SbsPortPair& cand) {
+  if (!alive(comp) || accFigNodeKindEx(comp) != 0x50120u) return 0;
+  const std::vector<ZFG_PortEntry> ports = accPortList(comp);
+  if (cand.a < 0 || cand.b < 0 || static_cast<size_t>(cand.a) >= ports.size() ||
+      static_cast<size_t>(cand.b) >= ports.size())
+    return 0;
+  tagRLINE line;
+  line.Set({ports[size_t(cand.a)].point.x, ports[size_t(cand.a)].point.y},
+           {ports[size_t(cand.b)].point.x, ports[size_t(cand.b)].point.y});
+  lmtransPush();
+  lmtransSetRev(&line);
+  // The joint family must not switch by size while the pieces are laid again.
+  ZGB_CZZumGblPair* gbl = ZGB_sCSys.GetZZumGbl(bfigGetNodeZum(comp), 0);
+  ZGB_CZZumGbl* blocks[2] = {gbl ? gbl->first : nullptr, gbl ? gbl->second : nullptr};
+  uint8_t kept[2] = {0, 0};
+  for (int i = 0; i < 2; ++i)
+    if (blocks[i]) {
+      kept[i] = blocks[i]->shoki.bziDisp.jointSwitchOn;
+      blocks[i]->shoki.bziDisp.jointSwitchOn = 0;
+    }
+  for (B_FigNode* piece : acmdBziSounyuWork.compPieceList) {
+    if (!alive(piece) || bobjSend(piece, FIG_MSG_TRANSFORM, nullptr) == 0) continue;
+    // The part engine's pieces, which the database does not carry, are laid again from their
+    // form carried by the transform (in plan; their levels stay).
+    B_CFormVctPt form;
+    for (const tagRPT3& p : accFigPoints(piece)) {
+      tagRPT q{p.x, p.y};
+      lmtransPt(&q, &q);
+      form.Add(tagRPT3{q.x, q.y, p.z});
+    }
+    tagZFG_BziChgRec rec{};
+    rec.fig = piece;
+    rec.mode = 3;
+    rec.form = &form;
+    bobjSend(piece, FIT_MSG_NEW_FORM, &rec);
+  }
+  for (B_FigNode* mark : acmdBziSounyuWork.compMarkList)
+    if (alive(mark)) bobjSend(mark, FIG_MSG_TRANSFORM, nullptr);
+  for (int i = 0; i < 2; ++i)
+    if (blocks[i]) blocks[i]->shoki.bziDisp.jointSwitchOn = kept[i];
+  lmtransPop();
+  return 1;
+}
+
+tagACL_PairCanvas* acmdCanvasPairInit(tagACL_PairCanvas* rec) {
+  if (!rec) return nullptr;
+  rec->node = nullptr;
+  rec->canvases.clear();
+  rec->canvases.reserve(10);
+  rec->changed.clear();
+  rec->changed.reserve(20);
+  return rec;
+}
+
+tagACL_PairCanvas* acmdCanvasPairFree(tagACL_PairCanvas* rec) {
+  if (!rec) return nullptr;
+  std::vector<B_FigNode*>().swap(rec->canvases);
+  std::vector<B_FigNode*>().swap(rec->changed);
+  return rec;
 }
 
 BOB_CAltAttrParm* acmdAltAttrCopy(BOB_CAltAttrParm* target, const BOB_CAltAttrParm& source) {

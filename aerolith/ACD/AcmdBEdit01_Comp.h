@@ -66,3 +66,21 @@ int acmdBziHasFlangedNeighbour(B_FigNode* member);
 // 1 when the part's kind number (the search record's, byte 16) is one of the pair types 20033
 // and 20073.
 int acmdBziIsPairType(Z_CBzi part);
+
+// The pieces and marks of a component that its ports carry along: with two ports at least, the
+// line through the first two is its port line; each member piece (in child order, none flagged
+// hidden) that stands off that line, or is of the kind laid again with the ports (8256), goes to
+// the work state's compPieceList, each annotation child to compMarkList. 1 with two ports, 0
+// with fewer (both lists left empty).
+int acmdCompCollectParts(B_FigNode* comp);
+// Lays the collected pieces and marks of a component (acmdCompCollectParts) again mirrored
+// about the line through the two ports of the candidate, so that what stood on one side of the
+// run stands on the other; the joint family does not switch by size meanwhile. 1 done, 0 for a
+// figure that is no air-conditioning component or a candidate of ports it has not.
+struct tagACC_SbsPortPair;
+int acmdCompPortsReset(B_FigNode* comp, const tagACC_SbsPortPair& cand);
+// The request of the pair canvases of a fan: made empty (no component, no canvases), and its
+// lists let go of.
+struct tagACL_PairCanvas;
+tagACL_PairCanvas* acmdCanvasPairInit(tagACL_PairCanvas* rec);
+tagACL_PairCanvas* acmdCanvasPairFree(tagACL_PairCanvas* rec);

@@ -432,20 +432,47 @@ int acmdBziIsFlanged(B_FigNode* n) {
   return std::strncmp(code, "ZFLG", 4) == 0 || aclChkFlngNode(code, nullptr) != 0 ? 1 : 0;
 }
 
-int acmdBziPipeOutline(BGB_CSheet* sheet, const char* code, uint8_t value, const int16_t sizes[8], uint8_t attr,
-                       B_CFormVctPt* out) {
-  if (!sheet || !code || !sizes || !out) return 0;
+void acmdBziOutlineLengths(const char* code, int duct, double length, int32_t out[8]) {
+  if (!out) return;
+  for (int k = 0; k < 8; ++k) out[k] = 0;
+  out[0] = static_cast<int32_t>(length);
+  // The duct part "ZFUNLFM" is always outlined at its own three fixed lengths.
+  if (duct && code && std::strcmp(code, "ZFUNLFM") == 0) {
+    out[0] = 95;
+    out[1] = 192;
+    out[2] = 261;
+  }
+}
+
+namespace {
+
+// The outline of a part as the part engine works it out on the sheet without making it, the
+// sizes put into the settings copy by `sizes`: the shared body of the duct and pipe outlines.
+template <class Sizes>
+int partOutline(BGB_CSheet* sheet, const char* code, uint8_t value, uint8_t attr, int duct, Sizes sizes,
+                B_CFormVctPt* out) {
+  if (!sheet || !code || !out) return 0;
   tagACD_BziCreateParm rec;
   tagACD_BziAttrRec a;
   accInitSettingsParm(&rec);
   accBziAttrRecInit(&a);
   accCopyAgbSettings(&a);
+  if (duct) {
+    a.sysKind = 3;
+    a.usage[3] = 0;
+  } else {
+    a.sysKind = 0;
+    a.usage[0] = 0;
+  }
   a.flag14 = 0;
   a.flag465 = value;
   a.flag466 = 1;
-  for (int k = 0; k < 8; ++k) a.pipe[k] = static_cast<uint16_t>(sizes[k]);
+  sizes(&a);
   lstrCopyField(rec.code, code, sizeof(rec.code) - 1);
   const double sheetLen = acmdBziSounyuInsLength();
+  int32_t lengths[8];
+  acmdBziOutlineLengths(code, duct, sheetLen, lengths);
+  uint8_t zeros[64] = {};
   rec.segCount = 1;
   rec.start = {0, 0, 0};
   rec.pts[0] = {sheetLen > 0 ? sheetLen : 1000.0, 0, 0};
@@ -454,6 +481,8 @@ int acmdBziPipeOutline(BGB_CSheet* sheet, const char* code, uint8_t value, const
   rec.zum = sheet->zum;
   rec.shoki = const_cast<ZGB_CShoki*>(ZGB_sCSys.GetShoki(sheet->zum));
   rec.attr = &a;
+  rec.valueSlot = lengths;
+  rec.valueBlock = zeros;
   if (attr != 0) rec.drawStyle = attr;
   rec.sheet = sheet;
   ZFG_PreBziQuery q;
@@ -465,6 +494,26 @@ int acmdBziPipeOutline(BGB_CSheet* sheet, const char* code, uint8_t value, const
   if (form.GetNum() == 0) return 0;
   out->Copy(form);
   return 1;
+}
+
+}  // namespace
+
+int acmdBziPipeOutline(BGB_CSheet* sheet, const char* code, uint8_t value, const int16_t sizes[8], uint8_t attr,
+                       B_CFormVctPt* out) {
+  if (!sizes) return 0;
+  return partOutline(sheet, code, value, attr, 0, [&](tagACD_BziAttrRec* a) {
+    for (int k = 0; k < 8; ++k) a->pipe[k] = static_cast<uint16_t>(sizes[k]);
+  }, out);
+}
+
+int acmdBziDuctOutline(BGB_CSheet* sheet, const char* code, uint8_t value, const int16_t sizes[4][2], uint8_t attr,
+                       uint8_t, B_CFormVctPt* out) {
+  if (!sizes) return 0;
+  // The widths are the caller's; the heights stay as the settings block holds them (the caller
+  // has put the member's sizes there).
+  return partOutline(sheet, code, value, attr, 1, [&](tagACD_BziAttrRec* a) {
+    for (int k = 0; k < 4; ++k) a->wh[k][0] = static_cast<uint16_t>(sizes[k][0]);
+  }, out);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // parts beside it ("<code>.NCP"). The library browser `CIF_Subset_Sel` shows the libraries and
 // their parts; a product derives its own dialog from it and answers the searches (`Query`).
 #pragma once
+#include "bdl_winmgr.h"
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -199,10 +200,12 @@ bool cifLikeMatch(const char* pattern, const char* text);
 
 // The parts-library browser: library combo 301, part list 601, search text 801, search kind
 // combo 305 ("名称", "呼出しコード"), find button 3153, design-data (仕様) check 701. On OK the chosen
-// part's code, key code, display code, name and component file are kept.
-class CIF_Subset_Sel : public CDialog {
+// part's code, key code, display code, name and component file are kept. The product's browser
+// hands its layout map to the sizeable dialog it is built on.
+class CIF_Subset_Sel : public BDL_CSizeableDlg {
  public:
-  CIF_Subset_Sel(CWnd* parent, UINT templateId, const char* module, int fields, int flag);
+  CIF_Subset_Sel(CWnd* parent, UINT templateId, const char* module, int fields, int flag,
+                 const WINRECT* layout = nullptr);
   ~CIF_Subset_Sel() override;
 
   // The chosen part (after OK).
@@ -254,6 +257,12 @@ class CIF_Subset_Sel : public CDialog {
   virtual void DisplayListbox();
   // Button 502 "リスト表示": the list is shown again (DisplayListbox).
   void OnButtonList1();
+  // Adds one part record of a library (or of the search desk, `home` the library of the hit) to
+  // the list; false when the record is no part or its library is unknown.
+  virtual bool ListRegSub(const CIF_SDB& record, const CIF_SUBSETKANRIINFO* home);
+  // Makes the search desk empty: its records deleted, or the file made anew when it cannot be
+  // opened; false when it cannot be made.
+  virtual bool CreateQueryFile(const char* desk);
   // The search desk of this browser (a file in the common-data folder, beside the library folder).
   CString DeskPath() const;
 

@@ -674,18 +674,19 @@ bool CIF_Subset_Sel::NoCase::operator()(const CString& a, const CString& b) cons
   return upper(std::string(a)) < upper(std::string(b));
 }
 
-CIF_Subset_Sel::CIF_Subset_Sel(CWnd* parent, UINT templateId, const char* module, int, int)
-    : CDialog(templateId, parent), m_strModule(module ? module : "") {}
+CIF_Subset_Sel::CIF_Subset_Sel(CWnd* parent, UINT templateId, const char* module, int, int,
+                               const WINRECT* layout)
+    : BDL_CSizeableDlg(parent, templateId, module, layout), m_strModule(module ? module : "") {}
 
 CIF_Subset_Sel::~CIF_Subset_Sel() = default;
 
-BEGIN_MESSAGE_MAP(CIF_Subset_Sel, CDialog)
+BEGIN_MESSAGE_MAP(CIF_Subset_Sel, BDL_CSizeableDlg)
 ON_CBN_SELCHANGE(CIF_IDC_LIBRARY, OnSelchangeComboSubsetSel)
 ON_BN_CLICKED(CIF_IDC_LIST_BUTTON, OnButtonList1)
 END_MESSAGE_MAP()
 
 BOOL CIF_Subset_Sel::OnInitDialog() {
-  CDialog::OnInitDialog();
+  BDL_CSizeableDlg::OnInitDialog();
   if (!m_strCaption.IsEmpty()) SetWindowText(m_strCaption);
   fillLibraries();
   HWND kind = hs::findControl(m_hWnd, CIF_IDC_SEARCH_KIND);
@@ -717,7 +718,7 @@ void CIF_Subset_Sel::RefreshComb() {
 }
 
 void CIF_Subset_Sel::DoDataExchange(CDataExchange* pDX) {
-  CDialog::DoDataExchange(pDX);
+  BDL_CSizeableDlg::DoDataExchange(pDX);
   if (hs::findControl(m_hWnd, CIF_IDC_SPEC)) DDX_Check(pDX, CIF_IDC_SPEC, m_bSiyoAttr);
 }
 
@@ -733,19 +734,24 @@ void CIF_Subset_Sel::DisplayListbox() {
   CIF_SDB rs;
   if (path.empty() || !rs.Open(path.c_str(), 0, 0, nullptr)) return;
   for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
-    if (rs.m_RecKind != 4 || rs.m_PartCode.IsEmpty()) continue;
-    Entry e;
-    e.code = rs.m_PartCode;
-    e.disp = rs.m_DispCode.IsEmpty() ? rs.m_PartCode : rs.m_DispCode;
-    e.name = rs.m_Name;
     // The desk keeps the library code of each hit in its file key.
     const CIF_SUBSETKANRIINFO* home = m_inDesk ? m_SubsetDB.GetSubsetPtr(m_SubsetDB.Find(rs.m_FileKey)) : lib;
-    if (!home) continue;
-    e.key = CString((std::string(home->code) + ":" + std::string(e.disp)).c_str());
-    e.compFile = CString(componentFile(m_SubsetDB, *home, m_inDesk ? "" : std::string(rs.m_FileKey)).c_str());
-    m_entries.push_back(e);
-    if (list) ::SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<const char*>(e.disp)));
+    ListRegSub(rs, home);
   }
+}
+
+bool CIF_Subset_Sel::ListRegSub(const CIF_SDB& rs, const CIF_SUBSETKANRIINFO* home) {
+  if (rs.m_RecKind != 4 || rs.m_PartCode.IsEmpty() || !home) return false;
+  Entry e;
+  e.code = rs.m_PartCode;
+  e.disp = rs.m_DispCode.IsEmpty() ? rs.m_PartCode : rs.m_DispCode;
+  e.name = rs.m_Name;
+  e.key = CString((std::string(home->code) + ":" + std::string(e.disp)).c_str());
+  e.compFile = CString(componentFile(m_SubsetDB, *home, m_inDesk ? "" : std::string(rs.m_FileKey)).c_str());
+  m_entries.push_back(e);
+  if (HWND list = hs::findControl(m_hWnd, CIF_IDC_PARTS))
+    ::SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<const char*>(e.disp)));
+  return true;
 }
 
 void CIF_Subset_Sel::OnSelchangeComboSubsetSel() {
@@ -770,15 +776,7 @@ int CIF_Subset_Sel::PlayQuery(int, int, int, int, int) {
   HWND kindCtl = hs::findControl(m_hWnd, CIF_IDC_SEARCH_KIND);
   const int kind = kindCtl && ::SendMessageA(kindCtl, CB_GETCURSEL, 0, 0) == 1 ? 5 : 8;
   const std::string desk = static_cast<const char*>(DeskPath());
-  {
-    CIF_SDB d;
-    if (!d.Open(desk.c_str(), 1, 0, nullptr)) {
-      DeleteFileA(desk.c_str());
-      if (!CIF_SDB::CreateFile(desk.c_str())) return 0;
-    } else {
-      d.DeleteAll();
-    }
-  }
+  if (!CreateQueryFile(desk.c_str())) return 0;
   // The user's text matches anywhere in the name or call code.
   const std::string pattern = std::string("*") + text + "*";
   int hits = 0;
@@ -791,6 +789,17 @@ int CIF_Subset_Sel::PlayQuery(int, int, int, int, int) {
   m_inDesk = true;
   DisplayListbox();
   return hits;
+}
+
+bool CIF_Subset_Sel::CreateQueryFile(const char* desk) {
+  if (!desk) return false;
+  CIF_SDB d;
+  if (d.Open(desk, 1, 0, nullptr)) {
+    d.DeleteAll();
+    return true;
+  }
+  DeleteFileA(desk);
+  return CIF_SDB::CreateFile(desk) != 0;
 }
 
 int CIF_Subset_Sel::Query(const char*, const CIF_SUBSETKANRIINFO&, const char*, int, int) { return -1; }

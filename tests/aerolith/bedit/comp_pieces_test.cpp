@@ -8,6 +8,8 @@
 
 #include "ACD/AcmdBEdit01.h"
 #include "ACD/AcmdBEdit01_Comp.h"
+#include "ACC_SbsFitWork.h"
+#include "partengine_internal.h"
 #include "codekit.h"
 #include "ventui.h"
 #include "forms.h"
@@ -25,13 +27,20 @@ class CompPieces : public PartDrawing {
   void SetUp() override {
     PartDrawing::SetUp();
     ncp = dir.file("YSS.NCP");
-    parts_library::writeComponents(ncp, {{"VUNIT", -200, -150, 800, 150, 200}, {"ONE", -200, -150, 800, 150, 200}},
+    parts_library::writeComponents(ncp,
+                                   {{"VUNIT", -200, -150, 800, 150, 200},
+                                    {"ONE", -200, -150, 800, 150, 200},
+                                    {"BYPASS", -200, -150, 800, 450, 200}},
                                    {{"VUNIT", -200, 0, 100, -1, 0, 0, 0, "PIPE", 65, 0},
                                     {"VUNIT", 800, 0, 100, 1, 0, 0, 0, "PIPE", 65, 0},
-                                    {"ONE", -200, 0, 100, -1, 0, 0, 0, "PIPE", 65, 0}});
+                                    {"ONE", -200, 0, 100, -1, 0, 0, 0, "PIPE", 65, 0},
+                                    {"BYPASS", -200, 0, 100, -1, 0, 0, 0, "PIPE", 65, 0},
+                                    {"BYPASS", 800, 0, 100, 1, 0, 0, 0, "PIPE", 65, 0}});
     parts_library::writePieces(ncp, {{"VUNIT", "PIPEPSGP", "-200 0 100", "300 0 100", 65},
                                      {"VUNIT", "PIPEPSGP", "300 0 100", "800 0 100", 65},
-                                     {"ONE", "PIPEPSGP", "-200 0 100", "800 0 100", 65}});
+                                     {"ONE", "PIPEPSGP", "-200 0 100", "800 0 100", 65},
+                                     {"BYPASS", "PIPEPSGP", "-200 0 100", "800 0 100", 65},
+                                     {"BYPASS", "PIPEPSGP", "0 400 100", "600 400 100", 65}});
   }
   void TearDown() override {
     AGB_sCSys.SetSekkeiMode(0);
@@ -123,6 +132,48 @@ TEST_F(CompPieces, FlangedNeighbours) {
     EXPECT_EQ(acmdBziHasFlangedNeighbour(pipe), c.flanged);
     y += 2000;
   }
+}
+
+// The bypass of a unit stands 400 off the line of its ports: it is the one piece collected, and
+// laid again about the line of the ports it stands 400 on the other side, at its own level.
+TEST_F(CompPieces, PiecesOffThePortLineAreCollectedAndGoOverToTheOtherSide) {
+  B_FigNode* comp = unit("BYPASS", {0, 0});
+  ASSERT_NE(comp, nullptr);
+  ASSERT_EQ(acmdCompCollectParts(comp), 1);
+  ASSERT_EQ(acmdBziSounyuWork.compPieceList.size(), 1u);
+  B_FigNode* bypass = acmdBziSounyuWork.compPieceList[0];
+  EXPECT_TRUE(acmdBziSounyuWork.compMarkList.empty());
+  tagACC_SbsPortPair cand;
+  cand.a = 0;
+  cand.b = 1;
+  ASSERT_EQ(acmdCompPortsReset(comp, cand), 1);
+  ASSERT_EQ(bfigIsAlive(bypass), 1);
+  const std::vector<tagRPT3> axis = hs::fit::partOf(bypass)->axis;
+  ASSERT_GE(axis.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_NEAR(axis[i].y, -400, 1e-6) << i;
+    EXPECT_NEAR(axis[i].z, 100, 1e-6) << i;
+  }
+  EXPECT_NEAR(axis[0].x, 0, 1e-6);
+  EXPECT_NEAR(axis[1].x, 600, 1e-6);
+  // A port pair the unit has not, and a figure that is no component.
+  cand.b = 5;
+  EXPECT_EQ(acmdCompPortsReset(comp, cand), 0);
+  cand.b = 1;
+  EXPECT_EQ(acmdCompPortsReset(bypass, cand), 0);
+  acmdBziSounyuWork.compPieceList.clear();
+}
+
+TEST_F(CompPieces, AUnitWithAllItsPiecesOnThePortLineOrOnePortCollectsNothing) {
+  B_FigNode* vunit = unit("VUNIT", {0, 0});
+  ASSERT_NE(vunit, nullptr);
+  EXPECT_EQ(acmdCompCollectParts(vunit), 1);
+  EXPECT_TRUE(acmdBziSounyuWork.compPieceList.empty());
+  B_FigNode* one = unit("ONE", {0, 3000});
+  ASSERT_NE(one, nullptr);
+  EXPECT_EQ(acmdCompCollectParts(one), 0);
+  EXPECT_TRUE(acmdBziSounyuWork.compPieceList.empty());
+  EXPECT_EQ(acmdCompCollectParts(nullptr), 0);
 }
 
 }  // namespace

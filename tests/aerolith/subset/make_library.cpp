@@ -108,14 +108,25 @@ int main(int argc, char** argv) {
                                    {"A061F%SPACE_KAK", 500, 0, 150, 1, 0, 0, 2, "DDCT", 400, 300},
                                    {"A0517%SYARYU", -400, 0, 150, -1, 0, 0, 3, "DSPI", 250, 0},
                                    {"A0517%SYARYU", 400, 0, 150, 1, 0, 0, 3, "DSPI", 250, 0}});
-  subset_fixture::writeComponents(dir + "/YSS00001.NCP", {{"A0Z11BENSOTI2-65-40", -200, -150, 800, 150, 200}},
+  // "A0Z21BENSOTI3-65-40" a valve unit of the same ports with a bypass beside them (box up to
+  // y 550).
+  subset_fixture::writeComponents(dir + "/YSS00001.NCP",
+                                  {{"A0Z11BENSOTI2-65-40", -200, -150, 800, 150, 200},
+                                   {"A0Z21BENSOTI3-65-40", -200, -150, 800, 550, 200}},
                                   {{"A0Z11BENSOTI2-65-40", -200, 0, 100, -1, 0, 0, 0, "PIPE", 65, 0},
-                                   {"A0Z11BENSOTI2-65-40", 800, 0, 100, 1, 0, 0, 0, "PIPE", 65, 0}});
-  // Its pipes of 65 as pieces: 200 long at each port, 600 between them.
+                                   {"A0Z11BENSOTI2-65-40", 800, 0, 100, 1, 0, 0, 0, "PIPE", 65, 0},
+                                   {"A0Z21BENSOTI3-65-40", -200, 0, 100, -1, 0, 0, 0, "PIPE", 65, 0},
+                                   {"A0Z21BENSOTI3-65-40", 800, 0, 100, 1, 0, 0, 0, "PIPE", 65, 0}});
+  // Its pipes of 65 as pieces: 200 long at each port, 600 between them; the bypass 600 long,
+  // 400 beside the line of the ports.
   if (argc == 3)
     parts_library::writePieces(dir + "/YSS00001.NCP", {{"A0Z11BENSOTI2-65-40", "PIPEPSGP", "-200 0 100", "0 0 100", 65},
                                                        {"A0Z11BENSOTI2-65-40", "PIPEPSGP", "0 0 100", "600 0 100", 65},
-                                                       {"A0Z11BENSOTI2-65-40", "PIPEPSGP", "600 0 100", "800 0 100", 65}});
+                                                       {"A0Z11BENSOTI2-65-40", "PIPEPSGP", "600 0 100", "800 0 100", 65},
+                                                       {"A0Z21BENSOTI3-65-40", "PIPEPSGP", "-200 0 100", "0 0 100", 65},
+                                                       {"A0Z21BENSOTI3-65-40", "PIPEPSGP", "0 0 100", "600 0 100", 65},
+                                                       {"A0Z21BENSOTI3-65-40", "PIPEPSGP", "600 0 100", "800 0 100", 65},
+                                                       {"A0Z21BENSOTI3-65-40", "PIPEPSGP", "0 400 100", "600 400 100", 65}});
   BGB_CZum* zum = hs::fig::currentDrawing();
   BGB_CSheet* sheet = zum->firstSheet;
   tagACD_BziCreateParm rec;

@@ -578,4 +578,32 @@ TEST_F(SubsetListDisplay, TheListButtonAndAMethodFromTheMenuShowTheListAgain) {
   EXPECT_EQ(fromMenu, 1);
 }
 
+// The browser's layout gives the find button room only in the contexts that search, and the
+// method label room only when the method is shown; the list takes what the row leaves.
+TEST_F(SubsetListDisplay, TheLayoutGivesHiddenControlsNoRoom) {
+  const struct {
+    UINT context;
+    int mode;
+    bool find, label;
+  } cases[] = {{4105, 1, true, true}, {4194, 0, true, false}, {4227, 1, false, true}, {4557, 0, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.context);
+    ListProbe dlg(c.mode);
+    dlg.m_nContextId = c.context;
+    player.queued[AIF_SUBSET_SEL_TEMPLATE] = {playCancel()};
+    dlg.DoModal();
+    const RECT* find = dlg.WinMgr().GetRect(CIF_IDC_FIND);
+    const RECT* label = dlg.WinMgr().GetRect(IDC_AIF_METHOD_LABEL);
+    const RECT* list = dlg.WinMgr().GetRect(CIF_IDC_PARTS);
+    const RECT* cancel = dlg.WinMgr().GetRect(IDCANCEL);
+    ASSERT_TRUE(find && label && list && cancel);
+    EXPECT_EQ(find->right - find->left > 0, c.find);
+    EXPECT_EQ(label->right - label->left > 0, c.label);
+    // The buttons stand in the last row under the list, the help button at its right.
+    EXPECT_GE(cancel->top, list->bottom);
+    EXPECT_GT(list->right - list->left, 0);
+    EXPECT_GT(list->bottom - list->top, 0);
+  }
+}
+
 }  // namespace
