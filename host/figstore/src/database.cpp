@@ -18,6 +18,7 @@
 #include "figpath.h"
 #include "figstore_internal.h"
 #include "figstore_sheets.h"
+#include "figstate_pending.h"
 #include "win32/win32_internal.h"
 
 namespace hs::fig::detail {
@@ -1120,6 +1121,11 @@ std::span<const tagRPT3> shownPoints(B_FigNode* node) {
   NodeBox* n = box(node);
   if (!n) return {};
   return detail::shownPoints(n);
+}
+
+bool engineStatePending(B_FigNode* node) {
+  const NodeBox* n = box(node);
+  return n && n->rebuildPending;
 }
 
 void* engineState(B_FigNode* node) {
