@@ -11,4 +11,9 @@ namespace hs::fig {
 // True while the figure's data are as they were opened and its engine has not built its state.
 bool engineStatePending(B_FigNode* node);
 
+// Notes the figure's data for undo as noteChange does, for a change of what the engine does not
+// build its state from (the alternate attributes): a state still to be built stays so, and an undo
+// to these data builds it again from them.
+void noteChangeKeepingState(B_FigNode* node);
+
 }  // namespace hs::fig

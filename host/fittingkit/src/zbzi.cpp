@@ -12,9 +12,9 @@
 namespace {
 const hs::fit::PartState* stateOf(B_FigNode* n) { return n && bfigIsAlive(n) ? hs::fit::partOf(n) : nullptr; }
 
-// A member of an opened drawing whose state is still to be built: its search record, read from its
-// code without building it (what it is is answered from the record; its geometry builds it).
-bool unbuilt(B_FigNode* n, tagZ_BziSrchData* rec) { return n && bfigIsAlive(n) && hs::fit::unbuiltPartRecord(n, rec); }
+// A member of an opened drawing whose state is still to be built: its code and search record, read
+// without building it (what it is is answered from them; its geometry builds it).
+const hs::fit::UnbuiltPart* unbuilt(B_FigNode* n) { return n && bfigIsAlive(n) ? hs::fit::unbuiltPart(n) : nullptr; }
 
 // Joined ports of a member, in port order, whose partner still points back.
 std::vector<int> joinedPorts(B_FigNode* n) {
@@ -35,8 +35,7 @@ std::vector<int> joinedPorts(B_FigNode* n) {
 }  // namespace
 
 int Z_CBziComn::SetNode(B_FigNode* node) {
-  tagZ_BziSrchData rec{};
-  m_node = unbuilt(node, &rec) || stateOf(node) ? node : nullptr;
+  m_node = unbuilt(node) || stateOf(node) ? node : nullptr;
   m_trial.reset();
   return m_node ? 1 : 0;
 }
@@ -47,7 +46,7 @@ void Z_CBziComn::Clear() {
 }
 
 uint32_t Z_CBziComn::GetFlag() const {
-  if (tagZ_BziSrchData rec{}; unbuilt(m_node, &rec)) return rec.flags;
+  if (const hs::fit::UnbuiltPart* part = unbuilt(m_node)) return part->srch.flags;
   const auto* st = stateOf(m_node);
   return st ? st->srch->flags : 0;
 }

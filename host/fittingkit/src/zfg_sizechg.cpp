@@ -51,8 +51,7 @@ int onKind(B_FigNode* node, uint32_t, void*) {
 
 // A live member with a part state, or one of an opened drawing whose state its code would build.
 bool partMember(B_FigNode* node) {
-  tagZ_BziSrchData rec{};
-  return (node && bfigIsAlive(node) == 1 && hs::fit::unbuiltPartRecord(node, &rec)) || hs::fit::memberPartOf(node);
+  return (node && bfigIsAlive(node) == 1 && hs::fit::unbuiltPart(node)) || hs::fit::memberPartOf(node);
 }
 
 template <uint32_t Code>
@@ -554,9 +553,9 @@ int32_t refrigerantTubeKbn(const PartState& st) {
 
 uint16_t zfigBziKindCode(B_FigNode* node) {
   // A member of an opened drawing not built yet answers from its code and its figure's ports.
-  if (tagZ_BziSrchData rec{}; node && bfigIsAlive(node) == 1 && hs::fit::unbuiltPartRecord(node, &rec)) {
+  if (const hs::fit::UnbuiltPart* part = node && bfigIsAlive(node) == 1 ? hs::fit::unbuiltPart(node) : nullptr) {
     const std::vector<FigPort>& ports = node->data->ports;
-    return hs::fit::partKindCode(rec, ports.size(), ports.empty() ? nullptr : ports[0].family,
+    return hs::fit::partKindCode(part->srch, ports.size(), ports.empty() ? nullptr : ports[0].family,
                                  ports.empty() ? nullptr : ports[0].size);
   }
   const PartState* st = hs::fit::memberPartOf(node);

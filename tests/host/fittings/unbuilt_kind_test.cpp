@@ -174,4 +174,44 @@ TEST_F(UnbuiltKind, AUsageChangedUndoneAndSavedIsAnsweredAsItStands) {
   EXPECT_TRUE(hs::fig::engineStatePending(bfigNode(zum, ib)));
 }
 
+// A link to another figure and an alternate attribute written on an opened member leave it to be
+// built when asked (the engine builds nothing of them); undone after the member was built, it is
+// built again from the data it had, with the same axis and ports.
+TEST_F(UnbuiltKind, ALinkOrAlternateAttributeLeavesTheMemberToBeBuiltAndUndoBuildsItAgain) {
+  B_FigNode* a = member("DDCTD01STT", 0, 400, 300, 2, 3);
+  B_FigNode* b = member("PIPEPSGP", 1000, 50, 0, 0, 5);
+  ASSERT_TRUE(a && b);
+  const uint32_t ia = a->id, ib = b->id;
+  const std::vector<tagRPT3> axis = hs::fit::partOf(a)->axis;
+  ASSERT_NO_FATAL_FAILURE(reopen());
+  a = bfigNode(zum, ia);
+  b = bfigNode(zum, ib);
+  burPartition();
+  ASSERT_EQ(bfigSetConnect(a, 7, b), 1);
+  const uint8_t mark = 1;
+  BFG_AttrInfo info;
+  info.length = 1;
+  info.kind = 0x7777;
+  ASSERT_EQ(bfigAltAttrAdd(b, &info, &mark), 1);
+  EXPECT_TRUE(hs::fig::engineStatePending(a));
+  EXPECT_TRUE(hs::fig::engineStatePending(b));
+  // Built after the change, then the change undone: the data before it come back and are built.
+  ASSERT_NE(hs::fit::partOf(a), nullptr);
+  ASSERT_NE(hs::fit::partOf(b), nullptr);
+  burPartition();
+  BLI_CNotePilot pilot(zum);
+  ASSERT_EQ(pilot.Undo(), 1);
+  EXPECT_EQ(hs::fig::data(a)->links.count(7), 0u);
+  EXPECT_EQ(hs::fig::data(b)->altAttrs.count(0x7777), 0u);
+  for (B_FigNode* n : {a, b}) {
+    const hs::fit::PartState* st = hs::fit::partOf(n);
+    ASSERT_NE(st, nullptr);
+    EXPECT_EQ(st->ports.size(), 2u);
+  }
+  const hs::fit::PartState* st = hs::fit::partOf(a);
+  ASSERT_EQ(st->axis.size(), axis.size());
+  for (size_t k = 0; k < axis.size(); ++k) EXPECT_LT(st->axis[k].Sub(axis[k]).Length(), 1e-9) << k;
+  EXPECT_EQ(Z_CBziComn(b).GetBziYoto(), 5);
+}
+
 }  // namespace

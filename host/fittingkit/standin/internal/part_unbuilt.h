@@ -7,19 +7,28 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+
+#include "partindex.h"
 
 struct B_FigNode;
 struct FigData;
-struct tagZ_BziSrchData;
 
 namespace hs::fit {
 
 struct PartInput;
 
-// The search record of a member whose state is still to be built from the file's data, when those
-// data would build one (a member kind, axis points, a code the tables hold): then true and the
-// record in `out`. False for a member whose state is built (or not to be built): ask partOf.
-bool unbuiltPartRecord(B_FigNode* node, tagZ_BziSrchData* out);
+// A code as the build after an open reads it: its search record and the code as the built state
+// keeps it (upper-case).
+struct UnbuiltPart {
+  tagZ_BziSrchData srch{};
+  std::string code;
+};
+
+// The code of a member whose state is still to be built from the file's data, when those data
+// would build one (a member kind, axis points, a code the tables hold). Null for a member whose
+// state is built (or not to be built): ask partOf then. The answer is kept for the process.
+const UnbuiltPart* unbuiltPart(B_FigNode* node);
 
 // The kind code a part answers (0x0000 rectangular duct, 0x1000 round duct, 0x2000 pipe, 0x3000
 // twin tube, 0x7000 one refrigerant tube, 0x8000 sheath pipe, 0x4000/0x5000 box/round sleeve,
@@ -31,7 +40,7 @@ uint16_t partKindCode(const tagZ_BziSrchData& srch, size_t ports, const char* fa
 void keptInputOfOpened(const FigData& d, PartInput* in);
 
 // The usage and system kind of a member whose state is still to be built, from what it keeps;
-// false as unbuiltPartRecord is.
+// false as unbuiltPart is null.
 bool unbuiltUsage(B_FigNode* node, int16_t* usage, uint8_t* sysKind);
 
 }  // namespace hs::fit

@@ -3,28 +3,49 @@
 // by usage, a search for pipes or sleeves) does not build every member of the drawing.
 #include "part_unbuilt.h"
 
+#include <memory>
+#include <unordered_map>
+
 #include "figstore.h"
 #include "figstate_pending.h"
 #include "figstore_internal.h"
 #include "partengine_internal.h"
-#include "partindex.h"
 #include "partindex_internal.h"
 
 namespace hs::fit {
 
-bool unbuiltPartRecord(B_FigNode* node, tagZ_BziSrchData* out) {
-  if (!node || !node->data || (node->flags & FIG_NODE_NODATA) || !hs::fig::engineStatePending(node)) return false;
+namespace {
+
+// The answer for a code as the build after an open looks it up (the code as kept, then as the
+// build reads it, upper-case); null when the tables hold neither. A drawing's codes are each kept
+// once for good and the tables are fixed, so the answers are kept by the code's one copy: asking
+// every member of a large drawing costs a look-up of a word each.
+const UnbuiltPart* partOfCode(const std::string& code) {
+  thread_local std::unordered_map<const std::string*, std::unique_ptr<const UnbuiltPart>> kept;
+  auto [it, fresh] = kept.try_emplace(&code);
+  if (fresh) {
+    auto part = std::make_unique<UnbuiltPart>();
+    part->code = upperCode(code);
+    tagZ_BziSrchData asKept{};
+    if (hs::parts::lookup(code, &asKept) && hs::parts::lookup(part->code, &part->srch)) it->second = std::move(part);
+  }
+  return it->second.get();
+}
+
+}  // namespace
+
+const UnbuiltPart* unbuiltPart(B_FigNode* node) {
+  if (!node || !node->data || (node->flags & FIG_NODE_NODATA) || !hs::fig::engineStatePending(node)) return nullptr;
   const FigData* d = node->data;
   const uint32_t k = node->kind & 0xFFFF;
-  if (k != FIG_KIND_MEMBER && k != FIG_KIND_MEMBER_600 && k != FIG_KIND_MEMBER_480) return false;
+  if (k != FIG_KIND_MEMBER && k != FIG_KIND_MEMBER_600 && k != FIG_KIND_MEMBER_480) return nullptr;
   // The conditions the build after an open sets: without them the member gets no state.
-  if (d->code.empty() || d->engineState || d->points.size() < 2) return false;
-  return hs::parts::lookup(d->code.str(), out) && hs::parts::lookup(upperCode(d->code.str()), out);
+  if (d->code.empty() || d->engineState || d->points.size() < 2) return nullptr;
+  return partOfCode(d->code.str());
 }
 
 bool unbuiltUsage(B_FigNode* node, int16_t* usage, uint8_t* sysKind) {
-  tagZ_BziSrchData rec{};
-  if (!unbuiltPartRecord(node, &rec)) return false;
+  if (!unbuiltPart(node)) return false;
   PartInput in;
   keptInputOfOpened(*node->data, &in);
   *usage = in.usage;

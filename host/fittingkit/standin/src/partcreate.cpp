@@ -1158,8 +1158,8 @@ int zfigBziCutStraight(B_FigNode* straight, const tagRPT3* at, B_FigNode** first
 
 int zfigBziGetBziCode(B_FigNode* node, char* buf) {
   // A member of an opened drawing not built yet: the code its state would be built of.
-  if (tagZ_BziSrchData rec{}; buf && hs::fit::unbuiltPartRecord(node, &rec)) {
-    hs::parts::copyText(buf, hs::fit::upperCode(node->data->code.str()).c_str(), 12);
+  if (const hs::fit::UnbuiltPart* part = buf ? hs::fit::unbuiltPart(node) : nullptr) {
+    hs::parts::copyText(buf, part->code.c_str(), 12);
     buf[12] = 0;
     return 1;
   }
