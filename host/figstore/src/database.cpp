@@ -18,6 +18,7 @@
 #include "figpath.h"
 #include "figstore_internal.h"
 #include "figstore_sheets.h"
+#include "figstate_pending.h"
 #include "win32/win32_internal.h"
 
 namespace hs::fig::detail {
@@ -437,6 +438,8 @@ void windTo(Drawing* d, uint64_t pos) {
       case UndoEntry::Change:
         node->fig = std::move(e.before().data);
         node->kind = e.before().kindWord;
+        // Data noted before the engine built its state from them: built from them again.
+        if (e.before().statePending && !node->fig.engineState) node->rebuildPending = true;
         if (holdsPlaceGroup(node)) noteGroupChange(node);   // a group attribute may have come back
         break;
       case UndoEntry::Port:
@@ -1096,10 +1099,16 @@ void noteChange(B_FigNode* node) {
   NodeBox* n = liveBox(node);
   if (!n) return;
   rebuildIfPending(n);   // from the data as it was opened
+  noteChangeKeepingState(n);
+}
+
+void noteChangeKeepingState(B_FigNode* node) {
+  NodeBox* n = liveBox(node);
+  if (!n) return;
   Drawing* d = drawingOfBox(n);
   if (d->isFresh(n)) return;
   UndoEntry e(UndoEntry::Change, n);
-  e.setBefore(std::make_unique<UndoEntry::Before>(UndoEntry::Before{n->fig, n->kind}));
+  e.setBefore(std::make_unique<UndoEntry::Before>(UndoEntry::Before{n->fig, n->kind, n->rebuildPending}));
   d->journal.push_back(std::move(e));
 }
 
@@ -1120,6 +1129,11 @@ std::span<const tagRPT3> shownPoints(B_FigNode* node) {
   NodeBox* n = box(node);
   if (!n) return {};
   return detail::shownPoints(n);
+}
+
+bool engineStatePending(B_FigNode* node) {
+  const NodeBox* n = box(node);
+  return n && n->rebuildPending;
 }
 
 void* engineState(B_FigNode* node) {
@@ -1340,7 +1354,7 @@ const void* bfigAttr(B_FigNode* node, uint32_t kind, BFG_AttrInfo* info) {
 int bfigAltAttrAdd(B_FigNode* node, const BFG_AttrInfo* header, const void* data) {
   NodeBox* n = liveBox(node);
   if (!n || !header || (header->length && !data)) return 0;
-  hs::fig::noteChange(n);
+  hs::fig::noteChangeKeepingState(n);   // the engine builds nothing of them
   const uint8_t* p = static_cast<const uint8_t*>(data);
   n->fig.altAttrs[header->kind] = std::vector<uint8_t>(p, p + header->length);
   if (header->kind == kPlaceGroupAlt) noteGroupChange(n);
@@ -1350,7 +1364,7 @@ int bfigAltAttrAdd(B_FigNode* node, const BFG_AttrInfo* header, const void* data
 int bfigAltAttr(B_FigNode* node, const BFG_AttrInfo* header, const void* data) {
   NodeBox* n = liveBox(node);
   if (!n || !header || (header->length && !data) || !n->fig.altAttrs.count(header->kind)) return 0;
-  hs::fig::noteChange(n);
+  hs::fig::noteChangeKeepingState(n);   // the engine builds nothing of them
   const uint8_t* p = static_cast<const uint8_t*>(data);
   n->fig.altAttrs[header->kind].assign(p, p + header->length);
   if (header->kind == kPlaceGroupAlt) noteGroupChange(n);
@@ -1360,7 +1374,7 @@ int bfigAltAttr(B_FigNode* node, const BFG_AttrInfo* header, const void* data) {
 int bfigAltAttrDel(B_FigNode* node, uint32_t kind) {
   NodeBox* n = liveBox(node);
   if (!n || !n->fig.altAttrs.count(kind)) return 0;
-  hs::fig::noteChange(n);
+  hs::fig::noteChangeKeepingState(n);   // the engine builds nothing of them
   n->fig.altAttrs.erase(kind);
   if (kind == kPlaceGroupAlt) noteGroupChange(n);
   return 1;

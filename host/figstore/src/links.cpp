@@ -4,6 +4,7 @@
 #include "figstore.h"
 #include "figstore_internal.h"
 #include "store.h"
+#include "figstate_pending.h"
 
 using hs::fig::detail::Drawing;
 using hs::fig::detail::drawingOf;
@@ -38,7 +39,7 @@ int bfigSetConnect(B_FigNode* node, uint32_t key, B_FigNode* other) {
   if (other && !bfigIsAlive(other)) return 0;
   BGB_CZum* zum = other ? bfigGetNodeZum(other) : nullptr;
   if (other && !zum) return 0;
-  hs::fig::noteChange(node);
+  hs::fig::noteChangeKeepingState(node);   // the engine builds nothing of the links
   FigData* d = hs::fig::data(node);
   if (other) d->links[key] = FigLink{zum->zid, other->id};
   else d->links.erase(key);

@@ -513,6 +513,7 @@ struct UndoEntry {
   struct Before {
     FigData data;
     uint32_t kindWord;
+    bool statePending = false;   // the engine's state of the data was still to be built from them
   };
   void setBefore(std::unique_ptr<Before> b) { rec()->u.before = b.release(); }
   Before& before() const { return *rec()->u.before; }

@@ -7,9 +7,14 @@
 #include "partengine.h"
 #include "figstore_internal.h"
 #include "partengine_internal.h"
+#include "part_unbuilt.h"
 
 namespace {
 const hs::fit::PartState* stateOf(B_FigNode* n) { return n && bfigIsAlive(n) ? hs::fit::partOf(n) : nullptr; }
+
+// A member of an opened drawing whose state is still to be built: its code and search record, read
+// without building it (what it is is answered from them; its geometry builds it).
+const hs::fit::UnbuiltPart* unbuilt(B_FigNode* n) { return n && bfigIsAlive(n) ? hs::fit::unbuiltPart(n) : nullptr; }
 
 // Joined ports of a member, in port order, whose partner still points back.
 std::vector<int> joinedPorts(B_FigNode* n) {
@@ -30,7 +35,7 @@ std::vector<int> joinedPorts(B_FigNode* n) {
 }  // namespace
 
 int Z_CBziComn::SetNode(B_FigNode* node) {
-  m_node = stateOf(node) ? node : nullptr;
+  m_node = unbuilt(node) || stateOf(node) ? node : nullptr;
   m_trial.reset();
   return m_node ? 1 : 0;
 }
@@ -41,6 +46,7 @@ void Z_CBziComn::Clear() {
 }
 
 uint32_t Z_CBziComn::GetFlag() const {
+  if (const hs::fit::UnbuiltPart* part = unbuilt(m_node)) return part->srch.flags;
   const auto* st = stateOf(m_node);
   return st ? st->srch->flags : 0;
 }
@@ -86,11 +92,17 @@ int16_t Z_CBziComn::GetConnectOwnNo(int i) const {
 int Z_CBziComn::GetBuzaiCode(char* out) const { return zfigBziGetBziCode(m_node, out); }
 
 int16_t Z_CBziComn::GetBziYoto() const {
+  int16_t usage = 0;
+  uint8_t kind = 0;
+  if (m_node && bfigIsAlive(m_node) && hs::fit::unbuiltUsage(m_node, &usage, &kind)) return usage;
   const auto* st = stateOf(m_node);
   return st ? st->in.usage : -1;
 }
 
 uint8_t Z_CBziComn::GetBziYotoGrp() const {
+  int16_t usage = 0;
+  uint8_t kind = 0;
+  if (m_node && bfigIsAlive(m_node) && hs::fit::unbuiltUsage(m_node, &usage, &kind)) return kind;
   const auto* st = stateOf(m_node);
   return st ? st->in.sysKind : 255;
 }

@@ -22,6 +22,7 @@
 #include "fitgen.h"
 #include "fittingkit_internal.h"
 #include "partengine_internal.h"
+#include "part_unbuilt.h"
 #include "partindex_internal.h"
 #include "ventui.h"
 #include "zfg_radius.h"
@@ -48,9 +49,14 @@ int onKind(B_FigNode* node, uint32_t, void*) {
   return zfigBziKindCode(node) == Code ? 1 : 0;
 }
 
+// A live member with a part state, or one of an opened drawing whose state its code would build.
+bool partMember(B_FigNode* node) {
+  return (node && bfigIsAlive(node) == 1 && hs::fit::unbuiltPart(node)) || hs::fit::memberPartOf(node);
+}
+
 template <uint32_t Code>
 int onSleeve(B_FigNode* node, uint32_t, void*) {
-  return hs::fit::memberPartOf(node) && (Z_CBziComn(node).GetKindCode(1) & 0xFFFF) == Code ? 1 : 0;
+  return partMember(node) && (Z_CBziComn(node).GetKindCode(1) & 0xFFFF) == Code ? 1 : 0;
 }
 
 // A round kind that has a rectangular twin in the conversion table.
@@ -546,19 +552,17 @@ int32_t refrigerantTubeKbn(const PartState& st) {
 }  // namespace
 
 uint16_t zfigBziKindCode(B_FigNode* node) {
+  // A member of an opened drawing not built yet answers from its code and its figure's ports.
+  if (const hs::fit::UnbuiltPart* part = node && bfigIsAlive(node) == 1 ? hs::fit::unbuiltPart(node) : nullptr) {
+    const std::vector<FigPort>& ports = node->data->ports;
+    return hs::fit::partKindCode(part->srch, ports.size(), ports.empty() ? nullptr : ports[0].family,
+                                 ports.empty() ? nullptr : ports[0].size);
+  }
   const PartState* st = hs::fit::memberPartOf(node);
   if (!st) return 0xFFFF;
-  if (const int sleeve = sleeveShape(*st); sleeve != 0) return sleeve == 1 ? 0x4000 : 0x5000;
-  if (st->sheath()) return 0x8000;
-  switch (hs::fit::partPortClass(*st)) {
-    case 1: return 0x0000;
-    case 2: return 0x1000;
-    case 3: return 0x2000;
-    // A refrigerant line of one tube (gas or liquid only) is a refrigerant pipe; a pair is a
-    // twin tube.
-    case 4: return refrigerantTubeKbn(*st) != 0 ? 0x7000 : 0x3000;
-  }
-  return 0xFFFF;
+  if (st->ports.empty()) return hs::fit::partKindCode(*st->srch, 0, nullptr, nullptr);
+  const hs::fit::PartPort first = st->ports[0];
+  return hs::fit::partKindCode(*st->srch, st->ports.size(), first.family, first.size);
 }
 
 int32_t zfigBziTubeKbn(B_FigNode* node) {

@@ -25,6 +25,7 @@
 #include "fittingkit_internal.h"
 #include "partengine_internal.h"
 #include "part_refusal.h"
+#include "part_unbuilt.h"
 #include "partindex_internal.h"
 #include "win32/win32_internal.h"
 
@@ -711,6 +712,28 @@ void sizesOfPorts(const std::vector<FigPort>& ports, PartInput* in) {
   }
 }
 
+}  // namespace
+
+void keptInputOfOpened(const FigData& d, PartInput* in) {
+  PartInputRec kept{};
+  if (auto it = d.attrs.find(BZA_ENGINE_INPUT); it != d.attrs.end() && bzaRead(it->second, &kept)) {
+    applyInputRecord(kept, in);
+    return;
+  }
+  // Drawings without the engine's group: the sizes of the ends and the route attributes.
+  sizesOfPorts(d.ports, in);
+  if (auto r_it = d.attrs.find(BZA_ROUTE); r_it != d.attrs.end()) {
+    ZBA_Route r{};
+    if (bzaRead(r_it->second, &r)) {
+      in->sysKind = r.sysClass;
+      in->usage = r.usage;
+      in->drawStyle = r.lineForm;
+    }
+  }
+}
+
+namespace {
+
 // After a drawing was opened, the engine state of each part is built again from what the
 // database kept: code, axis points, and the sizes and options the engine kept in its own group
 // (the sizes of each end for drawings without it).
@@ -727,21 +750,7 @@ void rebuildAfterOpen(B_FigNode* node) {
   if (static_cast<hs::parts::Gen>(srch.generator) == hs::parts::Gen::Tee && in.pts.size() >= 4)
     in.segCount = static_cast<int>(in.pts.size()) - 1;
   in.viewFactor = viewFactor(bfigGetNodeSheet(node));
-  PartInputRec kept{};
-  if (auto it = d->attrs.find(BZA_ENGINE_INPUT); it != d->attrs.end() && bzaRead(it->second, &kept)) {
-    applyInputRecord(kept, &in);
-  } else {
-    // Drawings without the engine's group: the sizes of the ends and the route attributes.
-    sizesOfPorts(d->ports, &in);
-    if (auto r_it = d->attrs.find(BZA_ROUTE); r_it != d->attrs.end()) {
-      ZBA_Route r{};
-      if (bzaRead(r_it->second, &r)) {
-        in.sysKind = r.sysClass;
-        in.usage = r.usage;
-        in.drawStyle = r.lineForm;
-      }
-    }
-  }
+  keptInputOfOpened(*d, &in);
   radiusFromGroups(d, &in);
   in.handle = damperHandleOfGroups(d);
   PartState st;
@@ -1148,6 +1157,12 @@ int zfigBziCutStraight(B_FigNode* straight, const tagRPT3* at, B_FigNode** first
 }
 
 int zfigBziGetBziCode(B_FigNode* node, char* buf) {
+  // A member of an opened drawing not built yet: the code its state would be built of.
+  if (const hs::fit::UnbuiltPart* part = buf ? hs::fit::unbuiltPart(node) : nullptr) {
+    hs::parts::copyText(buf, part->code.c_str(), 12);
+    buf[12] = 0;
+    return 1;
+  }
   const hs::fit::PartState* st = hs::fit::partOf(node);
   if (!st || !buf) return 0;
   hs::parts::copyText(buf, st->in.code.c_str(), 12);
