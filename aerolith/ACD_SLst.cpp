@@ -8,12 +8,14 @@
 #include <cstring>
 
 #include "ACC_FigNode.h"
+#include "ACC_MainDataGuard.h"
 #include "bsel.h"
 #include "codekit.h"
 #include "figcode.h"
 #include "figstore.h"
 #include "framekit.h"
 #include "zco_compattr.h"
+#include "zco_comp3d.h"
 #include "zco_compdisp.h"
 #include "zco_tanemo.h"
 #include "member_msgs.h"
@@ -325,8 +327,13 @@ void ACD_CSeikikoListCollector::AddCodedOutlet(B_FigNode* figure) {
   char nameText[ZCO_NAME_BYTES] = {0};
   bobjSend(figure, ZCO_MSG_NAME_GET, nameText);
   const std::string text = nameText;
-  ZCO_CCompArea area(figure, nullptr);
-  const int x = int(area.Length()), y = int(area.Width()), z = int(area.Height());
+  int x = 0, y = 0, z = 0;
+  {
+    // The part's sizes as it lies now, read in the main data with a connection scope open.
+    ACC_CMainDataGuard guard(0, 1);
+    const ZCO_CComp3dArea area(figure);
+    x = int(area.x), y = int(area.y), z = int(area.z);
+  }
   const size_t hash = text.find('#');
   bool box = false;
   if (group == "W10") {

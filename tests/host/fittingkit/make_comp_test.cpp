@@ -5,6 +5,8 @@
 #include <vector>
 #include "figstore.h"
 #include "forms.h"
+#include "geomkit.h"
+#include "zco_comp3d.h"
 #include "zco_compdisp.h"
 #include "zco_makecomp.h"
 #include "figstore_internal.h"
@@ -50,6 +52,42 @@ TEST_F(MakeComp, PlainFiguresBecomeTheComponentsOwnInsideItsBox) {
   EXPECT_EQ(level, 100);
   EXPECT_EQ(hs::fig::data(comp)->points[0].x, 500);
   EXPECT_EQ(hs::fig::data(comp)->points[0].y, 250);
+}
+
+// The 3-D extent is the box of the part as it lies: a part turned by 30 degrees and then scaled
+// in its own frame keeps its edges along its own axes, so its extent is the scaled sizes.
+TEST_F(MakeComp, ExtentFollowsTheTurnedAndScaledPart) {
+  B_FigNode* a = polyline({{0, 0, 100}, {1000, 0, 100}, {1000, 500, 100}});
+  B_FigNode* b = polyline({{200, 100, 300}, {800, 400, 300}});
+  ZCO_MakeCompRec rec;
+  rec.figures = {a, b};
+  rec.base = {500, 250};
+  B_FigNode* comp = bobjCreate(sheet, 0x50120, ZCO_CREATE_FROM_FIGURES, &rec, 1);
+  ASSERT_NE(comp, nullptr);
+  {
+    LFG_CMtrans scope;
+    const tagRPT centre{500, 250};
+    lmtransSetTurn(30, &centre);
+    ASSERT_EQ(bobjSend(comp, FIG_MSG_TRANSFORM, nullptr), 0);
+  }
+  ZCO_ScaleRec scale;
+  scale.fx = 1.5;
+  scale.fy = 2;
+  scale.fz = 0.5;
+  ASSERT_EQ(bobjSend(comp, ZCO_MSG_SCALE, &scale), 0);
+  const ZCO_CComp3dArea area(comp);
+  ASSERT_TRUE(area.IsValid());
+  EXPECT_NEAR(area.x, 1500, 1e-6);
+  EXPECT_NEAR(area.y, 1000, 1e-6);
+  EXPECT_NEAR(area.z, 100, 1e-6);
+  EXPECT_NEAR(area.corner.z, 100, 1e-6);
+  // A figure that is no component has no extent.
+  B_FigNode* line = polyline({{0, 0, 0}, {10, 0, 0}});
+  const ZCO_CComp3dArea none(line);
+  EXPECT_FALSE(none.IsValid());
+  EXPECT_EQ(none.x, 0);
+  const ZCO_CComp3dArea null(nullptr);
+  EXPECT_FALSE(null.IsValid());
 }
 
 TEST_F(MakeComp, FiguresThatHoldMembersOrAreNotTopLevelMakeNoComponent) {
