@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ACC_MainDataGuard.h"
+#include "ACD/AcmdEquipShare.h"
 #include "ACD/AcmdKiki.h"
 #include "ACD_AKS0.h"
 #include "figstore.h"
@@ -514,5 +515,5 @@ void ACD_AKK1::PlaceInfo(BGB_CZum* zum, BGB_CSheet* sheet) {
   str.str.width = 2.5;
   str.str.flags = (str.str.flags & ~0xF0000u) | BSTR_ALIGN_TOP | BSTR_MULTILINE;
   ACC_CMainDataGuard guard(0, 1);
-  bobjCreate(sheet, FIG_KIND_TEXT, 5, &str, 1);
+  if (B_FigNode* made = bobjCreate(sheet, FIG_KIND_TEXT, 5, &str, 1)) acdTextTakeUserStringAttr(made, str.attr);
 }

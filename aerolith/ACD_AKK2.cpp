@@ -945,6 +945,7 @@ void ACD_AKK2::PlaceInfo(BGB_CSheet* sheet) {
   B_FigNode* textFig = bobjCreate(sheet, FIG_KIND_TEXT, 5, &str, 1);
   if (!textFig) return;
   made.push_back(textFig);
+  acdTextTakeUserStringAttr(textFig, str.attr);
   // The frame around the text's extent, a line between its lines, the count beside it: all
   // turned with the text.
   {

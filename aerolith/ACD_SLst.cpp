@@ -8,14 +8,17 @@
 #include <cstring>
 
 #include "ACC_FigNode.h"
+#include "ACC_MainDataGuard.h"
 #include "bsel.h"
 #include "codekit.h"
 #include "figcode.h"
 #include "figstore.h"
 #include "framekit.h"
 #include "zco_compattr.h"
+#include "zco_comp3d.h"
 #include "zco_compdisp.h"
 #include "zco_tanemo.h"
+#include "zfig_boxsetsu.h"
 #include "member_msgs.h"
 #include "zbzi.h"
 #include "zfg_portvalue.h"
@@ -158,13 +161,6 @@ bool isBoxComponent(B_FigNode* f) {
   return startsWith(kind, "BOX_BASE") || startsWith(kind, "BLCL_BOX");
 }
 
-tagRPT basePoint(B_FigNode* f) {
-  B_CFormVctPt form;
-  if (!bobjGetForm(f, &form) || form.count == 0) return tagRPT{1e300, 1e300};
-  const tagRPT3 p = form.GetPt(0);
-  return tagRPT{p.x, p.y};
-}
-
 // The entry of a kind's size list, empty past its end.
 std::string sizeText(int kind, int index) {
   const std::vector<std::string> texts = acdTanemoSizeTexts(kind);
@@ -201,8 +197,14 @@ bool ACD_CSeikikoListCollector::OwnsBox(B_FigNode* outlet, B_FigNode* box) {
   if (!outlet || outlet == box || bfigIsAlive(outlet) != 1) return false;
   tagZ_FigAttrComp_Tanemo rec{};
   if (!tanemoOf(outlet, &rec) || rec.box != 1) return false;
-  const tagRPT p = basePoint(outlet), at = basePoint(box);
-  return std::fabs(p.x - at.x) < 1 && std::fabs(p.y - at.y) < 1;
+  // The outlet's reference points (its base point and the ends of its two axes, first, third,
+  // second) must lie in the box as it lies.
+  B_CFormVctPt form;
+  if (!bobjGetForm(outlet, &form) || form.count < 3) return false;
+  B_CFormVctPt pts;
+  pts.SetDefault(56);
+  for (uint32_t i : {0u, 2u, 1u}) pts.Add(form.GetPt(i));
+  return zfigCheckBoxSetsu(box, &pts) == 0;
 }
 
 int ACD_CSeikikoListCollector::Collect() {
@@ -325,8 +327,13 @@ void ACD_CSeikikoListCollector::AddCodedOutlet(B_FigNode* figure) {
   char nameText[ZCO_NAME_BYTES] = {0};
   bobjSend(figure, ZCO_MSG_NAME_GET, nameText);
   const std::string text = nameText;
-  ZCO_CCompArea area(figure, nullptr);
-  const int x = int(area.Length()), y = int(area.Width()), z = int(area.Height());
+  int x = 0, y = 0, z = 0;
+  {
+    // The part's sizes as it lies now, read in the main data with a connection scope open.
+    ACC_CMainDataGuard guard(0, 1);
+    const ZCO_CComp3dArea area(figure);
+    x = int(area.x), y = int(area.y), z = int(area.z);
+  }
   const size_t hash = text.find('#');
   bool box = false;
   if (group == "W10") {

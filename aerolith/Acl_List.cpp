@@ -14,6 +14,11 @@
 #include "framekit.h"
 #include "lscvt.h"
 #include "zco_compattr.h"
+#include "ACC_SourceInfo.h"
+#include "bgb_colorlayer.h"
+#include "bsel.h"
+
+ACMD_SOURCE_INFO(".\\Acl_List");
 
 std::string acdSeikikoKey(const tagACD_SeikikoList& row) {
   char usage[16], air[32];
@@ -54,6 +59,9 @@ int ACL_CListCellArr::InitGrid(int rowsN, int cols) {
   m_scale = zum && zum->scaleDen > 0 ? zum->scaleDen : 1.0;
   nRows = rowsN;
   nCols = cols;
+  const B_CFigAttrString user = BGB_CSys_UserSet::GetStringAttr();
+  m_marginH = user.marginH;
+  m_marginV = user.marginV;
   // every side of the template in the drawing's current line attribute
   CCLB_CCell tmpl;
   B_CStdAttr attr;
@@ -69,15 +77,15 @@ int ACL_CListCellArr::InitGrid(int rowsN, int cols) {
   tmpl.zum = zum;
   Init(rowsN, cols, &tmpl);
   SetLines(0, 0, rowsN - 1, cols - 1, 1, 1, 1, 1, 0);
-  for (int r = 0; r < rowsN; ++r) SetRowHeight(r, (m_textH + 2 * m_margin) * m_scale);
-  for (int c = 0; c < cols; ++c) SetColumnWidth(c, 2 * m_margin * m_scale);
+  for (int r = 0; r < rowsN; ++r) SetRowHeight(r, (m_textH + 2 * m_marginV) * m_scale);
+  for (int c = 0; c < cols; ++c) SetColumnWidth(c, 2 * m_marginH * m_scale);
   m_rowMap.assign(size_t(rowsN), -1);
   return 0;
 }
 
 void ACL_CListCellArr::SetColumnChars(int c, int chars) {
   const int n = std::max(1, chars);
-  SetColumnWidth(c, (2 * m_margin + n * m_textW + (n - 1) * m_spacing) * m_scale);
+  SetColumnWidth(c, (2 * m_marginH + n * m_textW + (n - 1) * m_spacing) * m_scale);
 }
 
 int ACL_CSeikikoListCellArr::Build(int16_t zid, int format) {
@@ -492,10 +500,10 @@ int ACL_CListCellArr::CreateFigure(double x, double y, B_CListForm* lines, std::
         s.str.x = (xs[size_t(c)] + xs[size_t(c1 + 1)]) / 2;
         align |= BSTR_ALIGN_CENTRE;
       } else if (cell.basePos == 3 || cell.basePos == 9) {
-        s.str.x = xs[size_t(c1 + 1)] - m_margin * m_scale;
+        s.str.x = xs[size_t(c1 + 1)] - m_marginH * m_scale;
         align |= BSTR_ALIGN_RIGHT;
       } else {
-        s.str.x = xs[size_t(c)] + m_margin * m_scale;
+        s.str.x = xs[size_t(c)] + m_marginH * m_scale;
       }
       s.str.flags = (s.str.flags & ~(BSTR_ALIGN_CENTRE | BSTR_ALIGN_RIGHT | BSTR_ALIGN_TOP | BSTR_ALIGN_MIDDLE)) | align;
       texts->push_back(s);
@@ -590,11 +598,37 @@ int ACL_CKiguListCellArr::Build(int16_t zid, const int counts[4]) {
   return 0;
 }
 
+int ACL_CKiguListCellArr::IsFigureInSheet(B_FigNode* figure) {
+  BGB_CZum* zum = figure ? bfigGetNodeZum(figure) : nullptr;
+  if (!zum && figure) {
+    B_FigNode* founder = bfigNodeFounder(figure);
+    zum = founder ? bfigGetNodeZum(founder) : nullptr;
+  }
+  if (!zum) return 0;
+  void* h = nullptr;
+  if (bselGetSelFigInit(&h, zum->zid, 0, nullptr) != 0) {
+    ACMD_ERR(0x7FD);
+    return 0;
+  }
+  int found = 0;
+  B_FigNode* f = nullptr;
+  int r = 0;
+  while ((r = bselGetSelFigInf(h, 1, &f, nullptr)) == 0)
+    if (f == figure) found = 1;
+  if (r < 0) {
+    ACMD_ERR(0x807);
+    bselGetSelFigEnd(h);
+    return 0;
+  }
+  if (bselGetSelFigEnd(h) != 0) ACMD_ERR(0x816);
+  return found;
+}
+
 bool ACL_CKiguListCellArr::Refresh() {
   for (auto it = rows.begin(); it != rows.end();) {
     std::vector<B_FigNode*> keep;
     for (B_FigNode* f : it->nodes)
-      if (f && bfigIsAlive(f) == 1) keep.push_back(f);
+      if (f && bfigIsAlive(f) == 1 && IsFigureInSheet(f)) keep.push_back(f);
     it->nodes = keep;
     it->count = int(keep.size());
     if (it->count == 0) it = rows.erase(it);

@@ -101,7 +101,10 @@ class ACL_CListCellArr : public CCLB_CCellArr<CCLB_CCell> {
   void SetColumnChars(int c, int chars);
 
   std::vector<int> m_rowMap;
-  double m_scale = 1, m_textH = 3.5, m_textW = 3.5, m_spacing = 0, m_margin = 1;
+  double m_scale = 1, m_textH = 3.5, m_textW = 3.5, m_spacing = 0;
+  // Paper margins between a cell's text and its sides, left and right and above and below: the
+  // user's text attribute's (BGB_CSys_UserSet::GetStringAttr).
+  double m_marginH = 1, m_marginV = 1;
   int16_t m_zid = 0;
 };
 
@@ -153,8 +156,12 @@ class ACL_CKiguListCellArr : public ACL_CListCellArr {
   // Lays the grid out with the column counts (classification, name, count, remarks in full-width
   // characters); 0, or -1 without rows.
   int Build(int16_t zid, const int counts[4]);
-  // Drops figures that are gone, and rows left without figures; true when rows remain.
+  // Drops figures that are gone or no longer stand in their drawing's selection (the fixtures
+  // the table lists), and rows left without figures; true when rows remain.
   bool Refresh();
+  // Whether the figure is among the selected figures of the drawing that holds it; 0 also when
+  // that selection cannot be read.
+  static int IsFigureInSheet(B_FigNode* figure);
   int GetMoveRange(tagACL_ListSel& sel) const override { return RowRange(sel, 2); }
 
   std::vector<tagACL_KiguListItem> rows;

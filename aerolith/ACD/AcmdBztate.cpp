@@ -9,12 +9,14 @@
 #include "ACC_Geom.h"
 #include "ACC_MainDataGuard.h"
 #include "ACC_RecInit.h"
+#include "ACD_Bun1.h"
 #include "ACD_TATE.h"
 #include "zgb_zumsetubi.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
 #include "AcmdRootSub.h"
+#include "Acmdrolb.h"
 #include "forms.h"
 #include "propkit.h"
 #include "bzicreate.h"
@@ -73,6 +75,20 @@ tagBCD_WIZD_Save s_rec = [] {
 void invalidatePreview() {
   if (s_tate.previewValid) bdragErase();
   s_tate.previewValid = false;
+}
+
+// The line form of a riser at the sheet's display scale: the byte of the drawing's table for the
+// riser's member kind (rectangular duct, spiral duct, pipe) at the scale's band, 128 past the
+// last band; a refrigerant riser is drawn with one line.
+uint8_t riserDrawStyle(BGB_CSheet* sheet, int kind) {
+  if (kind == 4) return 1;
+  const ZGB_CShoki* sh = sheet && sheet->zum ? ZGB_sCSys.GetShoki(sheet->zum) : nullptr;
+  if (!sh) return 0;
+  const uint32_t band = uint32_t(acmdSheetScaleRatioIndex(sheet, sh));
+  const auto* general = reinterpret_cast<const uint8_t*>(&sh->general);
+  if (kind == 0) return acdParmByte16At(general, band);
+  if (kind == 1) return acdParmByte23At(general, band);
+  return acdParmByteAt(general, band);
 }
 
 void report(uint32_t code) {
@@ -224,6 +240,7 @@ int32_t buildRiser(const tagRPT& at) {
   rec.attr = reinterpret_cast<tagACD_BziAttrRec*>(&attr);
   rec.sheet = sheet;
   rec.flag552 = 0;
+  rec.drawStyle = riserDrawStyle(sheet, k);
   return ACMD_ANS_TAKEN;
 }
 
@@ -375,6 +392,7 @@ bool buildPreview(BGB_CSheet* sheet, ACD_TateParm& p, uint8_t type, B_CListForm*
   rec.shoki = ZGB_sCSys.GetShoki(sheet->zum);
   rec.attr = reinterpret_cast<tagACD_BziAttrRec*>(&attr);
   rec.sheet = sheet;
+  rec.drawStyle = riserDrawStyle(sheet, k);
   const bool built = acmdRouteGetPartFigure(sheet, &rec, list, 2, uint8_t(k <= 3 ? k : 4)) == 1;
   *used = attr;   // the sizes the host built the riser with
   return built && list->GetEntryNum() > 0;

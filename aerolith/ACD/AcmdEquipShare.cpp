@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "ACC_Geom.h"
+#include "bgb_colorlayer.h"
+#include "bob_altattr.h"
 #include "bform.h"
 #include "bwo_stringframe.h"
 #include "forms.h"
@@ -98,4 +100,26 @@ void* acdClearRecord48(void* rec) {
 void* acdCopyRec48(void* target, const void* source) {
   if (target && source && target != source) std::memmove(target, source, 48);
   return target;
+}
+
+void acdSetFigAttrString(BOB_CAltAttrParm* parm, const B_CFigAttrString* rec) {
+  if (!parm) return;
+  if (rec && rec->select != 0) {
+    parm->stringSource = rec;
+    parm->stringAttr = *rec;
+    return;
+  }
+  parm->stringSource = nullptr;
+  parm->stringAttr.Clear();
+}
+
+int acdTextTakeUserStringAttr(B_FigNode* text, const B_CStdAttr& attr) {
+  if (!text) return -1;
+  B_CFigAttrString rec = BGB_CSys_UserSet::GetStringAttr();
+  rec.colour = attr.color;
+  rec.lineType = int16_t(attr.lineType);
+  rec.select = 2;
+  BOB_CAltAttrParm parm;
+  acdSetFigAttrString(&parm, &rec);
+  return bobjSend(text, BOB_MSG_ALT_ATTR_PUT, &parm);
 }

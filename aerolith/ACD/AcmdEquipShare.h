@@ -8,7 +8,9 @@
 #include "stepkit.h"
 #include "zco_tanemotbl.h"
 
+class B_CFigAttrString;
 class B_CFormString;
+class BOB_CAltAttrParm;
 class B_CListForm;
 class B_CFormVctPt;
 struct B_CStdAttr;
@@ -61,3 +63,11 @@ void* acdClearRecord48(void* rec);
 // The 48 bytes of the source record copied onto the target, unless both are the same record;
 // returns the target.
 void* acdCopyRec48(void* target, const void* source);
+// The string attribute an alternate-attribute record gives: a record whose select byte is set is
+// kept (the parameter names it and holds its copy); a null record, or one whose select byte is
+// 0, leaves the parameter without a string attribute (its copy cleared).
+void acdSetFigAttrString(BOB_CAltAttrParm* parm, const B_CFigAttrString* rec);
+// Gives a text figure the user's string attribute with the colour and line type of the text's own
+// standard attribute (select byte 2), as the placement bars' information texts carry it; 0 when
+// the text took it (figure message 0x220), non-zero when it refused.
+int acdTextTakeUserStringAttr(B_FigNode* text, const B_CStdAttr& attr);

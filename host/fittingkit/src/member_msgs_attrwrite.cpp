@@ -189,9 +189,11 @@ void registerAttrWriteMsgs() {
 }
 }  // namespace hs::fig
 
-// Messages 0xC000021F and 0x220 of a member: its alternate display attributes (the body paint)
-// read into a record, and a record's attributes given to it. A record without paint takes the
-// member's paint away.
+// Messages 0xC000021F and 0x220 of a figure: its alternate display attributes (the body paint of
+// a member, the string attribute of a text) read into a record, and a record's attributes given
+// to it. A record without paint takes the figure's paint away, one without a string attribute
+// its string attribute.
+#include <cstdio>
 #include <string>
 
 #include "bob_altattr.h"
@@ -208,6 +210,11 @@ int onAltAttrGet(B_FigNode* node, uint32_t, void* data) {
     std::memcpy(&p, it->second.data(), sizeof p);
     rec->SetPaint(p);
   }
+  auto st = node->data->altAttrs.find(BFIG_STRING_ALT);
+  if (st != node->data->altAttrs.end() && st->second.size() == sizeof(B_CFigAttrString)) {
+    std::memcpy(&rec->stringAttr, st->second.data(), sizeof(B_CFigAttrString));
+    rec->stringSource = &rec->stringAttr;
+  }
   return 0;
 }
 
@@ -215,6 +222,12 @@ int onAltAttrPut(B_FigNode* node, uint32_t, void* data) {
   const auto* rec = static_cast<const BOB_CAltAttrParm*>(data);
   if (!rec || !node || !node->data) return FIG_MSG_REFUSED;
   hs::fig::noteChange(node);
+  if (rec->HasString()) {
+    const auto* b = reinterpret_cast<const uint8_t*>(&rec->stringAttr);
+    node->data->altAttrs[BFIG_STRING_ALT].assign(b, b + sizeof(B_CFigAttrString));
+  } else {
+    node->data->altAttrs.erase(BFIG_STRING_ALT);
+  }
   if (!rec->HasPaint()) {
     node->data->altAttrs.erase(BFIG_PAINT_ALT);
     return 0;
@@ -222,6 +235,20 @@ int onAltAttrPut(B_FigNode* node, uint32_t, void* data) {
   const auto* p = reinterpret_cast<const uint8_t*>(&rec->Paint());
   node->data->altAttrs[BFIG_PAINT_ALT].assign(p, p + sizeof(B_FigAttrPaint));
   return 0;
+}
+
+// A text's string attribute in the drawing's JSON ("stringAttr": select, colour, line type and
+// the two margins), when it has one.
+void writeStringAttr(B_FigNode* node, std::string& o) {
+  if (!node || !node->data) return;
+  auto it = node->data->altAttrs.find(BFIG_STRING_ALT);
+  if (it == node->data->altAttrs.end() || it->second.size() != sizeof(B_CFigAttrString)) return;
+  B_CFigAttrString a;
+  std::memcpy(&a, it->second.data(), sizeof a);
+  char buf[160];
+  std::snprintf(buf, sizeof buf, ",\"stringAttr\":{\"select\":%d,\"colour\":%u,\"lineType\":%d,\"margins\":[%g,%g]}",
+                int(a.select), unsigned(a.colour), int(a.lineType), a.marginH, a.marginV);
+  o += buf;
 }
 
 // A member's own line widths and colours in the drawing's JSON ("lineWidths", "colours": the five
@@ -251,6 +278,7 @@ void writeLook(B_FigNode* node, std::string& o) {
 namespace hs::fig {
 void registerAltAttrMsgs() {
   registerJsonExtra(&writeLook);
+  registerJsonAlternate(BFIG_STRING_ALT, &writeStringAttr);
   registerMsg(BOB_MSG_ALT_ATTR_GET, onAltAttrGet);
   registerMsg(BOB_MSG_ALT_ATTR_PUT, onAltAttrPut);
 }

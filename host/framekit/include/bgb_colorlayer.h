@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "bfig_attrstring.h"
+
 struct BGB_CZum;
 
 inline constexpr uint32_t BGB_COLOR_BY_LAYER = 0x100;
@@ -15,9 +17,12 @@ inline bool bgbColorIsByLayer(uint32_t colour) { return colour == BGB_COLOR_BY_L
 uint32_t bgbColorOnLayer(BGB_CZum* zum, uint32_t colour, int32_t layer);
 
 // The user's settings of the host: the pen colour the user draws with now (standard colour 1
-// until it is changed).
+// until it is changed) and the attribute texts are drawn with.
 class BGB_CSys_UserSet {
  public:
   static uint32_t GetCurPenColor();
   static void SetCurPenColor(uint32_t colour);
+  // The user's text attribute: applied (select 1), lines in the colour of the layer and solid,
+  // 1 mm between a text and the sides around it each way.
+  static B_CFigAttrString GetStringAttr();
 };

@@ -19,3 +19,13 @@ uint32_t bgbColorOnLayer(BGB_CZum* zum, uint32_t colour, int32_t layer) {
 uint32_t BGB_CSys_UserSet::GetCurPenColor() { return penColour(); }
 
 void BGB_CSys_UserSet::SetCurPenColor(uint32_t colour) { penColour() = colour; }
+
+B_CFigAttrString BGB_CSys_UserSet::GetStringAttr() {
+  B_CFigAttrString a;
+  a.select = 1;
+  a.colour = BGB_COLOR_BY_LAYER;
+  a.lineType = 0;
+  a.marginH = 1.0;
+  a.marginV = 1.0;
+  return a;
+}

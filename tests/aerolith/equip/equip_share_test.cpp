@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "ACD/AcmdEquipShare.h"
+#include "bgb_colorlayer.h"
+#include "bob_altattr.h"
 #include "figstore.h"
 #include "framekit.h"
 #include "drawing_view.h"
@@ -64,6 +66,61 @@ TEST(EquipShare, RecordsOfFortyEightBytesAreClearedAndCopiedWhole) {
   EXPECT_EQ(acdClearRecord48(a), a);
   for (int i = 0; i < 48; ++i) EXPECT_EQ(a[i], 0) << i;
   EXPECT_EQ(a[48], 49);
+}
+
+// A string attribute is given only by a record whose select byte is set: a null record and one
+// whose select byte is 0 (even behind a valid pointer) leave the parameter without one.
+TEST(EquipShare, AStringAttributeIsKeptOnlyWhenItsSelectByteIsSet) {
+  B_CFigAttrString rec;
+  rec.select = 2;
+  rec.colour = 7;
+  rec.lineType = 3;
+  rec.marginH = 1.5;
+  BOB_CAltAttrParm parm;
+  EXPECT_FALSE(parm.HasString());
+  acdSetFigAttrString(&parm, &rec);
+  ASSERT_TRUE(parm.HasString());
+  EXPECT_EQ(parm.stringSource, &rec);
+  EXPECT_EQ(parm.stringAttr.colour, 7u);
+  EXPECT_EQ(parm.stringAttr.marginH, 1.5);
+  const BOB_CAltAttrParm copy(parm);   // a copy gives its own copy of the attribute
+  EXPECT_EQ(copy.stringSource, &copy.stringAttr);
+  rec.select = 0;
+  acdSetFigAttrString(&parm, &rec);
+  EXPECT_FALSE(parm.HasString());
+  EXPECT_EQ(parm.stringAttr.colour, 0u);
+  acdSetFigAttrString(&parm, &rec);
+  rec.select = 2;
+  acdSetFigAttrString(&parm, &rec);
+  acdSetFigAttrString(&parm, nullptr);
+  EXPECT_FALSE(parm.HasString());
+  EXPECT_EQ(parm.stringAttr.lineType, 0);
+}
+
+// A text takes the user's string attribute with its own colour and line type; the figure answers
+// it back, and a record without one takes it away again.
+TEST_F(EquipShareSheet, ATextKeepsTheStringAttributeItWasGiven) {
+  BGB_CZum* zum = hs::test::drawing();
+  B_FigNode* text = hs::fig::createFigure(zum->firstSheet, 0x70);
+  B_CStdAttr attr(0x70);
+  attr.color = 5;
+  attr.lineType = 2;
+  ASSERT_EQ(acdTextTakeUserStringAttr(text, attr), 0);
+  BOB_CAltAttrParm back;
+  ASSERT_EQ(bobjSend(text, BOB_MSG_ALT_ATTR_GET, &back), 0);
+  ASSERT_TRUE(back.HasString());
+  EXPECT_EQ(back.stringAttr.select, 2);
+  EXPECT_EQ(back.stringAttr.colour, 5u);
+  EXPECT_EQ(back.stringAttr.lineType, 2);
+  const B_CFigAttrString user = BGB_CSys_UserSet::GetStringAttr();
+  EXPECT_EQ(back.stringAttr.marginH, user.marginH);
+  EXPECT_EQ(back.stringAttr.marginV, user.marginV);
+  const BOB_CAltAttrParm none;
+  ASSERT_EQ(bobjSend(text, BOB_MSG_ALT_ATTR_PUT, const_cast<BOB_CAltAttrParm*>(&none)), 0);
+  BOB_CAltAttrParm again;
+  ASSERT_EQ(bobjSend(text, BOB_MSG_ALT_ATTR_GET, &again), 0);
+  EXPECT_FALSE(again.HasString());
+  EXPECT_NE(acdTextTakeUserStringAttr(nullptr, attr), 0);
 }
 
 }  // namespace
