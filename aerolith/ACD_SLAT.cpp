@@ -1,16 +1,19 @@
 // The display panel and the size panel of the size change's run step (see ACD_SLAT.h).
 #include "ACD_SLAT.h"
 
+#include <algorithm>
 #include <cstring>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <strings.h>
 
 #include "ACC_FigNode.h"
 #include "ACC_RMov.h"
 #include "ACD/ACMDSLAT.h"
 #include "bsel.h"
 #include "framekit.h"
+#include "geomkit.h"
 #include "lschk.h"
 #include "partindex.h"
 #include "partmarks.h"
@@ -35,9 +38,12 @@ const ADL_CtlDef kSlatControls[] = {
     {1080, K::Static, "A：", 48, 3, 14, 10, true, nullptr, false},
     {1072, K::Static, "Ｇ：", 48, 3, 14, 10, true, nullptr, false},
     {IDC_SLAT_FIRST, K::Edit, nullptr, 62, 2, 36, 11, true, nullptr, false},
+    {IDC_SLAT_DSP_FIRST_COMBO, K::ComboList, nullptr, 62, 2, 38, 80, true, nullptr, false},
+    {IDC_SLAT_FLEX_COMBO, K::ComboList, nullptr, 62, 2, 38, 80, true, nullptr, false},
     {1071, K::Static, "Ｈ：", 102, 3, 14, 10, true, nullptr, false},
     {1075, K::Static, "Ｌ：", 102, 3, 14, 10, true, nullptr, false},
     {IDC_SLAT_SECOND, K::Edit, nullptr, 116, 2, 36, 11, true, nullptr, false},
+    {IDC_SLAT_DSP_SECOND_COMBO, K::ComboList, nullptr, 116, 2, 38, 80, true, nullptr, false},
     {1073, K::Static, "ＦＬ：", 156, 3, 20, 10, true, nullptr, false},
     {IDC_SLAT_HBASE, K::ComboList, nullptr, 176, 2, 50, 60, true, "中心\n上端\n下端", false},
     {57670, K::Button, "ﾍﾙﾌﾟ", 240, 1, 40, 12, false, nullptr, false},
@@ -59,10 +65,15 @@ const ADL_CtlDef kSetControls[] = {
     {1079, K::Static, "Ｄ：", 50, 3, 14, 10, true, nullptr, false},
     {1080, K::Static, "Ａ：", 50, 3, 14, 10, true, nullptr, false},
     {1072, K::Static, "Ｇ：", 50, 3, 14, 10, true, nullptr, false},
-    {IDC_SLAT_FIRST, K::Edit, nullptr, 64, 2, 36, 11, false, nullptr, false},
+    {IDC_SLAT_FIRST, K::Edit, nullptr, 64, 2, 30, 11, false, nullptr, false},
+    {IDC_SLAT_FIRST_SPIN, K::Spin, "", 94, 2, 8, 11, true, nullptr, false},
+    {IDC_SLAT_FIRST_COMBO, K::ComboEdit, nullptr, 64, 2, 38, 80, true, nullptr, false},
+    {IDC_SLAT_FLEX_COMBO, K::ComboList, nullptr, 64, 2, 38, 80, true, nullptr, false},
     {1071, K::Static, "Ｈ：", 104, 3, 14, 10, true, nullptr, false},
     {1075, K::Static, "Ｌ：", 104, 3, 14, 10, true, nullptr, false},
-    {IDC_SLAT_SECOND, K::Edit, nullptr, 118, 2, 36, 11, true, nullptr, false},
+    {IDC_SLAT_SECOND, K::Edit, nullptr, 118, 2, 30, 11, true, nullptr, false},
+    {IDC_SLAT_SECOND_SPIN, K::Spin, "", 148, 2, 8, 11, true, nullptr, false},
+    {IDC_SLAT_SECOND_COMBO, K::ComboEdit, nullptr, 118, 2, 38, 80, true, nullptr, false},
     {1073, K::Static, "ＦＬ：", 158, 3, 20, 10, true, nullptr, false},
     {IDC_SLAT_SET_HBASE, K::ComboList, nullptr, 178, 2, 50, 60, true, "中心\n上端\n下端", false},
     {IDC_SLAT_R_GROUP, K::Group, "Ｒ表現：", 4, 40, 240, 22, true, nullptr, false},
@@ -99,6 +110,21 @@ bool tubeKind(int16_t k) {
 bool oneTube(int16_t k, int32_t tubeKbn) {
   const uint16_t u = static_cast<uint16_t>(k);
   return (u == 0x3000 || u == 0x7000) && (tubeKbn == 16 || tubeKbn == 17);
+}
+// Tubes of one size on the size panel: the gas or the liquid pipe alone, the covered copper tube
+// (class 2), and a sanitary sheath pipe of class 2.
+bool oneSize(int16_t k, int32_t tubeKbn, uint16_t figKind) {
+  const uint16_t u = static_cast<uint16_t>(k);
+  if (u == 0x8000) return figKind == 0x600 && tubeKbn == 2;
+  return (u == 0x3000 || u == 0x7000) && (tubeKbn == 2 || tubeKbn == 16 || tubeKbn == 17);
+}
+
+// Puts a size into an ascending size list unless the list holds it already.
+void remember(std::vector<double>* list, double v) {
+  if (!list || v <= 0) return;
+  for (double h : *list)
+    if (lfigCmpr1D(h, v) == 0) return;
+  list->insert(std::upper_bound(list->begin(), list->end(), v), v);
 }
 
 void keyed(uint32_t key) {
@@ -143,6 +169,11 @@ bool ACD_SLAT::Open(int dialog, HWND parent, const tagACD_SlatData* data) {
   present2 = size2 = data->present2;
   tubeKbn = data->tubeKbn;
   flex = kind == 0x2000 && acmdSlatIsFlexTube(data->first);
+  std::memcpy(m_code, data->code, sizeof m_code);
+  m_code[sizeof m_code - 1] = 0;
+  m_first = data->first;
+  m_list1 = data->list1;
+  m_list2 = data->list2;
   if (HasWindow()) DestroyWindow();
   if (!Create(dialog, parent)) return false;
   ::ShowWindow(m_hWnd, SW_SHOWNOACTIVATE);
@@ -171,17 +202,48 @@ BOOL ACD_SLAT::OnInitDialog() {
   } else if (roundKind(kind)) {
     showSize(1079, IDC_SLAT_FIRST, size1);
     SetHelpId(kind == 0x1000 ? 4197 : 4507);
+  } else if (kind == 0x2000 && flex) {
+    // A flexible pipe shows its size in the flexible combo, among the sizes of its part code.
+    BGB_CZum* zum = m_first ? accFigNodeGetZum(m_first) : nullptr;
+    m_flexCombo.SubclassDlgItem(IDC_SLAT_FLEX_COMBO, this);
+    m_flexCombo.SetShoki(zum ? ZGB_sCSys.GetShokiFigEqup(accFigNodeKindEx(m_first), zum) : nullptr);
+    ShowCtl(1080, true);
+    ShowCtl(IDC_SLAT_FIRST, false);
+    m_flexCombo.SetSizeType(AIF_SIZE_FLEX, 0);
+    m_flexCombo.SetPipeFlexSizeList(m_code);
+    m_flexCombo.SetPipeFlexSize(static_cast<int16_t>(size1));
+    EnableCtl(IDC_SLAT_FLEX_COMBO, false);
+    SetHelpId(4198);
   } else if (kind == 0x2000) {
     showSize(1080, IDC_SLAT_FIRST, size1);
     SetHelpId(4198);
   } else if (tubeKind(kind)) {
-    // A liquid pipe alone shows its liquid size in the one field.
-    if (oneTube(kind, tubeKbn)) {
-      showSize(tubeKbn == 17 ? 1075 : 1072, IDC_SLAT_FIRST, tubeKbn == 17 ? size2 : size1);
-    } else {
-      showSize(1072, IDC_SLAT_FIRST, size1);
-      showSize(1075, IDC_SLAT_SECOND, size2);
+    // Tube sizes are shown in the combos among the sizes of their lists (a size a list lacks is
+    // put into it); a liquid pipe alone shows its liquid size in the first.
+    const uint16_t fk = m_first ? static_cast<uint16_t>(accFigNodeKindEx(m_first) & 0xFFFF) : 0x500;
+    const bool sheath = static_cast<uint16_t>(kind) == 0x8000;
+    const int type = sheath ? AIF_SIZE_SHEATH : tubeKbn == 1 ? AIF_SIZE_PAIR : tubeKbn == 2 ? AIF_SIZE_COPPER : AIF_SIZE_REIB;
+    const bool second = sheath ? tubeKbn != 2 : (tubeKbn != 2 && tubeKbn != 16 && tubeKbn != 17);
+    auto fill = [&](AIF_CBziSizeComboBox& c, int id, int which, std::vector<double>* list, double present) {
+      c.SubclassDlgItem(id, this);
+      c.SetSizeType(type, which);
+      std::vector<double> own = list ? *list : c.Sizes();
+      remember(&own, present);
+      remember(list, present);
+      c.SetReibSizeList(&own);
+      c.SetReibSize_OfDbl(present, 1);
+      EnableCtl(id, false);
+    };
+    const bool liquid = !sheath && tubeKbn == 17;
+    fill(m_combo1, IDC_SLAT_DSP_FIRST_COMBO, liquid ? 1 : 0, liquid ? m_list2 : m_list1, liquid ? size2 : size1);
+    if (second) fill(m_combo2, IDC_SLAT_DSP_SECOND_COMBO, 1, m_list2, size2);
+    ShowCtl(IDC_SLAT_FIRST, false);
+    if (sheath) {
+      SetCtlText(1072, fk == 0x600 ? "内:" : "Ｇ:");
+      SetCtlText(1075, fk == 0x600 ? "さや:" : "Ｌ:");
     }
+    if (!second) ShowCtl(tubeKbn == 17 ? 1075 : tubeKbn == 2 && fk == 0x600 ? 1080 : 1072, true);
+    else ShowCtl(1072, true), ShowCtl(1075, true);
     SetHelpId(4231);
   }
   return TRUE;
@@ -217,6 +279,12 @@ bool ACD_SLAT_SET::Open(int dialog, HWND parent, const tagACD_SlatData* data, in
   tubeKbn = data->tubeKbn;
   flex = kind == 0x2000 && acmdSlatIsFlexTube(data->first);
   figKind = data->first ? static_cast<uint16_t>(accFigNodeKindEx(data->first) & 0xFFFF) : 0x500;
+  std::memcpy(m_code, data->code, sizeof m_code);
+  m_code[sizeof m_code - 1] = 0;
+  m_usage = data->usage;
+  m_first = data->first;
+  m_kept1 = size1;
+  m_kept2 = size2;
   m_endCode = ACD_SLAT_END_OK;
   SetRunModel(data->run);
   if (HasWindow()) DestroyWindow();
@@ -226,21 +294,38 @@ bool ACD_SLAT_SET::Open(int dialog, HWND parent, const tagACD_SlatData* data, in
 }
 
 void ACD_SLAT_SET::ShowKind() {
-  static const int kKindControls[] = {1067, 1081, 1082, 3748, 1076, 1077, 1078, 3175, 1069,
-                                      1079, 1080, 1072, 1071, 1075, 1073, IDC_SLAT_SECOND, IDC_SLAT_SET_HBASE};
+  static const int kKindControls[] = {1067, 1081, 1082, 3748, 1076, 1077, 1078, 3175, 1069, 1079, 1080, 1072, 1071,
+                                      1075, 1073, IDC_SLAT_SECOND, IDC_SLAT_SET_HBASE, IDC_SLAT_FIRST_SPIN,
+                                      IDC_SLAT_SECOND_SPIN};
   for (int id : kKindControls)
     ShowCtl(id, false);
+  m_combo1.SetSizeType(AIF_SIZE_NONE, 0);
+  m_combo2.SetSizeType(AIF_SIZE_NONE, 1);
+  m_flexCombo.SetSizeType(AIF_SIZE_NONE, 0);
+  m_spin1.SetDuctType(-1);
+  m_spin2.SetDuctType(-1);
   const bool sanitary = figKind == 0x600;
   const bool shapeCombo = !sanitary && (kind == 0x0000 || kind == 0x1000);
   ShowCtl(IDC_SLAT_SHAPE, shapeCombo);
   const int caption = kind == 0x2000 && flex ? 3748 : acdSlatKindCaption(kind);
   if (!shapeCombo && caption) ShowCtl(caption, true);
-  SetCtlText(IDC_SLAT_FIRST, tubeKind(kind) ? fmt1(liquidOnly() ? size2 : size1) : fmt0(size1));
-  SetCtlText(IDC_SLAT_SECOND, tubeKind(kind) ? fmt1(size2) : fmt0(size2));
+  // Ducts and sleeves type their sizes in the edits beside the spins; pipes and tubes choose them
+  // from the combos' lists.
+  ShowCtl(IDC_SLAT_FIRST, !combos());
+  if (!combos()) {
+    SetCtlText(IDC_SLAT_FIRST, fmt0(size1));
+    SetCtlText(IDC_SLAT_SECOND, fmt0(size2));
+  }
   if (rectKind(kind)) {
     ShowCtl(1069, true);
     ShowCtl(1071, true);
     ShowCtl(IDC_SLAT_SECOND, true);
+    m_spin1.SetDuctType(0);
+    m_spin2.SetDuctType(0);
+    m_spin1.ShowSpin();
+    m_spin2.ShowSpin();
+    m_spin1.SetSize(static_cast<int16_t>(size1));
+    m_spin2.SetSize(static_cast<int16_t>(size2));
     ShowCtl(1073, true);
     ShowCtl(IDC_SLAT_SET_HBASE, true);
     m_hbase.Attach(this, IDC_SLAT_SET_HBASE);
@@ -249,26 +334,80 @@ void ACD_SLAT_SET::ShowKind() {
     SetHelpId(kind == 0 ? 4182 : 4508);
   } else if (roundKind(kind)) {
     ShowCtl(kind == 0x1000 ? 1079 : 1080, true);
+    m_spin1.SetDuctType(1);
+    m_spin1.ShowSpin();
+    m_spin1.SetSize(static_cast<int16_t>(size1));
     SetHelpId(kind == 0x1000 ? 4199 : 4509);
   } else if (kind == 0x2000) {
     ShowCtl(1080, true);
+    if (flex) {
+      m_flexCombo.SetSizeType(AIF_SIZE_FLEX, 0);
+      m_flexCombo.SetPipeFlexSizeList(m_code);
+      m_flexCombo.SetPipeFlexSize(static_cast<int16_t>(size1));
+    } else {
+      m_combo1.SetSizeType(AIF_SIZE_PIPE, 0);
+      // A straight pipe's code names its pipe kind after the family; other pipes take the kind of
+      // their usage.
+      if (strncasecmp(m_code, "PIPE", 4) == 0) m_combo1.SetPipeSizeList(m_code + 4);
+      else m_combo1.SetPipeSizeList(static_cast<int16_t>(m_usage));
+      m_combo1.SetPipeSize(static_cast<int16_t>(size1));
+    }
     SetHelpId(4200);
   } else if (tubeKind(kind)) {
-    if (oneTube(kind, tubeKbn)) {
-      ShowCtl(liquidOnly() ? 1075 : 1072, true);
+    const bool sheath = static_cast<uint16_t>(kind) == 0x8000;
+    const bool air = !sanitary;
+    if (sheath) {
+      m_combo1.SetSizeType(AIF_SIZE_SHEATH, 0);
+      if (!oneSize(kind, tubeKbn, figKind)) m_combo2.SetSizeType(AIF_SIZE_SHEATH, 1);
+    } else if (tubeKbn == 1) {
+      m_combo1.SetSizeType(AIF_SIZE_PAIR, 0);
+      m_combo2.SetSizeType(AIF_SIZE_PAIR, 1);
+    } else if (tubeKbn == 2) {
+      m_combo1.SetSizeType(AIF_SIZE_COPPER, 0);
+    } else if (tubeKbn == 16 || tubeKbn == 17) {
+      m_combo1.SetSizeType(AIF_SIZE_REIB, tubeKbn == 17 ? 1 : 0);
+      if (air) m_combo1.SetEquipSizeListFlg(1);
+      m_combo1.SetReibSizeList(tubeKbn == 17 ? acdSlatData.list2 : acdSlatData.list1);
+    } else {
+      m_combo1.SetSizeType(AIF_SIZE_REIB, 0);
+      m_combo2.SetSizeType(AIF_SIZE_REIB, 1);
+      if (air) m_combo1.SetEquipSizeListFlg(1), m_combo2.SetEquipSizeListFlg(1);
+      m_combo1.SetReibSizeList(acdSlatData.list1);
+      m_combo2.SetReibSizeList(acdSlatData.list2);
+    }
+    m_combo1.SetReibSize_OfDbl(liquidOnly() ? size2 : size1, 1);
+    if (!oneSize(kind, tubeKbn, figKind)) m_combo2.SetReibSize_OfDbl(size2, 1);
+    m_shown1 = CtlText(IDC_SLAT_FIRST_COMBO);
+    m_shown2 = CtlText(IDC_SLAT_SECOND_COMBO);
+    if (oneSize(kind, tubeKbn, figKind)) {
+      ShowCtl(liquidOnly() ? 1075 : tubeKbn == 2 ? 1080 : 1072, true);
     } else {
       ShowCtl(1072, true);
       ShowCtl(1075, true);
-      ShowCtl(IDC_SLAT_SECOND, true);
     }
     SetHelpId(4232);
   }
 }
 
+bool ACD_SLAT_SET::combos() const { return kind == 0x2000 || tubeKind(kind); }
+
+bool ACD_SLAT_SET::pairedTube() const { return tubeKind(kind) && !oneSize(kind, tubeKbn, figKind) && tubeKbn != 16 && tubeKbn != 17; }
+
 bool ACD_SLAT_SET::liquidOnly() const { return oneTube(kind, tubeKbn) && tubeKbn == 17; }
 
 BOOL ACD_SLAT_SET::OnInitDialog() {
   AIF_CForWardDialog::OnInitDialog();
+  // The size controls offer the sizes of the first member's drawing and figure kind.
+  BGB_CZum* zum = m_first ? accFigNodeGetZum(m_first) : nullptr;
+  const ZGB_CShoki* shoki = zum ? ZGB_sCSys.GetShokiFigEqup(accFigNodeKindEx(m_first), zum) : nullptr;
+  m_spin1.SubclassDlgItem(IDC_SLAT_FIRST_SPIN, this, IDC_SLAT_FIRST);
+  m_spin2.SubclassDlgItem(IDC_SLAT_SECOND_SPIN, this, IDC_SLAT_SECOND);
+  m_spin1.SetShoki(shoki);
+  m_spin2.SetShoki(shoki);
+  m_combo1.SubclassDlgItem(IDC_SLAT_FIRST_COMBO, this);
+  m_combo2.SubclassDlgItem(IDC_SLAT_SECOND_COMBO, this);
+  m_flexCombo.SubclassDlgItem(IDC_SLAT_FLEX_COMBO, this);
+  for (AIF_CBziSizeComboBox* c : {&m_combo1, &m_combo2, &m_flexCombo}) c->SetShoki(shoki);
   if (figKind == 0x600) {
     mode = 0;
   } else if (kind == 0x0000 || kind == 0x1000) {
@@ -296,11 +435,23 @@ void ACD_SLAT_SET::ReadControls() {
   // A field that holds no number keeps the size it had. A tube of one size has no second: the
   // liquid pipe takes its one field as the liquid size (and has no gas size), the others as the
   // first size (and have no second).
-  if (tubeKind(kind) && oneTube(kind, tubeKbn)) {
-    double v = liquidOnly() ? size2 : size1;
-    sizeText(CtlText(IDC_SLAT_FIRST), &v);
-    size1 = liquidOnly() ? 0 : v;
-    size2 = liquidOnly() ? v : 0;
+  if (kind == 0x2000) {
+    const int16_t v = flex ? m_flexCombo.GetPipeFlexSize() : m_combo1.GetPipeSize();
+    if (v >= 0) size1 = v;
+  } else if (tubeKind(kind)) {
+    // A field still showing what the panel put there keeps the size it stands for (the field
+    // shows it to a tenth); a size typed or chosen since is read from the field.
+    const double a = CtlText(IDC_SLAT_FIRST_COMBO) == m_shown1 ? -1 : m_combo1.GetReibSize_OfDbl();
+    const double b = CtlText(IDC_SLAT_SECOND_COMBO) == m_shown2 ? -1 : m_combo2.GetReibSize_OfDbl();
+    if (oneSize(kind, tubeKbn, figKind)) {
+      double v = liquidOnly() ? size2 : size1;
+      if (a >= 0) v = a;
+      size1 = liquidOnly() ? 0 : v;
+      size2 = liquidOnly() ? v : 0;
+    } else {
+      if (a >= 0) size1 = a;
+      if (b >= 0) size2 = b;
+    }
   } else {
     sizeText(CtlText(IDC_SLAT_FIRST), &size1);
     sizeText(CtlText(IDC_SLAT_SECOND), &size2);
@@ -320,27 +471,36 @@ bool ACD_SLAT_SET::Check() {
     if (!inRange(size1, 0)) return refuse(0x5004001D, IDC_SLAT_FIRST);
     if (!inRange(size2, 0)) return refuse(0x5004001D, IDC_SLAT_SECOND);
     if (design && ((size1 == 0) != (size2 == 0))) return refuse(0x500400D3, 0);
-  } else if (roundKind(kind) || kind == 0x2000) {
+  } else if (roundKind(kind)) {
     if (!inRange(size1, 0)) return refuse(0x5004001D, IDC_SLAT_FIRST);
+  } else if (kind == 0x2000) {
+    if (!inRange(size1, 0)) return refuse(0x5004001D, flex ? IDC_SLAT_FLEX_COMBO : IDC_SLAT_FIRST_COMBO);
   } else if (tubeKind(kind)) {
     const double lo = design ? 0 : 0.1;
     // A tube of one size is checked on that size alone, and has no order of two sizes.
-    if (oneTube(kind, tubeKbn)) {
-      if (!inRange(liquidOnly() ? size2 : size1, lo)) return refuse(design ? 0x5004001D : 0x5004001E, IDC_SLAT_FIRST);
+    if (oneSize(kind, tubeKbn, figKind)) {
+      const bool sheath = static_cast<uint16_t>(kind) == 0x8000;
+      if (!inRange(liquidOnly() ? size2 : size1, sheath ? 0.1 : lo))
+        return refuse(design && !sheath ? 0x5004001D : 0x5004001E, IDC_SLAT_FIRST_COMBO);
       return true;
     }
     // A sheath pipe has both of its sizes, in design mode too.
     const bool sheath = static_cast<uint16_t>(kind) == 0x8000;
     const double least = sheath ? 0.1 : lo;
     const uint32_t key = design && !sheath ? 0x5004001D : 0x5004001E;
-    if (!inRange(size1, least)) return refuse(key, IDC_SLAT_FIRST);
-    if (!inRange(size2, least)) return refuse(key, IDC_SLAT_SECOND);
-    if (figKind != 0x600 && size1 < size2) {
-      SetCtlText(IDC_SLAT_FIRST, fmt1(acdSlatData.present1));
-      SetCtlText(IDC_SLAT_SECOND, fmt1(acdSlatData.present2));
-      return refuse(0x5004000A, IDC_SLAT_FIRST);
+    if (!inRange(size1, least)) return refuse(key, IDC_SLAT_FIRST_COMBO);
+    if (!inRange(size2, least)) return refuse(key, IDC_SLAT_SECOND_COMBO);
+    // Out of order, both combos show the sizes the panel keeps again.
+    const bool outOfOrder = figKind != 0x600 ? size1 < size2 : size1 > size2;
+    if (outOfOrder) {
+      m_combo1.SetReibSize_OfDbl(m_kept1, 1);
+      m_combo2.SetReibSize_OfDbl(m_kept2, 1);
+      size1 = m_kept1;
+      size2 = m_kept2;
+      m_shown1 = CtlText(IDC_SLAT_FIRST_COMBO);
+      m_shown2 = CtlText(IDC_SLAT_SECOND_COMBO);
+      return refuse(figKind != 0x600 ? 0x5004000A : 0x5004000B, IDC_SLAT_FIRST_COMBO);
     }
-    if (figKind == 0x600 && size1 > size2) return refuse(0x5004000B, IDC_SLAT_FIRST);
   }
   return true;
 }
@@ -349,8 +509,12 @@ bool ACD_SLAT_SET::Check() {
 // millimetres (the part engine keeps them as 16-bit values), so a fraction there is refused
 // rather than cut off. Refrigerant, twin and sheath tubes take real sizes.
 bool ACD_SLAT_SET::CheckNumbers() {
-  for (int id : {IDC_SLAT_FIRST, IDC_SLAT_SECOND}) {
-    if (id == IDC_SLAT_SECOND && !IsCtlVisible(id)) continue;
+  std::vector<int> fields;
+  if (kind == 0x2000) fields = {flex ? IDC_SLAT_FLEX_COMBO : IDC_SLAT_FIRST_COMBO};
+  else if (tubeKind(kind)) fields = {IDC_SLAT_FIRST_COMBO, IDC_SLAT_SECOND_COMBO};
+  else fields = {IDC_SLAT_FIRST, IDC_SLAT_SECOND};
+  for (int id : fields) {
+    if (id != fields.front() && !IsCtlVisible(id)) continue;
     double v = 0;
     if (sizeText(CtlText(id), &v) && (tubeKind(kind) || v == std::floor(v))) continue;
     keyed(ACD_SLAT_MSG_NOT_NUMBER);
@@ -376,8 +540,19 @@ void ACD_SLAT_SET::OnOK() {
   trial.new2 = (roundKind(kind) || kind == 0x2000) ? 0 : size2;
   if (!acmdSlatRunTakesSize(trial)) {
     keyed(0x5004001D);
-    SetFocusCtl(IDC_SLAT_FIRST);
+    SetFocusCtl(combos() ? IDC_SLAT_FIRST_COMBO : IDC_SLAT_FIRST);
     return;
+  }
+  // The tube sizes taken are kept in the size lists, for the next run.
+  if (tubeKind(kind)) {
+    if (liquidOnly()) {
+      remember(acdSlatData.list2, size2);
+    } else {
+      remember(acdSlatData.list1, size1);
+      if (!oneSize(kind, tubeKbn, figKind)) remember(acdSlatData.list2, size2);
+    }
+    m_kept1 = size1;
+    m_kept2 = size2;
   }
   Close(ACD_SLAT_END_OK);
 }
@@ -428,9 +603,21 @@ void ACD_SLAT_SET::OnKeepCurvature() {
   ShowOptions();
 }
 
-bool ACD_SLAT_SET::OnCtlNotify(int id, int code, intptr_t) {
+bool ACD_SLAT_SET::OnCtlNotify(int id, int code, intptr_t arg) {
   if (id == IDC_SLAT_SHAPE && code == CBN_SELCHANGE) {
     OnShapeChange();
+    return true;
+  }
+  if (code == CBN_SELCHANGE && id == IDC_SLAT_FIRST_COMBO) {
+    OnFirstSizeChange();
+    return true;
+  }
+  if (code == CBN_SELCHANGE && id == IDC_SLAT_SECOND_COMBO) {
+    OnSecondSizeChange();
+    return true;
+  }
+  if (code == ADL_UDN_DELTAPOS && (id == IDC_SLAT_FIRST_SPIN || id == IDC_SLAT_SECOND_SPIN)) {
+    OnDeltaposSpin(id, static_cast<int>(arg));
     return true;
   }
   if (code != BN_CLICKED) return false;
@@ -443,6 +630,39 @@ bool ACD_SLAT_SET::OnCtlNotify(int id, int code, intptr_t) {
     case IDC_SLAT_KEEP_CURVE: OnKeepCurvature(); return true;
     default: return false;
   }
+}
+
+void ACD_SLAT_SET::OnFirstSizeChange() { OnSizeChange(true); }
+
+void ACD_SLAT_SET::OnSecondSizeChange() { OnSizeChange(false); }
+
+void ACD_SLAT_SET::OnSizeChange(bool first) {
+  AIF_CBziSizeComboBox& c = first ? m_combo1 : m_combo2;
+  const int sel = c.GetCurSel();
+  if (sel < 0 || static_cast<size_t>(sel) >= c.Sizes().size()) return;
+  const double v = c.Sizes()[static_cast<size_t>(sel)];
+  if (kind == 0x2000) {
+    size1 = v;
+    return;
+  }
+  if (!tubeKind(kind)) return;
+  // The one field of a liquid pipe alone holds the liquid size.
+  if (first && liquidOnly()) size2 = v;
+  else (first ? size1 : size2) = v;
+  // The field shows the entry chosen, which stands for the size kept.
+  (first ? m_shown1 : m_shown2) = c.Dialog()->ComboItemText(c.Id(), sel);
+  if (!pairedTube()) return;
+  // Air-conditioning pairs keep the second at most the first, sanitary ones the first at most
+  // the second: the kept size of the other field follows.
+  const bool air = figKind != 0x600;
+  const bool outOfOrder = air ? lfigCmpr1D(size2, size1) > 0 : lfigCmpr1D(size1, size2) > 0;
+  if (outOfOrder) (first ? size2 : size1) = v;
+}
+
+void ACD_SLAT_SET::OnDeltaposSpin(int id, int delta) {
+  AIF_CDuctSizeSpinButton& spin = id == IDC_SLAT_FIRST_SPIN ? m_spin1 : m_spin2;
+  const int16_t v = spin.Step(delta < 0 ? 1 : 0);
+  (id == IDC_SLAT_FIRST_SPIN ? size1 : size2) = v;
 }
 
 int32_t ACD_SLAT_SET::GetData(tagACD_SlatData* data) {
@@ -550,8 +770,11 @@ void ACD_SLAT_SET::ForWardSize(tagAIF_ForWardParm* parm) {
   } else {
     return;
   }
-  if (HasWindow()) {
-    SetCtlText(IDC_SLAT_FIRST, fmt0(size1));
-    SetCtlText(IDC_SLAT_SECOND, fmt0(size2));
+  if (!HasWindow()) return;
+  if (kind == 0x2000) {
+    m_combo1.SetPipeSize(static_cast<int16_t>(size1));
+  } else {
+    m_spin1.SetSize(static_cast<int16_t>(size1));
+    if (kind == 0x0000) m_spin2.SetSize(static_cast<int16_t>(size2));
   }
 }

@@ -8,7 +8,9 @@
 
 #include "adl_dialog.h"
 #include "aif_forward.h"
+#include "aif_bzisizecombo.h"
 #include "aif_hbasecombo.h"
+#include "aif_sizespin.h"
 
 struct tagACD_SlatData;
 struct B_FigNode;
@@ -30,6 +32,13 @@ enum : int {
   IDC_SLAT_CANCEL = 3304,
   IDC_SLAT_BS = 1087,
   IDC_SLAT_SIZE_GET = 1092,
+  IDC_SLAT_FIRST_SPIN = 1821,   // size panel: the spins of the first and second size
+  IDC_SLAT_SECOND_SPIN = 1824,
+  IDC_SLAT_FIRST_COMBO = 1699,  // size panel: pipe and tube sizes offered from their lists
+  IDC_SLAT_SECOND_COMBO = 1700,
+  IDC_SLAT_FLEX_COMBO = 1701,   // both panels: the flexible pipe sizes of the part code
+  IDC_SLAT_DSP_FIRST_COMBO = 1018,   // display panel: the tube sizes
+  IDC_SLAT_DSP_SECOND_COMBO = 1698,
 };
 // End codes of the size panel.
 enum : int32_t { ACD_SLAT_END_OK = 1, ACD_SLAT_END_CANCEL = 2, ACD_SLAT_END_BS = 1087, ACD_SLAT_END_SIZE_GET = 1092 };
@@ -55,6 +64,12 @@ class ACD_SLAT : public ADL_CDialog {
 
  private:
   AIF_CHBaseComboBox m_hbase;   // "ＦＬ：", shown disabled
+  AIF_CBziSizeComboBox m_combo1, m_combo2;   // tube sizes, shown disabled
+  AIF_CBziSizeComboBox m_flexCombo;          // a flexible pipe's size, shown disabled
+  char m_code[16] = {};
+  B_FigNode* m_first = nullptr;
+  std::vector<double>* m_list1 = nullptr;
+  std::vector<double>* m_list2 = nullptr;
 };
 
 class ACD_SLAT_SET : public AIF_CForWardDialog {
@@ -119,9 +134,26 @@ class ACD_SLAT_SET : public AIF_CForWardDialog {
   bool Check();
   bool CheckNumbers();
   void ReadControls();
+  // A size chosen in the first or the second size combo becomes the kept size; a tube pair that
+  // it puts out of order takes the other size along (the other field is not changed).
+  void OnFirstSizeChange();
+  void OnSecondSizeChange();
+  void OnSizeChange(bool first);
+  // An arrow of a size spin steps its size to the next rounding step.
+  void OnDeltaposSpin(int id, int delta);
+  // The kind's combos: pipe, tube or flexible sizes (0 when the sizes are typed in edits).
+  bool combos() const;
+  bool pairedTube() const;
   const std::vector<B_FigNode*>* m_run = nullptr;
   std::vector<Entry> m_entries;
   AIF_CHBaseComboBox m_hbase;   // "ＦＬ："
+  AIF_CDuctSizeSpinButton m_spin1, m_spin2;
+  AIF_CBziSizeComboBox m_combo1, m_combo2, m_flexCombo;
+  char m_code[16] = {};
+  int32_t m_usage = 0;
+  B_FigNode* m_first = nullptr;
+  double m_kept1 = 0, m_kept2 = 0;   // the tube sizes as opened, shown again after an order refusal
+  std::string m_shown1, m_shown2;    // what the panel last showed in the tube combos
   int32_t m_endCode = ACD_SLAT_END_OK;
 };
 

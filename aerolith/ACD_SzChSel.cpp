@@ -8,6 +8,7 @@
 
 #include "ACC_FigNode.h"
 #include "ACD_PortLabels.h"
+#include "codekit.h"
 #include "framekit.h"
 #include "geomkit.h"
 #include "ventui.h"
@@ -29,6 +30,10 @@ const ADL_CtlDef kControls[] = {
     {IDC_SZCH_FIRST + 1, K::Edit, nullptr, 30, 47, 44, 11, true, nullptr, false},
     {IDC_SZCH_FIRST + 2, K::Edit, nullptr, 30, 61, 44, 11, true, nullptr, false},
     {IDC_SZCH_FIRST + 3, K::Edit, nullptr, 30, 75, 44, 11, true, nullptr, false},
+    {IDC_SZCH_COMBO + 0, K::ComboEdit, nullptr, 30, 33, 44, 80, true, nullptr, false},
+    {IDC_SZCH_COMBO + 1, K::ComboEdit, nullptr, 30, 47, 44, 80, true, nullptr, false},
+    {IDC_SZCH_COMBO + 2, K::ComboEdit, nullptr, 30, 61, 44, 80, true, nullptr, false},
+    {IDC_SZCH_COMBO + 3, K::ComboEdit, nullptr, 30, 75, 44, 80, true, nullptr, false},
     {IDC_SZCH_SECOND + 0, K::Edit, nullptr, 80, 33, 44, 11, true, nullptr, false},
     {IDC_SZCH_SECOND + 1, K::Edit, nullptr, 80, 47, 44, 11, true, nullptr, false},
     {IDC_SZCH_SECOND + 2, K::Edit, nullptr, 80, 61, 44, 11, true, nullptr, false},
@@ -114,6 +119,7 @@ bool ACD_SzChSel::Open(HWND parent) {
 
 BOOL ACD_SzChSel::OnInitDialog() {
   AIF_CForWardDialog::OnInitDialog();
+  for (int r = 0; r < 4; ++r) m_sizeCombo[r].SubclassDlgItem(IDC_SZCH_COMBO + r, this);
   m_tabs = 0;
   m_shown = -1;
   UpdateData(FALSE);
@@ -188,10 +194,36 @@ void ACD_SzChSel::ShowPage(int page) {
   const int rows = p.sizedRows > 0 ? std::min(4, p.sizedRows) : 1;
   // The duct pages (sleeves excepted) and the pipe page take sizes from the sizing calculator.
   const bool transfer = (duct && !static_cast<const ACD_SzChSelKak&>(p).IsSleeve()) || page == ACD_SZCH_PIPE;
+  // The pipe and flexible-tube pages offer their sizes in lists: the settings of the page's one
+  // member when it was filled from one, else those of the current drawing.
+  const bool listed = page == ACD_SZCH_PIPE || page == ACD_SZCH_FLEX;
+  B_FigNode* single = p.single && bfigIsAlive(p.single) == 1 ? p.single : nullptr;
+  BGB_CZum* zum = single ? bfigGetNodeZum(single) : bgbZidToPtr(BGB_sCSys.curZid);
+  const ZGB_CShoki* shoki = !zum ? nullptr
+                            : single ? ZGB_sCSys.GetShokiFigEqup(accFigNodeKindEx(single), zum)
+                                     : ZGB_sCSys.GetShoki(zum);
+  for (int r = 0; r < 4; ++r) {
+    AIF_CBziSizeComboBox& c = m_sizeCombo[r];
+    c.SetShoki(shoki);
+    if (!listed || r >= rows) {
+      c.SetSizeType(AIF_SIZE_NONE, 0);
+      continue;
+    }
+    SetCtlText(IDC_SZCH_COMBO + r, "");
+    if (page == ACD_SZCH_PIPE) {
+      c.SetSizeType(AIF_SIZE_PIPE, 0);
+      c.SetPipeSizeList(pipePage.sizeClass);
+      if (p.first[r] >= 0) c.SetPipeSize(static_cast<int16_t>(p.first[r]));
+    } else {
+      c.SetSizeType(AIF_SIZE_FLEX, 0);
+      c.SetPipeFlexSizeList(flexPage.key);
+      if (p.first[r] >= 0) c.SetPipeFlexSize(static_cast<int16_t>(p.first[r]));
+    }
+  }
   for (int r = 0; r < 4; ++r) {
     const bool on = r < rows;
     ShowCtl(IDC_SZCH_ROW + r, on);
-    ShowCtl(IDC_SZCH_FIRST + r, on);
+    ShowCtl(IDC_SZCH_FIRST + r, on && !listed);
     ShowCtl(IDC_SZCH_SECOND + r, on && second);
     SetCtlText(IDC_SZCH_FIRST + r, text(p.first[r], tube));
     SetCtlText(IDC_SZCH_SECOND + r, text(p.second[r], tube));
@@ -248,8 +280,14 @@ bool ACD_SzChSel::CheckPage(int page) {
 namespace {
 
 // The text of a shown field of row r (column 0 first, 1 second); empty for a hidden field.
+int fieldId(const ACD_SzChSel& panel, int column, int r) {
+  const int page = panel.CurrentPage();
+  if (column == 0 && (page == ACD_SZCH_PIPE || page == ACD_SZCH_FLEX)) return IDC_SZCH_COMBO + r;
+  return (column == 0 ? IDC_SZCH_FIRST : IDC_SZCH_SECOND) + r;
+}
+
 std::string fieldText(const ACD_SzChSel& panel, int column, int r) {
-  const int id = (column == 0 ? IDC_SZCH_FIRST : IDC_SZCH_SECOND) + r;
+  const int id = fieldId(panel, column, r);
   return panel.IsCtlVisible(id) ? panel.CtlText(id) : "";
 }
 
@@ -271,8 +309,8 @@ bool oneColumn(ACD_SzChSel& panel, ACD_SzChPage& page) {
     const std::string t = fieldText(panel, 0, r);
     if (t.empty()) continue;
     double v = -1;
-    if (!number(t, &v)) return refuse(panel, 0x50040008, IDC_SZCH_FIRST + r);
-    if (v < 0 || v > 32767) return refuse(panel, 0x5004001D, IDC_SZCH_FIRST + r);
+    if (!number(t, &v)) return refuse(panel, 0x50040008, fieldId(panel, 0, r));
+    if (v < 0 || v > 32767) return refuse(panel, 0x5004001D, fieldId(panel, 0, r));
   }
   for (int r = 0; r < 4; ++r) {
     double v = -1;

@@ -10,6 +10,7 @@
 
 #include "adl_dialog.h"
 #include "aif_forward.h"
+#include "aif_bzisizecombo.h"
 #include "aif_hbasecombo.h"
 #include "figstore.h"
 
@@ -25,6 +26,7 @@ enum : int {
   IDC_SZCH_SIZE_GET = 3303,
   IDC_SZCH_FIRST = 3305,    // rows 1 to 4: 3305 to 3308
   IDC_SZCH_SECOND = 3309,   // rows 1 to 4: 3309 to 3312
+  IDC_SZCH_COMBO = 3330,    // the pipe and flexible-tube pages' sizes, rows 1 to 4: 3330 to 3333
   IDC_SZCH_ROW = 3334,      // row labels "①" to "④"
   IDC_SZCH_HBASE = 1085,
   IDC_SZCH_CONVERT = 3321,
@@ -179,6 +181,9 @@ class ACD_SzChSel : public AIF_CForWardDialog {
   bool CheckPage(int page);
   CTabCtrl m_tab;
   AIF_CHBaseComboBox m_hbase;
+  // The size lists of the pipe page (the pipe sizes of its size class) and of the flexible-tube
+  // page (the sizes of its part code), one per row.
+  AIF_CBziSizeComboBox m_sizeCombo[4];
   int m_tabPage[ACD_SZCH_PAGES] = {};   // page of each tab item
   int m_tabs = 0;
   int m_shown = -1;

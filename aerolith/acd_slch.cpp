@@ -195,9 +195,17 @@ void ACD_SLCHG::SetupMember(B_FigNode* member, int16_t kindCode, int16_t height,
     else if (bzi.IsRoundDuct()) m_width = bzi.GetDspiSize(c);
     else if (static_cast<uint16_t>(kindCode) == 0x2000) m_width = bzi.GetPipeSize(c);
     if (m_width < 0) m_width = 0;
+    m_gas = bzi.GetReibSizeG_OfDbl(c, 0);
+    m_liquid = bzi.GetReibSizeL_OfDbl(c, 0);
+  } else {
+    m_gas = m_liquid = 0;
   }
   FindLevelConnect();
   m_base = m_height > 0 ? baseCode : 0;
+  // A base the member's take-offs do not allow gives way to the one they allow.
+  const int bit = m_base == 1 ? 2 : m_base == 2 ? 4 : 1;
+  if (!(m_allowed & bit)) m_base = (m_allowed & 2) ? 1 : (m_allowed & 4) ? 2 : 0;
+  MakeFace();
   if (const int help = helpTopic(kindCode)) SetHelpId(help);
   if (HasWindow()) Show();
 }
@@ -216,11 +224,49 @@ int ACD_SLCHG::FindLevelConnect() {
   }
   if (m_levelConnect < 0) return 0;
   if (rectSectionKind(m_kind) && m_height > 0) {
-    m_allowed = 7;
+    // The take-offs of a rectangular duct may hold it at one face: the host tells which bases
+    // keep them in place.
+    const int t = acdSlchIsMember(m_member) ? Z_CBzi(m_member, 1).CheckTappLevel(0) : 0;
+    if (t == 0) {
+      m_allowed = 7;
+    } else {
+      m_allowed = ((t & 0x800) ? 1 : 0) | ((t & 0x400) ? 2 : 0) | ((t & 0x200) ? 4 : 0);
+      if (t == 0x800 || t == 0x400 || t == 0x200) m_baseEnabled = 0;
+    }
   } else {
     m_baseEnabled = 0;
   }
   return 1;
+}
+
+int ACD_SLCHG::MakeFace() {
+  m_face = tagRMEN3{};
+  if (m_levelConnect < 0 || !acdSlchIsMember(m_member)) return 0;
+  Z_CBzi bzi(m_member, 1);
+  const int c = m_levelConnect;
+  if (bzi.ChkTate(c, 1) == 1) return 0;
+  const uint32_t flag = bzi.GetPartFlag();
+  if (bzi.IsRectDuct() || (flag & 0x2000)) {
+    tagRPT3 u{};
+    if (bzi.GetDdctTenVctUnit(c, &u) != 1) return 0;
+    tagRPT3 axis{};
+    if (bzi.GetCtrVct(c, &axis) != 1) return 0;
+    const tagRPT3 v{axis.y * u.z - axis.z * u.y, axis.z * u.x - axis.x * u.z, axis.x * u.y - axis.y * u.x};
+    const bool turned = bzi.GetDuctTenTuma(c) == 2;
+    int face = 0;
+    if (m_base == 0) face = turned ? 3 : 0;
+    if (m_base == 1) face = turned ? 4 + (lfigCmpr0D(v.z) >= 0 ? 1 : 0) : 1 + (lfigCmpr0D(u.z) < 0 ? 1 : 0);
+    if (m_base == 2) face = turned ? 4 + (lfigCmpr0D(v.z) < 0 ? 1 : 0) : 1 + (lfigCmpr0D(u.z) >= 0 ? 1 : 0);
+    return bzi.GetDdctFace(c, face, &m_face) == 1 ? 1 : (m_face = tagRMEN3{}, 0);
+  }
+  if (bzi.IsRoundDuct() || (flag & 0x8) || (flag & 0x4000) || (flag & 0x10)) {
+    // A round section or a pipe is laid by its centre line: the level plane through it.
+    tagRPT3 p{};
+    if (bzi.GetCtrPos(c, &p) != 1) return 0;
+    m_face = tagRMEN3{0, 0, 1, -p.z};
+    return 1;
+  }
+  return 0;
 }
 
 double ACD_SLCHG::GetFL() const { return m_centre + acdSlchBaseOffset(m_base, m_height); }
@@ -256,6 +302,7 @@ void ACD_SLCHG::OnBaseChange() {
   const int bit = c == 1 ? 2 : c == 2 ? 4 : 1;
   if (c >= 0 && c <= 2 && (m_allowed & bit)) m_base = static_cast<int16_t>(c);
   Show();
+  MakeFace();
 }
 
 bool ACD_SLCHG::OnCtlNotify(int id, int code, intptr_t) {

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "geomkit.h"
 #include "geomtypes.h"
 
 struct B_FigNode;
@@ -66,6 +67,15 @@ class ACD_SLCHG : public ADL_CDialog {
   int16_t GetLevelConnect() const { return m_levelConnect; }
   int32_t GetAllowedBases() const { return m_allowed; }
   bool IsOpen() const { return HasWindow(); }
+  // The refrigerant gas and liquid sizes of a refrigerant, twin or sheath member (0 for others).
+  double GetReibSizeG() const { return m_gas; }
+  double GetReibSizeL() const { return m_liquid; }
+  // The plane of the member's face at its level connection for the base: the top, centre or
+  // bottom face of a rectangular section, the level plane through the centre line of a round
+  // duct or a pipe. 1 made, 0 (the plane cleared) for no member or level connection, another
+  // kind of member, or a member upright at that connection.
+  int MakeFace();
+  const tagRMEN3& GetFace() const { return m_face; }
 
  protected:
   BOOL OnInitDialog() override;
@@ -81,4 +91,6 @@ class ACD_SLCHG : public ADL_CDialog {
   int32_t m_baseEnabled = 0;
   int32_t m_tube = 0;
   double m_centre = 0;
+  double m_gas = 0, m_liquid = 0;
+  tagRMEN3 m_face{};
 };

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "ACC_SizeList.h"
 #include "ACC_FigNode.h"
 #include "ACD_SLAT.h"
 #include "ACD_SzChSel.h"
@@ -89,7 +90,7 @@ int16_t word(double v) { return static_cast<int16_t>(std::clamp(std::trunc(v), -
 
 void prepareRequest(B_FigNode* m, tagZFG_BziRegenParm* rq, tagZFG_BziSizeList* sizes) {
   *rq = tagZFG_BziRegenParm{};
-  std::memset(sizes, 0, sizeof *sizes);
+  accInitRec102(sizes);
   rq->kind = ZFG_REGEN_SIZES;
   rq->zum = bfigGetNodeZum(m);
   rq->shoki = ZGB_sCSys.GetShoki(rq->zum);

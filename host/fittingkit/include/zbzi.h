@@ -97,6 +97,14 @@ class Z_CBziComn {
   // of an end: 2 when its sizes are held height first, else 0.
   int GetDdctTenVctUnit(int end, tagRPT3* out) const;
   int GetDuctTenTuma(int end) const;
+  // The refrigerant sizes of an end in millimetres (zbzi_endread.cpp): the gas and the liquid
+  // size of a refrigerant line or twin tube; 0 for another part or an end it has not. `mode` is
+  // kept for the callers' sake.
+  double GetReibSizeG_OfDbl(int end = 0, int mode = 0) const;
+  double GetReibSizeL_OfDbl(int end = 0, int mode = 0) const;
+  // The vertical angle of an end's outward axis in degrees: 0 level, 90 straight up, -90 straight
+  // down; 0 for an end the part has not.
+  double GetVectAng(int end) const;
 
   // The alternate form of the member (zbzi_trial.cpp): a change of its points and sizes worked
   // out on the part object while the drawing stays as it is, then tried or made. SetAltInit
@@ -174,6 +182,20 @@ class Z_CBzi : public Z_CBziComn {
   // The information of a tap (above); 1 when given, 0 for a port the part has not. The mode
   // words are kept for the callers' sake. zbzi_tapinf.cpp.
   int GetBziTapInf(int port, int mode, int a, int b, tagZOB_BziTapInf* out) const;
+  // The level bases of a rectangular duct that keep its take-offs in place as its level changes
+  // (zbzi_endread.cpp): 0 when every base does (no take-off on its top or bottom face); else
+  // 0x400 the top alone (a take-off rises from the top face), 0x200 the bottom alone (one leaves
+  // the bottom face), 0x800 the centre alone (take-offs on both faces). `mode` is kept for the
+  // callers' sake. 0 for every other part.
+  int CheckTappLevel(int mode) const;
+  // A face plane of a rectangular duct's section at an end, u being the section's top
+  // (GetDdctTenVctUnit) and v = axis x u across it: face 0 the plane through the centre line
+  // square to u, 1 and 2 the faces half the section's extent along u above and below it, 3 the
+  // plane through the centre line square to v, 4 and 5 the faces half the extent along v on
+  // the -v and +v side. The extent along u is the height, along v the width; an end whose sizes
+  // are held height first (GetDuctTenTuma 2) has them the other way round. 1 made, 0 for no
+  // rectangular duct, an end it has not or a face number outside 0..5.
+  int GetDdctFace(int end, int face, tagRMEN3* plane) const;
   // The turning axis of the part (zbzi_kindcode.cpp): from its centre (the middle of a part of
   // two opposite ports, the corner of a bend, the foot of a branch on its main run, the port of
   // a one-port part) one unit along its first port's direction. `mode` 1 asks for a pipe's axis,

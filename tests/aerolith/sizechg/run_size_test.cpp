@@ -93,9 +93,9 @@ TEST_F(SizeChange, EveryMemberOfAPickedRunTakesTheNewSizeAndStaysJoined) {
       {"#0", 400, 300, "panel 1068 500\npanel 1070 200\npanel 1085 \"#0\"\n", 500, 200, "DDCTD01STT", "DDCTD91L00"},
       {"#1", 250, 0, "panel 1068 300\n", 300, 0, "DSPID01STT", "DSPID91S00"},
       // A pipe entered above 80 and up to 90 is made as 100; 80 itself stays.
-      {"#2", 50, 0, "panel 1068 85\n", 100, 114.3, "PIPEPSGP", "JNEJT91L00"},
-      {"#2", 50, 0, "panel 1068 90\n", 100, 114.3, "PIPEPSGP", "JNEJT91L00"},
-      {"#2", 50, 0, "panel 1068 80\n", 80, 89.1, "PIPEPSGP", "JNEJT91L00"},
+      {"#2", 50, 0, "panel 1699 85\n", 100, 114.3, "PIPEPSGP", "JNEJT91L00"},
+      {"#2", 50, 0, "panel 1699 90\n", 100, 114.3, "PIPEPSGP", "JNEJT91L00"},
+      {"#2", 50, 0, "panel 1699 80\n", 80, 89.1, "PIPEPSGP", "JNEJT91L00"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
@@ -443,11 +443,11 @@ TEST_F(SizeChange, ARefrigerantPairTakesBothSizesAndTheOrderIsChecked) {
   ASSERT_EQ(ports(a)[1].partner, b->id);
   // Gas smaller than liquid is refused on an air-conditioning figure; the panel stays open.
   ASSERT_TRUE(play("run slattr\npick " + std::to_string(a->id) + "\npick " + std::to_string(b->id) +
-                  "\npanel 1068 9.52\npanel 1070 22.22\npanel 1 press\n"));
+                  "\npanel 1699 9.52\npanel 1700 22.22\npanel 1 press\n"));
   EXPECT_EQ(lastMessage(), 0x5004000Au);
   EXPECT_TRUE(panelOpen());
   EXPECT_DOUBLE_EQ(ports(a)[0].size[0], 15.88);
-  ASSERT_TRUE(play("panel 1068 22.22\npanel 1070 9.52\npanel 1 press\n"));
+  ASSERT_TRUE(play("panel 1699 22.22\npanel 1700 9.52\npanel 1 press\n"));
   for (B_FigNode* m : {a, b})
     for (const FigPort& p : ports(m)) {
       EXPECT_NEAR(p.size[0], 22.22, 1e-9);
@@ -455,6 +455,76 @@ TEST_F(SizeChange, ARefrigerantPairTakesBothSizesAndTheOrderIsChecked) {
     }
   expectJoinsMeet();
   EXPECT_TRUE(circles().empty());
+}
+
+// The size panel offers a refrigerant pair's sizes in lists: the gas sizes and the liquid sizes of
+// the drawing's settings (9.5 to 28.6 and 6.4 to 19.1). A liquid size chosen above the gas size
+// takes the gas size along (an air-conditioning pair keeps its liquid no larger), though the gas
+// field still shows what it showed: OK then makes both ends 19.1 and 19.1.
+TEST_F(SizeChange, TheTubeListsOfferTheSizesAndAChoiceOutOfOrderTakesTheOtherSizeAlong) {
+  hs::resetAll();
+  session = std::make_unique<hs::app::Session>();
+  if (!wz::hasLookup()) wz::addLookup("aerolith", reinterpret_cast<BCD_SearchFunc>(&Aerolith_Search));
+  zum = hs::fig::currentDrawing();
+  tagACD_BziCreateParm rec;
+  tagACD_BziAttrRec attr;
+  partRecord(&rec, &attr, zum, zum->firstSheet, "JREIR01STT", {0, 0, 2500}, {{2000, 0, 2500}, {0, 0, 2501}});
+  attr.sysKind = 4;
+  for (double& v : attr.refr1) v = 15.88;
+  for (double& v : attr.refr2) v = 9.52;
+  B_FigNode* a = bobjCreate(zum->firstSheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  ASSERT_NE(a, nullptr);
+  ASSERT_TRUE(play("run slattr\npick " + std::to_string(a->id) + "\npick " + std::to_string(a->id) + "\n"));
+  ACD_SLAT_SET* panel = acmdSlatSizePanel();
+  ASSERT_TRUE(panel && panel->HasWindow());
+  auto items = [&](int id) {
+    std::vector<std::string> v;
+    for (int i = 0; i < panel->ComboCount(id); ++i) v.push_back(panel->ComboItemText(id, i));
+    return v;
+  };
+  EXPECT_EQ(items(IDC_SLAT_FIRST_COMBO),
+            (std::vector<std::string>{"9.5", "12.7", "15.9", "19.1", "22.2", "25.4", "28.6"}));
+  EXPECT_EQ(items(IDC_SLAT_SECOND_COMBO), (std::vector<std::string>{"6.4", "9.5", "12.7", "15.9", "19.1"}));
+  EXPECT_FALSE(panel->IsCtlVisible(IDC_SLAT_FIRST));
+  ASSERT_TRUE(play("panel 1700 \"#4\"\n"));
+  EXPECT_EQ(panel->CtlText(IDC_SLAT_SECOND_COMBO), "19.1");
+  EXPECT_EQ(panel->CtlText(IDC_SLAT_FIRST_COMBO), "15.9");
+  ASSERT_TRUE(play("panel 1 press\nkey escape\nexpect idle\n"));
+  for (const FigPort& p : ports(a)) {
+    EXPECT_NEAR(p.size[0], 19.1, 1e-9);
+    EXPECT_NEAR(p.size[1], 19.1, 1e-9);
+  }
+}
+
+// The spins beside a rectangular duct's sizes step each size to the drawing's next rounding step
+// (a width below the threshold by the step below it); the run takes the stepped sizes.
+TEST_F(SizeChange, TheSizeSpinsStepTheDuctSizesToTheNextRoundingStep) {
+  draw("#0", kTurn, 400, 300);
+  const ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(zum);
+  ASSERT_NE(shoki, nullptr);
+  const ZGB_CMarume& m = shoki->marume;
+  auto next = [&](long v) {
+    long step = v < m.rectThreshold ? m.rectStepBelow : m.rectStepFrom;
+    if (step <= 0) step = 50;
+    return (v / step + 1) * step;
+  };
+  ASSERT_TRUE(play("run slattr\npick " + std::to_string(members()[0]->id) + "\npick " +
+                   std::to_string(members()[2]->id) + "\n"));
+  ACD_SLAT_SET* panel = acmdSlatSizePanel();
+  ASSERT_TRUE(panel && panel->HasWindow());
+  ASSERT_TRUE(panel->IsCtlVisible(IDC_SLAT_FIRST_SPIN));
+  panel->UserSpin(IDC_SLAT_FIRST_SPIN, 1);
+  panel->UserSpin(IDC_SLAT_SECOND_SPIN, 1);
+  const long w = next(400), h = next(300);
+  EXPECT_EQ(panel->CtlText(IDC_SLAT_FIRST), std::to_string(w));
+  EXPECT_EQ(panel->CtlText(IDC_SLAT_SECOND), std::to_string(h));
+  ASSERT_TRUE(play("panel 1 press\nkey escape\nexpect idle\n"));
+  for (B_FigNode* n : members())
+    for (const FigPort& p : ports(n)) {
+      EXPECT_DOUBLE_EQ(p.size[0], w);
+      EXPECT_DOUBLE_EQ(p.size[1], h);
+    }
+  expectJoinsMeet();
 }
 
 // No command lays sheath pipes: two are made end to end along x, of sizes 28 and 22 (first and
@@ -481,7 +551,7 @@ TEST_F(SizeChange, ARunOfSheathPipesTakesBothSizesAndTheirOrderAndRangeAreChecke
   ASSERT_EQ(ports(a)[1].partner, b->id);
   ASSERT_EQ(bobjSend(a, ZFG_MSG_IS_SHEATH_PIPE, nullptr), 1);
   ASSERT_TRUE(play("run slattr\npick " + std::to_string(a->id) + "\npick " + std::to_string(b->id) +
-                   "\nexpect control panel 1068 28.0\nexpect control panel 1070 22.0\n"));
+                   "\nexpect control panel 1699 28.0\nexpect control panel 1700 22.0\n"));
   // Each size from 0.1 (in design mode too); the second no larger than the first on an
   // air-conditioning figure, which puts both fields back.
   struct Refused {
@@ -490,13 +560,13 @@ TEST_F(SizeChange, ARunOfSheathPipesTakesBothSizesAndTheirOrderAndRangeAreChecke
     uint32_t key;
   } refused[] = {{"0.09", "22", 0x5004001Eu}, {"36", "0", 0x5004001Eu}, {"22", "28", 0x5004000Au}};
   for (const Refused& r : refused) {
-    ASSERT_TRUE(play(std::string("panel 1068 ") + r.first + "\npanel 1070 " + r.second + "\npanel 1 press\n"));
+    ASSERT_TRUE(play(std::string("panel 1699 ") + r.first + "\npanel 1700 " + r.second + "\npanel 1 press\n"));
     EXPECT_EQ(lastMessage(), r.key) << r.first << " " << r.second;
     EXPECT_TRUE(panelOpen());
     EXPECT_DOUBLE_EQ(ports(a)[0].size[0], 28);
   }
-  ASSERT_TRUE(play("expect control panel 1068 28.0\nexpect control panel 1070 22.0\n"));
-  ASSERT_TRUE(play("panel 1068 36\npanel 1070 0.1\npanel 1 press\nkey escape\nexpect idle\n"));
+  ASSERT_TRUE(play("expect control panel 1699 28.0\nexpect control panel 1700 22.0\n"));
+  ASSERT_TRUE(play("panel 1699 36\npanel 1700 0.1\npanel 1 press\nkey escape\nexpect idle\n"));
   for (B_FigNode* m : {a, b})
     for (const FigPort& p : ports(m)) {
       EXPECT_NEAR(p.size[0], 36, 1e-9);

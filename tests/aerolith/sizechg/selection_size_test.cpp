@@ -74,6 +74,25 @@ class SelectionSize : public SlattrSessionTest {
 
 const std::vector<tagRPT> kTurn{{0, 0}, {3000, 0}, {3000, 3000}};
 
+// The pipe page offers the sizes of its pipe kind in each row's list: a straight of a 50A run
+// shows its 50 there and takes 65 chosen from the list (its seventh entry); the elbow, not
+// chosen, keeps its 50 (only rectangular fittings take a changed neighbour's size).
+TEST_F(SelectionSize, ThePipePageOffersItsSizesInAList) {
+  draw("#2", kTurn, 50);
+  std::vector<B_FigNode*> run = members();
+  ASSERT_TRUE(play(select({run[0]})));
+  ASSERT_TRUE(panel() && panel()->HasWindow());
+  EXPECT_EQ(panel()->CurrentPage(), ACD_SZCH_PIPE);
+  EXPECT_FALSE(panel()->IsCtlVisible(IDC_SZCH_FIRST));
+  ASSERT_TRUE(panel()->IsCtlVisible(IDC_SZCH_COMBO));
+  EXPECT_EQ(panel()->CtlText(IDC_SZCH_COMBO), "50");
+  ASSERT_GT(panel()->ComboCount(IDC_SZCH_COMBO), 6);
+  EXPECT_EQ(panel()->ComboItemText(IDC_SZCH_COMBO, 0), "15");
+  ASSERT_TRUE(play("panel 3330 \"#6\"\npanel 1 press\n"));
+  for (const FigPort& p : ports(run[0])) EXPECT_EQ(p.size[0], 65);
+  EXPECT_EQ(ports(run[1])[0].size[0], 50);
+}
+
 TEST_F(SelectionSize, ASelectedStraightChangesAndAnUnselectedElbowTakesItsSizeAtTheJoinedEnd) {
   draw("#0", kTurn, 400, 300);
   std::vector<B_FigNode*> run = members();
@@ -346,7 +365,8 @@ TEST_F(SelectionSize, ThePagesCheckTheirFieldsByKind) {
     p.pages[c.page]->sizedRows = 1;
     ASSERT_TRUE(p.Open(bwndGetMainFrame()));
     const size_t before = hs::events().size();
-    p.SetCtlText(IDC_SZCH_FIRST, c.first);
+    // The pipe page takes its size in its list's field.
+    p.SetCtlText(c.page == ACD_SZCH_PIPE ? IDC_SZCH_COMBO : IDC_SZCH_FIRST, c.first);
     p.SetCtlText(IDC_SZCH_SECOND, c.second);
     const bool ok = p.GetValues();
     EXPECT_EQ(ok, c.refusedWith == 0);
