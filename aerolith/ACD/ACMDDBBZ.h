@@ -1,5 +1,5 @@
 // The developer step table: slots for twenty test steps (502..521, slot 501 empty) that inspect
-// and exercise the part engine; all are built but 506, 508, 515 and 517, whose slots are
+// and exercise the part engine; all are built but 508, 515 and 517, whose slots are
 // still to be filled. No command name leads to the table and no driver of aerolith runs it; a driver of
 // the usual shape over acmdDebugStepTable (21 steps, step base 500) runs its steps.
 // Also the pick filters and selection-condition callbacks that the steps' records share.
@@ -35,6 +35,12 @@ int acmdDebugStepNodeChain(tagBCD_IF_Item* item);   // 503: the node chain of a 
 int acmdDebugStepVectorDialog(tagBCD_IF_Item* item);   // 516: the placement-vector dialog of a part
 int acmdDebugStepRebuild(tagBCD_IF_Item* item);     // 510: the rebuild message to a straight
 int acmdDebugStepNameLists(tagBCD_IF_Item* item);   // 520: member-name lists from CSV files
+// List form (506): a click, then the list dragged under the cursor and put down; the drag
+// callback asks the list maker for its drag data (0 done, -1 without).
+int acmdDebugStepListForm(tagBCD_IF_Item* item);
+int acmdDebugListDrag(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+class Acl_MakeList;
+Acl_MakeList* acmdDebugListMaker();   // the step's list maker
 
 // The text step 503 shows for a picked node.
 std::string acmdDebugNodeChainText(B_FigNode* node);

@@ -23,6 +23,7 @@
 #include "partengine.h"
 #include "partindex.h"
 #include "syskit.h"
+#include "zco_comp3d.h"
 #include "zco_compattr.h"
 #include "zco_tanemo.h"
 #include "zfg_reibai.h"
@@ -316,15 +317,12 @@ uint16_t classOfMember(B_FigNode* f, uint16_t* unit) {
 
 // ---- the size text -----------------------------------------------------------------------------
 
-// The three extents of a component: along x and y of its plan box and its height.
+// The three extents of a component: along its own x and y axes and its height.
 void componentExtents(B_FigNode* f, double ext[3]) {
-  ext[0] = ext[1] = ext[2] = 0;
-  tagRAREA a{};
-  if (bfigGetNodeArea(f, &a)) {
-    ext[0] = a.x2 - a.x1;
-    ext[1] = a.y2 - a.y1;
-  }
-  ext[2] = Z_CComp(f, 0).GetCompZHigh();
+  const ZCO_CComp3dArea area(f);
+  ext[0] = area.x;
+  ext[1] = area.y;
+  ext[2] = area.z;
 }
 
 std::string format(const char* fmt, auto... args) {

@@ -614,6 +614,8 @@ int main(int argc, char** argv) {
                        "2,$S91%INSERT_01,9φ\r\n3,$S91%INSERT_01,ｲﾝｻｰﾄ\r\n"
                        "4,S91,インサート\r\n4,6D3,天井カセット形室内機\r\n4,6D2,天井カセット形室内機\r\n"
                        "4,629,ファンコイルユニット\r\n12,100%REGBOX,\r\n");
+  // The table of the list maker (one row a line, cells separated by tabs): the duct usages.
+  ok = ok && writeText(folder + "MakeList.txt", "記号\t名称\r\nSA\t給気\r\nRA\t還気\r\nOA\t外気\r\nEA\t排気\r\n");
   ok = ok && writePartImages() && writeSteelLineUp();
   if (!ok) return 1;
 

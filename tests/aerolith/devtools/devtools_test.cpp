@@ -1025,6 +1025,56 @@ TEST_F(SizeTools, EachToolNumberOpensItsDialog) {
   while (wz::active()) ASSERT_TRUE(run("key escape\n")) << last;
 }
 
+// Step 506: the list maker's table dragged under the cursor and put down where the user lets go.
+class ListForm : public DevTools {
+ protected:
+  void SetUp() override {
+    DevTools::SetUp();
+    // Three rows of two cells: the widest first cell is "記号" (two double-byte characters), the
+    // widest second "還気ダクト" (five).
+    std::ofstream(data.file("MakeList.txt"), std::ios::binary) << "記号\t名称\r\nSA\t給気\r\nRA\t還気ダクト\r\n";
+    session->setDataDir(data.path);
+  }
+  // The polylines and texts made since the drawing was new.
+  static std::vector<B_FigNode*> made(uint32_t kind) { return hs::test::figuresOfKind(kind); }
+  TempFolder data{"listform"};
+};
+
+// On paper: texts 2.5 high, a cell its longest text (2.5 a double-byte character, 1.25 a byte)
+// and 2.5 either side, a row 5; at 1:50 the table is (10 + 17.5) x 15 on paper, 1375 x 750.
+TEST_F(ListForm, TheTableIsPutDownWithItsCornerAtThePoint) {
+  ASSERT_TRUE(run("new\nrun devtools 506\npoint 0 0\nmove 2000 3000\n")) << last;
+  ASSERT_FALSE(hs::test::previewForms().empty()) << "the table follows the cursor";
+  ASSERT_TRUE(run("point 1000 2000\n")) << last;
+  const double scale = hs::test::drawing()->scaleDen;
+  ASSERT_EQ(scale, 50.0);
+  std::vector<std::vector<tagRPT3>> lines;
+  for (B_FigNode* n : made(56)) lines.push_back(hs::test::axisOf(n));
+  ASSERT_EQ(lines.size(), 7u);   // four rules across, three down
+  const double w = (10 + 17.5) * scale, h = 15 * scale;
+  EXPECT_DOUBLE_EQ(lines[0][0].x, 1000);
+  EXPECT_DOUBLE_EQ(lines[0][0].y, 2000);
+  EXPECT_DOUBLE_EQ(lines[0][1].x, 1000 + w);
+  EXPECT_DOUBLE_EQ(lines[3][0].y, 2000 - h);
+  EXPECT_DOUBLE_EQ(lines[5][0].x, 1000 + 10 * scale);   // the rule between the columns
+  std::vector<std::string> texts;
+  for (B_FigNode* n : made(112)) texts.push_back(hs::test::textOf(n));
+  EXPECT_EQ(texts, (std::vector<std::string>{"記号", "名称", "SA", "給気", "RA", "還気ダクト"}));
+  while (wz::active()) ASSERT_TRUE(run("key escape\n")) << last;
+}
+
+// Without its data file the list maker ends the step with the host told (notice 63).
+TEST_F(ListForm, WithoutDataTheStepEndsWithTheHostTold) {
+  std::filesystem::remove(data.file("MakeList.txt"));
+  hs::clearEvents();
+  ASSERT_TRUE(run("new\nrun devtools 506\npoint 0 0\n")) << last;
+  int notices = 0;
+  for (const hs::Event& e : hs::events()) notices += e.kind == "notify" && e.code == 63;
+  EXPECT_EQ(notices, 1);
+  EXPECT_TRUE(made(56).empty());
+  while (wz::active()) ASSERT_TRUE(run("key escape\n")) << last;
+}
+
 // Step 520: the member-name lists of the part tables from CSV files chosen in file dialogs.
 class NameLists : public DevTools {
  protected:
