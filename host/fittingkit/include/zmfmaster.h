@@ -188,7 +188,7 @@ class __attribute__((visibility("default"))) ZbaSupportBzi {
  private:
   // The conditions of the exchange search (key 8): the reference codes, empty when not set.
   int m_condKey = 0;
-  std::string m_grpCode, m_codeTypeCode, m_specialCode, m_typeCode, m_typeNameCode;
+  std::string m_grpCode, m_codeTypeCode, m_firstCode, m_typeCode, m_typeNameCode;
   bool m_anyType = false;
   int agrreExchange();
   std::vector<std::string> m_names;

@@ -54,7 +54,7 @@ void ZbaSupportBzi::SetCondKey(int key) {
 
 void ZbaSupportBzi::SetCondGrpFromBziCode(const char* code) { m_grpCode = code ? code : ""; }
 void ZbaSupportBzi::SetCondBziCodeTypeFromBziCode(const char* code) { m_codeTypeCode = code ? code : ""; }
-void ZbaSupportBzi::SetCondSpecialBziCode(const char* code) { m_specialCode = code ? code : ""; }
+void ZbaSupportBzi::SetCondSpecialBziCode(const char* code) { m_firstCode = code ? code : ""; }
 void ZbaSupportBzi::SetCondTypeFromBziCode(const char* code) { m_typeCode = code ? code : ""; }
 void ZbaSupportBzi::SetCondTypeNameFromBziCode(const char* code) { m_typeNameCode = code ? code : ""; }
 
@@ -66,7 +66,7 @@ std::string typeNameOf(const tagZ_BziSrchData& d) { return std::string(d.family,
 
 }  // namespace
 
-// The exchange search: the special code first, then every part of the tables that meets each
+// The exchange search: the code asked for first, then every part of the tables that meets each
 // condition set; a condition whose reference code is not in the tables finds nothing.
 int ZbaSupportBzi::agrreExchange() {
   tagZ_BziSrchData grp{}, codeType{}, type{}, typeName{};
@@ -88,13 +88,13 @@ int ZbaSupportBzi::agrreExchange() {
     return true;
   };
   tagZ_BziSrchData own{};
-  if (recordOf(m_specialCode, &own) && meets(own)) {
+  if (recordOf(m_firstCode, &own) && meets(own)) {
     const int pos = GetAgrreBziCodePos(own.code);
     if (pos >= 0) m_found.push_back(pos);
   }
   for (const std::string& code : hs::parts::codes()) {
     tagZ_BziSrchData d{};
-    if (code == m_specialCode || !hs::parts::lookup(code, &d) || !meets(d)) continue;
+    if (code == m_firstCode || !hs::parts::lookup(code, &d) || !meets(d)) continue;
     const int pos = GetAgrreBziCodePos(code.c_str());
     if (pos >= 0) m_found.push_back(pos);
   }

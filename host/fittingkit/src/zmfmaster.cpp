@@ -268,7 +268,7 @@ void ZbaSupportBzi::Init() {
   m_condKey = 0;
   m_grpCode.clear();
   m_codeTypeCode.clear();
-  m_specialCode.clear();
+  m_firstCode.clear();
   m_typeCode.clear();
   m_typeNameCode.clear();
   m_anyType = false;
