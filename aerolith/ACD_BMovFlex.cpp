@@ -14,9 +14,11 @@
 #include "forms.h"
 #include "ACC_Geom.h"
 #include "geomkit.h"
+#include "lxpt_area.h"
 #include "lxpt_cir.h"
 #include "mfc/afxcoll.h"
 #include "zbzi.h"
+#include "zfg_keepattr.h"
 #include "zfg_parametric.h"
 #include "zfg_reibai.h"
 
@@ -55,40 +57,14 @@ bool nearEnough(const Z_CBzi& duct, const BGB_CZum* zum, const tagRPT& pick, con
 
 bool level(const tagRPT3& a, const tagRPT3& b) { return lfigCmpr1D(a.z, b.z) == 0; }
 
-// The line shortened by `head` at its start and `tail` at its end; false when nothing is left.
+// The guide line shortened by `head` at its start and `tail` at its end; false when nothing is
+// left (the line then untouched).
 bool shorten(tagRPT line[2], double head, double tail) {
-  const double len = planDist(line[0], line[1]);
-  if (lfigCmpr0D(len - head - tail) <= 0) return false;
-  const tagRPT u{(line[1].x - line[0].x) / len, (line[1].y - line[0].y) / len};
-  const tagRPT s{line[0].x + u.x * head, line[0].y + u.y * head};
-  const tagRPT e{line[1].x - u.x * tail, line[1].y - u.y * tail};
-  line[0] = s;
-  line[1] = e;
+  tagRLINE seg{line[0], line[1]};
+  if (lfigCmpr0D(B_CSeg_Fat(&seg, -head, -tail)) <= 0) return false;
+  line[0] = seg.s;
+  line[1] = seg.e;
   return true;
-}
-
-// The crossings of the unbounded line through `line` with the border of an area, as parameters
-// along it (0 at its start, 1 at its end), in order.
-std::vector<double> areaCrossings(const tagRPT line[2], const tagRAREA& a) {
-  std::vector<double> t;
-  const double dx = line[1].x - line[0].x, dy = line[1].y - line[0].y;
-  auto add = [&](double k) {
-    for (double o : t)
-      if (std::fabs(o - k) < 1e-9) return;
-    t.push_back(k);
-  };
-  if (std::fabs(dx) > 1e-12)
-    for (double x : {a.x1, a.x2}) {
-      const double k = (x - line[0].x) / dx, y = line[0].y + dy * k;
-      if (y >= a.y1 - 1e-9 && y <= a.y2 + 1e-9) add(k);
-    }
-  if (std::fabs(dy) > 1e-12)
-    for (double y : {a.y1, a.y2}) {
-      const double k = (y - line[0].y) / dy, x = line[0].x + dx * k;
-      if (x >= a.x1 - 1e-9 && x <= a.x2 + 1e-9) add(k);
-    }
-  std::sort(t.begin(), t.end());
-  return t;
 }
 
 }  // namespace
@@ -106,6 +82,23 @@ void acdFlexRiseClear(tagACD_BMvFlexRise* state) {
   const uint8_t keep = state->candIndex;
   acdFlexRiseReset(state);
   state->candIndex = keep;
+}
+
+void acdObjSendBufInit(tagZFG_DisplayControl* buf) {
+  if (!buf) return;
+  buf->head = 0;
+  buf->kind = 0;
+  buf->index = -1;
+  buf->word = 0;
+  buf->data = nullptr;
+  buf->owner = 0;
+}
+
+void acdObjSendBufFree(tagZFG_DisplayControl* buf) {
+  if (!buf) return;
+  if (buf->owner == 1 && buf->data) zfigKeepAtrDataFree(buf->data);
+  buf->data = nullptr;
+  buf->owner = 0;
 }
 
 int acdPtNotEqual(const tagRPT& a, const tagRPT& b) { return lchkposPtPt(&a, &b) == 1 ? 0 : 1; }
@@ -210,13 +203,15 @@ int acdFlexFindRiseAtEnd(Z_CBzi& duct, const tagRPT& pick, tagACD_BMvFlexRise* s
   state->guide[0] = plan(v[inner]);
   state->guide[1] = plan(v[outer]);
   if (!acdFlexRiseCandidates(duct, state)) return 0;
-  // Outward the rise may go up to the border of the drawing's area.
-  const std::vector<double> t = areaCrossings(state->guide, zum->paperArea);
-  if (t.size() != 2) return 0;
-  for (double k : t) {
-    if (k >= 0) continue;
-    const tagRPT s = state->guide[0], e = state->guide[1];
-    state->guide[0] = {s.x + (e.x - s.x) * k, s.y + (e.y - s.y) * k};
+  // Outward the rise may go up to the border of the drawing's area: the first crossing that lies
+  // before the line's start becomes its start.
+  const tagRLINE guide{state->guide[0], state->guide[1]};
+  tagRPT at[2];
+  if (lxptLineArea(&guide, &zum->paperArea, at) != 2) return 0;
+  for (const tagRPT& p : at) {
+    tagRPT near{};
+    if (lptNearToSeg(&p, &guide, &near) != LFIG_POS_BEFORE) continue;
+    state->guide[0] = p;
     break;
   }
   return shorten(state->guide, 0, duct.GetFlexLimitLeng(-1)) ? 1 : 0;
@@ -274,6 +269,7 @@ int32_t acdFlexRiseCommit(tagACD_BMvFlexRise* state) {
   if (node && bfigIsAlive(node) == 1) {
     ACC_CMainDataGuard guard(0, 1);
     tagZFG_DisplayControl reply;
+    acdObjSendBufInit(&reply);
     reply.kind = 1;
     bobjSend(node, ZFG_MSG_DISPLAY_CONTROL, &reply);
     const uint8_t k = state->candIndex < state->candCount ? state->candIndex : 0;
@@ -282,6 +278,7 @@ int32_t acdFlexRiseCommit(tagACD_BMvFlexRise* state) {
     bobjSend(node, ZFG_MSG_DISPLAY_CONTROL, &reply);
     reply.kind = 0x2000;
     bobjSend(node, ZFG_MSG_DISPLAY_CONTROL, &reply);
+    acdObjSendBufFree(&reply);
   }
   acdFlexRiseReset(state);
   return ACMD_ANS_EXEC;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "geomtypes.h"
+#include "zfg_dispctl.h"
 
 struct B_FigNode;
 class Z_CBzi;
@@ -66,3 +67,7 @@ double acdFlexHalfWidthFlange(const Z_CBzi& duct);
 // 1 when the two vertices stand at one plan position and differ in height.
 int acdFlexIsRiseStep(const tagRPT3& a, const tagRPT3& b);
 int acdPtNotEqual(const tagRPT& a, const tagRPT& b);
+// The reply block of a figure message made empty ({0, 0, -1, 0, null, 0}), and the block a member
+// handed back in it freed (only when the member owns it), the block then empty.
+void acdObjSendBufInit(tagZFG_DisplayControl* buf);
+void acdObjSendBufFree(tagZFG_DisplayControl* buf);

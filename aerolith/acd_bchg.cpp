@@ -7,7 +7,20 @@
 
 #include "figstore.h"
 #include "framekit.h"
-#include "partcandidates.h"
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "ACC_FigNode.h"
+#include "ACD/ACMDBATD.h"
+#include "codekit.h"
+#include "figregion.h"
+#include "figwalkarea.h"
+#include "geomkit.h"
+#include "lchk_segarea.h"
+#include "lline_helpers.h"
+#include "lschk.h"
+#include "ltrans_segscale.h"
 #include "member_replace.h"
 #include "zfg_reibai.h"
 #include "zfg_sizechg.h"
@@ -47,7 +60,6 @@ void keyed(uint32_t key) {
 }
 
 std::string codeOf(const tagZ_BziSrchData& d) { return std::string(d.code, strnlen(d.code, sizeof d.code)); }
-std::string familyOf(const tagZ_BziSrchData& d) { return std::string(d.family, strnlen(d.family, sizeof d.family)); }
 
 // The code a shape text names: its first word, upper-case.
 std::string codeOfText(const std::string& text) {
@@ -75,9 +87,94 @@ bool ACD_BCHG::Makes(B_FigNode* member, const std::string& code) {
   return bobjSend(member, ZFG_MSG_REGENERATE_CHECK, &ck) == 0;
 }
 
+namespace {
+
+// The vertical ducts' pairs of codes: the shape list of such a member offers just its pair.
+constexpr const char* kUpDnPairs[4][2] = {
+    {"DDCTD02STV", "DDCTD02ST6"},
+    {"DDCTD92LUP", "DDCTD92LU6"},
+    {"DDCTD92WRU", "DDCTD92WR6"},
+    {"DDCTD92WLU", "DDCTD92WL6"},
+};
+
+// The exchange type of a part: 0 a straight, 1 a flexible member, 2 any other part. The lists
+// read it where the straights and the flexibles are offered apart from the fittings.
+int exchangeType(const char* code) {
+  Z_CBziSrch s;
+  if (!code || !s.GetBziSrchData(code)) return -1;
+  if (s.Data().flags & BZI_FLAG_STRAIGHT) return 0;
+  if (s.Data().generator == ZBA_TYPE_FLEX) return 1;
+  return 2;
+}
+
+// The group of a part: its kind of run, 0 rectangular duct, 1 round duct, 2 pipe, 3 refrigerant.
+int exchangeGroup(const char* code) {
+  Z_CBziSrch s;
+  return code && s.GetBziSrchData(code) ? (s.Data().subId & 0xF000) >> 12 : -1;
+}
+
+std::string textOr(const char* t) { return t ? t : ""; }
+
+}  // namespace
+
+void acdSetSrchCondFromCode(ZbaSupportBzi& search, const char* code) {
+  search.Init();
+  search.SetCondKey(8);
+  search.SetCondGrpFromBziCode(code);
+  search.SetCondBziCodeTypeFromBziCode(code);
+  search.SetCondSpecialBziCode(code);
+}
+
+void acdSetSrchCondKind(ZbaSupportBzi& search, const char* code, bool sameGroup) {
+  search.Init();
+  search.SetCondKey(8);
+  search.SetCondGrpFromBziCode(code);
+  search.SetCondTypeNameFromBziCode(code);
+  if (!sameGroup) {
+    search.SetCondType(255);
+    return;
+  }
+  search.SetCondTypeFromBziCode(code);
+  // Types 5 and 6 stand for one another in the same group.
+  Z_CBziSrch s;
+  if (code && s.GetBziSrchData(code)) {
+    if (s.Data().generator == 5) search.SetCondType(6);
+    if (s.Data().generator == 6) search.SetCondType(5);
+  }
+}
+
+int acdIsUpDnDuctCode(const char* code, int32_t* state) {
+  if (state && *state >= 0) return *state;
+  int yes = 0;
+  for (const auto& pair : kUpDnPairs)
+    for (const char* c : pair) yes |= code && std::strcmp(code, c) == 0;
+  if (state) *state = yes;
+  return yes;
+}
+
+bool acdSleeveEdgesOnBand(const tagRPT& a1, const tagRPT& a2, const tagRPT& b1, const tagRPT& b2, double a,
+                          double b) {
+  tagRAREA band;
+  band.x1 = std::min(a1.x, a2.x);
+  band.x2 = std::max(a1.x, a2.x);
+  band.y1 = a1.y - a / 2;
+  band.y2 = a1.y + a / 2;
+  const double top = b1.y + b / 2, bottom = b1.y - b / 2;
+  tagRLINE upper, lower;
+  upper.s = {b1.x, top};
+  upper.e = {b2.x, top};
+  lower.s = {b1.x, bottom};
+  lower.e = {b2.x, bottom};
+  if (lchkinsideSegArea(&upper, &band) && lcalcRoundDouble(top, 5) != lcalcRoundDouble(band.y2, 5)) return false;
+  if (lchkinsideSegArea(&lower, &band) && lcalcRoundDouble(bottom, 5) != lcalcRoundDouble(band.y1, 5)) return false;
+  return true;
+}
+
+std::string ACD_BCHG::memberCode() const { return std::string(m_szCode, strnlen(m_szCode, sizeof m_szCode)); }
+
 BOOL ACD_BCHG::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
-  m_work = std::string(m_szCode, strnlen(m_szCode, sizeof m_szCode));
+  m_work = memberCode();
   Z_CBziSrch own;
   if (!own.GetBziSrchData(m_work.c_str())) {
     keyed(ACD_BCHG_MSG_NO_PART);
@@ -85,18 +182,54 @@ BOOL ACD_BCHG::OnInitDialog() {
     return TRUE;
   }
   m_work = codeOf(own.Data());
-  SetCtlText(IDC_BCHG_MEMBER_NAME, m_work + " " + std::string(own.Data().name, strnlen(own.Data().name, 112)));
+  m_upDnState = -1;
+  const bool upDn = acdIsUpDnDuctCode(m_work.c_str(), &m_upDnState) != 0;
+  if (!upDn) {
+    acdSetSrchCondFromCode(m_jointSrch, m_work.c_str());
+    if (!SetJointKindList()) {
+      keyed(0x500400A7);
+      EndDialog(IDCANCEL);
+      return TRUE;
+    }
+  } else {
+    m_jointSrch.Init();
+  }
+  // The member: its code, its type name (a round-duct part on a sanitary member reads as a duct)
+  // and its name.
+  const int p = m_jointSrch.GetAgrreBziCodePos(m_work.c_str());
+  std::string type = textOr(m_jointSrch.GetTypeName(p));
+  if (exchangeGroup(m_work.c_str()) == 1 && m_pMember && (m_pMember->kind & 0xFFFF) == 0x600) type = "ダクト";
+  SetCtlText(IDC_BCHG_MEMBER_NAME, m_work + " " + type + " " + textOr(m_jointSrch.GetBziName(p)));
   SetCtlText(IDC_BCHG_JOINT_LABEL, "継手種/部材種");
-  if (own.Data().flags & BZI_FLAG_STRAIGHT) SetCtlText(IDC_BCHG_SHAPE_LABEL, "管種");
+  if (ComboCount(IDC_BCHG_JOINT_KIND) < 2) {
+    ShowCtl(IDC_BCHG_JOINT_LABEL, false);
+    ShowCtl(IDC_BCHG_JOINT_KIND, false);
+  }
+  const int type0 = exchangeType(m_work.c_str());
+  if (type0 == 0) SetCtlText(IDC_BCHG_SHAPE_LABEL, "管種");
+  if (!upDn) {
+    acdSetSrchCondKind(m_shapeSrch, m_work.c_str(), true);
+    SetShapeList();
+    EnableCtl(IDC_BCHG_JOINT_LABEL, true);
+    EnableCtl(IDC_BCHG_JOINT_KIND, true);
+  } else {
+    SetUpDnPairList();
+  }
   CheckRadio(IDC_BCHG_SAME_GROUP, IDC_BCHG_ALL_KINDS, IDC_BCHG_SAME_GROUP);
-  SetJointKindList();
+  // A vertical duct keeps to its pair; a straight or a flexible member to its own list.
+  if (upDn || type0 == 0 || type0 == 1) {
+    if (type0 == 0 || type0 == 1) SetCtlText(IDC_BCHG_SHAPE_LABEL, "管種");
+    EnableCtl(1819, false);
+    EnableCtl(IDC_BCHG_SAME_GROUP, false);
+    EnableCtl(IDC_BCHG_ALL_KINDS, false);
+  }
   // A flexible duct shows the length field: a long one its own length, enabled; any other the
   // remembered length, for a long one chosen in its place.
   m_len.Init(this, IDC_BCHG_LENGTH, IDC_BCHG_LENGTH_SPIN, IDC_BCHG_LENGTH_LABEL);
   const bool flexible = m_pMember && bobjSend(m_pMember, ZFG_MSG_IS_STRAIGHT2, nullptr) != 0;
   if (flexible) {
     const Z_CBziComn part(m_pMember);
-    m_dMeasured = std::ceil(acmdFlexPathLength(part));
+    m_dMeasured = std::ceil(acdBziVertexPathLength(part));
     if (acdBChgIsLongFlex(m_work))
       m_len.SetLength(part.GetLength_OfDbl(0));
     else
@@ -117,19 +250,88 @@ BOOL ACD_BCHG::OnInitDialog() {
   return TRUE;
 }
 
-// The duct through the box, and the offset of the box's sides from the duct's.
-bool ACD_BCHG::FindFukashiDuct(B_FigNode* box) {
-  B_FigNode* duct = acdBChgThroughDuct(box);
-  if (!duct) return false;
-  m_pThroughDuct = duct;
-  m_nOffset = (Z_CBziComn(box).GetDdctSizeW() - Z_CBziComn(duct).GetDdctSizeW()) / 2;
+namespace {
+
+// A figure's axis: its first two form points.
+bool axisOf(B_FigNode* n, tagRPT3* p1, tagRPT3* p2) {
+  const std::vector<tagRPT3> pts = accFigPoints(n);
+  if (pts.size() < 2) return false;
+  *p1 = pts[0];
+  *p2 = pts[1];
   return true;
 }
 
+// An angle reduced below 180 degrees, at one decimal.
+double halfTurn(double a) {
+  a = std::round(a * 10.0) / 10.0;
+  while (lfigCmprAng(a, 180.0) >= 0) a -= 180.0;
+  return a;
+}
+
+// Whether two plan lines run alike: parallel, or of one direction below a half turn; two single
+// points count as alike.
+bool runAlike(const tagRLINE& d, const tagRLINE& s) {
+  const bool dPoint = d.s.x == d.e.x && d.s.y == d.e.y, sPoint = s.s.x == s.e.x && s.s.y == s.e.y;
+  if (dPoint && sPoint) return true;
+  if (lchkposIsParallel(&d, &s)) return true;
+  return lfigCmprAng(halfTurn(lfigGetVctAng(&d)), halfTurn(lfigGetVctAng(&s))) == 0;
+}
+
+// The band test in one view: the duct's line laid along x about its first point, the sleeve's
+// turned with it.
+bool onBandInView(tagRLINE d, tagRLINE s, double ductSize, double sleeveSize) {
+  const double a = lfigAdjustLimitAng(lfigGetPtPtAng(&d.s, &d.e));
+  if (a != 0 && a != 180) {
+    tagRPT t;
+    ltransTurnPt(&d.e, &d.s, -a, &t);
+    d.e = t;
+    ltransTurnPt(&s.s, &d.s, -a, &t);
+    s.s = t;
+    ltransTurnPt(&s.e, &d.s, -a, &t);
+    s.e = t;
+  }
+  return acdSleeveEdgesOnBand(d.s, d.e, s.s, s.e, ductSize, sleeveSize);
+}
+
+}  // namespace
+
+// The rectangular duct through the box: of the members about the box's extent on a connected
+// sheet, the last whose axis runs alike with the box's in plan and in elevation and whose sides
+// take the box's in both; the offset is how far the box's sides stand out of the duct's.
+bool ACD_BCHG::FindFukashiDuct(B_FigNode* box) {
+  tagRAREA area{};
+  BGB_CZum* zum = bfigGetNodeZum(box);
+  tagRPT3 b1{}, b2{};
+  if (!zum || !bfigDietArea(box, &area) || !axisOf(box, &b1, &b2)) return false;
+  const Z_CBziComn sleeve(box);
+  const double sw = sleeve.GetDdctSizeW(), sh = sleeve.GetDdctSizeH();
+  bool found = false;
+  BFG_CWalkArea walk(zum, area, 0);
+  for (B_FigNode* f = walk.Current(); f; f = walk.Next()) {
+    const uint32_t kind = f->kind & 0xFFFF;
+    if (f == box || (kind != 0x500 && kind != 0x600 && kind != 0x480)) continue;
+    int why = 0;
+    if (!acdNodesSheetConnect(&ZGB_sCSys, box, f, &why)) continue;
+    const Z_CBziComn duct(f);
+    if (!(duct.GetPartFlag() & 0x2) || (duct.GetPartFlag() & 0x10000)) continue;
+    tagRPT3 d1{}, d2{};
+    if (!axisOf(f, &d1, &d2)) continue;
+    const tagRLINE dPlan{{d1.x, d1.y}, {d2.x, d2.y}}, sPlan{{b1.x, b1.y}, {b2.x, b2.y}};
+    const tagRLINE dElev{{d1.x, d1.z}, {d2.x, d2.z}}, sElev{{b1.x, b1.z}, {b2.x, b2.z}};
+    if (!runAlike(dPlan, sPlan) || !runAlike(dElev, sElev)) continue;
+    const double dw = duct.GetDdctSizeW(), dh = duct.GetDdctSizeH();
+    if (!onBandInView(dPlan, sPlan, dw, sw) || !onBandInView(dElev, sElev, dh, sh)) continue;
+    m_pThroughDuct = f;
+    m_nOffset = static_cast<int32_t>((sw - dw) / 2);
+    found = true;
+  }
+  return found;
+}
+
 void ACD_BCHG::ShowOffset(const std::string& code) {
-  const std::string own(m_szCode, strnlen(m_szCode, sizeof m_szCode));
-  if (code == ACD_BCHG_INNER_SLEEVE && own != ACD_BCHG_INNER_SLEEVE && m_bOffsetAvail) {
+  if (code == ACD_BCHG_INNER_SLEEVE && memberCode() != ACD_BCHG_INNER_SLEEVE && m_bOffsetAvail) {
     m_offset.Show(SW_SHOW);
+    m_offset.allowEmpty = 1;
     m_offset.SetValue(m_nOffset);
     m_offset.Enable(1);
   } else {
@@ -142,40 +344,87 @@ void ACD_BCHG::ShowLength(const std::string& code) {
   if (m_dMeasured > 0) m_len.Enable(acdBChgIsLongFlex(code) ? 1 : 0);
 }
 
-// The families of the candidates, the working code's selected.
-void ACD_BCHG::SetJointKindList() {
-  zpiGetChangeCandidates(m_work.c_str(), IsCtlChecked(IDC_BCHG_SAME_GROUP) == 1 ? 1 : 0, &m_cands);
-  m_families.clear();
-  ComboReset(IDC_BCHG_JOINT_KIND);
+// One row per type name of the joint-kind search, the working code's selected; a canvas joint
+// keeps to its first candidate.
+bool ACD_BCHG::SetJointKindList() {
   m_jointRow = -1;
-  for (const tagZ_BziSrchData& d : m_cands) {
-    const std::string f = familyOf(d);
-    bool seen = false;
-    for (const std::string& g : m_families) seen = seen || g == f;
-    if (seen) continue;
-    m_families.push_back(f);
-    ComboAdd(IDC_BCHG_JOINT_KIND, f);
-    if (codeOf(d) == m_work) m_jointRow = static_cast<int>(m_families.size()) - 1;
+  m_dupRows.clear();
+  ComboReset(IDC_BCHG_JOINT_KIND);
+  const bool firstOnly = m_work == "DDCTD01CVS" || m_work == "DDCTD01T16";
+  for (int p = m_jointSrch.AgrreFirst(); p >= 0; p = m_jointSrch.AgrreNext()) {
+    const std::string name = textOr(m_jointSrch.GetTypeName(p));
+    int row = ComboFindExact(IDC_BCHG_JOINT_KIND, name);
+    if (row >= 0) m_dupRows.push_back(p);
+    else row = ComboAdd(IDC_BCHG_JOINT_KIND, name);
+    if (textOr(m_jointSrch.GetBziCode(p)) == m_work) m_jointRow = row;
+    if (firstOnly) break;
+  }
+  if (m_jointRow < 0) {
+    EnableCtl(IDC_BCHG_JOINT_LABEL, false);
+    EnableCtl(IDC_BCHG_JOINT_KIND, false);
+    return false;
   }
   ComboSetCurSel(IDC_BCHG_JOINT_KIND, m_jointRow);
-  SetShapeList();
+  return true;
 }
 
-// The candidates of the selected family, the working code's selected.
-void ACD_BCHG::SetShapeList() {
-  ComboReset(IDC_BCHG_SHAPE);
-  m_shapes.clear();
+// One row per part of the shape search, the working code's selected. Beside a duct fitting the
+// straights and, unless the member is flexible, the flexible ducts are left out, and of the
+// canvas joints only the first of each.
+bool ACD_BCHG::SetShapeList() {
   m_shapeRow = -1;
-  if (m_jointRow < 0 || size_t(m_jointRow) >= m_families.size()) return;
-  for (size_t i = 0; i < m_cands.size(); ++i) {
-    if (familyOf(m_cands[i]) != m_families[size_t(m_jointRow)]) continue;
-    m_shapes.push_back(static_cast<int>(i));
-    const std::string c = codeOf(m_cands[i]);
-    ComboAdd(IDC_BCHG_SHAPE, c + " " + std::string(m_cands[i].name, strnlen(m_cands[i].name, 112)));
-    if (c == m_work) m_shapeRow = static_cast<int>(m_shapes.size()) - 1;
+  const std::string own = memberCode();
+  const int type = exchangeType(own.c_str()), group = exchangeGroup(own.c_str());
+  const bool restricted = type != 0 && (group == 0 || group == 1);
+  const bool flexible = restricted && type == 1;
+  ComboReset(IDC_BCHG_SHAPE);
+  m_leftOut.clear();
+  int memberRow = -1, workRow = -1;
+  bool seenCvs = false, seenT16 = false;
+  for (int p = m_shapeSrch.AgrreFirst(); p >= 0; p = m_shapeSrch.AgrreNext()) {
+    const std::string c = textOr(m_shapeSrch.GetBziCode(p));
+    bool out = c == "JARFT42W00";
+    if (!out && restricted) {
+      if (c == "DDCTD01STT" || c == "DSPID01STT") out = true;
+      if (!flexible && (c == "DFLXDFL001" || c == "DFLXDFL002" || c == "DFLXDFL003" || c == "DFLXDFL004"))
+        out = true;
+      if (c == "DDCTD01CVS") out = std::exchange(seenCvs, true);
+      if (c == "DDCTD01T16") out = std::exchange(seenT16, true);
+    }
+    if (out) {
+      m_leftOut.push_back(p);
+      continue;
+    }
+    const int row = ComboCount(IDC_BCHG_SHAPE);
+    if (c == own) memberRow = row;
+    if (c == m_work) workRow = row;
+    ComboAdd(IDC_BCHG_SHAPE, c + " " + textOr(m_shapeSrch.GetBziName(p)));
   }
+  if (workRow >= 0) {
+    m_shapeRow = workRow;
+    ComboSetCurSel(IDC_BCHG_SHAPE, m_shapeRow);
+    return true;
+  }
+  m_shapeRow = memberRow;
+  return false;
+}
+
+void ACD_BCHG::SetUpDnPairList() {
+  const std::string own = memberCode();
+  for (const auto& pair : kUpDnPairs)
+    if (own == pair[0] || own == pair[1]) {
+      std::snprintf(m_upDnPair[0], sizeof m_upDnPair[0], "%s", pair[0]);
+      std::snprintf(m_upDnPair[1], sizeof m_upDnPair[1], "%s", pair[1]);
+    }
+  m_shapeSrch.Init();
+  ComboReset(IDC_BCHG_SHAPE);
+  for (const char* c : m_upDnPair)
+    ComboAdd(IDC_BCHG_SHAPE, std::string(c) + " " + textOr(m_shapeSrch.GetBziName(m_shapeSrch.GetAgrreBziCodePos(c))));
+  m_shapeRow = own == m_upDnPair[1] ? 1 : 0;
   ComboSetCurSel(IDC_BCHG_SHAPE, m_shapeRow);
 }
+
+const char* ACD_BCHG::GetUpDnPairCode(int row) const { return m_upDnPair[row == 1 ? 1 : 0]; }
 
 void ACD_BCHG::Refused() { keyed(ACD_BCHG_MSG_NO_PART); }
 
@@ -184,34 +433,41 @@ bool ACD_BCHG::MakesChoice(const std::string& code) const {
   return Makes(m_pMember, acdBChgCodeBySize(code, Z_CBziComn(m_pMember).GetPipeSize(0)));
 }
 
-// A joint kind chosen: the first part of that family which can be made where the member stands;
-// none refuses the choice and the previous row comes back.
+// A joint kind chosen: the first part of that type name, when it can be made where the member
+// stands; else the previous row comes back.
 void ACD_BCHG::OnSelChangeJointKind() {
   const int row = ComboGetCurSel(IDC_BCHG_JOINT_KIND);
-  if (row < 0 || size_t(row) >= m_families.size()) return;
-  for (const tagZ_BziSrchData& d : m_cands)
-    if (familyOf(d) == m_families[size_t(row)] && MakesChoice(codeOf(d))) {
-      m_work = codeOf(d);
-      m_jointRow = row;
-      SetShapeList();
-      ShowOffset(m_work);
-      return;
-    }
-  Refused();
-  ComboSetCurSel(IDC_BCHG_JOINT_KIND, m_jointRow);
+  const std::string code = textOr(m_jointSrch.GetBziCode(m_jointSrch.GetAgrreCondIndx(row, m_dupRows)));
+  if (code.empty() || !MakesChoice(code)) {
+    Refused();
+    ComboSetCurSel(IDC_BCHG_JOINT_KIND, m_jointRow);
+    return;
+  }
+  m_work = code;
+  acdSetSrchCondKind(m_shapeSrch, m_work.c_str(), IsCtlChecked(IDC_BCHG_SAME_GROUP) == 1);
+  SetShapeList();
+  m_jointRow = row;
+  ShowLength(m_work);
+  ShowOffset(m_work);
 }
 
-// A shape chosen: taken when the member can be made as it, else the previous row comes back.
+// A shape chosen: taken when the member can be made as it (the joint-kind list follows it), else
+// the previous row comes back.
 void ACD_BCHG::OnSelChangeShape() {
   const int row = ComboGetCurSel(IDC_BCHG_SHAPE);
-  if (row < 0 || size_t(row) >= m_shapes.size()) return;
-  const std::string c = codeOf(m_cands[size_t(m_shapes[size_t(row)])]);
-  if (!MakesChoice(c)) {
+  const bool upDn = acdIsUpDnDuctCode(m_szCode, &m_upDnState) != 0;
+  const std::string c = upDn ? std::string(GetUpDnPairCode(row))
+                             : textOr(m_shapeSrch.GetBziCode(m_shapeSrch.GetAgrreCondIndx(row, m_leftOut)));
+  if (c.empty() || !MakesChoice(c)) {
     Refused();
     ComboSetCurSel(IDC_BCHG_SHAPE, m_shapeRow);
     return;
   }
   m_work = c;
+  if (!upDn) {
+    acdSetSrchCondFromCode(m_jointSrch, m_work.c_str());
+    SetJointKindList();
+  }
   m_shapeRow = row;
   ShowLength(c);
   ShowOffset(c);
@@ -219,9 +475,16 @@ void ACD_BCHG::OnSelChangeShape() {
 
 void ACD_BCHG::OnKillFocusLength() { m_len.ReadEdit(); }
 void ACD_BCHG::OnDeltaPosLength(int delta) { m_len.OnSpin(delta); }
-// The two scopes of the joint-kind list ("同一グループ", "全種類"): the list is made again.
-void ACD_BCHG::OnSameGroup() { SetJointKindList(); }
-void ACD_BCHG::OnAllKinds() { SetJointKindList(); }
+// The two scopes of the shape list: the parts of the working code's type ("同一グループ") or of
+// every type ("全種類").
+void ACD_BCHG::OnSameGroup() {
+  acdSetSrchCondKind(m_shapeSrch, m_work.c_str(), true);
+  SetShapeList();
+}
+void ACD_BCHG::OnAllKinds() {
+  acdSetSrchCondKind(m_shapeSrch, m_work.c_str(), false);
+  SetShapeList();
+}
 
 bool ACD_BCHG::OnCtlNotify(int id, int code, intptr_t arg) {
   if (code == CBN_SELCHANGE && id == IDC_BCHG_JOINT_KIND) {

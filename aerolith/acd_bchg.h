@@ -10,7 +10,9 @@
 #include "ACD/ACD_FxLn.h"
 #include "ACD_BChgCodes.h"
 #include "ACD_FukashiEdit.h"
+#include "geomtypes.h"
 #include "partindex.h"
+#include "zmfmaster.h"
 
 struct B_FigNode;
 
@@ -44,6 +46,19 @@ B_FigNode* acdBChgThroughDuct(B_FigNode* box);
 constexpr uint32_t ACD_BCHG_MSG_NO_PART = 0x50040023;
 
 
+// The search of the joint-kind list: the parts of the code's group and code type, the code first.
+void acdSetSrchCondFromCode(ZbaSupportBzi& search, const char* code);
+// The search of the shape list: the parts of the code's group and type name; of its type as well
+// (types 5 and 6 counting as one) for the same group, of every type for all kinds.
+void acdSetSrchCondKind(ZbaSupportBzi& search, const char* code, bool sameGroup);
+// Whether the code is one of a vertical duct's pair of codes (the shape list then offers just the
+// pair). The answer is cached in *state (-1 not yet asked, 0 no, 1 yes).
+int acdIsUpDnDuctCode(const char* code, int32_t* state);
+// Whether a sleeve's edges about its line B1-B2 (b apart) stand clear of, or on the edges of, the
+// band of width a about the duct's line A1-A2 (lines laid along x).
+bool acdSleeveEdgesOnBand(const tagRPT& a1, const tagRPT& a2, const tagRPT& b1, const tagRPT& b2, double a,
+                          double b);
+
 class ACD_BCHG : public ADL_CDialog {
  public:
   explicit ACD_BCHG(HWND parent);
@@ -65,6 +80,11 @@ class ACD_BCHG : public ADL_CDialog {
 
   // Whether the member can be made with the code where it stands.
   static bool Makes(B_FigNode* member, const std::string& code);
+  // The code of a row of a vertical duct's shape list: the pair's first code for row 0, its
+  // second for row 1 (any other row counts as 0).
+  const char* GetUpDnPairCode(int row) const;
+  // Fills the shape list with the member's vertical pair, the member's own row selected.
+  void SetUpDnPairList();
 
  protected:
   BOOL OnInitDialog() override;
@@ -79,16 +99,20 @@ class ACD_BCHG : public ADL_CDialog {
   void OnDeltaPosLength(int delta);
   void OnSameGroup();
   void OnAllKinds();
-  void SetJointKindList();
-  void SetShapeList();
+  bool SetJointKindList();
+  bool SetShapeList();
   void Refused();
   void ShowLength(const std::string& code);
   void ShowOffset(const std::string& code);
   bool FindFukashiDuct(B_FigNode* box);
   bool MakesChoice(const std::string& code) const;
-  std::vector<tagZ_BziSrchData> m_cands;   // candidates, the member's own code first
-  std::vector<std::string> m_families;     // rows of the joint-kind list
-  std::vector<int> m_shapes;               // candidate of each row of the shape list
+  std::string memberCode() const;
+  ZbaSupportBzi m_jointSrch;               // candidates of the joint-kind list
+  ZbaSupportBzi m_shapeSrch;               // candidates of the shape list
+  std::vector<int> m_dupRows;              // joint-kind candidates whose type name had a row
+  std::vector<int> m_leftOut;              // shape candidates given no row
+  int32_t m_upDnState = -1;                // the member code a vertical duct's: -1 not asked
+  char m_upDnPair[2][13] = {};             // the member's vertical pair
   std::string m_work;                      // the working code
   int m_jointRow = -1;
   int m_shapeRow = -1;

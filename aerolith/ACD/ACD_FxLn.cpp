@@ -116,7 +116,7 @@ void ACD_CFlexLenEdit::OnSpin(int delta) {
 
 
 
-double acmdFlexPathLength(const Z_CBziComn& member) {
+double acdBziVertexPathLength(const Z_CBziComn& member) {
   const int n = member.GetVectPoiNum();
   if (n < 2) return 0;
   double sum = 0;
@@ -133,6 +133,8 @@ double acmdFlexPathLength(const Z_CBziComn& member) {
   const double s = sheet ? accViewScale2(sheet) : d;
   return sum * s / d;
 }
+
+double acmdFlexPathLength(const Z_CBziComn& member) { return acdBziVertexPathLength(member); }
 
 // The route attributes' first real, the three after it kept.
 void acmdFlexWriteLength(B_FigNode* node, double length) {

@@ -10,6 +10,9 @@ struct B_FigNode;
 // The length of a flexible member's path at its sheet's scale, and the nominal length of a long
 // flexible duct written into it.
 double acmdFlexPathLength(const Z_CBziComn& member);
+// The length of a part along its vertex points, at its sheet's own scale where it has one; 0 for
+// fewer than two points.
+double acdBziVertexPathLength(const Z_CBziComn& member);
 void acmdFlexWriteLength(B_FigNode* node, double length);
 
 // The mark of a length that is not given: the smallest positive normal double (2^-1022).

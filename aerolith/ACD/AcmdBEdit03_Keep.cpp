@@ -2,6 +2,7 @@
 #include "AcmdBEdit03_Keep.h"
 
 #include "AcmdBEdit03.h"
+#include "ACD_BMovFlex.h"
 #include "bgbsys.h"
 #include "codekit.h"
 #include "figstore.h"
@@ -11,9 +12,7 @@
 
 ACD_BMoveKeepAtrList::~ACD_BMoveKeepAtrList() {
   for (INT_PTR i = 0; i < GetSize(); ++i) {
-    tagACD_BMoveKeepAtr& r = ElementAt(i);
-    if (r.owner == 1 && r.data) zfigKeepAtrDataFree(r.data);
-    r.data = nullptr;
+    acdObjSendBufFree(&ElementAt(i));
   }
 }
 
@@ -28,9 +27,9 @@ bool acmdBMvKeepAtrEnds(B_FigNode* member, bool last, tagRPT3* end, tagRPT3* inn
 namespace {
 
 void store(tagACD_BMoveKeepAtr& r, B_FigNode* member, bool last) {
+  acdObjSendBufFree(&r);
+  acdObjSendBufInit(&r);
   r.kind = ZFG_KEEP_STORE;
-  r.data = nullptr;
-  r.owner = 0;
   bobjSend(member, ZFG_MSG_DISPLAY_CONTROL, &r);
   acmdBMvKeepAtrEnds(member, last, &r.end, &r.inner);
 }

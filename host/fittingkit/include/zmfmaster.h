@@ -146,6 +146,9 @@ static_assert(offsetof(tagZMF_MsFlexDItem, maxR) == 56 && offsetof(tagZMF_MsFlex
 
 // ---- the part table as the master pages see it ------------------------------------------
 
+// The type (generator) of the flexible members, drawn along a polyline, in the exchange search.
+constexpr int ZBA_TYPE_FLEX = 17;
+
 // Part codes looked up in the host's part table: the position of a known code, and its name.
 class CStdioFile;
 
@@ -177,9 +180,30 @@ class __attribute__((visibility("default"))) ZbaSupportBzi {
   int AgrreNext();
   int GetAgrreCondIndx(int listPos, int reserved) const;
   const char* GetBziCode(int pos) const;
+  // The part exchange search (key 8): the parts that can take the place of a member, the own
+  // code first when asked. Each condition takes a code and narrows the search to the parts that
+  // share with it: its group (the kind of run, rectangular, round, pipe or refrigerant, and its
+  // number of ends), its code type (straight or not), its type name (the joint kind) and its type
+  // (the part engine's generator; SetCondType(255) takes every type).
+  void SetCondKey(int key);
+  void SetCondGrpFromBziCode(const char* code);
+  void SetCondBziCodeTypeFromBziCode(const char* code);
+  void SetCondSpecialBziCode(const char* code);
+  void SetCondTypeFromBziCode(const char* code);
+  void SetCondTypeNameFromBziCode(const char* code);
+  // The type name (joint kind) of the part at a position, null for another position.
+  const char* GetTypeName(int pos) const;
+  // The position of the row-th candidate that is not among the skipped positions, -1 none.
+  int GetAgrreCondIndx(int row, const std::vector<int>& skipped) const;
 
  private:
+  // The conditions of the exchange search (key 8): the reference codes, empty when not set.
+  int m_condKey = 0;
+  std::string m_grpCode, m_codeTypeCode, m_firstCode, m_typeCode, m_typeNameCode;
+  bool m_anyType = false;
+  int agrreExchange();
   std::vector<std::string> m_names;
+  std::vector<std::string> m_typeNames;
   std::vector<std::string> m_codes;
   int m_condGrp = 0;
   std::vector<int> m_condTypes;

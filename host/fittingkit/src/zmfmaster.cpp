@@ -257,12 +257,24 @@ int ZbaSupportBzi::GetAgrreBziCodePos(const char* code) {
   if (!srch.GetBziSrchData(code)) return -1;
   m_codes.emplace_back(code);
   m_names.emplace_back(srch.Data().name, strnlen(srch.Data().name, sizeof srch.Data().name));
+  m_typeNames.emplace_back(srch.Data().family, strnlen(srch.Data().family, sizeof srch.Data().family));
   return static_cast<int>(m_codes.size()) - 1;
 }
 
 void ZbaSupportBzi::Init() {
   m_codes.clear();
   m_names.clear();
+  m_typeNames.clear();
+  m_condKey = 0;
+  m_grpCode.clear();
+  m_codeTypeCode.clear();
+  m_firstCode.clear();
+  m_typeCode.clear();
+  m_typeNameCode.clear();
+  m_anyType = false;
+  m_condTypes.clear();
+  m_found.clear();
+  m_cursor = 0;
 }
 
 int ZbaSupportBzi::GetBziType(int pos) const {

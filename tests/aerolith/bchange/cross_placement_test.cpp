@@ -108,7 +108,7 @@ TEST_P(CrossPlacement, TheChoiceKeyGoesThroughTheTurnsOfOneWayRoundFirst) {
   const double arm = std::fabs(portsOf(made)[2].pos.y);
   ASSERT_GT(arm, 1.0);
   ASSERT_NEAR(portsOf(made)[2].pos.y, -arm, 1e-9);
-  ASSERT_TRUE(session->runText("change", std::string("run bchange\ndialog 4228 set 1678 \"#1\"\ndialog 4228 ok\n"
+  ASSERT_TRUE(session->runText("change", std::string("run bchange\ndialog 4228 set 1678 \"JTSP\"\ndialog 4228 ok\n"
                                                      "pick 2010 0\n") + c.keys +
                                              "key enter\nexpect status 0x2000022\nkey escape\nexpect idle\n",
                                err))
