@@ -105,8 +105,8 @@ void acdDrawConnectWarning(B_FigNode* m) {
   if (!alive(m)) return;
   BGB_CSheet* sheet = bfigGetNodeSheet(m);
   if (!sheet || bobjSend(m, ZFG_MSG_IS_STRAIGHT, nullptr) != 0) return;
-  tagRAREA area{1e50, 1e50, -1e50, -1e50};
-  if (bfigGetNodeArea(m, &area) != 1) return;
+  tagRAREA area{};
+  if (acdGetFigNodeArea(m, &area) != 1) return;
   const tagRPT3 c{(area.x1 + area.x2) / 2, (area.y1 + area.y2) / 2, 0};
   double r = std::hypot(area.x2 - area.x1, area.y2 - area.y1) / 2;
   if (lfigCmpr1D(r, 0) == 0) r = 200.0;

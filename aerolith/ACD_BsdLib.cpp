@@ -118,6 +118,26 @@ int moveStraightEnd(B_FigNode* member, const tagRPT3& from, const tagRPT3& to) {
 
 double dist(const tagRPT3& a, const tagRPT3& b) { return lfig3dLengPtPt(&a, &b); }
 
+// The joint at the straight's first end, as the end-joint query found it before the rebuild,
+// made again when the straight's first port no longer holds that partner: the partner's port
+// standing at the straight's first end is joined to it. Nothing when the query found no joint,
+// the partner is gone or no port of it stands there.
+void rejoinFirstEnd(B_FigNode* member, const ZOB_CBziChgParm* firstEnd) {
+  if (!firstEnd || firstEnd->result != 1 || !firstEnd->joint || !firstEnd->endRec) return;
+  B_FigNode* partner = firstEnd->joint->partner;
+  if (!alive(partner) || partner == member) return;
+  Z_CBzi own(member, 1), theirs(partner, 1);
+  for (int i = 0; i < own.GetConnectNum(); ++i)
+    if (own.GetConnectOwnNo(i) == 0 && own.GetConnectNode(i) == partner) return;
+  tagRPT3 at{}, there{};
+  if (!own.GetCtrPos(0, &at)) return;
+  const int port = theirs.GetNearVectCtr(&at);
+  if (port < 0 || !theirs.GetCtrPos(port, &there) || lfigCmpr1D(dist(at, there), 0.0) != 0) return;
+  tagACD_BziChgJointList list;
+  if (!list.Add(0, partner, static_cast<int16_t>(port))) return;
+  bobjSend(member, ZFG_MSG_PORT_RELINK, &list);
+}
+
 }  // namespace
 
 int acdBziGetStraightEnds(B_FigNode* member, const tagZOB_BziRemakePrm* parm, double* length, tagRPT3* start,
@@ -250,6 +270,7 @@ int acdRemakeStraightMember(B_FigNode* member, const std::vector<B_FigNode*>& pi
   if (!part.GetVectPoi(0, &s) || !part.GetVectPoi(1, &e)) return 1;
   if (lfigCmpr1D(*oldLength, dist(s, e)) < 1) return 1;
   moveStraightEnd(member, e, end);
+  rejoinFirstEnd(member, firstEnd);
   return 1;
 }
 
@@ -450,7 +471,8 @@ int acdRejoinDividedRuns(const ZGB_CZZumGblPair* gbl, const std::vector<B_FigNod
     // joined in line and the engine makes the length.
     for (size_t i = 1; i < linked.size(); ++i) {
       if (!alive(linked[i])) continue;
-      tagZFG_MergeParm merge;
+      tagACD_BziNodeListMsg merge;
+      merge.mode = ACD_REJOIN_DIVIDED_CODE;
       merge.nodes.Add(linked[0]);
       merge.nodes.Add(linked[i]);
       if (bobjSend(linked[0], ZFG_MSG_MERGE_STRAIGHTS, &merge) != 0) break;
@@ -465,3 +487,14 @@ ZGB_CZZumGblPair* acdZumGblOf(ZGB_CSys* sys, uint16_t zid) {
 ZGB_CZZumGbl* acdZumGblAirBlock(const ZGB_CZZumGblPair* gbl) { return gbl ? gbl->first : nullptr; }
 ZGB_CZZumGbl* acdZumGblSanBlock(const ZGB_CZZumGblPair* gbl) { return gbl ? gbl->second : nullptr; }
 ZGB_CShoki* acdShokiOfBlock(ZGB_CZZumGbl* block) { return block ? &block->shoki : nullptr; }
+
+int acdGetFigNodeArea(B_FigNode* member, tagRAREA* area) {
+  if (!area) return 0;
+  tagRAREA a{};
+  if (!alive(member) || bfigGetNodeArea(member, &a) != 1) {
+    *area = tagRAREA{0, 0, 0, 0};
+    return 0;
+  }
+  *area = a;
+  return 1;
+}

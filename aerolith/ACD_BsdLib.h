@@ -15,6 +15,20 @@ struct tagZOB_BziRemakePrm;
 class ZGB_CSys;
 class ZOB_CBziChgParm;
 class ZFG_CChkFlngPos_map;
+struct tagZFG_MergeParm;
+struct tagZFG_PortRelink;
+struct tagZFG_PortRelinkList;
+
+// The member-change records by the names the commands use; each is the part engine's own record
+// (one declaration, in fittingkit), so what is sent is what the engine reads:
+//   tagACD_BziNodeListMsg   the rejoin request of 0x5278F (code, parameter, the straights);
+//   tagZOB_BziChgJointInfo  one entry of the joint-change list (own port, partner, partner's port);
+//   tagACD_BziChgJointList  the joint-change list of 0x52792 (entries, send flag, result).
+using tagACD_BziNodeListMsg = tagZFG_MergeParm;
+using tagZOB_BziChgJointInfo = tagZFG_PortRelink;
+using tagACD_BziChgJointList = tagZFG_PortRelinkList;
+// The code of the rejoin request that joins divided straights of one run again.
+constexpr int32_t ACD_REJOIN_DIVIDED_CODE = 0x1031F11;
 
 // The segment scaled about its start: its end becomes start + (end - start) * factor.
 tagRVCT3 acdScaleVct3(const tagRVCT3& seg, double factor);
@@ -52,7 +66,8 @@ int acdBziGetStraightEnds(B_FigNode* member, const tagZOB_BziRemakePrm* parm, do
 // their joints and the member is cut again into standard lengths from its first end (it becomes
 // the first piece; the others go into `created`, each keeping the omission marks that lie on
 // it); in a drawing that does not, a member the rebuild made shorter is stretched back to its
-// old end. Always 1.
+// old end, and a joint its first end had before the rebuild (`firstEnd`) and lost is made
+// again. Always 1.
 int acdRemakeStraightMember(B_FigNode* member, const std::vector<B_FigNode*>& picked,
                             const std::vector<B_FigNode*>& jointed, const tagZOB_BziRemakePrm* parm,
                             const double* oldLength, const tagRPT3& start, const tagRPT3& end, const tagRPT3& third,
@@ -113,6 +128,10 @@ ZGB_CZZumGbl* acdZumGblAirBlock(const ZGB_CZZumGblPair* gbl);
 ZGB_CZZumGbl* acdZumGblSanBlock(const ZGB_CZZumGblPair* gbl);
 // The initial settings a drawing-global record holds; null for a null record.
 ZGB_CShoki* acdShokiOfBlock(ZGB_CZZumGbl* block);
+// The member's extent in drawing units (x1, y1 the lower corner, x2, y2 the upper), with the
+// figures it holds. The host keeps extents as drawing-unit doubles, so no rounding margin is
+// added. 1 given; 0 with an all-zero area for a null or dead member or one without points.
+int acdGetFigNodeArea(B_FigNode* member, tagRAREA* area);
 
 // ---- connection gaps ---------------------------------------------------------------------------
 // The answer word of the connection-gap dialog (bits of ACD_CDlgInqConnect.h): kept for the

@@ -4,6 +4,7 @@
 // that the joint holds. Played through the host's session engine as a designer would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <sstream>
@@ -17,11 +18,16 @@
 #include "figstore.h"
 #include "framekit.h"
 #include "member_msgs.h"
+#include "member_routemove.h"
 #include "stepkit.h"
 #include "part_record.h"
 #include "partengine.h"
 #include "session.h"
 #include "wizard.h"
+#include "zbzi.h"
+#include "zfg_flexsect.h"
+#include "zfg_sizechg.h"
+#include "zob_records.h"
 #include "figstore_internal.h"
 #include "host_test.h"
 
@@ -241,6 +247,80 @@ TEST_F(SheetGaps, OneMemberCheckedAgain) {
     SetUp();
   }
   EXPECT_EQ(acdRecheckMemberJoints(nullptr, 1, nullptr), 0);
+}
+
+// The extent of a member in drawing units: for the first straight of the run the box of its
+// axis from its open start to the elbow (the host keeps a member's plan points on its axis);
+// nothing for a dead member.
+TEST_F(SheetGaps, MemberExtentIsItsPlanBox) {
+  std::ostringstream err;
+  ASSERT_TRUE(session->runText("run", kRun, err)) << err.str();
+  zum = hs::fig::currentDrawing();
+  B_FigNode* s = bfigNode(zum, 1);
+  ASSERT_TRUE(s);
+  const tagRPT3 a = ports(s)[0].pos, b = ports(s)[1].pos;
+  tagRAREA area{};
+  ASSERT_EQ(acdGetFigNodeArea(s, &area), 1);
+  EXPECT_NEAR(area.x1, std::min(a.x, b.x), 1e-6);
+  EXPECT_NEAR(area.x2, std::max(a.x, b.x), 1e-6);
+  EXPECT_NEAR(area.y1, std::min(a.y, b.y), 1e-6);
+  EXPECT_NEAR(area.y2, std::max(a.y, b.y), 1e-6);
+  bobjDelete(s, 0);
+  area = {1, 2, 3, 4};
+  EXPECT_EQ(acdGetFigNodeArea(s, &area), 0);
+  EXPECT_EQ(area.x1, 0);
+  EXPECT_EQ(area.y2, 0);
+}
+
+// A straight that a rebuild left shorter and cut off at its first end (in a drawing that does
+// not divide straights): it reaches its old end again and its first end is joined again to the
+// elbow it met, on both sides. A straight whose first end still holds its joint is left joined
+// as it was.
+TEST_F(SheetGaps, AStretchedStraightGetsItsFirstJointBack) {
+  for (const bool cut : {true, false}) {
+    SCOPED_TRACE(cut ? "cut" : "kept");
+    std::ostringstream err;
+    ASSERT_TRUE(session->runText("run", kRun, err)) << err.str();
+    zum = hs::fig::currentDrawing();
+    // The upper straight: its first end meets an elbow, its second end stands open.
+    B_FigNode* s = bfigNode(zum, 10);
+    ASSERT_TRUE(s);
+    const uint32_t partnerId = ports(s)[0].partner;
+    const int16_t partnerPort = ports(s)[0].partnerPort;
+    B_FigNode* partner = bfigNode(zum, partnerId);
+    ASSERT_TRUE(partner);
+    const tagRPT3 start = ports(s)[0].pos, end = ports(s)[1].pos;
+    const double oldLength = dist(start, end);
+    tagZOB_BziRemakePrm parm;
+    ASSERT_EQ(Z_CBzi(s, 1).SetRmkBaseFormNode(&parm), 1);
+    double length = 0;
+    tagRPT3 a{}, b{}, t{};
+    ZOB_CBziChgParm firstEnd;
+    acdBziGetStraightEnds(s, &parm, &length, &a, &b, &t, &firstEnd);
+    ASSERT_EQ(firstEnd.result, 1);
+    // What the rebuild left: the second end 500 short, the first end's joint let go.
+    tagACC_NodeListParm shorten;
+    shorten.oldPt = end;
+    const double k = (oldLength - 500) / oldLength;
+    shorten.newPt = {start.x + (end.x - start.x) * k, start.y + (end.y - start.y) * k, start.z + (end.z - start.z) * k};
+    ASSERT_EQ(bobjSend(s, ZFG_MSG_FLEX_VERTEX, &shorten), 0);
+    if (cut) {
+      tagACD_BziChgJointList off;
+      ASSERT_TRUE(off.Add(0, nullptr, 0));
+      ASSERT_EQ(bobjSend(s, ZFG_MSG_PORT_RELINK, &off), 0);
+      ASSERT_EQ(ports(s)[0].partner, 0u);
+    }
+    parm.shoki[1] = nullptr;
+    EXPECT_EQ(acdRemakeStraightMember(s, {}, {}, &parm, &oldLength, start, end, t, &firstEnd, 1, nullptr), 1);
+    EXPECT_LT(dist(ports(s)[1].pos, end), 0.01);
+    EXPECT_LT(dist(ports(s)[0].pos, start), 0.01);
+    EXPECT_EQ(ports(s)[0].partner, partnerId);
+    EXPECT_EQ(ports(s)[0].partnerPort, partnerPort);
+    EXPECT_EQ(ports(partner)[size_t(partnerPort)].partner, s->id);
+    EXPECT_EQ(ports(partner)[size_t(partnerPort)].partnerPort, 0);
+    TearDown();
+    SetUp();
+  }
 }
 
 }  // namespace
