@@ -14,6 +14,7 @@
 #include "fittingkit_internal.h"
 #include "figstore_internal.h"
 #include "partengine_internal.h"
+#include "part_unbuilt.h"
 #include "zfg_aisome.h"
 #include "zfg_sizechg.h"
 #include "zfg_sleeve.h"
@@ -144,6 +145,8 @@ bool isPart(B_FigNode* node) {
 
 // Straight by the part tables for a part the engine made, else by its code.
 bool isStraight(B_FigNode* node, const FigData& d) {
+  // A member of an opened drawing not built yet: by its code's record, as its state would say.
+  if (const hs::fit::UnbuiltPart* part = hs::fit::unbuiltPart(node)) return (part->srch.flags & BZI_FLAG_STRAIGHT) != 0;
   if (const hs::fit::PartState* st = hs::fit::partOf(node)) return st->straight();
   return isStraightCode(d.code);
 }

@@ -13,6 +13,7 @@
 #include "part_drawing.h"
 #include "partengine_internal.h"
 #include "temp_folder.h"
+#include "member_msgs.h"
 #include "zbzi.h"
 #include "zfg_chgyoto.h"
 #include "zfg_sizechg.h"
@@ -26,7 +27,7 @@ struct Answers {
   uint16_t kind = 0;
   int16_t usage = 0;
   uint8_t sysKind = 0;
-  int rect = 0, round = 0, pipe = 0, twin = 0, reib = 0, sheath = 0, boxSleeve = 0, roundSleeve = 0, support = 0;
+  int straight = 0, rect = 0, round = 0, pipe = 0, twin = 0, reib = 0, sheath = 0, boxSleeve = 0, roundSleeve = 0, support = 0;
   bool operator==(const Answers&) const = default;
 };
 
@@ -41,6 +42,7 @@ Answers ask(B_FigNode* n) {
   a.kind = zfigBziKindCode(n);
   a.usage = part.GetBziYoto();
   a.sysKind = part.GetBziYotoGrp();
+  a.straight = bobjSend(n, ZFG_MSG_IS_STRAIGHT, nullptr);
   a.rect = bobjSend(n, ZFG_MSG_IS_RECT_DUCT, nullptr);
   a.round = bobjSend(n, ZFG_MSG_IS_ROUND_DUCT, nullptr);
   a.pipe = bobjSend(n, ZFG_MSG_IS_PIPE, nullptr);
@@ -119,6 +121,8 @@ TEST_F(UnbuiltKind, EveryKindAnswersAsBuiltWithoutBeingBuilt) {
     EXPECT_EQ(built.back().code, c.code) << c.what;
     EXPECT_EQ(built.back().kind, c.kind) << c.what;
   }
+  EXPECT_EQ(built[0].straight, 1);
+  EXPECT_EQ(built[2].straight, 1);
   EXPECT_EQ(built[0].rect, 1);
   EXPECT_EQ(built[0].usage, 3);
   EXPECT_EQ(built[2].pipe, 1);

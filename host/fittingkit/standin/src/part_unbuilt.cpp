@@ -22,6 +22,10 @@ namespace {
 // every member of a large drawing costs a look-up of a word each.
 const UnbuiltPart* partOfCode(const std::string& code) {
   thread_local std::unordered_map<const std::string*, std::unique_ptr<const UnbuiltPart>> kept;
+  // A walk meets runs of members of one code: the last answer first.
+  thread_local const std::string* lastCode = nullptr;
+  thread_local const UnbuiltPart* lastPart = nullptr;
+  if (&code == lastCode) return lastPart;
   auto [it, fresh] = kept.try_emplace(&code);
   if (fresh) {
     auto part = std::make_unique<UnbuiltPart>();
@@ -29,7 +33,9 @@ const UnbuiltPart* partOfCode(const std::string& code) {
     tagZ_BziSrchData asKept{};
     if (hs::parts::lookup(code, &asKept) && hs::parts::lookup(part->code, &part->srch)) it->second = std::move(part);
   }
-  return it->second.get();
+  lastCode = &code;
+  lastPart = it->second.get();
+  return lastPart;
 }
 
 }  // namespace
