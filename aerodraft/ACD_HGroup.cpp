@@ -1,5 +1,6 @@
 // The placement-group services of the group steps and the unit registration.
 #include "ACD_HGroup.h"
+#include "bfig_isconnect.h"
 #include "bsel_isselect.h"
 #include <vector>
 #include "ACC_DraftFigNode.h"
@@ -87,7 +88,7 @@ bool acmdHGroupSelection(std::vector<B_FigNode*>* out) {
 void acmdHGroupAddAttached(B_FigNode* node, ACD_HGroupSelMap* sel) {
   const uint32_t k = kindField(node);
   const bool carrier = ((k == 0x120 || k == 0x170) && category(node) == 4) || k == 0x400 || k == 0x470;
-  if (!carrier) return;
+  if (!carrier || bfigIsConnect(node) != 1) return;
   for (BFG_CEnumConnect en(node, 0); en.GetKey() != 0; en.Next()) {
     B_FigNode* t = en.GetNode();
     if (!alive(t) || kindField(t) != 0x70 || category(t) != 4 || !(t->kind & kKindWordFlag)) continue;
