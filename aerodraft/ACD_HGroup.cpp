@@ -220,10 +220,12 @@ int acmdHGroupLayerTest(B_FigNode* node, int value, int mode) {
   return mode == 0 ? 1 : 0;
 }
 
-int acmdHGroupFigLayerState(B_FigNode* node) {
+BGB_CIfLayer acmdHGroupFigLayer(BGB_CIfLayer* out, B_FigNode* node) {
   BFG_CWalkNode walk(node, 32, 2);
   B_FigNode* first = walk.Next();
-  return first ? bfigLayerOf(first).GetState() : -1;
+  const BGB_CIfLayer layer = first ? bfigLayerOf(first) : BGB_CIfLayer(node ? bfigGetNodeZum(node) : nullptr, 0);
+  if (out) *out = layer;
+  return layer;
 }
 
 // ---- the remembered pick sheet ----------------------------------------------------------------
@@ -255,7 +257,7 @@ int acmdHGroupCheckCreate(B_FigNode* node, void*) {
   if (acmdHGroupOf(node)) return 1;
   if (!sheet || !sheet->IsNowEditOn()) return 0;
   if (acmdHGroupHasChildFlag(node) || !acmdHGroupIsComponent(node)) {
-    if (acmdHGroupFigLayerState(node) == 1) return 0;
+    if (acmdHGroupFigLayer(nullptr, node).GetState() == 1) return 0;
   } else if (!acmdHGroupLayerTest(node, 3, 1)) {
     return 0;
   }
