@@ -6,6 +6,7 @@
 #include "ACC_DraftFigNode.h"
 #include "ACC_DraftProfile.h"
 #include "ACC_SourceInfo.h"
+#include "ACMDTANE_Hiroi.h"
 #include "bclb_paint.h"
 #include "binitsheet.h"
 #include "bform.h"
@@ -218,6 +219,8 @@ B_FigNode* ACD_VRXCol::ColorFigure(B_FigNode* figure, uint32_t colour) {
   change.flags = BFG_ATTR_COLOR;
   change.attr.color = line;
   bobjSend(copy, FIG_MSG_SET_ATTR, &change);
+  // A copy shown for the check is no member of the installation: the take-off must not count it.
+  acmdDelAllHiroiAttr(copy);
   return copy;
 }
 

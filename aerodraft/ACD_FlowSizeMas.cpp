@@ -7,6 +7,8 @@
 #include "ACC_DraftProfile.h"
 #include "ACD_FlowCheck.h"
 #include "bgb_iflayer.h"
+#include "bfig_isconnect.h"
+#include "bgb_layerattr.h"
 #include "bgb_layername.h"
 #include "codekit.h"
 #include "figattrchange.h"
@@ -43,7 +45,10 @@ BGB_CSheet* acmdFlowCreateSheet(BGB_CZum* zum, const char* name, int recreate) {
 int32_t acmdFlowAnnotationLayer(BGB_CZum* zum, const char* name) {
   if (!zum || !name) return -1;
   int32_t layer = bgbLayerFind(zum, ADFT_FLOW_LAYER_APL, name);
-  if (layer < 0) layer = bgbLayerAdd(zum, ADFT_FLOW_LAYER_APL, name);
+  if (layer < 0) {
+    BGB_CLayerAttr().AddLayer(zum, ADFT_FLOW_LAYER_APL, name);
+    layer = bgbLayerFind(zum, ADFT_FLOW_LAYER_APL, name);
+  }
   if (layer >= 0) bgbLayerSetState(zum, layer, 3);
   return layer;
 }
@@ -123,7 +128,9 @@ void acmdFlowCreateBokiFig(std::vector<B_FigNode*>* members, BGB_CZum* zum, cons
     const bool hidden = own.GetState() == 0 && !B_CIfLayer(&number).GetLayerName().IsEmpty();
     B_FigNode* annotation = nullptr;
     bool deleted = false;
-    for (B_FigNode* t : annotationsOn(m, layer)) {
+    // Annotations hang on their member by a link: a member without links has none.
+    const std::vector<B_FigNode*> existing = bfigIsConnect(m) == 1 ? annotationsOn(m, layer) : std::vector<B_FigNode*>();
+    for (B_FigNode* t : existing) {
       if (hidden) {
         bobjDelete(t, 0);
         deleted = true;

@@ -1,5 +1,6 @@
 // The placement-group services of the group steps and the unit registration.
 #include "ACD_HGroup.h"
+#include "bfig_isconnect.h"
 #include "bsel_isselect.h"
 #include <vector>
 #include "ACC_DraftFigNode.h"
@@ -87,7 +88,7 @@ bool acmdHGroupSelection(std::vector<B_FigNode*>* out) {
 void acmdHGroupAddAttached(B_FigNode* node, ACD_HGroupSelMap* sel) {
   const uint32_t k = kindField(node);
   const bool carrier = ((k == 0x120 || k == 0x170) && category(node) == 4) || k == 0x400 || k == 0x470;
-  if (!carrier) return;
+  if (!carrier || bfigIsConnect(node) != 1) return;
   for (BFG_CEnumConnect en(node, 0); en.GetKey() != 0; en.Next()) {
     B_FigNode* t = en.GetNode();
     if (!alive(t) || kindField(t) != 0x70 || category(t) != 4 || !(t->kind & kKindWordFlag)) continue;
@@ -219,10 +220,12 @@ int acmdHGroupLayerTest(B_FigNode* node, int value, int mode) {
   return mode == 0 ? 1 : 0;
 }
 
-int acmdHGroupFigLayerState(B_FigNode* node) {
+BGB_CIfLayer acmdHGroupFigLayer(BGB_CIfLayer* out, B_FigNode* node) {
   BFG_CWalkNode walk(node, 32, 2);
   B_FigNode* first = walk.Next();
-  return first ? bfigLayerOf(first).GetState() : -1;
+  const BGB_CIfLayer layer = first ? bfigLayerOf(first) : BGB_CIfLayer(node ? bfigGetNodeZum(node) : nullptr, 0);
+  if (out) *out = layer;
+  return layer;
 }
 
 // ---- the remembered pick sheet ----------------------------------------------------------------
@@ -254,7 +257,7 @@ int acmdHGroupCheckCreate(B_FigNode* node, void*) {
   if (acmdHGroupOf(node)) return 1;
   if (!sheet || !sheet->IsNowEditOn()) return 0;
   if (acmdHGroupHasChildFlag(node) || !acmdHGroupIsComponent(node)) {
-    if (acmdHGroupFigLayerState(node) == 1) return 0;
+    if (acmdHGroupFigLayer(nullptr, node).GetState() == 1) return 0;
   } else if (!acmdHGroupLayerTest(node, 3, 1)) {
     return 0;
   }

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include "ACC_DraftFigNode.h"
+#include "bgb_iflayer.h"
 #include "bpg_placegroup.h"
 #include "figstore.h"
 #include "mfc/afxstr.h"
@@ -50,8 +51,9 @@ void acmdHGroupPropagate(const ACD_HGroupSelMap& sel, bool set, bool attached);
 // The layer-state tests: mode 0 every element after the first on a layer of state `value`, mode
 // 1 some element; 0 for any other mode or a figure of fewer than two elements.
 int acmdHGroupLayerTest(B_FigNode* node, int value, int mode);
-// The layer state of a figure's first element (its own layer); -1 without one.
-int acmdHGroupFigLayerState(B_FigNode* node);
+// The layer of a figure's first element (its own layer), also into `out` when given; without an
+// element, the drawing's own layer (0) of the figure's drawing.
+BGB_CIfLayer acmdHGroupFigLayer(BGB_CIfLayer* out, B_FigNode* node);
 
 // The remembered pick sheet of the group creation.
 void acmdHGroupNoteSheet(BGB_CSheet* sheet);

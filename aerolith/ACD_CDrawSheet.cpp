@@ -33,6 +33,7 @@
 #include "zgb_insert.h"
 #include "zgb_kanroedit.h"
 #include "zgb_kiban.h"
+#include "zgb_syslayer.h"
 
 namespace {
 
@@ -85,6 +86,8 @@ INT_PTR ACD_CDrawSheet::DoModal() {
   BGB_CZum* zum = bgbZidToPtr(zid);
   if (!zum) return IDCANCEL;
   if (ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(zum)) working = *shoki;
+  // The usage rows name only layers this drawing has.
+  SysLayerSetMember(&working, zum, 4);
   // The pages in tab order; the run editing page only with the machine-room option.
   m_count = 0;
   for (int slot = 0; slot < ACD_DRAWSHEET_PAGE_COUNT; ++slot) {
@@ -202,6 +205,10 @@ void ACD_CDrawSheet::OnUsageSettings() {
   scratch->general.drainBranch = route.drainBranch;
   scratch->general.usageLock = route.usageLock;
   scratch->general.layerByUsage = m_sonota->LayerChoice() == 1 ? 1 : 0;
+  // The dialog shows the usage-named layers the drawing has; the missing ones are added only
+  // when the sheet writes the record back.
+  if (scratch->general.layerByUsage == 1)
+    SysLayerRenameToYotoName(scratch.get(), bgbZidToPtr(zid), acdUsageLayerGroup(), false);
   if (!aclbAifYotoDlg(scratch.get(), this, 0, swap, 0xFFFF, -1, -1, 0)) return;
   // The usage tables and what follows them up to the member display block, and that block.
   std::memcpy(static_cast<void*>(&working), scratch.get(), ZGB_OFS_MARUME);
@@ -225,9 +232,19 @@ ZGB_CShoki* acdOtherAppShoki(BGB_CZum* zum) {
   return other ? &other->shoki : nullptr;
 }
 
-void acdWriteBackShoki(BGB_CZum* zum, const ZGB_CShoki& record, const AIF_CShokiYotoSwap* swap) {
+int acdUsageLayerGroup() { return bgblsysAplNumToLayNum(BGB_sCSys.curEquip) - 1; }
+
+void acdWriteBackShoki(BGB_CZum* zum, const ZGB_CShoki& record, const AIF_CShokiYotoSwap* swap, bool renameToUsage) {
   if (!zum) return;
-  ZGB_sCSys.SetShoki(record, zum);
+  const int group = acdUsageLayerGroup();
+  if (renameToUsage && record.general.layerByUsage == 1) {
+    auto named = std::make_unique<ZGB_CShoki>(record);
+    SysLayerRenameToYotoName(named.get(), zum, group);
+    ZGB_sCSys.SetShoki(*named, zum);
+  } else {
+    ZGB_sCSys.SetShoki(record, zum);
+  }
+  SysLayerRegist(ZGB_sCSys.GetShoki(zum), zum, group, true, false);
   if (swap && swap->IsRegist()) BGB_CZumUndo(zum).UndoReset(1);
 }
 

@@ -110,6 +110,11 @@ void acdApplyDrawSettingToDMeasure(const ZGB_CShoki& record);
 // The settings record of the other application of a drawing (the sanitary one while air
 // conditioning is current, and the other way round); null for no drawing.
 ZGB_CShoki* acdOtherAppShoki(BGB_CZum* zum);
-// The drawing's settings record becomes `record` and the drawing is marked changed; when the
-// usage rows changed places (`swap` registered some), the drawing's undo history is reset.
-void acdWriteBackShoki(BGB_CZum* zum, const ZGB_CShoki& record, const AIF_CShokiYotoSwap* swap = nullptr);
+// The drawing's settings record becomes `record` and the drawing is marked changed; with
+// `renameToUsage` a record that draws by usage first names each usage's layer after the usage.
+// The usage rows' layers are then registered in the drawing's layer table. When the usage rows
+// changed places (`swap` registered some), the drawing's undo history is reset.
+void acdWriteBackShoki(BGB_CZum* zum, const ZGB_CShoki& record, const AIF_CShokiYotoSwap* swap = nullptr,
+                       bool renameToUsage = true);
+// The layer group of the usage layers: the current application's layer number less one.
+int acdUsageLayerGroup();

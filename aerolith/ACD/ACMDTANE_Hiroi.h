@@ -110,3 +110,13 @@ class ACD_HHiroiSizeUINT : public ACD_HHiroiNumBase<uint32_t, Id> {
   // answer is theirs then).
   virtual int SetEx(B_FigNode* figure, uint32_t value, int connected, int deleteWhenZero, int withBox);
 };
+
+// The take-off records of both products are the user attributes 800 to 899 of product 5 (air
+// conditioning) and of product 6 (sanitary); keys are product x 1000 + id.
+constexpr int ACD_HIROI_FIRST_ID = 800;
+constexpr int ACD_HIROI_LAST_ID = 899;
+
+// Strips every take-off record of either product from the figure, so that a figure copied for
+// display only (a highlight copy on a result sheet) is not counted by the quantity take-off. The
+// number of records removed; 0 for a null figure.
+int acmdDelAllHiroiAttr(B_FigNode* figure);

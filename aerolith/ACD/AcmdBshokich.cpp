@@ -9,6 +9,7 @@
 #include "aif_yotoswap.h"
 #include "framekit.h"
 #include "ventui.h"
+#include "zgb_syslayer.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdBshokich.cpp");
 
@@ -41,11 +42,12 @@ int32_t usagePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase) {
       ZGB_CShoki* shoki = zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
       if (!shoki) return ACMD_ANS_EXEC;
       auto copy = std::make_unique<ZGB_CShoki>(*shoki);
+      SysLayerSetMember(copy.get(), zum, acdUsageLayerGroup());
       AIF_CShokiYotoSwap swap;
       // Written back only when the drawing's members could follow their usage rows.
       if (aclbAifYotoDlg(copy.get(), CWnd::FromHandle(bwndGetMainFrame()), 0, &swap, 0xFFFF, -1, -1, 0) &&
           aclbAifYotoSorting(zum, &swap))
-        acdWriteBackShoki(zum, *copy, &swap);
+        acdWriteBackShoki(zum, *copy, &swap, false);
       return ACMD_ANS_EXEC;
     }
     default: return acmdPhaseAnswer(phase);

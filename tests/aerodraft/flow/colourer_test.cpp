@@ -1,8 +1,15 @@
 // The route colourer of the flow command: when it is ready to copy, and that a sheet it was given
-// stays when it goes while one it owns goes with it.
+// stays when it goes while one it owns goes with it; its copies carry no take-off records; the
+// flow annotation layer.
 #include <gtest/gtest.h>
 
 #include "ACD_FlowCheck.h"
+#include "ACD_FlowSizeMas.h"
+#include "ACC_DraftProfile.h"
+#include "ACMDTANE_Hiroi.h"
+#include "bgb_iflayer.h"
+#include "bgb_layername.h"
+#include "buser.h"
 #include "part_drawing.h"
 
 namespace {
@@ -52,6 +59,44 @@ TEST_F(FlowColourer, AMemberIsCopiedOntoTheSheetOnlyWhenReady) {
   EXPECT_EQ(bfigGetNodeSheet(copy), target);
   EXPECT_EQ(col.fill, 3u);
   EXPECT_EQ(col.line, 3u);
+}
+
+TEST_F(FlowColourer, ACopyCarriesNoTakeOffRecordsWhileItsSourceKeepsThem) {
+  B_FigNode* unit = figure(0x50120);
+  ASSERT_TRUE(unit);
+  const uint16_t memberClass = 3;
+  const char kind[21] = "送風機";
+  // Take-off records of both products at the ends of their range, and attributes outside it.
+  const int32_t takeOff[] = {5800, 5814, 5899, 6800, 6829};
+  const int32_t others[] = {5799, 5900, 6900};
+  for (int32_t key : takeOff) ASSERT_EQ(buserAddAttr(unit, key, kind, sizeof kind), 1) << key;
+  for (int32_t key : others) ASSERT_EQ(buserAddAttr(unit, key, &memberClass, sizeof memberClass), 1) << key;
+  ACD_VRXCol col;
+  col.SetSheet(acmdFlowCreateSheet(zum, "流量エラー", 0));
+  B_FigNode* copy = col.ColorFigure(unit, 1);
+  ASSERT_TRUE(copy);
+  ASSERT_NE(copy, unit);
+  for (int32_t key : takeOff) {
+    EXPECT_EQ(buserSearchAttr(copy, key), 0) << key;
+    EXPECT_EQ(buserSearchAttr(unit, key), 1) << key;
+  }
+  for (int32_t key : others) EXPECT_EQ(buserSearchAttr(copy, key), 1) << key;
+  EXPECT_EQ(acmdDelAllHiroiAttr(copy), 0) << "nothing left to strip";
+  EXPECT_EQ(acmdDelAllHiroiAttr(nullptr), 0);
+}
+
+TEST_F(FlowColourer, TheAnnotationLayerIsAddedOnceAndShown) {
+  EXPECT_EQ(bgbLayerFind(zum, ADFT_FLOW_LAYER_APL, FLOW_LAYER_NAME), -1);
+  const int32_t layer = acmdFlowAnnotationLayer(zum, FLOW_LAYER_NAME);
+  ASSERT_GT(layer, 0);
+  EXPECT_EQ(bgbLayerFind(zum, ADFT_FLOW_LAYER_APL, FLOW_LAYER_NAME), layer);
+  EXPECT_EQ(BGB_CIfLayer(zum, layer).GetState(), 3);
+  // A layer the user hid is shown again and not added twice.
+  ASSERT_EQ(bgbLayerSetState(zum, layer, 0), 1);
+  EXPECT_EQ(acmdFlowAnnotationLayer(zum, FLOW_LAYER_NAME), layer);
+  EXPECT_EQ(BGB_CIfLayer(zum, layer).GetState(), 3);
+  EXPECT_EQ(acmdFlowAnnotationLayer(nullptr, FLOW_LAYER_NAME), -1);
+  EXPECT_EQ(acmdFlowAnnotationLayer(zum, nullptr), -1);
 }
 
 }  // namespace

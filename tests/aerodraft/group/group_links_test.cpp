@@ -1,8 +1,10 @@
 // A group change repeated on the linked drawings: made on a plan, the figures of its two sections
 // linked to the plan's figures form groups there too; dissolved from one section, the plan's
-// figures and then those of the other section lose theirs. The common name of a selection.
+// figures and then those of the other section lose theirs. The common name of a selection. A
+// member picked for a new group on a locked layer is refused.
 #include <gtest/gtest.h>
 #include "ACD_HGroup.h"
+#include "bgb_layername.h"
 #include "bsel.h"
 #include "figplace.h"
 #include "framekit.h"
@@ -80,6 +82,26 @@ TEST_F(GroupLinks, TheCommonNameIsTheOneEveryPickedGroupBears) {
     bselExecSelect(plan->zid, a, 1);
     bselExecSelect(plan->zid, b, 1);
     EXPECT_STREQ(acmdHGroupCommonName().GetString(), c.expected);
+  }
+}
+
+TEST_F(GroupLinks, AMemberOnALockedLayerIsRefusedForANewGroup) {
+  B_FigNode* member = planFigs[0];
+  const int32_t layer = bgbLayerAdd(plan, 5, "配管");
+  ASSERT_GT(layer, 0);
+  hs::fig::data(member)->layer = layer;
+  struct Case {
+    uint8_t state;
+    int accepted;
+  };
+  for (const Case c : {Case{3, 1}, Case{1, 0}, Case{0, 1}}) {
+    ASSERT_EQ(bgbLayerSetState(plan, layer, c.state), 1);
+    BGB_CIfLayer out;
+    const BGB_CIfLayer got = acmdHGroupFigLayer(&out, member);
+    EXPECT_EQ(got.GetNumber(), layer) << int(c.state);
+    EXPECT_EQ(out.GetNumber(), layer) << int(c.state);
+    EXPECT_EQ(got.GetState(), c.state);
+    EXPECT_EQ(acmdHGroupCheckCreate(member, nullptr), c.accepted) << "layer state " << int(c.state);
   }
 }
 

@@ -1,5 +1,6 @@
 // Keyed links between figures of different drawings, their enumeration and the tree walks.
 #include <gtest/gtest.h>
+#include "bfig_isconnect.h"
 #include "figstore.h"
 #include "geomkit.h"
 #include "figstore_internal.h"
@@ -127,6 +128,25 @@ TEST(FigureTransform, PlanarTransformCarriesPointsPortsAndChildren) {
   EXPECT_NEAR(hs::fig::data(k)->points[1].y, 100, 1e-9);
   // The spatial index follows the moved figure.
   EXPECT_EQ(hs::fig::queryPoint(zum, {10, 200, 0}, 1), std::vector<B_FigNode*>{f});
+}
+
+TEST(FigureLinks, AFigureIsConnectedWhileALinkLeadsToAFigureThatExists) {
+  hs::resetAll();
+  BGB_CZum* plan = hs::fig::currentDrawing();
+  BGB_CZum* section = hs::fig::addDrawing();
+  B_FigNode* member = hs::fig::createFigure(plan->firstSheet, FIG_KIND_MEMBER);
+  B_FigNode* leader = hs::fig::createFigure(plan->firstSheet, 0x50070);
+  B_FigNode* copy = hs::fig::createFigure(section->firstSheet, FIG_KIND_MEMBER);
+  EXPECT_EQ(bfigIsConnect(nullptr), 0);
+  EXPECT_EQ(bfigIsConnect(member), 0) << "no links";
+  ASSERT_EQ(bfigSetConnect(member, 0x5500, leader), 1);
+  ASSERT_EQ(bfigSetConnect(member, BFG_LINK_SECTION_FIRST, copy), 1);
+  EXPECT_EQ(bfigIsConnect(member), 1);
+  EXPECT_EQ(bfigIsConnect(leader), 0) << "links are one way";
+  ASSERT_EQ(bobjDelete(leader, 0), 0);
+  EXPECT_EQ(bfigIsConnect(member), 1) << "the section copy in the other drawing still exists";
+  hs::fig::closeDrawing(section);
+  EXPECT_EQ(bfigIsConnect(member), 0) << "every linked figure is gone";
 }
 
 }  // namespace
