@@ -204,8 +204,10 @@ TEST_F(Reattach, GroupedConeAnnotationsThatLostTheirGroupChooseReCreation) {
     int leadGroups;
     int wantMode;
     std::vector<uint8_t> flags;
+    uint8_t held = 0;       // the drawing holds annotation positions fixed
   } cases[] = {
       {"one group, mode 1", 1, 0, 2, 0, 0, {1, 0, 1, 1, 1, 1}},
+      {"positions held", 1, 0, 2, 0, 1, {1, 0, 1, 1, 1, 1}, 1},
       {"two group bytes", 1, 7, 2, 0, 1, {1, 0, 1, 1, 1, 1}},
       {"annotation mode 0", 0, 0, 2, 0, 1, {1, 0, 1, 1, 1, 1}},
       {"leader groups", 1, 0, 2, 1, 1, {1, 0, 1, 1, 1, 1}},
@@ -215,6 +217,7 @@ TEST_F(Reattach, GroupedConeAnnotationsThatLostTheirGroupChooseReCreation) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     shoki->general.bokiMode = c.mode;
+    shoki->bokiIchiHoji = c.held;
     host.cones[a] = {text(c.lostKind, 0, 5, false)};
     if (c.secondGroup) host.cones[a].push_back(text(3, 0, c.secondGroup, true));
     host.leadGroups[a] = c.leadGroups;
