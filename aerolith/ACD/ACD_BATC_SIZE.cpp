@@ -11,7 +11,9 @@
 #include "framekit.h"
 #include "lschk.h"
 #include "ventui.h"
+#include "partindex.h"
 #include "zbo_boki.h"
+#include "zbzi.h"
 
 namespace {
 
@@ -138,12 +140,23 @@ INT_PTR ACD_BATC_SIZE::Run(unsigned, HWND, tagACD_BatcSizeParm* rec, int rExpr) 
   return r;
 }
 
+bool acdBatcIsFlexiblePipe(B_FigNode* member) {
+  char code[16] = {};
+  if (!member || !Z_CBziComn(member).GetBuzaiCode(code)) return false;
+  Z_CBziSrch srch;
+  if (!srch.GetBziSrchData(code)) return false;
+  return srch.Data().shapeId == kFlexiblePipeShape && srch.Data().kindNo != kNotFlexibleKind;
+}
+
 void ACD_BATC_SIZE::show(std::initializer_list<int> ids, bool on) {
   for (int id : ids) ShowCtl(id, on);
 }
 
 BOOL ACD_BATC_SIZE::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
+  flexCombo.SetShoki(currentShoki());
+  flexCombo.SubclassDlgItem(IDC_BSZ_FLEX_COMBO, this);
+  flexCombo.SetSizeType(AIF_SIZE_NONE);   // shown for a flexible pipe only
   show({IDC_BSZ_RECT, IDC_BSZ_ROUND, IDC_BSZ_PIPE, IDC_BSZ_FLEX, IDC_BSZ_REIB, IDC_BSZ_PAIR, IDC_BSZ_SINGLE,
         IDC_BSZ_COATED, IDC_BSZ_W, IDC_BSZ_H, IDC_BSZ_D, IDC_BSZ_A, IDC_BSZ_G, IDC_BSZ_L, IDC_BSZ_IN, IDC_BSZ_OUT,
         IDC_BSZ_SHEATH, IDC_BSZ_SAYA, IDC_BSZ_RSLEEVE_R, IDC_BSZ_RSLEEVE_O, IDC_BSZ_EDIT1, IDC_BSZ_EDIT2,
@@ -159,9 +172,18 @@ BOOL ACD_BATC_SIZE::OnInitDialog() {
       SetHelpId(4195);
       break;
     case 3:
-      // The stand-in's parts carry no flexible-pipe size table: every pipe lists the master's sizes.
-      show({IDC_BSZ_PIPE, IDC_BSZ_A, IDC_BSZ_PIPE_COMBO});
-      LoadTeijakLengths();
+      flexible = acdBatcIsFlexiblePipe(member);
+      if (flexible) {
+        char code[16] = {};
+        Z_CBziComn(member).GetBuzaiCode(code);
+        show({IDC_BSZ_FLEX, IDC_BSZ_A});
+        flexCombo.SetSizeType(AIF_SIZE_FLEX, 0);
+        flexCombo.SetPipeFlexSizeList(code);
+        flexCombo.SetPipeFlexSize(static_cast<int16_t>(size1));
+      } else {
+        show({IDC_BSZ_PIPE, IDC_BSZ_A, IDC_BSZ_PIPE_COMBO});
+        LoadTeijakLengths();
+      }
       SetHelpId(4196);
       break;
     case 4:
@@ -317,6 +339,10 @@ void ACD_BATC_SIZE::OnOK() {
       break;
     }
     case 3: {
+      if (flexible) {
+        size1 = flexCombo.GetPipeFlexSize();
+        break;
+      }
       const std::string t = comboText(this, IDC_BSZ_PIPE_COMBO);
       if (!number(t)) return (void)refuse(0x50040008);
       const int v = std::atoi(t.c_str());

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "adl_dialog.h"
+#include "aif_bzisizecombo.h"
 #include "bliCAEAR.h"
 
 struct B_FigNode;
@@ -62,6 +63,10 @@ class ACD_BATC_SIZE : public ADL_CDialog {
   B_CAEAR<double>* list2 = nullptr;
   B_CAEAR<int16_t>* shortList1 = nullptr;
   B_CAEAR<int16_t>* shortList2 = nullptr;
+  // A pipe member that is a flexible pipe takes its size from the flexible pipe sizes of its
+  // part code (combo 1685) instead of the standard-length master.
+  bool flexible = false;
+  AIF_CBziSizeComboBox flexCombo;
 
  protected:
   BOOL OnInitDialog() override;
@@ -84,6 +89,12 @@ class ACD_BATC_SIZE : public ADL_CDialog {
  private:
   bool refuse(uint32_t code);
 };
+
+// A flexible pipe, as the size dialog tells one: the part tables give its code the shape 8272
+// (a flexible pipe part) and another kind number than 21901.
+constexpr int16_t kFlexiblePipeShape = 8272;
+constexpr int16_t kNotFlexibleKind = 21901;
+bool acdBatcIsFlexiblePipe(B_FigNode* member);
 
 // The compare callbacks of the remembered lists: -1, 0 or 1.
 int acdCmpDouble(const double* a, const double* b);

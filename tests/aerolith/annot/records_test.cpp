@@ -422,6 +422,31 @@ TEST_F(AnnotDialogs, RefrigerantAndSheathedSizesAreCheckedAgainstEachOther) {
   }
 }
 
+#ifdef HS_EXAMPLE_DATA
+// A flexible pipe's size is chosen among the flexible pipe sizes of its part code (the example
+// data's master lists 10, 15, 20, 25 and 32 for "PFLXPFL001") instead of the standard lengths.
+TEST_F(AnnotDialogs, AFlexiblePipeTakesItsSizeAmongItsFlexibleSizes) {
+  session->setDataDir(HS_EXAMPLE_DATA);
+  B_FigNode* flex = part("PFLXPFL001", {0, 0, 0}, {1000, 0, 0}, 15, 0, 0);
+  ASSERT_NE(flex, nullptr);
+  EXPECT_TRUE(acdBatcIsFlexiblePipe(flex));
+  EXPECT_FALSE(acdBatcIsFlexiblePipe(part("PFLXCDP001", {0, 500, 0}, {1000, 500, 0}, 16, 0, 0)));   // a sheath pipe
+  EXPECT_FALSE(acdBatcIsFlexiblePipe(part("DDCTD01STT", {0, 900, 0}, {1000, 900, 0}, 400, 300)));
+  EXPECT_FALSE(acdBatcIsFlexiblePipe(nullptr));
+  hs::clearEvents();
+  queue("dialog 4129 set 1685 25\ndialog 4129 ok\n");
+  tagACD_BatcSizeParm p;
+  p.memberKind = 3;
+  p.member = flex;
+  p.size1 = 15;
+  ACD_BATC_SIZE dlg;
+  EXPECT_EQ(dlg.Run(ACD_BATC_SIZE_TEMPLATE, nullptr, &p, 0), IDOK);
+  EXPECT_EQ(p.newSize1, 25);
+  EXPECT_EQ(dlg.flexCombo.Sizes(), (std::vector<double>{10, 15, 20, 25, 32}));
+  EXPECT_TRUE(keyed().empty());
+}
+#endif
+
 TEST_F(AnnotDialogs, LDimensionOpensRoundedAndNameTakesTwentyBytes) {
   B_FigNode* member = duct({0, 0, 0}, {2000, 0, 0});
   queue("dialog 4126 ok\n");
