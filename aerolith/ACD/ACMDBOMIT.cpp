@@ -5,6 +5,7 @@
 // Step 505 cuts several members short along one cut line, one omission end each; step 506 opens
 // the omission settings. Steps 503 and 504 are empty slots.
 #include "ACMDBOMIT.h"
+#include "AcmdEquipShare.h"
 
 #include <algorithm>
 #include <cmath>
@@ -690,14 +691,7 @@ bool bulkWork() {
 // The form of a spline of the bulk preview: the drawing's current attribute for splines, and no
 // points yet.
 B_CFormVctPt* acdSplineAttrInit(B_CFormVctPt* form, BGB_CZum* zum) {
-  if (!form) return nullptr;
-  form->SetCurrent(ZLM_SPLINE_KIND, zum, 1);
-  delete[] form->block;
-  form->block = nullptr;
-  form->count = 0;
-  form->growInit = 1;
-  form->growStep = 10;
-  return form;
+  return acdFormAttrInit(form, ZLM_SPLINE_KIND, zum);
 }
 
 namespace {

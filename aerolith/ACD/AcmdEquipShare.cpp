@@ -47,17 +47,19 @@ tagRPT* acdStringFrame(tagRPT out[4], const B_CFormString& text, BGB_CZum* zum) 
   return out;
 }
 
-B_CFormVctPt* acdStdAttrInitKind56(B_CFormVctPt* poly, BGB_CZum* zum) {
-  if (!poly) return poly;
-  if (zum) poly->SetCurrent(56, zum, 1);
-  else poly->SetDefault(56);
-  delete[] poly->block;
-  poly->block = nullptr;
-  poly->count = 0;
-  poly->growInit = 1;
-  poly->growStep = 10;
-  return poly;
+B_CFormVctPt* acdFormAttrInit(B_CFormVctPt* form, uint32_t kind, BGB_CZum* zum) {
+  if (!form) return form;
+  if (zum) form->SetCurrent(kind, zum, 1);
+  else form->SetDefault(kind);
+  delete[] form->block;
+  form->block = nullptr;
+  form->count = 0;
+  form->growInit = 1;
+  form->growStep = 10;
+  return form;
 }
+
+B_CFormVctPt* acdStdAttrInitKind56(B_CFormVctPt* poly, BGB_CZum* zum) { return acdFormAttrInit(poly, 56, zum); }
 
 B_CStdAttr* acdStdAttrInitKind16(B_CStdAttr* rec, BGB_CZum* zum) {
   if (rec && zum) rec->SetCurrent(16, zum, 1);

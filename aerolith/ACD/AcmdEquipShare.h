@@ -44,6 +44,9 @@ double acdAkiToDrawLength(double mm);
 // the text: its top left, top right, bottom right and bottom left corner. Returns `out`, left
 // alone for an empty text.
 tagRPT* acdStringFrame(tagRPT out[4], const B_CFormString& text, BGB_CZum* zum);
+// A vector form made empty with the drawing's current attribute of a figure kind (the default one
+// without a drawing), growing from one point by ten; the form, null for none.
+B_CFormVctPt* acdFormAttrInit(B_CFormVctPt* form, uint32_t kind, BGB_CZum* zum);
 // A polygon form made fresh for the drawing: no points, the drawing's current attribute of the
 // polygon kind (56). Returns the form.
 B_CFormVctPt* acdStdAttrInitKind56(B_CFormVctPt* poly, BGB_CZum* zum);

@@ -75,7 +75,7 @@ expect idle
         << err.str();
     for (B_FigNode* n : hs::test::figures()) {
       if (accIsMemberKind(accFigNodeKind(n))) (codeOf(n) == "DDCTDMP0VD" ? damper : members).push_back(n);
-      else if (Z_CCompCode(n) == "A0S91%INSERT_01") inserts.push_back(n);
+      else if (componentCode(n) == "A0S91%INSERT_01") inserts.push_back(n);
     }
     ASSERT_EQ(damper.size(), 1u);
     ASSERT_EQ(inserts.size(), 2u);
@@ -84,7 +84,7 @@ expect idle
   static void clearTables() {
     for (int t = 0; t < AGB_HIROI_TABLE_COUNT; ++t) agbHiroiEntryTable(t)->RemoveAll();
   }
-  static std::string Z_CCompCode(B_FigNode* n) { return (bfigHandleID(n) == 0x50120) ? Z_CComp(n, 0).GetCompCode() : ""; }
+  static std::string componentCode(B_FigNode* n) { return (bfigHandleID(n) == 0x50120) ? Z_CComp(n, 0).GetCompCode() : ""; }
   static std::string kindText(B_FigNode* n) {
     tagACD_HTYPE_SYURUI t{};
     ACD_HHiroiSyurui().Get(n, &t);
