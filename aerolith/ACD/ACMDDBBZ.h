@@ -1,7 +1,7 @@
 // The developer step table: slots for twenty test steps (502..521, slot 501 empty) that inspect
-// and exercise the part engine; all are built but 508, 515 and 517, whose slots are
-// still to be filled. No command name leads to the table and no driver of aerolith runs it; a driver of
-// the usual shape over acmdDebugStepTable (21 steps, step base 500) runs its steps.
+// and exercise the part engine; all are built but 517, whose slot is still to be filled. No
+// command name leads to the table and no driver of aerolith runs it; a driver of the usual shape
+// over acmdDebugStepTable (21 steps, step base 500) runs its steps.
 // Also the pick filters and selection-condition callbacks that the steps' records share.
 #pragma once
 #include "AcmdDriver.h"
@@ -41,6 +41,14 @@ int acmdDebugStepListForm(tagBCD_IF_Item* item);
 int acmdDebugListDrag(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 class Acl_MakeList;
 Acl_MakeList* acmdDebugListMaker();   // the step's list maker
+
+// Member shapes (508): a picked member's internal figures, area regions and omission ends
+// drawn as plain figures.
+int acmdDebugStepShapeFigures(tagBCD_IF_Item* item);
+// Tube model (515): a 3-D model of the selected air-conditioning members, as wire lines or as
+// shaded faces; its selection start allows members only.
+int acmdDebugStepTubeModel(tagBCD_IF_Item* item);
+int acmdDebugSelCondTubes(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 
 // The text step 503 shows for a picked node.
 std::string acmdDebugNodeChainText(B_FigNode* node);

@@ -460,6 +460,12 @@ class Z_CBokiKey {
   uint32_t m_key = 0;
 };
 
+// One annotation of a member's cones: the figure first, then its annotation record.
+struct ZBO_BokiCone {
+  B_FigNode* figure = nullptr;
+  ZBO_BokiRec rec{};
+};
+
 // The annotations of a member (linked under 0x5500..0x55FF), in key order.
 class Z_CBokiBziCone {
  public:
@@ -469,8 +475,13 @@ class Z_CBokiBziCone {
   int GetConeCnt(int kind, int conn) const;
   B_FigNode* GetCone(int i) const;   // the i-th annotation of the member, null past the end
   int GetCnt() const { return static_cast<int>(m_nodes.size()); }
+  // The i-th of the live annotations that GetConeCnt counts for the same kind and connection
+  // (`reserved` is kept for the callers): its figure first, then its record as it is now; null
+  // past the end. The answer is valid until the next call on this object.
+  const ZBO_BokiCone* GetConeAt(int i, int kind, int reserved, int conn) const;
  private:
   std::vector<B_FigNode*> m_nodes;
+  mutable ZBO_BokiCone m_at{};
 };
 // The record of an annotation; false for other figures.
 bool zboBokiRecord(B_FigNode* text, ZBO_BokiRec* out);

@@ -77,6 +77,13 @@ class Z_CBziComn {
   ZGB_CShoki* GetShoki() const;           // the initial settings of the member's figure kind
   BGB_CSheet* GetSheet() const;
   uint8_t GetTanFuku() const;             // 1 single line, 2 double line
+  // A length in millimetres in the drawing's units. Drawings are drawn in millimetres, one unit
+  // a millimetre, so the number stays as it is.
+  double ToAU(double mm) const { return mm; }
+  // The index-th live child of the member whose figure kind (its low 16 bits) is `kind` (0x506
+  // an omission end; 0x508 the node of internal figures, which this engine keeps none of), in
+  // child order; null when there is none. zbzi_childnode.cpp.
+  B_FigNode* GetChildNode(uint32_t kind, int index) const;
   // Whether a plan point lies on the frame of one of the part's ends (the outline of its end face
   // as the plan shows it: the line across a level end, the rectangle of an upright one; a tap a
   // take-off put on the part's side counts as an end) within the drawing's pick aperture: 1 with

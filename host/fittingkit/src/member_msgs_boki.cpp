@@ -257,6 +257,22 @@ int Z_CBokiBziCone::GetConeCnt(int kind, int conn) const {
   return n;
 }
 
+const ZBO_BokiCone* Z_CBokiBziCone::GetConeAt(int i, int kind, int, int conn) const {
+  if (i < 0) return nullptr;
+  int n = 0;
+  for (B_FigNode* t : m_nodes) {
+    if (!bfigIsAlive(t)) continue;
+    const ZBO_BokiRec r = recordOf(t);
+    if (!((kind < 0 || kind == 1 || r.kind == kind) && (conn < 0 || r.conn == conn))) continue;
+    if (n++ == i) {
+      m_at.figure = t;
+      m_at.rec = r;
+      return &m_at;
+    }
+  }
+  return nullptr;
+}
+
 B_FigNode* Z_CBokiBziCone::GetCone(int i) const {
   return i >= 0 && static_cast<size_t>(i) < m_nodes.size() ? m_nodes[static_cast<size_t>(i)] : nullptr;
 }

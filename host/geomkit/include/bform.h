@@ -77,6 +77,29 @@ class B_CForm {
   int ClipLine(const tagRSEG& line, B_CForm* left, B_CForm* right) const;
   int ChkPos(const tagRPT& point) const;
 
+  // Plan geometry of any form (bform_ops.cpp). The outline of a form is its segment (kind 16),
+  // its points in order (kinds 24 and 56 open, 32 closed back to the first) or its arc (kind 72).
+  // Poly gives the outline's plan points: the segment's two ends, the polygon's corners, an arc's
+  // chords when it has them, else its start, middle and end point.
+  std::vector<tagRPT> Poly() const;
+  // Rev mirrors the form about the line through the segment (levels kept; an arc stays counter-
+  // clockwise from its start to its end): 1, 0 when the segment has no length (form untouched).
+  int Rev(const tagRSEG& axis);
+  // Matx carries the form's points through the planar matrix (levels kept); an arc's radius is
+  // scaled by the matrix's area factor, which is exact for turns, moves and even scalings.
+  void Matx(const tagRMATX& m);
+  // NearPt gives the point of the outline nearest to p: 1, 0 for a form without outline.
+  int NearPt(const tagRPT& p, tagRPT* out) const;
+  // EntOnLinePt gives a point of the outline inside the area (the one nearest the area's centre):
+  // 1 when the outline passes through the area (its border included), else 0.
+  int EntOnLinePt(const tagRAREA& area, tagRPT* out) const;
+  // ExistArea gives the plan extent of the outline (an arc's extreme points counted): 1, 0 for
+  // a form without outline (out untouched).
+  int ExistArea(tagRAREA* out) const;
+  // CompareForm: the two forms are of one kind and their geometry is the same within the length
+  // tolerance (the attribute other than the kind is not compared).
+  bool CompareForm(const B_CForm& other) const;
+
  private:
   B_CStdAttr m_attr{BFORM_SEG};
   tagRSEG m_seg;
@@ -199,6 +222,11 @@ class B_CIfColor {
   // The standard colour of that number.
   void StandardColorNo(int n) { *m_color = uint32_t(n); }
   uint32_t Get() const { return *m_color; }
+  // The colour as a Windows colour value (0x00BBGGRR): the standard colour 0 (the default ink)
+  // black, 1 red, 2 yellow, 3 green, 4 cyan, 5 blue, 6 magenta, 7 white, 8 grey, 9 light grey,
+  // 10 to 255 a wheel of hues (37 degrees apart, from red); a colour by layer or by data type
+  // (no colour of its own) black. bform_ops.cpp.
+  uint32_t GetRGB() const;
   // The colour "by layer" (0x100, framekit's BGB_COLOR_BY_LAYER): drawn in its layer's colour.
   bool IsByLayer() const { return *m_color == 0x100; }
   // A colour by layer made the normal colour of that layer (`layerColour`, the colour of the
@@ -337,6 +365,10 @@ class BGB_CWord {
   // where the font has one), each once, in byte order; CP932. Empty when there are none.
   // `vertical` and `vector` are kept for the callers (every font here writes both ways).
   std::vector<std::string> CreateFontList(int vertical, int vector) const;
+  // The font name the host will write a text in: the name without surrounding blanks, the
+  // host's default text font "ＭＳ ゴシック" for an empty one; a leading "@" (vertical writing) is
+  // kept. `mode` and `reserved` are kept for the callers (every name here is taken as given).
+  static std::string OptimFontName(const std::string& name, int mode, void* reserved);
   // The names, fonts and slants of the word patterns (0 to 8 the annotation patterns), beside
   // their string attributes: a pattern never set is named "パターンn" (n its number) and writes
   // in the host's default text font "ＭＳ ゴシック" upright (slant 0, degrees).

@@ -182,6 +182,9 @@ class AGB_CSys {
   // The user's own rise/drop usage symbols, kept likewise.
   int GetUpdnYoto(tagAGB_UpdnYoto* out) const;
   void SetUpdnYoto(const tagAGB_UpdnYoto* in);
+  // The list tables' column widths (agb_list.h), kept likewise: 1, 0 for a null record.
+  int GetListData(struct tagAGB_List* out) const;
+  int SetListData(const struct tagAGB_List& in);
   // The omission settings (agb_omit.h), kept likewise; the flag is the record's method word.
   struct tagZGB_Omit GetOmitData() const;
   void SetOmitData(const struct tagZGB_Omit& in);

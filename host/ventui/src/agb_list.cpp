@@ -1,6 +1,7 @@
 // The list-table column widths of the air-conditioning system object, back to their defaults
 // when the host restarts.
 #include "agb_list.h"
+#include "ventui.h"
 
 #include "win32/win32_internal.h"
 
@@ -28,3 +29,6 @@ int agbSetListData(const tagAGB_List& in) {
   stored() = in;
   return 1;
 }
+
+int AGB_CSys::GetListData(tagAGB_List* out) const { return agbGetListData(out); }
+int AGB_CSys::SetListData(const tagAGB_List& in) { return agbSetListData(in); }

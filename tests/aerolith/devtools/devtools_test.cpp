@@ -32,6 +32,8 @@
 #include <filesystem>
 #include "framekit.h"
 #include "member_msgs.h"
+#include "bob_altattr.h"
+#include "bsel.h"
 #include "session.h"
 #include "wizard.h"
 #include "drawing_view.h"
@@ -141,7 +143,7 @@ TEST_F(DevTools, TheTableHasTwentyOneSlotsAndTheFirstIsEmpty) {
   const struct {
     const char* text;
     bool notBuilt;
-  } cases[] = {{"devtools 501", false}, {"devtools 515", true}, {"devtools 517", true}};
+  } cases[] = {{"devtools 501", false}, {"devtools 517", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_FALSE(wz::start(c.text));
@@ -1174,3 +1176,210 @@ TEST(DevToolSelection, EachConditionAllowsItsKindsAndSetsTheOptionWord) {
 }
 
 }  // namespace
+
+// ---- the tube model step ----
+
+class TubeModel : public DevTools {
+ protected:
+  // A run drawn by "route": kind "#0" rectangular 400 x 300, "#1" round of the diameter, at the
+  // level, through the plan points.
+  void drawRun(const char* kind, int size, double level, const std::vector<tagRPT>& pts, bool fresh = true) {
+    std::ostringstream s;
+    if (fresh) s << "new\nset divideStraight 0\n";
+    s << "run route\npanel 1039 \"" << kind << "\"\n";
+    if (std::string(kind) == "#1") s << "panel 1040 " << size << "\n";
+    else s << "panel 1031 400\npanel 1032 300\n";
+    s << "panel 1014 " << level << "\n";
+    for (size_t i = 0; i < pts.size(); ++i) {
+      if (i) s << "move " << pts[i].x << " " << pts[i].y << "\n";
+      s << "point " << pts[i].x << " " << pts[i].y << "\n";
+    }
+    s << "key escape\nkey escape\nexpect idle\n";
+    ASSERT_TRUE(run(s.str())) << last;
+    zum = hs::test::drawing();
+  }
+  // Step 515 over the members: all but the last already selected in the drawing's window, the
+  // last picked to end the selection; the paint question answered.
+  void model(const std::vector<B_FigNode*>& ms, const char* paint, const char* groupAll = nullptr) {
+    ASSERT_FALSE(ms.empty());
+    for (size_t i = 0; i + 1 < ms.size(); ++i) ASSERT_EQ(bselExecSelect(zum->zid, ms[i], 1), 1);
+    const std::vector<tagRPT3> p = accFigPoints(ms.back());
+    std::ostringstream s;
+    s << "run devtools 515\nanswer " << paint << "\n";
+    if (groupAll) s << "answer " << groupAll << "\n";
+    s << "pick " << ms.back()->id << " " << (p[0].x + p[1].x) / 2 << " " << (p[0].y + p[1].y) / 2
+      << "\nkey escape\nexpect idle\n";
+    ASSERT_TRUE(run(s.str())) << last;
+  }
+  std::vector<B_FigNode*> made(uint32_t kind) const {
+    std::vector<B_FigNode*> out;
+    for (B_FigNode* top : hs::test::figures(zum))
+      if ((top->kind & 0xFFFFu) == 0x150)
+        for (B_FigNode* k : hs::test::childrenOf(top))
+          if ((k->kind & 0xFFFFu) == kind) out.push_back(k);
+    return out;
+  }
+  static uint32_t paintOf(B_FigNode* f) {
+    BOB_CAltAttrParm p;
+    if (bobjSend(f, BOB_MSG_ALT_ATTR_GET, &p) != 0 || !p.HasPaint()) return 0xDEADBEEF;
+    return p.Paint().penColor;
+  }
+};
+
+// The closed rings (a ring's last point repeats its first) among the lines made.
+std::vector<std::vector<tagRPT3>> ringsOf(const std::vector<B_FigNode*>& lines, size_t corners) {
+  std::vector<std::vector<tagRPT3>> out;
+  for (B_FigNode* f : lines) {
+    std::vector<tagRPT3> p = accFigPoints(f);
+    if (p.size() == corners + 1) out.push_back(p);
+  }
+  return out;
+}
+
+// A round duct of diameter 200 along x at level 3000, a straight (its one end's ring carried over
+// its whole length): the ring lies 100 about the drawn axis at its start, its points 22.5 degrees
+// apart, the far ring at the other end; wire mode draws the end's axis, both rings and the 16
+// lines, grouped.
+TEST_F(TubeModel, WireTubeOfARoundStraightRunsItsRingAlongItsLength) {
+  drawRun("#1", 200, 3000, {{0, 0}, {4000, 0}});
+  B_FigNode* duct = members(true).at(0);
+  const double z = accFigPoints(duct)[0].z;
+  model({duct}, "no");
+  const std::vector<B_FigNode*> lines = made(400);
+  ASSERT_EQ(lines.size(), 1u + 2u + 16u) << last;
+  const auto rings = ringsOf(lines, 16);
+  ASSERT_EQ(rings.size(), 2u);
+  std::set<long> xs;
+  for (const auto& p : rings) {
+    xs.insert(std::lround(p[0].x));
+    for (size_t k = 0; k < 16; ++k) {
+      EXPECT_NEAR(p[k].x, p[0].x, 1e-6);   // square to the axis
+      EXPECT_NEAR(std::hypot(p[k].y, p[k].z - z), 100, 1e-6) << k;
+      const double a0 = std::atan2(p[k].z - z, p[k].y), a1 = std::atan2(p[k + 1].z - z, p[k + 1].y);
+      double d = std::fabs(a1 - a0) * 180 / M_PI;
+      if (d > 180) d = 360 - d;
+      EXPECT_NEAR(d, 22.5, 1e-6) << k;   // the closing point repeats the first
+    }
+  }
+  EXPECT_EQ(xs, (std::set<long>{0, 4000}));
+}
+
+// A rectangular 400 x 300 duct: its faces run between its four corners only, so its rings hold
+// four points, 200 across and 150 up or down from the drawn axis (the corner-to-corner size 500).
+TEST_F(TubeModel, RectangularDuctUsesItsCornersOnly) {
+  drawRun("#0", 0, 3000, {{0, 0}, {4000, 0}});
+  B_FigNode* duct = members(true).at(0);
+  const double y = accFigPoints(duct)[0].y, z = accFigPoints(duct)[0].z;
+  model({duct}, "no");
+  const auto rings = ringsOf(made(400), 4);
+  ASSERT_EQ(rings.size(), 2u) << last;
+  for (const auto& p : rings) {
+    for (size_t k = 0; k < 4; ++k) {
+      EXPECT_NEAR(std::fabs(p[k].y - y), 200, 1e-6) << k;
+      EXPECT_NEAR(std::fabs(p[k].z - z), 150, 1e-6) << k;
+    }
+    EXPECT_NEAR(std::hypot(p[0].y - p[2].y, p[0].z - p[2].z), 500, 1e-6);
+  }
+}
+
+// The elbow of an L drawn by "route" (0,0) - (3000,0) - (3000,2000): the lines of its two ends
+// meet in pairs on the mitre plane through the corner (x + y = 3000), each pair at one point.
+TEST_F(TubeModel, ElbowEndsMeetOnTheMitre) {
+  drawRun("#1", 200, 3000, kL);
+  model({members(false).at(0)}, "no");
+  std::vector<tagRPT3> farPoints;
+  for (B_FigNode* f : made(400)) {
+    const std::vector<tagRPT3> p = accFigPoints(f);
+    if (p.size() != 2) continue;
+    const tagRPT3& a = p[0];
+    const tagRPT3& b = p[1];
+    // The 32 ring-to-far lines run along x or along y; the two axes are not among them.
+    if (std::hypot(b.x - a.x, b.y - a.y) < 1e-6) continue;
+    farPoints.push_back(b);
+  }
+  ASSERT_GE(farPoints.size(), 32u) << last;
+  size_t onMitre = 0;
+  for (const tagRPT3& q : farPoints) onMitre += std::fabs(q.x + q.y - 3000) < 1e-6;
+  EXPECT_EQ(onMitre, farPoints.size());
+}
+
+// Paint mode on two round straights at 3000 and 1000: the lower member's faces are made first; in
+// a plan a face looking up keeps most of the member's colour (the default black drawn white), one
+// looking down turns near black; each member's faces are grouped.
+TEST_F(TubeModel, PaintFacesLowestMemberFirstShadedByTheirLook) {
+  drawRun("#1", 200, 3000, {{0, 0}, {4000, 0}});
+  drawRun("#1", 200, 1000, {{0, 2000}, {4000, 2000}}, false);
+  model(members(true), "yes", "no");
+  std::vector<B_FigNode*> faces = made(0x38);
+  ASSERT_EQ(faces.size(), 2u * 16u) << last;
+  std::sort(faces.begin(), faces.end(), [](B_FigNode* a, B_FigNode* b) { return a->id < b->id; });
+  for (size_t i = 0; i < faces.size(); ++i) EXPECT_NEAR(accFigPoints(faces[i])[0].y, i < 16 ? 2000 : 0, 150) << i;
+  // The two faces nearest the top look 11.25 degrees off straight up: 168.75 degrees from the
+  // view down, so each colour component is 255 x 168.75 / 180 = 239; the two nearest the bottom
+  // 11.25 degrees: 15.
+  bool sawTop = false, sawBottom = false;
+  for (B_FigNode* f : faces) {
+    const std::vector<tagRPT3> p = accFigPoints(f);
+    const double zc = (p[0].z + p[1].z + p[2].z + p[3].z) / 4;
+    const double base = p[0].y > 1000 ? accFigPoints(members(true)[1])[0].z : accFigPoints(members(true)[0])[0].z;
+    if (zc - base > 90) {
+      sawTop = true;
+      EXPECT_EQ(paintOf(f), 0xEFEFEFu) << zc;
+    }
+    if (base - zc > 90) {
+      sawBottom = true;
+      EXPECT_EQ(paintOf(f), 0x0F0F0Fu) << zc;
+    }
+  }
+  EXPECT_TRUE(sawTop);
+  EXPECT_TRUE(sawBottom);
+}
+
+// ---- the member shape step ----
+
+// A 400 x 300 duct along x from 0 to 6000 drawn by "route", with an omission end put on it by
+// "bomit" at x 2000: step 508 draws the duct's body region (its outline in plan), the box that
+// holds the regions in the duct's own axes (line type 0x1000001) and a copy of the omission
+// end's symbol (0x1000002), and groups what it made; the engine keeps no internal figures.
+TEST_F(TubeModel, ShapesShowTheBodyRegionItsBoxAndTheOmissionEnd) {
+  ASSERT_TRUE(run("new\nset divideStraight 0\nrun route\npanel 1039 \"#0\"\npanel 1031 400\npanel 1032 300\n"
+                  "point 0 0\npoint 6000 0\nkey escape\nkey escape\nrun bomit\npick 2000 200\npoint 1000 200\n"
+                  "expect status 0x2000022\nkey escape\nexpect idle\n"))
+      << last;
+  zum = hs::test::drawing();
+  std::vector<B_FigNode*> ducts = hs::test::figuresOfKind(0x500, zum);
+  ASSERT_EQ(ducts.size(), 1u);
+  B_FigNode* omit = nullptr;
+  for (B_FigNode* k : hs::test::childrenOf(ducts[0]))
+    if ((k->kind & 0xFFFFu) == 0x506) omit = k;
+  ASSERT_NE(omit, nullptr) << "bomit made no omission end";
+  const std::vector<tagRPT3> symbol = accFigPoints(omit);
+  const size_t before = hs::test::figures(zum).size();
+  ASSERT_TRUE(run("run devtools 508\npick " + std::to_string(ducts[0]->id) + " 4000 0\nkey escape\nexpect idle\n")) << last;
+  const std::vector<B_FigNode*> tops = hs::test::figures(zum);
+  ASSERT_EQ(tops.size(), before + 2) << last;   // the body region and one group of the rest
+  B_FigNode* group = tops.back();
+  ASSERT_EQ(group->kind & 0xFFFFu, 0x150u);
+  std::vector<B_FigNode*> made = hs::test::childrenOf(group);
+  ASSERT_EQ(made.size(), 2u);   // the box and the omission copy (a single region is not grouped)
+  // The box is the duct's plan outline: 0..6000 along x, 200 either side of its axis.
+  const double axisY = accFigPoints(ducts[0])[0].y;
+  const std::vector<tagRPT3> box = accFigPoints(made[0]);
+  ASSERT_EQ(box.size(), 4u);
+  double x1 = 1e9, x2 = -1e9, y1 = 1e9, y2 = -1e9;
+  for (const tagRPT3& p : box) {
+    x1 = std::min(x1, p.x), x2 = std::max(x2, p.x), y1 = std::min(y1, p.y), y2 = std::max(y2, p.y);
+  }
+  EXPECT_NEAR(x1, 0, 1e-6);
+  EXPECT_NEAR(x2, 6000, 1e-6);
+  EXPECT_NEAR(y1, axisY - 200, 1e-6);
+  EXPECT_NEAR(y2, axisY + 200, 1e-6);
+  // The omission copy has the symbol's points.
+  const std::vector<tagRPT3> copy = accFigPoints(made[1]);
+  ASSERT_EQ(copy.size(), symbol.size());
+  for (size_t i = 0; i < copy.size(); ++i) EXPECT_NEAR(copy[i].x, symbol[i].x, 1e-9) << i;
+  // The single body region stands on its own beside the group.
+  size_t polylines = 0;
+  for (B_FigNode* f : tops) polylines += (f->kind & 0xFFFFu) == 0x38;
+  EXPECT_EQ(polylines, 1u);
+}

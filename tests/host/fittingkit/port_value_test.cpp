@@ -216,6 +216,20 @@ TEST_F(FlowAnnotation, ShowsTheFirstPortFlowAndFollowsWrites) {
   EXPECT_EQ(r.kind, ZBO_ITEM_FLOW);
   EXPECT_EQ(Z_CBokiBziCone(p).GetConeCnt(ZBO_ITEM_FLOW, -1), 1);
   EXPECT_EQ(Z_CBokiBziCone(p).GetConeCnt(ZBO_ITEM_LEVEL, -1), 0);
+  {
+    // The cones by index among those of a kind: the flow text is the first of its kind and the
+    // only one; none of another kind.
+    const Z_CBokiBziCone cones(p);
+    const ZBO_BokiCone* c = cones.GetConeAt(0, ZBO_ITEM_FLOW, 0, -1);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->figure, text);
+    EXPECT_EQ(c->rec.kind, ZBO_ITEM_FLOW);
+    EXPECT_EQ(cones.GetConeAt(1, ZBO_ITEM_FLOW, 0, -1), nullptr);
+    EXPECT_EQ(cones.GetConeAt(0, ZBO_ITEM_LEVEL, 0, -1), nullptr);
+    EXPECT_EQ(cones.GetConeAt(-1, -1, 0, -1), nullptr);
+    ASSERT_NE(cones.GetConeAt(0, -1, 0, -1), nullptr);
+    EXPECT_EQ(cones.GetConeAt(0, -1, 0, -1)->figure, text);
+  }
 
   ZFG_PortValueRec flows;
   flows.values.Add(45.67);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "agb_list.h"
 #include "agb_sounyu.h"
 #include "ventui.h"
 #include "win32/win32.h"
@@ -103,4 +104,24 @@ TEST(InsertionSheetSettings, AreKeptForTheSessionAndClearedByARestart) {
   hs::resetAll();
   AGB_sCSys.GetBziSounyu(&back);
   EXPECT_EQ(back.bytes[7], 0);
+}
+
+// The list tables' column widths through the system object: the defaults after a start, a stored
+// record read back whole (the free functions and the members see one record), and a restart
+// brings the defaults back.
+TEST(ListTableWidths, AreKeptForTheSessionAndClearedByARestart) {
+  hs::resetAll();
+  tagAGB_List list;
+  ASSERT_EQ(AGB_sCSys.GetListData(&list), 1);
+  EXPECT_EQ(list.counts[0], 12);   // the room column of the horizontal outlet table
+  EXPECT_EQ(list.counts[24], 16);  // the fixture table's classification column
+  for (int i = 0; i < 25; ++i) list.counts[i] = 30 + i;
+  ASSERT_EQ(AGB_sCSys.SetListData(list), 1);
+  tagAGB_List back;
+  ASSERT_EQ(agbGetListData(&back), 1);
+  for (int i = 0; i < 25; ++i) EXPECT_EQ(back.counts[i], 30 + i) << i;
+  EXPECT_EQ(AGB_sCSys.GetListData(nullptr), 0);
+  hs::resetAll();
+  AGB_sCSys.GetListData(&back);
+  EXPECT_EQ(back.counts[3], 12);
 }

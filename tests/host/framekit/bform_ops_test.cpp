@@ -1,0 +1,197 @@
+// The plan geometry of general forms (outline points, mirror, matrix, nearest point, a point
+// inside an aperture, extent, comparison) and the font names the host settles on.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "bform.h"
+#include "bwo_fontname.h"
+
+namespace {
+
+B_CForm seg(tagRPT a, tagRPT b) {
+  B_CForm f(BFORM_SEG, 0);
+  f.Seg() = {a, b};
+  return f;
+}
+
+B_CForm poly(uint32_t kind, std::vector<tagRPT3> pts) {
+  B_CForm f(kind, 0);
+  f.Poly3() = std::move(pts);
+  return f;
+}
+
+// A quarter arc of radius 100 about (1000, 0) from (1100, 0) to (1000, 100).
+B_CForm quarterArc() {
+  B_CForm f(BFORM_ARC, 0);
+  f.SetArc({{1000, 0, 5}, 100, {1100, 0, 5}, {1000, 100, 5}});
+  return f;
+}
+
+void expectPt(const tagRPT& p, double x, double y) {
+  EXPECT_NEAR(p.x, x, 1e-9);
+  EXPECT_NEAR(p.y, y, 1e-9);
+}
+
+TEST(FormGeometry, MirrorAboutTheAxesOfATemplate) {
+  // The polyline of a fitting template, mirrored about the x axis and about the v axis.
+  B_CForm f = poly(BFORM_POLYLINE, {{10, 20, 3}, {40, 25, 3}, {50, -5, 3}});
+  ASSERT_EQ(f.Rev({{0, 0}, {100, 0}}), 1);
+  const std::vector<tagRPT> x = f.Poly();
+  expectPt(x[0], 10, -20);
+  expectPt(x[1], 40, -25);
+  expectPt(x[2], 50, 5);
+  EXPECT_DOUBLE_EQ(f.Poly3()[0].z, 3);   // levels kept
+  ASSERT_EQ(f.Rev({{0, 0}, {0, 100}}), 1);
+  expectPt(f.Poly()[0], -10, -20);
+  // A slanted axis: the point (100, 0) mirrored about y = x lies at (0, 100).
+  B_CForm s = seg({100, 0}, {0, 0});
+  ASSERT_EQ(s.Rev({{0, 0}, {5, 5}}), 1);
+  expectPt(s.Seg().s, 0, 100);
+  // An axis without length changes nothing.
+  EXPECT_EQ(s.Rev({{1, 1}, {1, 1}}), 0);
+  expectPt(s.Seg().s, 0, 100);
+}
+
+TEST(FormGeometry, MirroredArcStaysCounterClockwise) {
+  B_CForm a = quarterArc();
+  ASSERT_EQ(a.Rev({{0, 0}, {100, 0}}), 1);   // about the x axis: the arc below it
+  const B_CArc r = a.Arc();
+  expectPt({r.centre.x, r.centre.y}, 1000, 0);
+  expectPt({r.start.x, r.start.y}, 1000, -100);
+  expectPt({r.end.x, r.end.y}, 1100, 0);
+  const tagRPT3 mid = r.MidPt();   // halfway along, counter-clockwise from the start
+  EXPECT_NEAR(mid.x, 1000 + 100 * std::cos(M_PI / 4), 1e-9);
+  EXPECT_NEAR(mid.y, -100 * std::sin(M_PI / 4), 1e-9);
+}
+
+TEST(FormGeometry, MatrixCarriesEveryPoint) {
+  // A turn by 90 degrees about the origin and a move by (10, 20).
+  const tagRMATX m{0, -1, 1, 0, 10, 20};
+  B_CForm p = poly(BFORM_POLY3C, {{100, 0, 7}, {100, 50, 7}});
+  p.Matx(m);
+  expectPt(p.Poly()[0], 10, 120);
+  expectPt(p.Poly()[1], -40, 120);
+  EXPECT_DOUBLE_EQ(p.Poly3()[1].z, 7);
+  B_CForm a = quarterArc();
+  a.Matx({2, 0, 0, 2, 0, 0});   // doubled
+  EXPECT_NEAR(a.Arc().radius, 200, 1e-9);
+  expectPt({a.Arc().start.x, a.Arc().start.y}, 2200, 0);
+}
+
+TEST(FormGeometry, NearestPointOfEachKind) {
+  const struct {
+    const char* what;
+    B_CForm form;
+    tagRPT pick;
+    tagRPT want;
+  } rows[] = {
+      {"segment, foot inside", seg({0, 0}, {1000, 0}), {400, 300}, {400, 0}},
+      {"segment, beyond its end", seg({0, 0}, {1000, 0}), {1500, 300}, {1000, 0}},
+      {"open polyline, second leg", poly(BFORM_POLYLINE, {{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}}), {1200, 600}, {1000, 600}},
+      {"open polyline has no closing leg", poly(BFORM_POLYLINE, {{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}}), {300, 500}, {300, 0}},
+      {"closed polygon, closing leg", poly(BFORM_POLY3C, {{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}}), {300, 500}, {400, 400}},
+      {"arc, within its sweep", quarterArc(), {1000 + 300 * std::cos(M_PI / 6), 300 * std::sin(M_PI / 6)},
+       {1000 + 100 * std::cos(M_PI / 6), 100 * std::sin(M_PI / 6)}},
+      {"arc, outside its sweep: the nearer end", quarterArc(), {1200, -50}, {1100, 0}},
+  };
+  for (const auto& r : rows) {
+    tagRPT got;
+    ASSERT_EQ(r.form.NearPt(r.pick, &got), 1) << r.what;
+    EXPECT_NEAR(got.x, r.want.x, 1e-6) << r.what;
+    EXPECT_NEAR(got.y, r.want.y, 1e-6) << r.what;
+  }
+  tagRPT none;
+  EXPECT_EQ(B_CForm(BFORM_POLYLINE, 0).NearPt({0, 0}, &none), 0);
+}
+
+TEST(FormGeometry, PointOnTheOutlineInsideAnAperture) {
+  const B_CForm run = poly(BFORM_POLYLINE, {{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}});
+  tagRPT p;
+  // The aperture about (500, 30) of half side 50 holds a stretch of the first leg.
+  ASSERT_EQ(run.EntOnLinePt({450, -20, 550, 80}, &p), 1);
+  expectPt(p, 500, 0);
+  // An aperture that only touches the outline at its border still finds it.
+  ASSERT_EQ(run.EntOnLinePt({400, 0, 500, 100}, &p), 1);
+  EXPECT_NEAR(p.y, 0, 1e-9);
+  // One that the outline passes by misses.
+  EXPECT_EQ(run.EntOnLinePt({400, 10, 500, 100}, &p), 0);
+  // The corner's aperture: the point nearest the aperture's centre.
+  ASSERT_EQ(run.EntOnLinePt({960, 20, 1040, 100}, &p), 1);
+  expectPt(p, 1000, 60);
+}
+
+TEST(FormGeometry, ExtentOfEachKind) {
+  tagRAREA r;
+  ASSERT_EQ(seg({50, 80}, {-10, 20}).ExistArea(&r), 1);
+  EXPECT_DOUBLE_EQ(r.x1, -10);
+  EXPECT_DOUBLE_EQ(r.y1, 20);
+  EXPECT_DOUBLE_EQ(r.x2, 50);
+  EXPECT_DOUBLE_EQ(r.y2, 80);
+  // A half circle over the top: its highest point counts, not only its ends.
+  B_CForm half(BFORM_ARC, 0);
+  half.SetArc({{0, 0, 0}, 100, {100, 0, 0}, {-100, 0, 0}});
+  ASSERT_EQ(half.ExistArea(&r), 1);
+  EXPECT_NEAR(r.y2, 100, 1e-9);
+  EXPECT_NEAR(r.y1, 0, 1e-9);
+  EXPECT_NEAR(r.x1, -100, 1e-9);
+  EXPECT_EQ(B_CForm(BFORM_POLY3C, 0).ExistArea(&r), 0);
+}
+
+TEST(FormGeometry, CompareFormWithinTheLengthTolerance) {
+  const B_CForm a = poly(BFORM_POLY3C, {{0, 0, 0}, {1000, 0, 0}, {1000, 500, 0}});
+  B_CForm b = a;
+  EXPECT_TRUE(a.CompareForm(b));
+  b.Poly3()[2].x += 0.0005;   // below the tolerance
+  EXPECT_TRUE(a.CompareForm(b));
+  b.Poly3()[2].x += 0.01;
+  EXPECT_FALSE(a.CompareForm(b));
+  B_CForm c = a;
+  c.Poly3()[1].z = 10;   // another level
+  EXPECT_FALSE(a.CompareForm(c));
+  B_CForm open = poly(BFORM_POLYLINE, a.Poly3());   // the same points, another kind
+  EXPECT_FALSE(a.CompareForm(open));
+  B_CForm d = a;
+  d.Poly3().pop_back();
+  EXPECT_FALSE(a.CompareForm(d));
+  EXPECT_TRUE(quarterArc().CompareForm(quarterArc()));
+}
+
+TEST(FontNames, TheHostSettlesANameAsGiven) {
+  EXPECT_EQ(BGB_CWord::OptimFontName("  Noto Sans CJK JP ", 0, nullptr), "Noto Sans CJK JP");
+  EXPECT_EQ(BGB_CWord::OptimFontName("", 0, nullptr), "ＭＳ ゴシック");
+  EXPECT_EQ(BGB_CWord::OptimFontName("@IPAGothic", 1, nullptr), "@IPAGothic");
+  B_CFormString t("配管");
+  t.SetFontName("@ ");
+  ASSERT_EQ(bwoOptimFontName(&t, 1, nullptr), 1);
+  EXPECT_EQ(t.GetFontNameEx(), "@ＭＳ ゴシック");
+  EXPECT_EQ(bwoOptimFontName(nullptr, 1, nullptr), 0);
+  EXPECT_FALSE(bwoIsVectorFontName("IPAGothic", nullptr));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ColourValues, StandardColoursAndTheWheelAsWindowsColours) {
+  const struct {
+    uint32_t colour;
+    uint32_t rgb;
+  } rows[] = {{0, 0x000000}, {1, 0x0000FF}, {2, 0x00FFFF}, {3, 0x00FF00}, {4, 0xFFFF00}, {5, 0xFF0000},
+              {6, 0xFF00FF}, {7, 0xFFFFFF}, {8, 0x808080}, {9, 0xC0C0C0},
+              {10, 0x0000FF},                  // the wheel starts at red
+              {0x100, 0}, {0x7F100012, 0}};    // by layer, by data type
+  for (const auto& r : rows) {
+    uint32_t c = r.colour;
+    EXPECT_EQ(B_CIfColor(&c).GetRGB(), r.rgb) << r.colour;
+  }
+  // The eleventh colour lies 37 degrees round the wheel: red with some green.
+  uint32_t c = 11;
+  const uint32_t rgb = B_CIfColor(&c).GetRGB();
+  EXPECT_EQ(rgb & 0xFF, 0xFFu);
+  EXPECT_EQ((rgb >> 8) & 0xFF, static_cast<uint32_t>(std::lround(37.0 / 60.0 * 255)));
+  EXPECT_EQ(rgb >> 16, 0u);
+}
+
+}  // namespace
