@@ -129,7 +129,8 @@ def self_test():
         'in a test library header': ('tests/support/drawing_view.h', '#pragma once\n#include "figstore_internal.h"\n'),
     }
     ok = True
-    with tempfile.TemporaryDirectory() as root:
+    with tempfile.TemporaryDirectory() as tmp:
+        root = os.path.abspath(tmp)
         for rel, text in clean.items():
             write(root, rel, text)
         if offenders(root):
@@ -137,7 +138,13 @@ def self_test():
             ok = False
         for what, (rel, text) in planted.items():
             write(root, rel, text)
-            if not any(r for r, _ in offenders(root)):
+            found = [r for r, _ in offenders(root)]
+            # A planted test is refused itself; a planted header through the tests that include it.
+            if rel.endswith('.cpp'):
+                refused = rel in found
+            else:
+                refused = any(r.startswith(PLUGIN_TEST_FOLDERS) and r.endswith('.cpp') for r in found)
+            if not refused:
                 print('self-test: the header planted %s passed' % what)
                 ok = False
             write(root, rel, clean[rel])
@@ -153,7 +160,7 @@ def main(argv):
     if len(argv) != 2:
         print(__doc__)
         return 2
-    return report(argv[1])
+    return report(os.path.abspath(argv[1]))
 
 
 if __name__ == '__main__':
