@@ -11,6 +11,7 @@ namespace hs::test {
 
 BGB_CZum* newDrawing();                                   // the current drawing replaced by an empty one
 BGB_CZum* addDrawing();                                   // a further drawing with the next window id
+void closeDrawing(BGB_CZum* zum);                          // a drawing that is not the current one
 BGB_CSheet* addSheet(BGB_CZum* zum, const std::string& name);
 std::vector<BGB_CSheet*> sheetsOf(BGB_CZum* zum);         // in the drawing's order, the base sheet first
 bool saveDrawing(const std::string& path, std::string* error);   // the current drawing

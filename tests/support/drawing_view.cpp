@@ -12,6 +12,7 @@ namespace hs::test {
 BGB_CZum* drawing() { return hs::fig::currentDrawing(); }
 
 std::vector<B_FigNode*> figures(BGB_CZum* zum) { return hs::fig::figures(zum); }
+std::vector<B_FigNode*> figuresOnSheet(BGB_CSheet* sheet) { return hs::fig::figuresOnSheet(sheet); }
 
 std::vector<B_FigNode*> figuresOfKind(uint32_t kind, BGB_CZum* zum) {
   std::vector<B_FigNode*> out;
@@ -46,6 +47,7 @@ PortView port(B_FigNode* n, size_t i) {
   v.joint = p.joint;
   v.partner = p.partner;
   v.partnerPort = p.partnerPort;
+  v.tap = p.tap;
   return v;
 }
 
@@ -71,6 +73,9 @@ FigureView view(B_FigNode* n) {
   v.code = codeOf(n);
   v.points = axisOf(n);
   v.ports = portsOf(n);
+  v.text = textOf(n);
+  v.colour = colourOf(n);
+  v.layer = layerOf(n);
   return v;
 }
 
@@ -83,9 +88,22 @@ std::vector<PortView> portsOf(B_FigNode* n) {
 int32_t layerOf(B_FigNode* n) { return hs::fig::data(n)->layer; }
 std::string textOf(B_FigNode* n) { return hs::fig::data(n)->text.str(); }
 uint32_t colourOf(B_FigNode* n) { return hs::fig::data(n)->color; }
+int32_t lineTypeOf(B_FigNode* n) { return hs::fig::data(n)->lineType; }
+int32_t lineWidthOf(B_FigNode* n) { return hs::fig::data(n)->lineWidth; }
+std::vector<uint8_t> attrGroup(B_FigNode* n, uint32_t group) {
+  const hs::fig::AttrMap& attrs = hs::fig::data(n)->attrs;
+  auto it = attrs.find(group);
+  if (it == attrs.end()) return {};
+  return std::vector<uint8_t>(it->second.begin(), it->second.end());
+}
+bool hasAttrGroup(B_FigNode* n, uint32_t group) {
+  const hs::fig::AttrMap& attrs = hs::fig::data(n)->attrs;
+  return attrs.find(group) != attrs.end();
+}
 std::vector<B_FigNode*> childrenOf(B_FigNode* n) { return hs::fig::children(n); }
 const std::vector<std::vector<tagRPT3>>& previewForms() { return hs::fig::lastRubberBand(); }
 void clearPreviewForms() { hs::fig::lastRubberBand().clear(); }
+std::vector<std::vector<tagRPT3>> previewFormsIn(int16_t zid) { return hs::fig::lastRubberBandIn(zid); }
 const std::vector<B_CFormString>& previewTexts() { return hs::fig::lastRubberTexts(); }
 void clearPreviews() {
   hs::fig::clearRubberBands();

@@ -26,6 +26,7 @@ struct PortView {
   uint8_t joint = 0;               // joint kind
   uint32_t partner = 0;            // id of the joined figure, 0 when open
   int partnerPort = -1;            // its port index, -1 when open
+  int tap = -1;                    // the tap the port stands for, -1 when none
 };
 
 BGB_CZum* drawing();                                            // the current drawing
@@ -34,6 +35,7 @@ std::vector<B_FigNode*> figures(BGB_CZum* zum = drawing());      // live top-lev
 std::vector<B_FigNode*> figuresOfKind(uint32_t kind, BGB_CZum* zum = drawing());
 B_FigNode* figureWithCode(const std::string& code, BGB_CZum* zum = drawing());   // the first; null
 B_FigNode* figureById(uint32_t id, BGB_CZum* zum = drawing());  // a live figure; null
+std::vector<B_FigNode*> figuresOnSheet(BGB_CSheet* sheet);      // live top-level, of one sheet
 
 std::string codeOf(B_FigNode* n);                  // part code, empty when none
 const std::vector<tagRPT3>& axisOf(B_FigNode* n);  // the figure's points (a member's axis)
@@ -43,14 +45,23 @@ std::vector<PortView> portsOf(B_FigNode* n);
 int32_t layerOf(B_FigNode* n);
 std::string textOf(B_FigNode* n);                 // a text figure's text (CP932), empty for others
 uint32_t colourOf(B_FigNode* n);
+int32_t lineTypeOf(B_FigNode* n);
+int32_t lineWidthOf(B_FigNode* n);
+// The bytes of an attribute group of a figure (1280, 1283, 0x54E39 ...) as the drawing holds
+// them, copied; empty when the figure holds none of that group.
+std::vector<uint8_t> attrGroup(B_FigNode* n, uint32_t group);
+bool hasAttrGroup(B_FigNode* n, uint32_t group);
 std::vector<B_FigNode*> childrenOf(B_FigNode* n);  // live children, in order
 
-// A figure as a test reads it at one moment: its part code, its points (a member's axis) and its
-// ports, copied (a later change to the drawing does not show in it).
+// A figure as a test reads it at one moment: its part code, its points (a member's axis), its
+// ports, text, colour and layer, copied (a later change to the drawing does not show in it).
 struct FigureView {
   std::string code;
   std::vector<tagRPT3> points;
   std::vector<PortView> ports;
+  std::string text;   // CP932
+  uint32_t colour = 0;
+  int32_t layer = 0;
 };
 FigureView view(B_FigNode* n);
 
@@ -74,6 +85,9 @@ std::vector<TempDisplayView> tempDisplays();
 // whether the next input draws a preview at all.
 const std::vector<std::vector<tagRPT3>>& previewForms();
 void clearPreviewForms();
+// The forms the last rubber band shown in one drawing's window showed (empty when none was), so
+// that a preview shown in two windows at once is read from each.
+std::vector<std::vector<tagRPT3>> previewFormsIn(int16_t zid);
 // The texts the last rubber band showed beside its forms (bform.h's B_CFormString).
 const std::vector<B_CFormString>& previewTexts();
 // Forgets every rubber band shown in any window (forms and texts alike).

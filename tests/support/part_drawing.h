@@ -13,14 +13,14 @@
 #include "part_record.h"
 #include "partengine.h"
 #include "win32/win32.h"
-#include "figstore_internal.h"
-#include "win32/win32_internal.h"
+#include "drawing_view.h"
+#include "figure_maker.h"
 
 class PartDrawing : public HostTest {
  protected:
   void SetUp() override {
     HostTest::SetUp();
-    zum = hs::fig::currentDrawing();
+    zum = hs::test::drawing();
     sheet = zum->firstSheet;
   }
 
@@ -57,10 +57,10 @@ class PartDrawing : public HostTest {
   }
 
   // A plain figure of a kind whose groups the test writes.
-  B_FigNode* figure(uint32_t kind = FIG_KIND_MEMBER) { return hs::fig::createFigure(sheet, kind); }
+  B_FigNode* figure(uint32_t kind = FIG_KIND_MEMBER) { return hs::test::makeFigure(sheet, kind); }
   template <class T>
   void put(B_FigNode* n, uint16_t group, const T& rec) {
-    hs::fig::data(n)->attrs[group] = bzaBlock(rec);
+    hs::test::setAttrGroup(n, group, bzaBlock(rec));
   }
   static ZBA_Basic basic(uint16_t kind) {
     ZBA_Basic b{};

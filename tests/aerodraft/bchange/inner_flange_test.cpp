@@ -43,7 +43,7 @@ class BChgHostDuct : public PartDrawing {
   B_FigNode* box(tagRPT3 s, tagRPT3 e, uint16_t w = 500, uint16_t h = 400) { return part("SLEBDCTB00", s, e, w, h); }
   int straights() {
     int n = 0;
-    for (B_FigNode* f : hs::fig::figuresOnSheet(sheet)) {
+    for (B_FigNode* f : hs::test::figuresOnSheet(sheet)) {
       char code[13] = {};
       if (bfigIsAlive(f) == 1 && zfigBziGetBziCode(f, code) && std::strcmp(code, "DDCTD01STT") == 0) ++n;
     }

@@ -12,7 +12,8 @@
 #include "bgb_layertable.h"
 #include "bform.h"
 #include "bwd_wnd.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
+#include "drawing_maker.h"
 #include "forms.h"
 #include "framekit.h"
 #include "framekit_internal.h"
@@ -35,7 +36,7 @@ class DanmenRebuild : public HostTest {
   }
   // A front section of a plan holding one line at y = 300, level 2000.
   BGB_CZum* frontOfPlan(BGB_CZum** planOut) {
-    BGB_CZum* plan = hs::fig::currentDrawing();
+    BGB_CZum* plan = hs::test::drawing();
     line(plan, {0, 300, 2000}, {4000, 300, 2000});
     tagBGB_Danmen d;
     d.kind = 1;
@@ -66,7 +67,7 @@ TEST_F(DanmenRebuild, ASectionWithoutItsPlanKeepsItsLinksAndLosesItsLinkAttribut
   EXPECT_EQ(n->side.ConnectList()[0].key, 263);
   EXPECT_EQ(n->side.ConnectWord(), 5);
   int members = 0;
-  for (B_FigNode* f : hs::fig::figures(n)) {
+  for (B_FigNode* f : hs::test::figures(n)) {
     EXPECT_FALSE(hasLinks(f));
     if ((f->kind & 0xFFFF) != 384) {
       ++members;
@@ -90,7 +91,7 @@ TEST_F(DanmenRebuild, TheNewSectionHasTheOldOnesLayers) {
   int32_t layer = 0;
   B_CIfLayer(&layer).SetEntity(1, "断面ダクト", 5);   // a layer of the section, the current drawing
   ASSERT_NE(layer, 0);
-  B_FigNode* f = hs::fig::figures(s).at(0);
+  B_FigNode* f = hs::test::figures(s).at(0);
   BFG_LayerChoice choice;
   choice.number = layer;
   ASSERT_EQ(bobjSend(f, FIG_MSG_SET_LAYER, &choice), 0);
@@ -100,12 +101,12 @@ TEST_F(DanmenRebuild, TheNewSectionHasTheOldOnesLayers) {
   bool found = false;
   for (const BGB_LayerEntry& l : t.layers) found = found || (l.number == layer && l.name == "断面ダクト" && l.appNo == 5);
   EXPECT_TRUE(found);
-  for (B_FigNode* g : hs::fig::figures(n))
-    if ((g->kind & 0xFFFF) != 384) { EXPECT_EQ(hs::fig::data(g)->layer, layer); }
+  for (B_FigNode* g : hs::test::figures(n))
+    if ((g->kind & 0xFFFF) != 384) { EXPECT_EQ(hs::test::layerOf(g), layer); }
 }
 
 TEST_F(DanmenRebuild, TheUserMayStopTheProjectionAtEveryTenthFigure) {
-  BGB_CZum* plan = hs::fig::currentDrawing();
+  BGB_CZum* plan = hs::test::drawing();
   for (int i = 0; i < 25; ++i) line(plan, {0, double(i) * 100, 2000}, {1000, double(i) * 100, 2000});
   tagBGB_Danmen d;
   d.kind = 1;
@@ -120,16 +121,16 @@ TEST_F(DanmenRebuild, TheUserMayStopTheProjectionAtEveryTenthFigure) {
   // The tests come after the 1st, 11th and 21st figure.
   const Case cases[] = {{-1, 1, 25}, {1, -1, 1}, {2, -1, 11}, {3, -1, 21}, {4, 1, 25}};
   for (const Case& c : cases) {
-    BGB_CZum* work = hs::fig::addDrawing();
+    BGB_CZum* work = hs::test::addDrawing();
     hs::frame::setCancelTest(c.stopAt);
     EXPECT_EQ(acmdDanmenProject(s, work, 0, nullptr), c.result) << c.stopAt;
-    EXPECT_EQ(hs::fig::figures(work).size(), c.projected) << c.stopAt;
+    EXPECT_EQ(hs::test::figures(work).size(), c.projected) << c.stopAt;
   }
   hs::frame::setCancelTest(-1);
 }
 
 TEST_F(DanmenRebuild, ASectionShowingNothingCutsAtDepthZero) {
-  BGB_CZum* plan = hs::fig::currentDrawing();
+  BGB_CZum* plan = hs::test::drawing();
   tagBGB_Danmen d;
   d.kind = 1;
   d.p1 = {0, -1000};
@@ -153,7 +154,7 @@ TEST_F(DanmenRebuild, TheLevelLinesOfASectionDoNotCountForItsDepth) {
   ASSERT_TRUE(s);
   BGB_CZum* right = acmdDanmenChangeView(s, 1, nullptr);
   ASSERT_TRUE(right);
-  ASSERT_GT(hs::fig::figures(right).size(), 10u);   // the line and the level lines
+  ASSERT_GT(hs::test::figures(right).size(), 10u);   // the line and the level lines
   // Seen from the right the line's depth runs from plan x 0 to 4000: the front cut goes back
   // through the middle of it, whatever the level lines hold.
   BGB_CZum* front = acmdDanmenChangeView(right, 4, nullptr);
@@ -166,19 +167,19 @@ TEST_F(DanmenRebuild, TheLevelLinesOfASectionDoNotCountForItsDepth) {
 TEST_F(DanmenRebuild, TheSideItHasAlreadyGivesTheSameDrawing) {
   BGB_CZum* s = frontOfPlan(nullptr);
   ASSERT_TRUE(s);
-  const size_t figures = hs::fig::figures(s).size();
+  const size_t figures = hs::test::figures(s).size();
   B_FigNode* out = nullptr;
   EXPECT_EQ(acmdDanmenChangeView(s, 4, &out), s);
   EXPECT_TRUE(out);
   EXPECT_EQ(bgbZidToPtr(s->zid), s);
-  EXPECT_EQ(hs::fig::figures(s).size(), figures);
+  EXPECT_EQ(hs::test::figures(s).size(), figures);
   EXPECT_EQ(BGB_sCSys.GetNextZum(s), nullptr);   // no new drawing beside the two
 }
 
 // The paper kind a rebuilt section is given: 1 to 4 by the kind's low byte, told to the host
 // (1016); any other kind changes nothing and tells nothing.
 TEST_F(DanmenRebuild, PaperKindTakesOneToFourByItsLowByte) {
-  BGB_CZum* zum = hs::fig::currentDrawing();
+  BGB_CZum* zum = hs::test::drawing();
   struct Case {
     int kind, answer, after;
   } cases[] = {{0, 0, 0}, {1, 1, 1}, {4, 1, 4}, {5, 0, 4}, {0x102, 1, 2}, {0x100, 0, 2}, {-1, 0, 2}};

@@ -8,7 +8,9 @@
 #include "bsel.h"
 #include "figplace.h"
 #include "framekit.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
+#include "figure_maker.h"
+#include "drawing_maker.h"
 #include "host_test.h"
 
 namespace {
@@ -17,9 +19,9 @@ class GroupLinks : public HostTest {
  protected:
   void SetUp() override {
     HostTest::SetUp();
-    plan = hs::fig::newDrawing();
+    plan = hs::test::newDrawing();
     for (int i = 0; i < 2; ++i) {
-      sections[i] = hs::fig::addDrawing();
+      sections[i] = hs::test::addDrawing();
       sections[i]->side.SetKindOfPlan(BGB_PLAN_SECTION);
       tagBGB_Danmen d;
       d.plan = plan;
@@ -27,9 +29,9 @@ class GroupLinks : public HostTest {
       plan->side.AddHeimenInf({sections[i]->zid, 0});
     }
     for (int k = 0; k < 2; ++k) {
-      planFigs[k] = hs::fig::createFigure(plan->firstSheet, FIG_KIND_MEMBER);
+      planFigs[k] = hs::test::makeFigure(plan->firstSheet, FIG_KIND_MEMBER);
       for (int i = 0; i < 2; ++i) {
-        secFigs[i][k] = hs::fig::createFigure(sections[i]->firstSheet, FIG_KIND_MEMBER);
+        secFigs[i][k] = hs::test::makeFigure(sections[i]->firstSheet, FIG_KIND_MEMBER);
         bfigSetConnect(planFigs[k], BFG_LINK_SECTION_FIRST + uint32_t(i), secFigs[i][k]);
         bfigSetConnect(secFigs[i][k], BFG_LINK_PLAN, planFigs[k]);
       }
@@ -89,7 +91,7 @@ TEST_F(GroupLinks, AMemberOnALockedLayerIsRefusedForANewGroup) {
   B_FigNode* member = planFigs[0];
   const int32_t layer = bgbLayerAdd(plan, 5, "配管");
   ASSERT_GT(layer, 0);
-  hs::fig::data(member)->layer = layer;
+  hs::test::setLayer(member, layer);
   struct Case {
     uint8_t state;
     int accepted;

@@ -3,7 +3,9 @@
 #include <vector>
 #include "ACC_DraftFigNode.h"
 #include "ACD_SheetIter.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
+#include "figure_maker.h"
+#include "drawing_maker.h"
 #include "host_test.h"
 
 namespace {
@@ -12,10 +14,10 @@ class DraftFigNode : public HostTest {
  protected:
   void SetUp() override {
     HostTest::SetUp();
-    zum = hs::fig::newDrawing();
+    zum = hs::test::newDrawing();
     first = zum->firstSheet;
-    second = hs::fig::addSheet(zum, "2");
-    third = hs::fig::addSheet(zum, "3");
+    second = hs::test::addSheet(zum, "2");
+    third = hs::test::addSheet(zum, "3");
   }
   BGB_CZum* zum = nullptr;
   BGB_CSheet *first = nullptr, *second = nullptr, *third = nullptr;
@@ -37,9 +39,9 @@ TEST_F(DraftFigNode, TheKindCodeJoinsTheExtensionToTheKind) {
 }
 
 TEST_F(DraftFigNode, ANodeFindsItsSheetAndDrawingAlsoBelowAnotherFigure) {
-  B_FigNode* top = hs::fig::createFigure(second, FIG_KIND_GROUP);
-  B_FigNode* child = hs::fig::createFigure(second, FIG_KIND_TEXT, top);
-  B_FigNode* grandchild = hs::fig::createFigure(second, FIG_KIND_TEXT, child);
+  B_FigNode* top = hs::test::makeFigure(second, FIG_KIND_GROUP);
+  B_FigNode* child = hs::test::makeFigure(second, FIG_KIND_TEXT, top);
+  B_FigNode* grandchild = hs::test::makeFigure(second, FIG_KIND_TEXT, child);
   for (B_FigNode* n : {top, child, grandchild}) {
     EXPECT_EQ(acdFigNodeSheet(n), second);
     EXPECT_EQ(acdFigNodeZum(n), zum);
@@ -50,9 +52,9 @@ TEST_F(DraftFigNode, ANodeFindsItsSheetAndDrawingAlsoBelowAnotherFigure) {
 }
 
 TEST_F(DraftFigNode, DeletionTellsAlternateFiguresFromOthers) {
-  B_FigNode* plain = hs::fig::createFigure(first, FIG_KIND_TEXT);
-  B_FigNode* alternate = hs::fig::createFigure(first, FIG_KIND_TEXT);
-  hs::fig::setFlags(alternate, alternate->flags | ACD_NODE_ALTERNATE);
+  B_FigNode* plain = hs::test::makeFigure(first, FIG_KIND_TEXT);
+  B_FigNode* alternate = hs::test::makeFigure(first, FIG_KIND_TEXT);
+  hs::test::setFigureFlags(alternate, alternate->flags | ACD_NODE_ALTERNATE);
   EXPECT_EQ(acdFigNodeDelete(alternate, 0), 0);
   EXPECT_FALSE(bfigIsAlive(alternate));
   EXPECT_EQ(acdFigNodeDelete(plain, 0), 0);
@@ -79,9 +81,9 @@ TEST_F(DraftFigNode, TheSheetIteratorSkipsSheetsOfAnotherGroupWhenFiltering) {
 }
 
 TEST_F(DraftFigNode, AWalkStartsAtTheDrawingsOrTheSheetsFirstFigure) {
-  B_FigNode* a = hs::fig::createFigure(first, FIG_KIND_TEXT);
-  B_FigNode* b = hs::fig::createFigure(third, FIG_KIND_TEXT);
-  B_FigNode* c = hs::fig::createFigure(third, FIG_KIND_TEXT);
+  B_FigNode* a = hs::test::makeFigure(first, FIG_KIND_TEXT);
+  B_FigNode* b = hs::test::makeFigure(third, FIG_KIND_TEXT);
+  B_FigNode* c = hs::test::makeFigure(third, FIG_KIND_TEXT);
   tagACD_WalkTop walk{c, 0};
   EXPECT_EQ(acdWalkTopFirst(&walk), a);
   EXPECT_EQ(walk.node, a);

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 #include "ACD_FlowSizeMas.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
+#include "figure_maker.h"
+#include "drawing_maker.h"
 #include "host_test.h"
 
 namespace {
@@ -13,7 +15,7 @@ class FlowSheets : public HostTest {
  protected:
   void SetUp() override {
     HostTest::SetUp();
-    zum = hs::fig::newDrawing();
+    zum = hs::test::newDrawing();
   }
   std::vector<std::string> names() const {
     std::vector<std::string> out;
@@ -21,7 +23,7 @@ class FlowSheets : public HostTest {
     return out;
   }
   BGB_CSheet* named(const char* name) {
-    BGB_CSheet* s = hs::fig::addSheet(zum, name);
+    BGB_CSheet* s = hs::test::addSheet(zum, name);
     return s;
   }
   BGB_CZum* zum = nullptr;
@@ -48,7 +50,7 @@ TEST_F(FlowSheets, AMissingSheetIsMadeAtTheEndAndAnExistingOneIsKeptAndShown) {
   EXPECT_TRUE(made->dispEnabled);
 
   made->DispEnable(0);
-  B_FigNode* fig = hs::fig::createFigure(made, FIG_KIND_TEXT);
+  B_FigNode* fig = hs::test::makeFigure(made, FIG_KIND_TEXT);
   EXPECT_EQ(acmdFlowCreateSheet(zum, "管サイズ変更", 0), made);
   EXPECT_TRUE(made->dispEnabled);
   EXPECT_TRUE(bfigIsAlive(fig));
@@ -59,9 +61,9 @@ TEST_F(FlowSheets, RecreatingDeletesTheFirstSheetOfTheNameWithItsFigures) {
   BGB_CSheet* first = named("流量エラー");
   BGB_CSheet* second = named("流量エラー");
   BGB_CSheet* other = named("平面");
-  B_FigNode* onFirst = hs::fig::createFigure(first, FIG_KIND_TEXT);
-  B_FigNode* onSecond = hs::fig::createFigure(second, FIG_KIND_TEXT);
-  B_FigNode* onOther = hs::fig::createFigure(other, FIG_KIND_TEXT);
+  B_FigNode* onFirst = hs::test::makeFigure(first, FIG_KIND_TEXT);
+  B_FigNode* onSecond = hs::test::makeFigure(second, FIG_KIND_TEXT);
+  B_FigNode* onOther = hs::test::makeFigure(other, FIG_KIND_TEXT);
   const size_t sheetsBefore = names().size();
 
   BGB_CSheet* fresh = acmdFlowCreateSheet(zum, "流量エラー", 1);
@@ -74,7 +76,7 @@ TEST_F(FlowSheets, RecreatingDeletesTheFirstSheetOfTheNameWithItsFigures) {
   EXPECT_FALSE(bfigIsAlive(onFirst));
   EXPECT_TRUE(bfigIsAlive(onSecond));
   EXPECT_TRUE(bfigIsAlive(onOther));
-  for (B_FigNode* f : hs::fig::figures(zum)) EXPECT_NE(bfigGetNodeSheet(f), first);
+  for (B_FigNode* f : hs::test::figures(zum)) EXPECT_NE(bfigGetNodeSheet(f), first);
 
   // Sheets made after a deletion still join the drawing.
   BGB_CSheet* later = acmdFlowCreateSheet(zum, "管サイズ変更", 0);

@@ -23,7 +23,6 @@
 #include "temp_folder.h"
 #include "wizard.h"
 #include "ventui.h"
-#include "figstore_internal.h"
 #include "win32/win32_internal.h"
 
 using nlohmann::json;
@@ -57,7 +56,7 @@ class Annot : public hs::test::SessionTest {
     SessionTest::SetUp();
     ASSERT_TRUE(run("load aerolith\nnew\nset divideStraight 0\n"));
   }
-  json drawing() { return json::parse(hs::fig::drawingJson()); }
+  json drawing() { return json::parse(hs::test::drawingJson()); }
   // The top-level figures of an extended kind.
   std::vector<json> figures(const char* kind) {
     std::vector<json> out;
@@ -165,7 +164,7 @@ TEST_F(AnnotLead, LeaderRunsFromThePickThroughTheBaseAlongTheTextsOnTheChosenSid
     ASSERT_TRUE(run(std::string("move ") + c.side + "\npoint " + c.side + "\nkey escape\n"));
     // the last leg is as long as the text is wide: half a text height a byte (a new drawing's
     // texts are of its settings' word pattern 1, 3.5 mm on paper)
-    const double len = 3.5 * hs::fig::currentDrawing()->scaleDen / 2 * 7;   // "400x300"
+    const double len = 3.5 * hs::test::drawing()->scaleDen / 2 * 7;   // "400x300"
     const std::vector<json> leads = figures("0x60150");
     ASSERT_EQ(leads.size(), 1u);
     const json& pts = leads[0]["points"];
@@ -213,7 +212,7 @@ TEST_F(AnnotLead, AngleCandidatesComeFromTheMemberAndCycleBackToTheFirst) {
                              std::to_string(500 + 1000 * std::sin(angle * r));
     ASSERT_TRUE(run("run batdisp 501\npick " + std::to_string(second) + "\npanel 3784 1\n" + keys +
                     "point 6000 500\npoint " + side + "\nkey escape\n"));
-    const double len = 3.5 * hs::fig::currentDrawing()->scaleDen / 2 * 5;   // "φ250": φ is two bytes
+    const double len = 3.5 * hs::test::drawing()->scaleDen / 2 * 5;   // "φ250": φ is two bytes
     const std::vector<json> leads = figures("0x60150");
     ASSERT_EQ(leads.size(), 1u);
     expectPoint(leads[0]["points"][2], 6000 + len * std::cos(angle * r), 500 + len * std::sin(angle * r));
@@ -230,10 +229,10 @@ class AnnotYoto : public Annot {
  protected:
   // The usage symbol the drawing's usage table gives the member's usage row.
   std::string usageSymbol(uint32_t id) {
-    BGB_CZum* zum = hs::fig::currentDrawing();
+    BGB_CZum* zum = hs::test::drawing();
     B_FigNode* m = bfigNode(zum, id);
     ZBA_Route route{};
-    EXPECT_TRUE(bzaRead(hs::fig::data(m)->attrs[BZA_ROUTE], &route));
+    EXPECT_TRUE(bzaRead(hs::test::attrGroup(m, BZA_ROUTE), &route));
     const ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(zum);
     const bool duct = route.sysClass == 2 || route.sysClass == 3;
     std::string cp932 = duct ? shoki->ductYoto[route.usage].symbol : shoki->pipeYoto[route.usage].symbol;
@@ -435,9 +434,9 @@ TEST_F(AnnotSize, PipeSizesAreTheMastersSizesOfThePipeKind) {
     SCOPED_TRACE(c.ownKind);
     SetUp();
     ASSERT_TRUE(run("set divideStraight 1\n" + drawRun5000(kPipe)));
-    BGB_CZum* zum = hs::fig::currentDrawing();
+    BGB_CZum* zum = hs::test::drawing();
     ZBA_Route route{};
-    ASSERT_TRUE(bzaRead(hs::fig::data(bfigNode(zum, memberId()))->attrs[BZA_ROUTE], &route));
+    ASSERT_TRUE(bzaRead(hs::test::attrGroup(bfigNode(zum, memberId()), BZA_ROUTE), &route));
     std::string code(ZGB_sCSys.GetShoki(zum)->pipeYoto[route.usage].pipeFamily, 4);
     for (char& ch : code) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     std::vector<KmtRecordSpec> blocks = {{"PXXX", {15, 20}}, {"PFLG", {50, 65, 80}}};

@@ -31,7 +31,9 @@
 #include "session.h"
 #include "zbl_connect.h"
 #include "zlm_trans3d.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
+#include "figure_maker.h"
+#include "drawing_maker.h"
 #include "win32/win32_internal.h"
 
 namespace {
@@ -211,11 +213,11 @@ TEST(AnnotHelpers, AnglesComeToReadingDirection) {
 class AnnotBlocks : public HostTest {};
 
 TEST_F(AnnotBlocks, SanitaryFiguresTakeTheSecondSettingsBlock) {
-  BGB_CZum* zum = hs::fig::currentDrawing();
-  BGB_CSheet* sheet = hs::fig::sheets(zum).at(0);
-  B_FigNode* air = hs::fig::createFigure(sheet, 0x500);
-  B_FigNode* sanitary = hs::fig::createFigure(sheet, 0x600);
-  B_FigNode* part = hs::fig::createFigure(sheet, 0x60120);
+  BGB_CZum* zum = hs::test::drawing();
+  BGB_CSheet* sheet = hs::test::sheetsOf(zum).at(0);
+  B_FigNode* air = hs::test::makeFigure(sheet, 0x500);
+  B_FigNode* sanitary = hs::test::makeFigure(sheet, 0x600);
+  B_FigNode* part = hs::test::makeFigure(sheet, 0x60120);
   ZGB_CZZumGblPair* pair = ZGB_sCSys.GetZZumGbl(zum, 0);
   ASSERT_NE(pair, nullptr);
   ASSERT_NE(pair->first, nullptr);
@@ -540,8 +542,10 @@ class LeadSetSeen : public ACD_CBokiLeadSet {
 TEST_F(AnnotDialogs, LeaderSamplesTakeTheChosenColourAndByLayerTheCurrentLayers) {
   const int32_t layer = bgbLayerAdd(zum, 0, "引出線");
   ASSERT_GT(layer, 0);
-  for (hs::fig::Layer& l : hs::fig::layers(zum))
-    if (l.number == layer) l.color = 6;
+  hs::test::LayerView coloured;
+  ASSERT_TRUE(hs::test::findLayer(zum, layer, &coloured));
+  coloured.color = 6;
+  ASSERT_TRUE(hs::test::writeLayer(zum, coloured));
   ASSERT_EQ(bgbLayerSetActive(zum, layer), 1);
   struct Case {
     const char8_t* actions;   // session lines (UTF-8)
@@ -598,10 +602,11 @@ TEST_F(AnnotDialogs, DrawingLayerIsTheCurrentOneOrElseTheFirstDefined) {
     SCOPED_TRACE(c.what);
     ASSERT_EQ(bgbLayerSetActive(zum, c.current), 1);
     std::vector<std::pair<int32_t, std::string>> kept;
-    for (hs::fig::Layer& l : hs::fig::layers(zum))
+    for (hs::test::LayerView l : hs::test::layersOf(zum))
       if ((c.blankCurrent && l.number == c.current) || (c.blankFirst && l.number == first)) {
         kept.emplace_back(l.number, l.name);
         l.name.clear();
+        ASSERT_TRUE(hs::test::writeLayer(zum, l));
       }
     BGB_CIfLayerSysData sys;
     EXPECT_EQ(acdLayerSysDataOfZum(zum, sys, BGB_LAYER_KEY_CURRENT).GetLayerNo(), c.current);
@@ -609,9 +614,12 @@ TEST_F(AnnotDialogs, DrawingLayerIsTheCurrentOneOrElseTheFirstDefined) {
     EXPECT_EQ(got.GetNumber(), c.want);
     EXPECT_EQ(got.GetZum(), zum);
     EXPECT_FALSE(got.IsUndefined());
-    for (hs::fig::Layer& l : hs::fig::layers(zum))
+    for (hs::test::LayerView l : hs::test::layersOf(zum))
       for (const auto& [n, name] : kept)
-        if (l.number == n) l.name = name;
+        if (l.number == n) {
+          l.name = name;
+          ASSERT_TRUE(hs::test::writeLayer(zum, l));
+        }
   }
 }
 

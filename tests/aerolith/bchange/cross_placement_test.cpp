@@ -16,7 +16,7 @@
 
 #include "codekit.h"
 #include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "figure_by_code.h"
 #include "bzicreate.h"
 #include "partengine.h"
@@ -54,13 +54,13 @@ key escape
 expect idle
 )";
 
-const std::vector<FigPort>& portsOf(B_FigNode* n) { return hs::fig::data(n)->ports; }
+std::vector<hs::test::PortView> portsOf(B_FigNode* n) { return hs::test::portsOf(n); }
 
 // The tee taken out and a cross of its family made in its place: its centre, run ends and the two
 // branch ends square to the run on either side, every end of 50, joined where its run ends meet
 // the straights.
 B_FigNode* crossForTee(B_FigNode* tee) {
-  const std::vector<tagRPT3> axis = hs::fig::data(tee)->points;
+  const std::vector<tagRPT3> axis = hs::test::axisOf(tee);
   BGB_CZum* zum = bfigGetNodeZum(tee);
   if (axis.size() != 4 || !zum) return nullptr;
   const tagRPT3 c = axis[0], b = axis[3];
@@ -97,7 +97,7 @@ TEST_P(CrossPlacement, TheChoiceKeyGoesThroughTheTurnsOfOneWayRoundFirst) {
   auto session = std::make_unique<hs::app::Session>();
   std::ostringstream err;
   ASSERT_TRUE(session->runText("drawing", kDrawing, err)) << err.str();
-  B_FigNode* tee = figureWithCode(hs::fig::currentDrawing(), "JNEJT92LFR");
+  B_FigNode* tee = figureWithCode(hs::test::drawing(), "JNEJT92LFR");
   ASSERT_TRUE(tee);
   B_FigNode* made = crossForTee(tee);
   ASSERT_TRUE(made);
@@ -113,9 +113,9 @@ TEST_P(CrossPlacement, TheChoiceKeyGoesThroughTheTurnsOfOneWayRoundFirst) {
                                              "key enter\nexpect status 0x2000022\nkey escape\nexpect idle\n",
                                err))
       << err.str();
-  B_FigNode* cross = figureWithCode(hs::fig::currentDrawing(), "JTSPT93L00");
+  B_FigNode* cross = figureWithCode(hs::test::drawing(), "JTSPT93L00");
   ASSERT_TRUE(cross) << c.keys;
-  const std::vector<FigPort>& ps = portsOf(cross);
+  const std::vector<hs::test::PortView>& ps = portsOf(cross);
   ASSERT_EQ(ps.size(), 4u);
   EXPECT_NEAR(ps[0].pos.x, c.firstX, 1e-6) << c.keys;
   EXPECT_EQ(ps[0].partner, static_cast<uint32_t>(c.firstPartner)) << c.keys;

@@ -19,6 +19,7 @@
 #include "zbzi.h"
 #include "zco_compdisp.h"
 #include "zco_comppiece.h"
+#include "drawing_view.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ TEST_F(CompPieces, PiecesTakeTheLookAndOpenPortsTakeMatingFlanges) {
     EXPECT_EQ(acmdBziCompPieceAttr(comp, 0, &out, look()), 1);
     ASSERT_EQ(out.size(), 2 + c.flanges);
     for (size_t i = 0; i < 2; ++i) {
-      EXPECT_EQ(out[i], zcoCompPieceAt(comp, hs::fig::data(comp)->ports[i].pos, nullptr));
+      EXPECT_EQ(out[i], zcoCompPieceAt(comp, hs::test::port(comp, i).pos, nullptr));
       B_CFormVctPt f;
       ASSERT_EQ(bobjGetForm(out[i], &f), 1);
       EXPECT_EQ(f.color, 3u);
@@ -93,8 +94,8 @@ TEST_F(CompPieces, PiecesTakeTheLookAndOpenPortsTakeMatingFlanges) {
     // Each flange stands outside its port, joined to the unit.
     for (size_t i = 2; i < out.size(); ++i) {
       EXPECT_EQ(code(out[i]), "ZFLGPLT10S");
-      EXPECT_EQ(hs::fig::data(out[i])->ports[0].partner, comp->id);
-      EXPECT_EQ(hs::fig::data(comp)->ports[i - 2].partner, out[i]->id);
+      EXPECT_EQ(hs::test::port(out[i], 0).partner, comp->id);
+      EXPECT_EQ(hs::test::port(comp, i - 2).partner, out[i]->id);
     }
   }
 }
@@ -108,7 +109,7 @@ TEST_F(CompPieces, AUnitWithOnePortTakesTheLookButNoFlange) {
   B_CFormVctPt f;
   ASSERT_EQ(bobjGetForm(out[0], &f), 1);
   EXPECT_EQ(f.lineWidth, 4);
-  EXPECT_EQ(hs::fig::data(comp)->ports[0].partner, 0u);
+  EXPECT_EQ(hs::test::port(comp, 0).partner, 0u);
 }
 
 TEST_F(CompPieces, FlangedNeighbours) {
@@ -126,7 +127,7 @@ TEST_F(CompPieces, FlangedNeighbours) {
       B_FigNode* n = part(c.neighbour, {1000, y, 0}, {1200, y, 0}, 65, 0, 0);
       ASSERT_NE(n, nullptr);
       zfigSetBziSetugoInfo(pipe, 0, 0, nullptr, nullptr);
-      ASSERT_EQ(hs::fig::data(pipe)->ports[1].partner, n->id);
+      ASSERT_EQ(hs::test::port(pipe, 1).partner, n->id);
       EXPECT_EQ(acmdBziIsPairType(Z_CBzi(n, 0)), 0);   // no part of the tables is of a pair type
     }
     EXPECT_EQ(acmdBziHasFlangedNeighbour(pipe), c.flanged);

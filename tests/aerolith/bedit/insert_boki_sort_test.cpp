@@ -12,6 +12,8 @@
 #include "ACD/AcmdBziSounyuBoki.h"
 #include "codekit.h"
 #include "member_msgs.h"
+#include "drawing_view.h"
+#include "figure_maker.h"
 
 namespace {
 
@@ -116,8 +118,8 @@ TEST_F(BokiSort, ALeaderGroupMakesTheFullPass) {
   EXPECT_EQ(plain.hasLeads, 0);
   EXPECT_EQ(plain.fullPass, 0);
   // A leader from the duct bent at the text's point.
-  B_FigNode* lead = hs::fig::createFigure(sheet, 0x60150);
-  hs::fig::data(lead)->points = {{1000, 0, 0}, {1000, 500, 0}, {1500, 500, 0}};
+  B_FigNode* lead = hs::test::makeFigure(sheet, 0x60150);
+  hs::test::setPoints(lead, {{1000, 0, 0}, {1000, 500, 0}, {1500, 500, 0}});
   bfigSetConnect(d, ZBO_LEAD_FIRST, lead);
   ZBO_CBokiLeadMap leads;
   EXPECT_EQ(zboBokiLeadGetGroup(d, &leads), 1);

@@ -8,7 +8,8 @@
 
 #include "bzicreate.h"
 #include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
+#include "drawing_maker.h"
 #include "part_record.h"
 #include "generator_args.h"
 
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
   const std::string dir = argv[1];
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
-  BGB_CZum* zum = hs::fig::newDrawing();
+  BGB_CZum* zum = hs::test::newDrawing();
   BGB_CSheet* sheet = zum->firstSheet;
   tagACD_BziCreateParm rec;
   tagACD_BziAttrRec attr;
@@ -31,7 +32,7 @@ int main(int argc, char** argv) {
   for (int k = 0; k < 4; ++k) attr.refr1[k] = 15.88, attr.refr2[k] = 9.52;
   if (!bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1)) return 1;
   std::string error;
-  if (!hs::fig::saveDrawing(dir + "/reiflexup.db", &error)) {
+  if (!hs::test::saveDrawing(dir + "/reiflexup.db", &error)) {
     std::fprintf(stderr, "make_reiflex: %s\n", error.c_str());
     return 1;
   }

@@ -23,7 +23,8 @@
 #include "framekit.h"
 #include "zfg_reibai.h"
 #include "member_msgs.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
+#include "figure_maker.h"
 #include "partengine_internal.h"
 #include "wizard.h"
 #include "hostapp.h"
@@ -42,7 +43,7 @@ class BranchStep : public HostTest {
     HostTest::SetUp();
     routeResetRecords();
     if (!wz::hasLookup()) wz::addLookup("aerolith", reinterpret_cast<BCD_SearchFunc>(&Aerolith_Search));
-    zum = hs::fig::currentDrawing();
+    zum = hs::test::drawing();
     BGB_sCSys.curZid = zum->zid;
     ZGB_sCSys.GetShoki(zum)->general.divideStraight = 0;
   }
@@ -81,36 +82,34 @@ class BranchStep : public HostTest {
   // A unit placed at (1000, 3000) with its outline to (2500, 3800) and two rectangular ports
   // facing +x at (2500, 3200) and (2500, 3600), 900 up, and their port figures.
   B_FigNode* unit() {
-    B_FigNode* u = hs::fig::createFigure(zum->firstSheet, 0x50120);
-    hs::fig::data(u)->points = {{1000, 3000, 0}, {2500, 3000, 0}, {2500, 3800, 0}, {1000, 3800, 0}};
-    std::vector<FigPort> ports(2);
+    B_FigNode* u = hs::test::makeFigure(zum->firstSheet, 0x50120);
+    hs::test::setPoints(u, {{1000, 3000, 0}, {2500, 3000, 0}, {2500, 3800, 0}, {1000, 3800, 0}});
+    std::vector<hs::test::PortView> ports(2);
     for (int k = 0; k < 2; ++k) {
       ports[k].pos = {2500, k == 0 ? 3200.0 : 3600.0, 900};
       ports[k].dir = {1, 0, 0};
       ports[k].size[0] = 500;
       ports[k].size[1] = 300;
-      std::memcpy(ports[k].family, "DDCT", 4);
+      ports[k].family = std::string("DDCT", 4);
     }
-    hs::fig::data(u)->ports = ports;
-    hs::fig::createFigure(zum->firstSheet, FIG_KIND_PORT, u);
-    hs::fig::createFigure(zum->firstSheet, FIG_KIND_PORT, u);
-    hs::fig::touch(u);
+    hs::test::setPorts(u, ports);
+    hs::test::makeFigure(zum->firstSheet, FIG_KIND_PORT, u);
+    hs::test::makeFigure(zum->firstSheet, FIG_KIND_PORT, u);
     return u;
   }
   // A unit over (x0, y0)-(x1, y1) with one round port of 250 at `at` facing `dir`, and its port
   // figure.
   B_FigNode* roundPortUnit(double x0, double y0, double x1, double y1, tagRPT3 at, tagRPT3 dir,
                            const char* family = "DSPI", int16_t size = 250) {
-    B_FigNode* u = hs::fig::createFigure(zum->firstSheet, 0x50120);
-    hs::fig::data(u)->points = {{x0, y0, at.z}, {x1, y0, at.z}, {x1, y1, at.z}, {x0, y1, at.z}};
-    std::vector<FigPort> ports(1);
+    B_FigNode* u = hs::test::makeFigure(zum->firstSheet, 0x50120);
+    hs::test::setPoints(u, {{x0, y0, at.z}, {x1, y0, at.z}, {x1, y1, at.z}, {x0, y1, at.z}});
+    std::vector<hs::test::PortView> ports(1);
     ports[0].pos = at;
     ports[0].dir = dir;
     ports[0].size[0] = size;
-    std::memcpy(ports[0].family, family, 4);
-    hs::fig::data(u)->ports = ports;
-    hs::fig::createFigure(zum->firstSheet, FIG_KIND_PORT, u);
-    hs::fig::touch(u);
+    ports[0].family = std::string(family, 4);
+    hs::test::setPorts(u, ports);
+    hs::test::makeFigure(zum->firstSheet, FIG_KIND_PORT, u);
     return u;
   }
   // One pass of the step's engine from the run picked at (1000, 0): its source run, panel and
@@ -370,14 +369,14 @@ TEST_F(BranchStep, TheBranchSizeGoesBackToThePortItLeaves) {
   ASSERT_TRUE(wz::key(wz::Key::Enter));
   EXPECT_EQ(wz::lastStatus(), bcdTake(2));
   size_t previewForms = 0;
-  for (const hs::fig::TempDisplay& d : hs::fig::tempDisplays())
+  for (const hs::test::TempDisplayView& d : hs::test::tempDisplays())
     if (d.live && d.color == 0x7F100011) previewForms = d.forms;
   const std::set<uint32_t> before = ids();
   ASSERT_TRUE(wz::key(wz::Key::Enter));
   EXPECT_EQ(wz::lastStatus(), 0x2000022);
   EXPECT_EQ(outlinesSince(before).size(), previewForms);
   EXPECT_GT(previewForms, 0u);
-  for (const hs::fig::TempDisplay& d : hs::fig::tempDisplays()) EXPECT_FALSE(d.live && d.color == 0x7F100011);
+  for (const hs::test::TempDisplayView& d : hs::test::tempDisplays()) EXPECT_FALSE(d.live && d.color == 0x7F100011);
   struct Case {
     int port;
     uint8_t kind;
@@ -497,7 +496,7 @@ void BranchStep::risingAndDropping(bool pipeRun, const char* crossCode, const ch
     if (std::string(code) == crossCode) cross = bfigNode(zum, id);
   }
   ASSERT_TRUE(cross);
-  const std::vector<FigPort>& ports = hs::fig::data(cross)->ports;
+  const std::vector<hs::test::PortView>& ports = hs::test::portsOf(cross);
   ASSERT_EQ(ports.size(), 4u);
   int up = -1, down = -1;
   for (int k = 0; k < 4; ++k) {
@@ -507,8 +506,8 @@ void BranchStep::risingAndDropping(bool pipeRun, const char* crossCode, const ch
   }
   ASSERT_TRUE(up >= 0 && down >= 0);
   auto farEnd = [&](int k) {
-    const FigData* d = hs::fig::data(bfigNode(zum, ports[k].partner));
-    return d->ports[0].partner == cross->id ? d->ports[1] : d->ports[0];
+    const std::vector<hs::test::PortView> d = hs::test::portsOf(bfigNode(zum, ports[k].partner));
+    return d[0].partner == cross->id ? d[1] : d[0];
   };
   EXPECT_EQ(farEnd(up).partner, above->id);
   EXPECT_DOUBLE_EQ(farEnd(up).pos.z, 2900);

@@ -10,7 +10,8 @@
 #include <string>
 
 #include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
+#include "drawing_maker.h"
 #include "forms.h"
 #include "parts_library.h"
 #include "zco_comp.h"
@@ -55,7 +56,7 @@ B_FigNode* polyline(BGB_CSheet* sheet, const std::vector<tagRPT3>& pts) {
 }
 
 bool writeDrawing(const std::string& dir) {
-  BGB_CZum* zum = hs::fig::currentDrawing();
+  BGB_CZum* zum = hs::test::drawing();
   BGB_CSheet* sheet = zum->firstSheet;
   if (!polyline(sheet, {{0, 0, 0}, {600, 0, 0}, {600, 400, 0}, {0, 400, 0}, {0, 0, 0}}) ||
       !polyline(sheet, {{0, 0, 0}, {600, 400, 0}}) || !polyline(sheet, {{0, 500, 0}, {600, 500, 0}, {600, 700, 0}}))
@@ -73,7 +74,7 @@ bool writeDrawing(const std::string& dir) {
   attrs.Add(r);
   if (bobjSend(comp, ZCO_MSG_SIYO_SET, &attrs) != 0) return false;
   std::string error;
-  if (!hs::fig::saveDrawing(dir + "/plain.db", &error)) {
+  if (!hs::test::saveDrawing(dir + "/plain.db", &error)) {
     std::fprintf(stderr, "make_stocks: %s\n", error.c_str());
     return false;
   }

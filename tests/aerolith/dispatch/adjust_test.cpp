@@ -6,6 +6,7 @@
 #include "AcmdRootMember.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
+#include "drawing_view.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ TEST_F(Adjust, LevelElbowTurnsTheDuctOnItsSideOnlyStrictlyBetween45And135Degrees
     // joined.
     const auto figs = parts();
     int elbows = 0;
-    for (B_FigNode* n : figs) elbows += hs::fig::data(n)->code.find("D91") != std::string::npos;
+    for (B_FigNode* n : figs) elbows += hs::test::codeOf(n).find("D91") != std::string::npos;
     EXPECT_EQ(elbows, 1);
     EXPECT_GE(figs.size(), 2u);
     expectMeetingPortsJoined();

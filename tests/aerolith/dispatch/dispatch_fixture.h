@@ -22,6 +22,7 @@
 #include "AcmdRunKind.h"
 #include "AcmdRouteTempObj.h"
 #include "../../support/route_reset.h"
+#include "drawing_view.h"
 
 class Dispatcher : public Fittings {
  protected:
@@ -39,7 +40,7 @@ class Dispatcher : public Fittings {
   }
   // A fresh run: the route records as the point step sets them up, the drawing empty.
   void reset() {
-    for (B_FigNode* n : hs::fig::figures(zum)) bobjDelete(n, 0);
+    for (B_FigNode* n : hs::test::figures(zum)) bobjDelete(n, 0);
     routeResetRecords();
     for (auto& m : acmdRootRun.member) acmdRouteEndInit(&m);
     routeContextBound();
@@ -107,15 +108,15 @@ class Dispatcher : public Fittings {
     dispatch(p, ACD_BUILD_COMMIT);
   }
 
-  std::vector<B_FigNode*> parts() { return hs::fig::figures(zum); }
+  std::vector<B_FigNode*> parts() { return hs::test::figures(zum); }
   // Every port of every part that meets another part's port is joined to it.
   void expectMeetingPortsJoined() {
     const auto figs = parts();
     for (B_FigNode* a : figs)
       for (B_FigNode* b : figs) {
         if (a == b) continue;
-        for (const FigPort& p : hs::fig::data(a)->ports)
-          for (const FigPort& q : hs::fig::data(b)->ports)
+        for (const hs::test::PortView& p : hs::test::portsOf(a))
+          for (const hs::test::PortView& q : hs::test::portsOf(b))
             if (dist(p.pos, q.pos) < 0.01) {
               EXPECT_EQ(p.partner, b->id) << "figure " << a->id << " and " << b->id << dumpParts();
             }
@@ -125,8 +126,8 @@ class Dispatcher : public Fittings {
   std::string dumpParts() {
     std::string r;
     for (B_FigNode* n : parts()) {
-      r += "\n" + std::to_string(n->id) + " " + hs::fig::data(n)->code;
-      for (const FigPort& q : hs::fig::data(n)->ports) {
+      r += "\n" + std::to_string(n->id) + " " + hs::test::codeOf(n);
+      for (const hs::test::PortView& q : hs::test::portsOf(n)) {
         char b[96];
         std::snprintf(b, sizeof b, " (%.1f,%.1f,%.1f)->%u", q.pos.x, q.pos.y, q.pos.z, q.partner);
         r += b;
@@ -138,7 +139,7 @@ class Dispatcher : public Fittings {
   std::vector<tagRPT3> openPorts() {
     std::vector<tagRPT3> r;
     for (B_FigNode* n : parts())
-      for (const FigPort& p : hs::fig::data(n)->ports)
+      for (const hs::test::PortView& p : hs::test::portsOf(n))
         if (!p.partner) r.push_back(p.pos);
     return r;
   }

@@ -7,6 +7,7 @@
 #include "AcmdRootMember.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
+#include "drawing_view.h"
 
 namespace {
 
@@ -193,7 +194,7 @@ TEST_F(Dispatcher, RectangularRunFromARoundEndLiesAtTheAlignedLevel) {
     const double shift = 0.5 * ratio * (400 - 200), z = align == 1 ? shift : align == 2 ? -shift : 0;
     // Every port past the round duct lies at the aligned level.
     for (B_FigNode* n : parts()) {
-      for (const FigPort& q : hs::fig::data(n)->ports) {
+      for (const hs::test::PortView& q : hs::test::portsOf(n)) {
         if (q.pos.x > 3000 + 1e-6) {
           EXPECT_NEAR(q.pos.z, z, 1e-6) << dumpParts();
         }

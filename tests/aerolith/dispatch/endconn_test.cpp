@@ -4,6 +4,7 @@
 #include "dispatch_fixture.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
+#include "drawing_view.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ class EndConn : public Dispatcher {
   }
   int count(const char* kindPart) {
     int n = 0;
-    for (B_FigNode* f : parts()) n += hs::fig::data(f)->code.find(kindPart) != std::string::npos;
+    for (B_FigNode* f : parts()) n += hs::test::codeOf(f).find(kindPart) != std::string::npos;
     return n;
   }
   B_FigNode* member = nullptr;

@@ -8,6 +8,7 @@
 #include "AcmdRootData.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
+#include "drawing_view.h"
 
 #include <algorithm>
 
@@ -33,7 +34,7 @@ class MultiPoint : public Dispatcher {
   }
   int count(const char* code) {
     int n = 0;
-    for (B_FigNode* f : parts()) n += hs::fig::data(f)->code.find(code) != std::string::npos;
+    for (B_FigNode* f : parts()) n += hs::test::codeOf(f).find(code) != std::string::npos;
     return n;
   }
 };
@@ -61,8 +62,8 @@ TEST_F(MultiPoint, EveryCornerTurnsWithAnElbowAndTheRunEndsAtTheLastPick) {
     // add up to no more than the leg.
     double along = 0;
     for (B_FigNode* f : parts()) {
-      const auto& ports = hs::fig::data(f)->ports;
-      if (ports.size() != 2 || hs::fig::data(f)->code.find(c.elbowCode) != std::string::npos) continue;
+      const auto& ports = hs::test::portsOf(f);
+      if (ports.size() != 2 || hs::test::codeOf(f).find(c.elbowCode) != std::string::npos) continue;
       const tagRPT3 a = ports[0].pos, b = ports[1].pos;
       if (std::fabs(a.y - b.y) < 1 && std::fabs(a.y) < 250 * ratio) along += std::fabs(a.x - b.x);
     }
@@ -78,9 +79,9 @@ TEST_F(MultiPoint, RoundDuctRunWithA45DegreeTurnIsJoinedThroughout) {
   ASSERT_EQ(open.size(), 2u) << dumpParts();
   // The first piece is trimmed to the elbow, which sits at the corner; the run ends at the pick.
   for (B_FigNode* f : parts()) {
-    const auto& ports = hs::fig::data(f)->ports;
-    if (hs::fig::data(f)->code.find("D41") == std::string::npos) continue;
-    for (const FigPort& p : ports) EXPECT_LT(std::hypot(p.pos.x - 3000, p.pos.y), 200);
+    const auto& ports = hs::test::portsOf(f);
+    if (hs::test::codeOf(f).find("D41") == std::string::npos) continue;
+    for (const hs::test::PortView& p : ports) EXPECT_LT(std::hypot(p.pos.x - 3000, p.pos.y), 200);
   }
   EXPECT_TRUE((std::hypot(open[0].x, open[0].y) < 0.01 && std::hypot(open[1].x - 5000, open[1].y - 2000) < 0.01) ||
               (std::hypot(open[1].x, open[1].y) < 0.01 && std::hypot(open[0].x - 5000, open[0].y - 2000) < 0.01))
@@ -108,16 +109,16 @@ TEST_F(MultiPoint, RectangularDuctRunWithTwo90DegreeTurnsIsJoinedThroughout) {
   const auto onFirstLeg = [&](const tagRPT3& p) { return std::fabs(p.y - start.y) < off; };
   double port = -1;
   for (B_FigNode* f : parts()) {
-    if (hs::fig::data(f)->code.find("D91") == std::string::npos) continue;
-    for (const FigPort& p : hs::fig::data(f)->ports)
+    if (hs::test::codeOf(f).find("D91") == std::string::npos) continue;
+    for (const hs::test::PortView& p : hs::test::portsOf(f))
       if (onFirstLeg(p.pos)) port = p.pos.x;
   }
   ASSERT_GT(port, 0) << dumpParts();
   EXPECT_LT(port, c.points[1].x) << dumpParts();   // the elbow sits inside the corner
   bool endsAtPort = false;
   for (B_FigNode* f : parts()) {
-    const auto& ports = hs::fig::data(f)->ports;
-    if (ports.size() != 2 || hs::fig::data(f)->code.find("D91") != std::string::npos) continue;
+    const auto& ports = hs::test::portsOf(f);
+    if (ports.size() != 2 || hs::test::codeOf(f).find("D91") != std::string::npos) continue;
     if (!onFirstLeg(ports[0].pos) || !onFirstLeg(ports[1].pos)) continue;
     const double reach = std::max(ports[0].pos.x, ports[1].pos.x);
     EXPECT_LE(reach, port + 0.01) << dumpParts();
@@ -178,9 +179,10 @@ TEST_F(MultiPoint, RectangularCornersOfEveryKindAreJoinedThroughout) {
         << dumpParts();
     double longest = 0;
     for (B_FigNode* f : parts()) {
-      const auto* d = hs::fig::data(f);
+      const hs::test::FigureView dView = hs::test::view(f);
+      const hs::test::FigureView* d = &dView;
       if (d->code.find("D01STT") == std::string::npos) continue;
-      for (const FigPort& p : d->ports) {
+      for (const hs::test::PortView& p : d->ports) {
         EXPECT_EQ(p.size[0], 400) << dumpParts();
         EXPECT_EQ(p.size[1], 300) << dumpParts();
       }
@@ -206,7 +208,7 @@ TEST_F(MultiPoint, RoundAndPipeRunsWithRightAngleTurnsBothWaysAreJoinedThroughou
     draw(c);
     EXPECT_EQ(count(c.elbowCode), c.elbows) << dumpParts();
     for (B_FigNode* f : parts())
-      for (const FigPort& p : hs::fig::data(f)->ports)
+      for (const hs::test::PortView& p : hs::test::portsOf(f))
         EXPECT_FALSE(std::fabs(p.pos.x) < 1 && p.pos.y > 1) << "a piece on the y axis at the run's start\n"
                                                              << dumpParts();
     expectMeetingPortsJoined();

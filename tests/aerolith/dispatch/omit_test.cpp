@@ -6,6 +6,7 @@
 
 #include "win32/win32_internal.h"
 #include "AcmdRunKind.h"
+#include "drawing_view.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ class OmitMarks : public Dispatcher {
   int straightsOnFirstLeg() {
     int n = 0;
     for (B_FigNode* f : parts()) {
-      const auto& p = hs::fig::data(f)->ports;
+      const auto& p = hs::test::portsOf(f);
       n += p.size() == 2 && std::fabs(p[0].pos.y) < 1 && std::fabs(p[1].pos.y) < 1;
     }
     return n;

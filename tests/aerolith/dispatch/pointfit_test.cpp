@@ -12,6 +12,7 @@
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
 #include "../../support/route_reset.h"
+#include "drawing_view.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ class SizeChange : public Fittings {
     acmdRouteMakeSizeChange(acmdRootContext, sheet, &seg, &dir, &fromSz, &toSz, 10.0, kind, 0, jointStyle, side, &forms,
                             -1, -1, mode, force, nullptr, 0);
   }
-  std::vector<B_FigNode*> parts() { return hs::fig::figures(zum); }
+  std::vector<B_FigNode*> parts() { return hs::test::figures(zum); }
   void clear() {
     for (B_FigNode* n : parts()) bobjDelete(n, 0);
   }
@@ -73,10 +74,11 @@ TEST_F(SizeChange, EquivalentPipeSizesNeedAFittingOnlyWhereTheFamilyOrTheCallerA
       continue;
     }
     ASSERT_EQ(figs.size(), 1u);
-    const FigData* d = hs::fig::data(figs[0]);
+    const hs::test::FigureView dView = hs::test::view(figs[0]);
+    const hs::test::FigureView* d = &dView;
     ASSERT_EQ(d->ports.size(), 2u);
     // The socket sits on the run's line at its end, between the two sizes.
-    for (const FigPort& p : d->ports) {
+    for (const hs::test::PortView& p : d->ports) {
       EXPECT_NEAR(p.pos.y, 0, 1e-6);
       EXPECT_NEAR(p.pos.x, 1000, 100);
     }
@@ -130,14 +132,15 @@ TEST_F(SizeChange, RectangularTransitionLengthFromTheTaperOrTheLengthSetting) {
     EXPECT_NEAR(seg.e.x - seg.s.x, len / 2, 1e-6);
     const auto figs = parts();
     ASSERT_EQ(figs.size(), 1u);
-    const FigData* d = hs::fig::data(figs[0]);
+    const hs::test::FigureView dView = hs::test::view(figs[0]);
+    const hs::test::FigureView* d = &dView;
     ASSERT_GE(d->ports.size(), 2u);
     bool atEnd = false;
-    for (const FigPort& p : d->ports)
+    for (const hs::test::PortView& p : d->ports)
       if (dist(p.pos, {1000, 0, 0}) < 0.01) atEnd = true;
     EXPECT_TRUE(atEnd);
     bool atRun = false;
-    for (const FigPort& p : d->ports)
+    for (const hs::test::PortView& p : d->ports)
       if (dist(p.pos, seg.s) < 0.01) atRun = true;
     EXPECT_TRUE(atRun);
   }
@@ -235,11 +238,12 @@ TEST_F(SizeChange, TheRunGoesOnTheWayItCameFromTheFittingsFarPort) {
     change(c.kind, size(c.from), size(c.to));
     const auto figs = parts();
     ASSERT_EQ(figs.size(), 1u);
-    const FigData* d = hs::fig::data(figs[0]);
+    const hs::test::FigureView dView = hs::test::view(figs[0]);
+    const hs::test::FigureView* d = &dView;
     ASSERT_EQ(d->ports.size(), 2u);
-    const FigPort* atEnd = nullptr;
-    const FigPort* far = nullptr;
-    for (const FigPort& p : d->ports) (dist(p.pos, {1000, 0, 0}) < 0.01 ? atEnd : far) = &p;
+    const hs::test::PortView* atEnd = nullptr;
+    const hs::test::PortView* far = nullptr;
+    for (const hs::test::PortView& p : d->ports) (dist(p.pos, {1000, 0, 0}) < 0.01 ? atEnd : far) = &p;
     ASSERT_NE(atEnd, nullptr);
     ASSERT_NE(far, nullptr);
     EXPECT_EQ(atEnd->size[0], c.from);
@@ -292,7 +296,8 @@ TEST_F(ElbowLeg, MeasuredLegIsTheCornerToPortDistanceOfTheElbowInTheDrawing) {
     ASSERT_NE(ok, 0);
     const auto figs = parts();
     ASSERT_EQ(figs.size(), 1u);
-    const FigData* d = hs::fig::data(figs[0]);
+    const hs::test::FigureView dView = hs::test::view(figs[0]);
+    const hs::test::FigureView* d = &dView;
     ASSERT_GE(d->ports.size(), 2u);
     // Port 1 lies on the incoming line, port 2 on the outgoing one.
     const tagRPT3 p1 = d->ports[0].pos, p2 = d->ports[1].pos;

@@ -11,6 +11,7 @@
 #include "AcmdRootData.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
+#include "drawing_view.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ class RiseCorner : public Dispatcher {
   }
   int count(const char* k) {
     int n = 0;
-    for (B_FigNode* f : parts()) n += hs::fig::data(f)->code.find(k) != std::string::npos;
+    for (B_FigNode* f : parts()) n += hs::test::codeOf(f).find(k) != std::string::npos;
     return n;
   }
   B_FigNode* member = nullptr;
@@ -94,13 +95,13 @@ class RiseThroughDispatcher : public Dispatcher {
   std::vector<B_FigNode*> ofCode(const char* k) {
     std::vector<B_FigNode*> r;
     for (B_FigNode* f : parts())
-      if (hs::fig::data(f)->code.find(k) != std::string::npos) r.push_back(f);
+      if (hs::test::codeOf(f).find(k) != std::string::npos) r.push_back(f);
     return r;
   }
   std::vector<B_FigNode*> texts() {
     std::vector<B_FigNode*> r;
-    for (B_FigNode* f : hs::fig::figures(zum))
-      if (!hs::fig::data(f)->text.empty()) r.push_back(f);
+    for (B_FigNode* f : hs::test::figures(zum))
+      if (!hs::test::textOf(f).empty()) r.push_back(f);
     return r;
   }
 };
@@ -120,7 +121,7 @@ TEST_F(RiseThroughDispatcher, ARiseAtACornerGetsItsTextOnlyWhenTheSettingsAskFor
     dispatch({3000, 3000}, ACD_BUILD_COMMIT);
     const auto elbows = ofCode("D91");
     ASSERT_EQ(elbows.size(), 2u) << dumpParts();
-    B_FigNode* lower = hs::fig::data(elbows[0])->ports[0].pos.z < hs::fig::data(elbows[1])->ports[0].pos.z
+    B_FigNode* lower = hs::test::port(elbows[0], 0).pos.z < hs::test::port(elbows[1], 0).pos.z
                            ? elbows[0] : elbows[1];
     B_FigNode* upper = lower == elbows[0] ? elbows[1] : elbows[0];
     // The run goes on level at the level given, the riser between the elbows' ports.
@@ -181,12 +182,12 @@ TEST_F(RiseThroughDispatcher, AShortRiseClimbsBetweenTwo45DegreeElbowsAndGoesOnT
   fix({3000, 5000});
   const auto elbows = ofCode("D41");
   ASSERT_EQ(elbows.size(), 2u) << dumpParts();
-  B_FigNode* lower = hs::fig::data(elbows[0])->ports[0].pos.z < hs::fig::data(elbows[1])->ports[0].pos.z
+  B_FigNode* lower = hs::test::port(elbows[0], 0).pos.z < hs::test::port(elbows[1], 0).pos.z
                          ? elbows[0] : elbows[1];
   B_FigNode* upper = lower == elbows[0] ? elbows[1] : elbows[0];
   // The upper elbow's ports: one joined to the incline, one to the run on at the new height.
-  for (const FigPort& p : hs::fig::data(upper)->ports) EXPECT_NE(p.partner, 0u) << dumpParts();
-  for (const FigPort& p : hs::fig::data(lower)->ports)
+  for (const hs::test::PortView& p : hs::test::portsOf(upper)) EXPECT_NE(p.partner, 0u) << dumpParts();
+  for (const hs::test::PortView& p : hs::test::portsOf(lower))
     if (p.pos.z > 1) {
       EXPECT_NE(p.partner, 0u) << dumpParts();
     }
@@ -200,10 +201,10 @@ TEST_F(RiseThroughDispatcher, AShortRiseClimbsBetweenTwo45DegreeElbowsAndGoesOnT
   EXPECT_NEAR(segOut.e.y, 5000, 1e-6);
   // Level beyond the upper elbow and on towards the pick.
   for (B_FigNode* f : parts()) {
-    const auto& p = hs::fig::data(f)->ports;
+    const auto& p = hs::test::portsOf(f);
     if (f == upper || p.size() != 2 || p[0].pos.z < 1000 * ratio - 1) continue;
     EXPECT_NEAR(p[0].pos.z, p[1].pos.z, 1e-6) << dumpParts();
-    EXPECT_GE(std::min(p[0].pos.y, p[1].pos.y), hs::fig::data(upper)->ports[1].pos.y - 1e-6) << dumpParts();
+    EXPECT_GE(std::min(p[0].pos.y, p[1].pos.y), hs::test::port(upper, 1).pos.y - 1e-6) << dumpParts();
   }
 }
 

@@ -9,6 +9,7 @@
 #include "AcmdRootMember.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
+#include "drawing_view.h"
 
 namespace {
 
@@ -41,8 +42,8 @@ class StepBack : public Dispatcher {
   std::set<std::string> snapshot() {
     std::set<std::string> r;
     for (B_FigNode* n : parts()) {
-      std::string s = hs::fig::data(n)->code;
-      for (const FigPort& q : hs::fig::data(n)->ports)
+      std::string s = hs::test::codeOf(n);
+      for (const hs::test::PortView& q : hs::test::portsOf(n))
         s += " " + std::to_string(std::lround(q.pos.x)) + "," + std::to_string(std::lround(q.pos.y)) +
              (q.partner ? "*" : "");
       r.insert(s);

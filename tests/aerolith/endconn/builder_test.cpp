@@ -4,6 +4,7 @@
 #include "endconn_fixture.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
+#include "drawing_view.h"
 
 namespace {
 
@@ -211,10 +212,10 @@ TEST_F(Builder, RoundBranchOffARectangularDuctSide) {
       EXPECT_EQ(made.size(), 1u);
     }
     for (B_FigNode* n : made) expectJoinedPortsMeet(n);
-    const std::vector<FigPort> ports = hs::fig::data(piece)->ports;
+    const std::vector<hs::test::PortView> ports = hs::test::portsOf(piece);
     ASSERT_EQ(ports.size(), 2u);
-    const FigPort& face = ports[0].pos.y < ports[1].pos.y ? ports[0] : ports[1];
-    const FigPort& out = ports[0].pos.y < ports[1].pos.y ? ports[1] : ports[0];
+    const hs::test::PortView& face = ports[0].pos.y < ports[1].pos.y ? ports[0] : ports[1];
+    const hs::test::PortView& out = ports[0].pos.y < ports[1].pos.y ? ports[1] : ports[0];
     EXPECT_LT(dist(face.pos, {500, 300, 0}), 1e-6);
     EXPECT_NEAR(out.pos.x, 500, 1e-6);
     if (c.neck == 2) {
@@ -263,10 +264,10 @@ TEST_F(Builder, RoundRunOnARectangularDuctEnd) {
   const std::vector<B_FigNode*> made = added();
   ASSERT_EQ(made.size(), 1u);
   EXPECT_EQ(codeOf(made[0]), "DDCTD01DTS");
-  const std::vector<FigPort> ports = hs::fig::data(made[0])->ports;
+  const std::vector<hs::test::PortView> ports = hs::test::portsOf(made[0]);
   ASSERT_EQ(ports.size(), 2u);
-  const FigPort& atDuct = ports[0].pos.x < ports[1].pos.x ? ports[0] : ports[1];
-  const FigPort& round = ports[0].pos.x < ports[1].pos.x ? ports[1] : ports[0];
+  const hs::test::PortView& atDuct = ports[0].pos.x < ports[1].pos.x ? ports[0] : ports[1];
+  const hs::test::PortView& round = ports[0].pos.x < ports[1].pos.x ? ports[1] : ports[0];
   EXPECT_LT(dist(atDuct.pos, {1000, 0, 0}), 1e-6);
   EXPECT_EQ(atDuct.size[0], 600);
   EXPECT_EQ(atDuct.size[1], 400);

@@ -8,6 +8,7 @@
 #include "AcmdSteel.h"
 #include "Acmdrolb.h"
 #include "ACC_FigNode.h"
+#include "drawing_view.h"
 
 class EndConnDrawing : public TeeDrawing {
  protected:
@@ -49,22 +50,22 @@ class EndConnDrawing : public TeeDrawing {
   // Notes the drawing's members so that the ones added later can be read back.
   void mark() {
     before.clear();
-    for (B_FigNode* n : hs::fig::figures(zum)) before.insert(n->id);
+    for (B_FigNode* n : hs::test::figures(zum)) before.insert(n->id);
   }
   std::vector<B_FigNode*> added() {
     std::vector<B_FigNode*> out;
-    for (B_FigNode* n : hs::fig::figures(zum))
+    for (B_FigNode* n : hs::test::figures(zum))
       if (!before.count(n->id) && bfigIsAlive(n)) out.push_back(n);
     return out;
   }
-  static std::string codeOf(B_FigNode* n) { return n ? hs::fig::data(n)->code.str() : std::string(); }
+  static std::string codeOf(B_FigNode* n) { return n ? hs::test::codeOf(n) : std::string(); }
   // Every port of the member that is joined meets its partner (same point, facing it).
   void expectJoinedPortsMeet(B_FigNode* n) {
-    for (const FigPort& p : hs::fig::data(n)->ports) {
+    for (const hs::test::PortView& p : hs::test::portsOf(n)) {
       if (!p.partner) continue;
       B_FigNode* other = bfigNode(zum, p.partner);
       ASSERT_NE(other, nullptr);
-      const FigPort& q = hs::fig::data(other)->ports.at(p.partnerPort);
+      const hs::test::PortView& q = hs::test::port(other, p.partnerPort);
       EXPECT_LT(dist(p.pos, q.pos), 0.01);
       EXPECT_LT(dot(p.dir, q.dir), -0.9999);
     }
@@ -76,7 +77,7 @@ class EndConnDrawing : public TeeDrawing {
                                    const tagRPT3& onward, const char* codeEnd = "SCT") {
     B_FigNode* joint = nullptr;
     for (B_FigNode* n : added())
-      for (const FigPort& p : hs::fig::data(n)->ports)
+      for (const hs::test::PortView& p : hs::test::portsOf(n))
         if (dist(p.pos, at) < 0.01 && p.partner == member->id) joint = n;
     EXPECT_NE(joint, nullptr) << "no joint member meets the member at the run end";
     if (!joint) return nullptr;
@@ -85,9 +86,9 @@ class EndConnDrawing : public TeeDrawing {
     if (code.size() >= std::strlen(codeEnd)) {
       EXPECT_EQ(code.substr(code.size() - std::strlen(codeEnd)), codeEnd);
     }
-    const std::vector<FigPort>& ports = hs::fig::data(joint)->ports;
+    const std::vector<hs::test::PortView>& ports = hs::test::portsOf(joint);
     EXPECT_EQ(ports.size(), 2u);
-    for (const FigPort& p : ports) {
+    for (const hs::test::PortView& p : ports) {
       const bool near = dist(p.pos, at) < 0.01;
       EXPECT_NEAR(p.size[0], near ? memberSize : runSize, 1e-4) << (near ? "port at the member" : "far port");
       if (!near) {
@@ -99,7 +100,7 @@ class EndConnDrawing : public TeeDrawing {
   }
   static size_t joinedPorts(B_FigNode* n) {
     size_t k = 0;
-    for (const FigPort& p : hs::fig::data(n)->ports) k += p.partner ? 1 : 0;
+    for (const hs::test::PortView& p : hs::test::portsOf(n)) k += p.partner ? 1 : 0;
     return k;
   }
   tagACD_RootMember end;

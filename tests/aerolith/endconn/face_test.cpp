@@ -1,18 +1,22 @@
 // The take-off of a round run through a rectangular duct's top or bottom face, read back from
 // the drawing for each take-off setting: what stands on the face, the vertical leg, the elbow
 // and the run, and how they are joined.
+#include <optional>
+
 #include "endconn_fixture.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
+#include "drawing_view.h"
 
 namespace {
 
 class Face : public EndConnDrawing {
  protected:
-  const FigPort* portNear(B_FigNode* n, const tagRPT3& p) {
-    const FigPort* best = nullptr;
-    for (const FigPort& q : hs::fig::data(n)->ports)
-      if (!best || dist(q.pos, p) < dist(best->pos, p)) best = &q;
+  // The port of the figure nearest the point (none when it has no ports).
+  std::optional<hs::test::PortView> portNear(B_FigNode* n, const tagRPT3& p) {
+    std::optional<hs::test::PortView> best;
+    for (const hs::test::PortView& q : hs::test::portsOf(n))
+      if (!best || dist(q.pos, p) < dist(best->pos, p)) best = q;
     return best;
   }
   // A duct 600 x 400 along x with its axis at z 0, met on its side by a round run of 200.
@@ -103,13 +107,13 @@ TEST_F(Face, TakeOffBySetting) {
     EXPECT_EQ(joinedPorts(leg), 2u);
     // The duct holds one face port for the opening, joined to the piece that stands on it.
     EXPECT_EQ(joinedPorts(duct), 1u);
-    for (const FigPort& q : hs::fig::data(duct)->ports) {
+    for (const hs::test::PortView& q : hs::test::portsOf(duct)) {
       if (q.partner) {
         EXPECT_LT(dist(q.pos, facePt), 1e-6);
       }
     }
     EXPECT_EQ(joinedPorts(elbow), 2u);
-    for (const FigPort& q : hs::fig::data(on)->ports) EXPECT_EQ(q.size[0], 200);
+    for (const hs::test::PortView& q : hs::test::portsOf(on)) EXPECT_EQ(q.size[0], 200);
     // The segment handed back is the run at the height.
     EXPECT_NEAR(seg.e.z, c.corner, 1e-6);
   }
@@ -154,7 +158,7 @@ TEST_F(Face, AShortRiseKeepsTheElbowOnTheFace) {
   ASSERT_NE(elbow, nullptr);
   const tagRPT3 facePt{1000, 0, 200};
   EXPECT_LT(dist(portNear(elbow, facePt)->pos, facePt), 1e-6);
-  for (const FigPort& q : hs::fig::data(elbow)->ports) EXPECT_GE(q.pos.z, 200 - 1e-6);
+  for (const hs::test::PortView& q : hs::test::portsOf(elbow)) EXPECT_GE(q.pos.z, 200 - 1e-6);
   EXPECT_EQ(joinedPorts(elbow), 2u);   // to the duct and to the run beyond it
   EXPECT_EQ(joinedPorts(duct), 1u);
   EXPECT_GT(seg.s.z, 200);

@@ -3,6 +3,7 @@
 #include "endconn_fixture.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
+#include "drawing_view.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ class Replace : public EndConnDrawing {
     tagACD_RouteSize a = size(s), b = size(s);
     acmdRouteMakeElbow90(sheet, &l1, &l2, &a, nullptr, 0, 1, 0, ACD_RUN_PIPE, 0, 0, &ctx, &b, 0, 0, 0, 0);
     B_FigNode* bend = work.lastCreated;
-    const std::vector<FigPort> ports = hs::fig::data(bend)->ports;
+    const std::vector<hs::test::PortView> ports = hs::test::portsOf(bend);
     pipeA = straight({{0, 0, 0}, ports[0].pos}, ACD_RUN_PIPE, size(s));
     pipeB = straight({ports[1].pos, {1000, 1000, 0}}, ACD_RUN_PIPE, size(s));
     zfigSetBziSetugoInfo(pipeA, 0, 0, nullptr, nullptr);
@@ -64,8 +65,9 @@ TEST_F(Replace, BendBecomesThe93Fitting) {
     expectJoinedPortsMeet(n);
   }
   // The run goes on from the free port that faces it.
-  const FigPort* free = nullptr;
-  for (const FigPort& p : hs::fig::data(tee)->ports)
+  const std::vector<hs::test::PortView> freePorts = hs::test::portsOf(tee);
+  const hs::test::PortView* free = nullptr;
+  for (const hs::test::PortView& p : freePorts)
     if (!p.partner && p.dir.y < -0.99) free = &p;
   ASSERT_NE(free, nullptr);
   EXPECT_LT(dist(seg.s, free->pos), 1e-6);
@@ -97,7 +99,7 @@ TEST_F(Replace, CouplingBecomesThe92Or42Fitting) {
     ASSERT_EQ(acmdRouteMakeSocket(sheet, &l1, &l2, &up, &a, &b, nullptr, 1, 0, ACD_RUN_PIPE, 0, 0, &ctx, 0, 0, 0, 0), 1);
     B_FigNode* coupling = work.lastCreated;
     ASSERT_NE(coupling, nullptr);
-    const std::vector<FigPort> cp = hs::fig::data(coupling)->ports;
+    const std::vector<hs::test::PortView> cp = hs::test::portsOf(coupling);
     pipeA = straight({{0, 0, 0}, cp[0].pos}, ACD_RUN_PIPE, size(50));
     pipeB = straight({cp[1].pos, {2000, 0, 0}}, ACD_RUN_PIPE, size(50));
     zfigSetBziSetugoInfo(pipeA, 0, 0, nullptr, nullptr);
@@ -125,7 +127,7 @@ TEST_F(Replace, CouplingBecomesThe92Or42Fitting) {
     }
     // The run leaves from the branch port.
     bool fromBranch = false;
-    for (const FigPort& p : hs::fig::data(made[0])->ports)
+    for (const hs::test::PortView& p : hs::test::portsOf(made[0]))
       if (!p.partner && dist(p.pos, seg.s) < 1e-6) fromBranch = true;
     EXPECT_TRUE(fromBranch);
   }
@@ -143,7 +145,7 @@ TEST_F(Replace, RectangularElbowBecomesThe92Fitting) {
   ASSERT_EQ(acmdRouteMakeElbow90(sheet, &l1, &l2, &a, nullptr, 0, 1, 0, ACD_RUN_RECT, 0, 0, &ctx, &b, 0, 0, 0, 0), 1);
   B_FigNode* bend = work.lastCreated;
   const uint32_t bendId = bend->id;
-  const std::vector<FigPort> ports = hs::fig::data(bend)->ports;
+  const std::vector<hs::test::PortView> ports = hs::test::portsOf(bend);
   B_FigNode* ductA = rectDuct({0, 0, 0}, ports[0].pos, 400, 300, 0, true);
   B_FigNode* ductB = rectDuct(ports[1].pos, {1000, 1000, 0}, 400, 300, 0, true);
   endAt(bend, ACD_RUN_RECT, ACD_END_BEND92, size(400, 300));
@@ -177,13 +179,13 @@ TEST_F(Replace, RectangularElbowBecomesThe92Fitting) {
   EXPECT_LT(dist(accFigPoints(ductB)[1], {1000, 1000, 0}), 1e-6);
   EXPECT_GT(accFigPoints(ductA)[1].x, ports[0].pos.x);
   EXPECT_LT(accFigPoints(ductB)[0].y, ports[1].pos.y);
-  for (const FigPort& p : hs::fig::data(tee)->ports) {
+  for (const hs::test::PortView& p : hs::test::portsOf(tee)) {
     EXPECT_EQ(p.size[0], 400);
     EXPECT_EQ(p.size[1], 300);
   }
   // The transition takes the round run's size; the run goes on one unit beyond it.
   bool round = false;
-  for (const FigPort& p : hs::fig::data(transition)->ports) round = round || p.size[0] == 200;
+  for (const hs::test::PortView& p : hs::test::portsOf(transition)) round = round || p.size[0] == 200;
   EXPECT_TRUE(round);
   EXPECT_EQ(c, 1);
   EXPECT_EQ(es.size1, 200);

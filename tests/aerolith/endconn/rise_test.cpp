@@ -3,6 +3,7 @@
 #include "endconn_fixture.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
+#include "drawing_view.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ TEST_F(Rise, CornerFittingAtTheLevel) {
     EXPECT_LT(dist(cp[0], top), 1e-6);
     EXPECT_NEAR((cp[1].z - cp[0].z) / std::hypot(cp[1].x - cp[0].x, cp[1].y - cp[0].y), std::tan(a), 1e-9);
     for (B_FigNode* n : {corner, climb}) {
-      for (const FigPort& q : hs::fig::data(n)->ports) EXPECT_EQ(q.size[0], 50);
+      for (const hs::test::PortView& q : hs::test::portsOf(n)) EXPECT_EQ(q.size[0], 50);
       expectJoinedPortsMeet(n);
     }
     // The climb joins the member and the corner; the corner's other end waits for the run.
@@ -147,7 +148,7 @@ TEST_F(Rise, UnconnectedCapAtTheEndIsDeleted) {
       member = pipePart("JTMRT01CO1", {1000, 0, 0}, {1100, 0, 0}, 50);
       ASSERT_NE(member, nullptr);
       if (c.capJoined) zfigSetBziSetugoInfo(member, 0, 0, nullptr, nullptr);
-      ASSERT_EQ(hs::fig::data(member)->ports.size(), 1u);
+      ASSERT_EQ(hs::test::portCount(member), 1u);
       EXPECT_EQ(joinedPorts(member), c.capJoined ? 1u : 0u);
     } else {
       member = straight({{0, 0, 0}, {1000, 0, 0}}, ACD_RUN_PIPE, size(50));

@@ -1,19 +1,23 @@
 // The end-connection handlers on a drawing: the right-angle turn at the level and the two-elbow
 // offset, read back member by member with their joins.
+#include <optional>
+
 #include "endconn_fixture.h"
 #include "AcmdRootMember.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
+#include "drawing_view.h"
 
 namespace {
 
 class Turn : public EndConnDrawing {
  protected:
   // The port of a member nearest to a point.
-  const FigPort* portNear(B_FigNode* n, const tagRPT3& p) {
-    const FigPort* best = nullptr;
-    for (const FigPort& q : hs::fig::data(n)->ports)
-      if (!best || dist(q.pos, p) < dist(best->pos, p)) best = &q;
+  // The port of the figure nearest the point (none when it has no ports).
+  std::optional<hs::test::PortView> portNear(B_FigNode* n, const tagRPT3& p) {
+    std::optional<hs::test::PortView> best;
+    for (const hs::test::PortView& q : hs::test::portsOf(n))
+      if (!best || dist(q.pos, p) < dist(best->pos, p)) best = q;
     return best;
   }
 };
@@ -53,7 +57,7 @@ TEST_F(Turn, RiserTurnsAtTheLevel) {
   EXPECT_LT(dist(accFigPoints(on)[1], {3000, 0, 1000}), 1e-6);
   for (B_FigNode* n : made) {
     EXPECT_EQ(codeOf(n).substr(0, 4), n == elbow ? "JNEJ" : "PIPE");
-    for (const FigPort& p : hs::fig::data(n)->ports) EXPECT_EQ(p.size[0], 50);
+    for (const hs::test::PortView& p : hs::test::portsOf(n)) EXPECT_EQ(p.size[0], 50);
     expectJoinedPortsMeet(n);
   }
   EXPECT_EQ(joinedPorts(up), 2u);
@@ -118,12 +122,12 @@ TEST_F(Turn, OffsetRisesWithTwoElbows) {
   ASSERT_EQ(elbows.size(), 2u);
   ASSERT_EQ(pieces.size(), 2u);
   // The first elbow sits on the member's end and turns up, the second 500 higher turns along x.
-  const FigPort* atMember = portNear(elbows[0], {0, 1000, 0});
+  const std::optional<hs::test::PortView> atMember = portNear(elbows[0], {0, 1000, 0});
   EXPECT_LT(dist(atMember->pos, {0, 1000, 0}), 1e-6);
   EXPECT_EQ(atMember->partner, pipe->id);
   EXPECT_NEAR(accFigPoints(elbows[1])[0].z - accFigPoints(elbows[0])[0].z, 500, 1e-6);
   for (B_FigNode* n : made) {
-    for (const FigPort& p : hs::fig::data(n)->ports) EXPECT_EQ(p.size[0], 50);
+    for (const hs::test::PortView& p : hs::test::portsOf(n)) EXPECT_EQ(p.size[0], 50);
     expectJoinedPortsMeet(n);
   }
   EXPECT_EQ(joinedPorts(elbows[0]), 2u);
@@ -156,7 +160,7 @@ TEST_F(Turn, RelaidOffsetMovesOnAndFillsTheGap) {
   std::vector<B_FigNode*> elbows, pieces;
   for (B_FigNode* n : added()) (codeOf(n).substr(4, 3) == "T91" ? elbows : pieces).push_back(n);
   ASSERT_EQ(elbows.size(), 2u);
-  const FigPort* first = portNear(elbows[0], {0, 1200, 0});
+  const std::optional<hs::test::PortView> first = portNear(elbows[0], {0, 1200, 0});
   EXPECT_LT(dist(first->pos, {0, 1200, 0}), 1e-6);
   B_FigNode* gap = nullptr;
   for (B_FigNode* n : pieces)
@@ -190,7 +194,7 @@ TEST_F(Turn, FortyFiveDegreeTurnBySide) {
     B_FigNode* elbow = codeOf(made[0]).substr(4, 3) == "T41" ? made[0] : made[1];
     B_FigNode* on = elbow == made[0] ? made[1] : made[0];
     EXPECT_EQ(codeOf(elbow).substr(4, 3), "T41");
-    const FigPort* atMember = portNear(elbow, {1000, 0, 0});
+    const std::optional<hs::test::PortView> atMember = portNear(elbow, {1000, 0, 0});
     EXPECT_LT(dist(atMember->pos, {1000, 0, 0}), 1e-6);
     EXPECT_EQ(atMember->partner, pipe->id);
     const std::vector<tagRPT3> op = accFigPoints(on);
@@ -198,7 +202,7 @@ TEST_F(Turn, FortyFiveDegreeTurnBySide) {
     EXPECT_NEAR(d.y / d.x, sy, 1e-6);
     EXPECT_GT(d.x, 0);
     for (B_FigNode* n : made) {
-      for (const FigPort& p : hs::fig::data(n)->ports) EXPECT_EQ(p.size[0], 50);
+      for (const hs::test::PortView& p : hs::test::portsOf(n)) EXPECT_EQ(p.size[0], 50);
       expectJoinedPortsMeet(n);
     }
     EXPECT_EQ(joinedPorts(elbow), 2u);
@@ -231,7 +235,7 @@ TEST_F(Turn, FortyFiveDegreeTurnWithOffsetToTheLevel) {
   EXPECT_NEAR(c3.z, 800, 1e-6);
   EXPECT_NEAR(dist(c3, c2), std::sqrt(2.0) * 800, 1e-6);
   for (B_FigNode* n : added()) {
-    for (const FigPort& p : hs::fig::data(n)->ports) EXPECT_EQ(p.size[0], 50);
+    for (const hs::test::PortView& p : hs::test::portsOf(n)) EXPECT_EQ(p.size[0], 50);
     expectJoinedPortsMeet(n);
   }
   EXPECT_EQ(joinedPorts(elbows[0]), 2u);
@@ -314,7 +318,7 @@ TEST_F(Turn, AnyAngleTurnAimsAtThePick) {
     B_FigNode* elbow = codeOf(made[0]).substr(4, 3) == "TX1" ? made[0] : made[1];
     B_FigNode* on = elbow == made[0] ? made[1] : made[0];
     EXPECT_EQ(codeOf(elbow).substr(4, 3), "TX1");
-    const FigPort* atMember = portNear(elbow, {1000, 0, 0});
+    const std::optional<hs::test::PortView> atMember = portNear(elbow, {1000, 0, 0});
     EXPECT_LT(dist(atMember->pos, {1000, 0, 0}), 1e-6);
     EXPECT_EQ(atMember->partner, pipe->id);
     // The run leaves in the direction of the picked point as seen from the one-unit lead-out
@@ -323,7 +327,7 @@ TEST_F(Turn, AnyAngleTurnAimsAtThePick) {
     const tagRPT3 d = op[1].Sub(op[0]);
     EXPECT_NEAR(std::atan2(d.y, d.x), std::atan2(pick.y, pick.x - 1001), 1e-6);
     for (B_FigNode* n : made) {
-      for (const FigPort& p : hs::fig::data(n)->ports) EXPECT_EQ(p.size[0], 50);
+      for (const hs::test::PortView& p : hs::test::portsOf(n)) EXPECT_EQ(p.size[0], 50);
       expectJoinedPortsMeet(n);
     }
     EXPECT_EQ(joinedPorts(elbow), 2u);
@@ -403,7 +407,7 @@ TEST_F(Turn, AnyAngleRolledOffsetToTheLevel) {
   const tagRPT3 c2 = accFigPoints(back)[0];
   EXPECT_NEAR(c2.z, 500, 1e-6);
   for (B_FigNode* n : added()) {
-    for (const FigPort& p : hs::fig::data(n)->ports) EXPECT_EQ(p.size[0], 50);
+    for (const hs::test::PortView& p : hs::test::portsOf(n)) EXPECT_EQ(p.size[0], 50);
     expectJoinedPortsMeet(n);
   }
   EXPECT_EQ(joinedPorts(roll), 2u);

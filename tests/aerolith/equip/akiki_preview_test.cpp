@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "session_runner.h"
 
 namespace {
@@ -18,8 +18,9 @@ struct Extent {
 };
 std::vector<Extent> lastPreview() {
   std::vector<Extent> out;
-  const hs::fig::TempDisplay* last = nullptr;
-  for (const hs::fig::TempDisplay& d : hs::fig::tempDisplays())
+  const std::vector<hs::test::TempDisplayView> shown = hs::test::tempDisplays();
+  const hs::test::TempDisplayView* last = nullptr;
+  for (const hs::test::TempDisplayView& d : shown)
     if (d.live) last = &d;
   if (!last) return out;
   for (const std::vector<tagRPT3>& s : last->shapes) {

@@ -12,7 +12,7 @@
 #include "framekit.h"
 #include "drawing_view.h"
 #include "host_test.h"
-#include "figstore_internal.h"
+#include "figure_maker.h"
 
 namespace {
 
@@ -39,10 +39,10 @@ TEST_F(EquipShareSheet, APaperLengthIsScaledOnlyOnAScaledSheet) {
 
 TEST_F(EquipShareSheet, TheNextNodeWalksAPartsChildrenAndStopsAtTheEnd) {
   BGB_CZum* zum = hs::test::drawing();
-  B_FigNode* part = hs::fig::createFigure(zum->firstSheet, 0x50120);
-  B_FigNode* a = hs::fig::createFigure(zum->firstSheet, 0x540, part);
-  B_FigNode* b = hs::fig::createFigure(zum->firstSheet, 0x540, part);
-  B_FigNode* c = hs::fig::createFigure(zum->firstSheet, 0x540, part);
+  B_FigNode* part = hs::test::makeFigure(zum->firstSheet, 0x50120);
+  B_FigNode* a = hs::test::makeFigure(zum->firstSheet, 0x540, part);
+  B_FigNode* b = hs::test::makeFigure(zum->firstSheet, 0x540, part);
+  B_FigNode* c = hs::test::makeFigure(zum->firstSheet, 0x540, part);
   EXPECT_EQ(acdNextFigNode(a), b);
   EXPECT_EQ(acdNextFigNode(b), c);
   EXPECT_EQ(acdNextFigNode(c), nullptr);      // the last child: null, never the end marker
@@ -101,7 +101,7 @@ TEST(EquipShare, AStringAttributeIsKeptOnlyWhenItsSelectByteIsSet) {
 // it back, and a record without one takes it away again.
 TEST_F(EquipShareSheet, ATextKeepsTheStringAttributeItWasGiven) {
   BGB_CZum* zum = hs::test::drawing();
-  B_FigNode* text = hs::fig::createFigure(zum->firstSheet, 0x70);
+  B_FigNode* text = hs::test::makeFigure(zum->firstSheet, 0x70);
   B_CStdAttr attr(0x70);
   attr.color = 5;
   attr.lineType = 2;

@@ -22,7 +22,7 @@
 #include "framekit.h"
 #include "ventui.h"
 #include "../route/route_drawing.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "../../support/route_reset.h"
 
 class Fittings : public ::testing::Test, protected RouteDrawing {
@@ -56,8 +56,7 @@ class Fittings : public ::testing::Test, protected RouteDrawing {
     return s;
   }
   std::string lastCode() {
-    const FigData* d = work.lastCreated ? hs::fig::data(work.lastCreated) : nullptr;
-    return d ? d->code.str() : std::string();
+    return work.lastCreated ? hs::test::codeOf(work.lastCreated) : std::string();
   }
   static double dist(const tagRPT3& a, const tagRPT3& b) { return a.Sub(b).Length(); }
   static double dot(const tagRPT3& a, const tagRPT3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
@@ -75,12 +74,12 @@ class Fittings : public ::testing::Test, protected RouteDrawing {
   // Each port of the fitting is joined to a member whose port lies on it, facing the other way.
   void expectPortsMeet(B_FigNode* fitting, size_t joins) {
     size_t n = 0;
-    for (const FigPort& p : hs::fig::data(fitting)->ports) {
+    for (const hs::test::PortView& p : hs::test::portsOf(fitting)) {
       if (!p.partner) continue;
       ++n;
       B_FigNode* other = bfigNode(zum, p.partner);
       ASSERT_NE(other, nullptr);
-      const FigPort& q = hs::fig::data(other)->ports.at(p.partnerPort);
+      const hs::test::PortView& q = hs::test::port(other, p.partnerPort);
       EXPECT_LT(dist(p.pos, q.pos), 0.01);
       EXPECT_LT(dot(p.dir, q.dir), -0.9999);
       EXPECT_EQ(q.partner, fitting->id);

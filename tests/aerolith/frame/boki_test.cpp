@@ -9,7 +9,8 @@
 #include "ACC_BokiReattach.h"
 #include "codekit.h"
 #include "part_drawing.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
+#include "figure_maker.h"
 #include "win32/win32_internal.h"
 
 namespace {
@@ -139,7 +140,7 @@ TEST_F(Reattach, AnnotationsOffTheirSideAreTakenAndHandedToTheNeighbourJoinedAtZ
   host.onSide[t1] = 0;
   host.onSide[t4] = 1;               // still on its side: its group is left alone
   host.onSide[early] = 0;
-  hs::fig::deleteFigure(early);      // a dead annotation is passed over
+  hs::test::removeFigure(early);      // a dead annotation is passed over
 
   accBokiReattach(sheet, member, host);
 
@@ -248,13 +249,13 @@ TEST_F(Reattach, OnTheStandInHostMembersWithoutAnnotationsChangeNothing) {
   B_FigNode* next = duct({1000, 0, 0}, {2000, 0, 0});
   ASSERT_NE(next, nullptr);
   const size_t events = hs::events().size();
-  const size_t figures = hs::fig::figures(zum).size();
+  const size_t figures = hs::test::figures(zum).size();
   accBokiReattach(sheet, member);
   accBokiReattach(sheet, nullptr);
-  hs::fig::deleteFigure(next);
+  hs::test::removeFigure(next);
   accBokiReattach(sheet, next);            // a dead member
   EXPECT_EQ(hs::events().size(), events);  // no message went unanswered
-  EXPECT_EQ(hs::fig::figures(zum).size(), figures - 1);
+  EXPECT_EQ(hs::test::figures(zum).size(), figures - 1);
   EXPECT_EQ(acmdRefreshMemberBoki(member, zum->zid, nullptr, nullptr, nullptr, 0, 0), 0);   // not flexible
 }
 
@@ -288,7 +289,7 @@ TEST_F(Reattach, TheHostsAnnotationsOfAMemberAreReadAsRecordsAndGroups) {
 
 TEST_F(Reattach, NeighboursOfAMemberAndOfAComponentAreTheFiguresJoinedToThem) {
   B_FigNode* next = duct({1000, 0, 0}, {2000, 0, 0});
-  ASSERT_TRUE(hs::fig::connect(member, 1, next, 0));
+  ASSERT_TRUE(hs::test::joinPorts(member, 1, next, 0));
   ACC_CBokiHost plain;
   tagRPT base{-1, -1};
   auto got = plain.Neighbours(member, &base);
@@ -298,10 +299,9 @@ TEST_F(Reattach, NeighboursOfAMemberAndOfAComponentAreTheFiguresJoinedToThem) {
   EXPECT_DOUBLE_EQ(base.x, 0);
 
   B_FigNode* unit = figure(0x50120);
-  FigData* d = hs::fig::data(unit);
-  d->points = {{3000, 500, 0}};
-  d->ports.resize(3);
-  ASSERT_TRUE(hs::fig::connect(unit, 2, next, 1));
+  hs::test::setPoints(unit, {{3000, 500, 0}});
+  hs::test::setPortCount(unit, 3);
+  ASSERT_TRUE(hs::test::joinPorts(unit, 2, next, 1));
   got = plain.Neighbours(unit, &base);
   ASSERT_EQ(got.size(), 1u);   // the open taps are no neighbours
   EXPECT_EQ(got[0].node, next);

@@ -12,7 +12,9 @@
 #include "ACD_SheetIter.h"
 #include "datagate.h"
 #include "geomkit.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
+#include "figure_maker.h"
+#include "drawing_maker.h"
 #include "win32/win32_internal.h"
 
 namespace {
@@ -118,8 +120,8 @@ TEST(Records, PlacementRecordsStartAsTheIdentity) {
 
 TEST(FigureNode, PointSnapNeedsTheNodesDrawing) {
   hs::resetAll();
-  BGB_CZum* zum = hs::fig::currentDrawing();
-  B_FigNode* node = hs::fig::createFigure(zum->firstSheet, FIG_KIND_TEXT);
+  BGB_CZum* zum = hs::test::drawing();
+  B_FigNode* node = hs::test::makeFigure(zum->firstSheet, FIG_KIND_TEXT);
   tagRPT p{12.5, 7};
   EXPECT_EQ(accRevsAutoPt(&p, node, 1), 0);   // no snap rule: the point is kept
   EXPECT_DOUBLE_EQ(p.x, 12.5);
@@ -165,15 +167,17 @@ TEST(SheetScale, RulesByTheSheetsTwoFlags) {
 TEST(FigureNode, KindDataAndOwner) {
   BGB_CZum zum;
   BGB_CSheet sheet = sheetOn(&zum);
-  FigData data;
-  B_FigNode top{1, 0, 0x70u | (5u << 18), 0, reinterpret_cast<uintptr_t>(&sheet) | 1u, &data};
-  B_FigNode child{2, FIG_NODE_NODATA, 0x500, 0, reinterpret_cast<uintptr_t>(&top), &data};
+  // The helpers only pass the data pointer on: any address stands for the figure's data.
+  alignas(8) unsigned char dataBytes[8] = {};
+  FigData* data = reinterpret_cast<FigData*>(dataBytes);
+  B_FigNode top{1, 0, 0x70u | (5u << 18), 0, reinterpret_cast<uintptr_t>(&sheet) | 1u, data};
+  B_FigNode child{2, FIG_NODE_NODATA, 0x500, 0, reinterpret_cast<uintptr_t>(&top), data};
 
   EXPECT_EQ(accFigNodeKindEx(&top), 0x50070u);
   EXPECT_EQ(accFigNodeKindEx(&child), 0x500u);
   EXPECT_EQ(accFigNodeKindEx(nullptr), 0u);
 
-  EXPECT_EQ(accFigNodeData(&top), &data);
+  EXPECT_EQ(accFigNodeData(&top), data);
   EXPECT_EQ(accFigNodeData(&child), nullptr);   // flagged as without data
   EXPECT_EQ(accFigNodeData(nullptr), nullptr);
 
@@ -300,7 +304,7 @@ TEST(Records, CreationRecordsStartClearedWithTheUnsetMarker) {
 
 TEST(Records, SettingsOfAWindowsDrawing) {
   hs::resetAll();
-  BGB_CZum* zum = hs::fig::newDrawing();
+  BGB_CZum* zum = hs::test::newDrawing();
   ASSERT_NE(zum, nullptr);
   EXPECT_EQ(accGetShoki(zum->zid), ZGB_sCSys.GetShoki(zum));
   EXPECT_NE(accGetShoki(zum->zid), nullptr);

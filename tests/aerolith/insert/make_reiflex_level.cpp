@@ -16,7 +16,8 @@
 
 #include "bzicreate.h"
 #include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
+#include "drawing_maker.h"
 #include "part_record.h"
 #include "partengine.h"
 #include "generator_args.h"
@@ -40,9 +41,9 @@ B_FigNode* pipe(BGB_CZum* zum, tagRPT3 a, tagRPT3 b) {
 
 // Joins the members' open ports that meet and saves the drawing; false (and said) when it cannot be saved.
 bool save(BGB_CZum* zum, const std::string& file) {
-  for (B_FigNode* n : hs::fig::figures(zum)) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+  for (B_FigNode* n : hs::test::figures(zum)) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
   std::string error;
-  if (!hs::fig::saveDrawing(file, &error)) {
+  if (!hs::test::saveDrawing(file, &error)) {
     std::fprintf(stderr, "make_reiflex_level: %s\n", error.c_str());
     return false;
   }
@@ -50,7 +51,7 @@ bool save(BGB_CZum* zum, const std::string& file) {
 }
 
 bool writeTee(const std::string& file, bool branchBack) {
-  BGB_CZum* zum = hs::fig::newDrawing();
+  BGB_CZum* zum = hs::test::newDrawing();
   const double z = 2650;
   B_FigNode* flex = refrigerant(zum, "ZFLXRFL001", {0, 0, z}, {{3000, 0, z}, {3000, 0, z + 1}});
   // The tee: the foot of its branch, the main run's two ends and the branch's end (its centre and
@@ -58,7 +59,7 @@ bool writeTee(const std::string& file, bool branchBack) {
   B_FigNode* tee =
       refrigerant(zum, "ZCU1T92L00", {6000, 0, z}, {{3000, 0, z}, {9800, 0, z}, {6000, 3000, z}, {6000, 3000, z}});
   if (!flex || !tee) return false;
-  const std::vector<FigPort> tp = hs::fig::data(tee)->ports;
+  const std::vector<hs::test::PortView> tp = hs::test::portsOf(tee);
   if (tp.size() != 3) return false;
   if (!pipe(zum, {3000, 0, z}, tp[0].pos) || !pipe(zum, tp[1].pos, {9800, 0, z})) return false;
   const tagRPT3 b = tp[2].pos;
@@ -69,7 +70,7 @@ bool writeTee(const std::string& file, bool branchBack) {
 }
 
 bool writeRun(const std::string& file, bool pair) {
-  BGB_CZum* zum = hs::fig::newDrawing();
+  BGB_CZum* zum = hs::test::newDrawing();
   const double z = 2650;
   const double x = pair ? 3000 : 6000;
   if (!refrigerant(zum, "ZFLXRFL001", {0, 0, z}, {{3000, 0, z}, {3000, 0, z + 1}}) ||
@@ -98,7 +99,7 @@ int main(int argc, char** argv) {
       {"reiflex_riser.db", {{3000, 0, 2650}, {3000, 0, 3650}, {3000, 3000, 3650}, {3000, 3000, 3651}}},
   };
   for (const auto& d : drawings) {
-    BGB_CZum* zum = hs::fig::newDrawing();
+    BGB_CZum* zum = hs::test::newDrawing();
     BGB_CSheet* sheet = zum->firstSheet;
     tagACD_BziCreateParm rec;
     tagACD_BziAttrRec attr;
@@ -107,7 +108,7 @@ int main(int argc, char** argv) {
     for (int k = 0; k < 4; ++k) attr.refr1[k] = 15.88, attr.refr2[k] = 9.52;
     if (!bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1)) return 1;
     std::string error;
-    if (!hs::fig::saveDrawing(dir + "/" + d.file, &error)) {
+    if (!hs::test::saveDrawing(dir + "/" + d.file, &error)) {
       std::fprintf(stderr, "make_reiflex_level: %s\n", error.c_str());
       return 1;
     }

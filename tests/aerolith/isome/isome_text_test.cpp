@@ -12,7 +12,8 @@
 #include "session_runner.h"
 #include "wizard.h"
 #include "zbo_bokilayout.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
+#include "figure_maker.h"
 
 namespace {
 
@@ -38,13 +39,13 @@ TEST_F(IsomeText, AJapaneseTextWhoseFontHasNoJapaneseOutlinesIsLeftOut) {
                   "move 3000 0\npoint 3000 0\nkey escape\nkey escape\nexpect idle\n"
                   "run batdisp 506\npick 1500 0\nkey escape\nexpect idle\n"));
   B_FigNode* text = nullptr;
-  for (B_FigNode* n : hs::fig::figures(hs::fig::currentDrawing()))
+  for (B_FigNode* n : hs::test::figures(hs::test::drawing()))
     if (bfigHandleID(n) == 0x50070) text = n;
   ASSERT_NE(text, nullptr);
   // the text's outlines fill its box, which the host gives the annotation text at its format
   ZBO_TextBox box;
   ASSERT_EQ(bobjSend(text, ZBO_MSG_TEXT_BOX, &box), 0);
-  hs::fig::data(text)->points = {{box.x1, box.y1, 0}, {box.x1, box.y1, 0}, {box.x2, box.y2, 0}};
+  hs::test::setPoints(text, {{box.x1, box.y1, 0}, {box.x1, box.y1, 0}, {box.x2, box.y2, 0}});
   struct Case {
     const char* font;   // "" the default text font
     const char* text;
@@ -54,14 +55,14 @@ TEST_F(IsomeText, AJapaneseTextWhoseFontHasNoJapaneseOutlinesIsLeftOut) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.drawn ? "drawn" : "left out");
-    hs::fig::data(text)->text = c.text;
+    hs::test::setText(text, c.text);
     ZBO_TextFormatChange change;
     std::snprintf(change.format.font, sizeof change.format.font, "%s", c.font);
     change.mask = ZBO_FORMAT_FONT;
     ASSERT_EQ(bobjSend(text, ZBO_MSG_SET_TEXT_FORMAT, &change), 0);
     std::vector<B_FigNode*> made;
     AcdAisomeWalk walk;
-    walk.sheet = hs::fig::currentDrawing()->firstSheet;
+    walk.sheet = hs::test::drawing()->firstSheet;
     walk.made = &made;
     EXPECT_TRUE(acdAisomeConvertString(text, walk));
     EXPECT_EQ(!made.empty(), c.drawn);

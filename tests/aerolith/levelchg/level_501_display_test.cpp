@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "framekit.h"
 #include "session.h"
 #include "ventui.h"
@@ -74,19 +74,19 @@ TEST(LevelCutLines, ThePicksInsideMembersShowTheirCutLines) {
     auto session = std::make_unique<hs::app::Session>();
     std::ostringstream err;
     ASSERT_TRUE(session->runText("drawing", drawing() + c.before, err)) << err.str();
-    hs::fig::clearRubberBands();
+    hs::test::clearPreviews();
     ASSERT_TRUE(session->runText("picks", std::string("run slchang 501\n") + c.picks, err)) << err.str();
     const int16_t zid = BGB_sCSys.curZid;
     for (const char* phase : {"after the dialog", "after a resume"}) {
       SCOPED_TRACE(phase);
-      const std::vector<std::vector<tagRPT3>> shown = hs::fig::lastRubberBandIn(zid);
+      const std::vector<std::vector<tagRPT3>> shown = hs::test::previewFormsIn(zid);
       ASSERT_EQ(shown.size(), c.lines.size());
       for (const Seg& s : c.lines) {
         bool found = false;
         for (const std::vector<tagRPT3>& f : shown) found = found || same(f, s);
         EXPECT_TRUE(found) << s.x0 << "," << s.y0 << " - " << s.x1 << "," << s.y1;
       }
-      hs::fig::clearRubberBands();
+      hs::test::clearPreviews();
       ASSERT_TRUE(session->runText("pause", "suspend\nresume\n", err)) << err.str();
     }
     ASSERT_TRUE(session->finish("pause", err)) << err.str();
@@ -96,7 +96,7 @@ TEST(LevelCutLines, ThePicksInsideMembersShowTheirCutLines) {
 // The highest and the lowest level of the live preview's points (NaN without a preview).
 std::pair<double, double> previewLevels() {
   double lo = NAN, hi = NAN;
-  for (const hs::fig::TempDisplay& t : hs::fig::tempDisplays()) {
+  for (const hs::test::TempDisplayView& t : hs::test::tempDisplays()) {
     if (!t.live) continue;
     for (const std::vector<tagRPT3>& f : t.shapes)
       for (const tagRPT3& p : f) {

@@ -6,7 +6,9 @@
 #include "ACD/acmdslch.h"
 #include "codekit.h"
 #include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
+#include "figure_maker.h"
+#include "drawing_maker.h"
 #include "win32/win32_internal.h"
 #include "host_test.h"
 
@@ -16,7 +18,7 @@ class LevelRecords : public HostTest {
  protected:
   void SetUp() override {
     HostTest::SetUp();
-    zum = hs::fig::newDrawing();
+    zum = hs::test::newDrawing();
   }
   BGB_CZum* zum = nullptr;
 };
@@ -76,12 +78,12 @@ TEST_F(LevelRecords, ADrawingWithoutFiguresLosesNothing) {
 // Components carrying a dummy connection name that join no two figures go, each once, on every
 // sheet of the drawing; other components stay.
 TEST_F(LevelRecords, DummiesJoiningNothingGoOnEverySheet) {
-  ASSERT_FALSE(hs::fig::sheets(zum).empty());
-  BGB_CSheet* first = hs::fig::sheets(zum).front();
-  BGB_CSheet* second = hs::fig::addSheet(zum, "2");
+  ASSERT_FALSE(hs::test::sheetsOf(zum).empty());
+  BGB_CSheet* first = hs::test::sheetsOf(zum).front();
+  BGB_CSheet* second = hs::test::addSheet(zum, "2");
   ASSERT_NE(second, nullptr);
   auto named = [](BGB_CSheet* sheet, const char* text) {
-    B_FigNode* f = hs::fig::createFigure(sheet, FIG_KIND_COMPONENT);
+    B_FigNode* f = hs::test::makeFigure(sheet, FIG_KIND_COMPONENT);
     if (text) {
       BFG_AttrInfo info;
       info.length = static_cast<uint32_t>(std::strlen(text) + 1);

@@ -7,7 +7,7 @@
 #include "figstore.h"
 #include "level_session.h"
 #include "member_msgs.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 
 namespace {
 
@@ -26,11 +26,11 @@ class LevelWrapLook : public LevelSession {
   // colours and widths, the first straight in colour 3.
   void draw() {
     ASSERT_TRUE(run(kRun));
-    zum = hs::fig::currentDrawing();
+    zum = hs::test::drawing();
     B_FigNode* middle = bfigNode(zum, 3);
     ASSERT_TRUE(middle);
-    ASSERT_NEAR(hs::fig::data(middle)->ports[0].pos.x, 1820, 1e-6);
-    ASSERT_NEAR(hs::fig::data(middle)->ports[1].pos.x, 3640, 1e-6);
+    ASSERT_NEAR(hs::test::port(middle, 0).pos.x, 1820, 1e-6);
+    ASSERT_NEAR(hs::test::port(middle, 1).pos.x, 3640, 1e-6);
     look(middle, 5, 2, 35);
     ZBA_LineWidth widths = kWidths;
     ZBA_Color colours = kColours;
@@ -59,15 +59,14 @@ class LevelWrapLook : public LevelSession {
   }
   B_FigNode* wrap() const {
     for (BFG_CWalkTop walk(zum); walk.Current(); walk.Next())
-      if (hs::fig::data(walk.Current()) && hs::fig::data(walk.Current())->code.str() == "DDCTD01HAL") return walk.Current();
+      if (hs::test::codeOf(walk.Current()) == "DDCTD01HAL") return walk.Current();
     return nullptr;
   }
   // The wrap's look against the middle straight's.
   void expectMiddleLook(B_FigNode* w) {
-    const FigData* d = hs::fig::data(w);
-    EXPECT_EQ(d->color, 5u);
-    EXPECT_EQ(d->lineType, 2);
-    EXPECT_EQ(d->lineWidth, 35);
+    EXPECT_EQ(hs::test::colourOf(w), 5u);
+    EXPECT_EQ(hs::test::lineTypeOf(w), 2);
+    EXPECT_EQ(hs::test::lineWidthOf(w), 35);
     ZFG_BziAttrQuery q;
     q.code = BZA_LINE_WIDTH;
     bobjSend(w, ZFG_MSG_ATTR_QUERY, &q);
@@ -90,7 +89,7 @@ TEST_F(LevelWrapLook, AWholeStraightWrappedKeepsItsLook) {
                   "dialog 4184 set 1072 500\ndialog 4184 ok\npick 3 3640 0\nkey escape\nexpect idle\n"));
   B_FigNode* w = wrap();
   ASSERT_TRUE(w);
-  EXPECT_EQ(hs::fig::data(w)->ports[0].partner, 1u);
+  EXPECT_EQ(hs::test::port(w, 0).partner, 1u);
   expectMiddleLook(w);
 }
 

@@ -18,7 +18,7 @@
 #include "bgb_iflayer.h"
 #include "bgb_layername.h"
 #include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "hostapp.h"
 #include "host_test.h"
 #include "session.h"

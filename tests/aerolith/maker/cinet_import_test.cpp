@@ -2,6 +2,7 @@
 // stock library (its rows read back from its files), the overwrite question, the library found,
 // named and made, the outlines converted, and the steps of a placed imported part.
 #include "cinet_fixture.h"
+#include "drawing_view.h"
 
 namespace cinet_test {
 namespace {
@@ -78,7 +79,7 @@ TEST_F(Cinet, AnImportedPartIsPlacedAndShowsItsMakerAttributes) {
   ASSERT_TRUE(run("dialog 4105 set 301 AMSXY00000\ndialog 4105 set 601 A0111$XYBX100A\ndialog 4105 ok\n"
                   "run subset 502\nkey enter\nmove 5000 2000\npoint 5000 2000\npoint 6000 2000\nkey escape\n"
                   "expect idle\n"));
-  const std::string json = hs::fig::drawingJson();
+  const std::string json = hs::test::drawingJson();
   EXPECT_NE(json.find("\"code\":\"A0111$XYBX100A\""), std::string::npos) << json;
   // The maker's connection point at (500, 0, 300) facing +x comes to (5500, 2000, 300).
   EXPECT_NE(json.find("\"pos\":[5500,2000,300]"), std::string::npos) << json;
@@ -86,7 +87,7 @@ TEST_F(Cinet, AnImportedPartIsPlacedAndShowsItsMakerAttributes) {
   EXPECT_NE(json.find("[4500,1400,0],[5500,1400,0],[5500,2600,0],[4500,2600,0]"), std::string::npos) << json;
   // Step 503 on the placed part: its maker attributes.
   uint32_t id = 0;
-  BFG_CWalkTop walk(hs::fig::currentDrawing());
+  BFG_CWalkTop walk(hs::test::drawing());
   for (B_FigNode* f = walk.Current(); f; f = walk.Next())
     if ((f->kind & 0xFFFF) == 0x120) id = f->id;
   ASSERT_NE(id, 0u);
@@ -112,7 +113,7 @@ TEST_F(Cinet, AnImportedPartIsPlacedAndShowsItsMakerAttributes) {
 TEST_F(Cinet, TheLayerDisplayStepShowsAndHidesTheEquipmentLayers) {
   // The drawing has three of the ten layers: the simple outline and the dimension lines shown,
   // the notes hidden.
-  BGB_CZum* zum = hs::fig::currentDrawing();
+  BGB_CZum* zum = hs::test::drawing();
   const int32_t simple = bgbLayerAdd(zum, 4, "機器簡略図形"), dims = bgbLayerAdd(zum, 4, "機器寸法線"),
                 notes = bgbLayerAdd(zum, 4, "機器注記");
   bgbLayerSetState(zum, notes, 0);
@@ -275,7 +276,7 @@ TEST_F(Cinet, TheAttributesOfAPartAreFoundInALibraryNamedAfterTheMakersStock) {
   ASSERT_TRUE(run("dialog 4105 set 301 AMSXY00001\ndialog 4105 set 601 A0141$XYWT1\ndialog 4105 ok\n"
                   "run subset 502\nkey enter\nmove 0 0\npoint 0 0\npoint 1000 0\nkey escape\n"));
   uint32_t id = 0;
-  BFG_CWalkTop walk(hs::fig::currentDrawing());
+  BFG_CWalkTop walk(hs::test::drawing());
   for (B_FigNode* f = walk.Current(); f; f = walk.Next())
     if ((f->kind & 0xFFFF) == 0x120) id = f->id;
   ASSERT_NE(id, 0u);

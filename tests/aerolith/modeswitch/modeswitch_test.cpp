@@ -13,7 +13,9 @@
 #include "framekit.h"
 #include "ventui.h"
 #include "wizard.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
+#include "figure_maker.h"
+#include "drawing_maker.h"
 #include "win32/win32_internal.h"
 #include "host_test.h"
 
@@ -53,8 +55,8 @@ class ModeSwitch : public HostTest {
     HostTest::SetUp();
     if (!wz::hasLookup()) wz::addLookup("aerolith", reinterpret_cast<BCD_SearchFunc>(&Aerolith_Search));
     hs::setUiSession(&session);
-    zum = hs::fig::newDrawing();
-    sheet = hs::fig::addSheet(zum, "1F");
+    zum = hs::test::newDrawing();
+    sheet = hs::test::addSheet(zum, "1F");
     BGB_sCSys.curZid = zum->zid;
     hs::clearEvents();
   }
@@ -187,11 +189,11 @@ TEST_F(ModeSwitch, MarumeChangesOnlyTheUnit) {
 // The command switches a text's display state (bit 31 of its kind word) through the drawing's
 // handler of figure message 60: a real text becomes temporary, a temporary one real.
 TEST_F(ModeSwitch, ChgdmytxTakesOnlyTextsAndSwitchesTheirDummyState) {
-  B_FigNode* text = hs::fig::createFigure(sheet, FIG_KIND_TEXT);
-  B_FigNode* dummy = hs::fig::createFigure(sheet, FIG_KIND_TEXT);
+  B_FigNode* text = hs::test::makeFigure(sheet, FIG_KIND_TEXT);
+  B_FigNode* dummy = hs::test::makeFigure(sheet, FIG_KIND_TEXT);
   dummy->kind |= STDATTR_TEMPORARY;
-  B_FigNode* member = hs::fig::createFigure(sheet, FIG_KIND_MEMBER);
-  B_FigNode* empty = hs::fig::createFigure(sheet, FIG_KIND_TEXT);
+  B_FigNode* member = hs::test::makeFigure(sheet, FIG_KIND_MEMBER);
+  B_FigNode* empty = hs::test::makeFigure(sheet, FIG_KIND_TEXT);
   empty->flags |= FIG_NODE_NODATA;
   const uint32_t memberKind = member->kind, emptyKind = empty->kind;
 
@@ -208,7 +210,7 @@ TEST_F(ModeSwitch, ChgdmytxTakesOnlyTextsAndSwitchesTheirDummyState) {
 }
 
 TEST_F(ModeSwitch, ChgdmytxRefusesAPickFromAWindowThatIsGone) {
-  B_FigNode* text = hs::fig::createFigure(sheet, FIG_KIND_TEXT);
+  B_FigNode* text = hs::test::makeFigure(sheet, FIG_KIND_TEXT);
   ASSERT_TRUE(wz::start("chgdmytx"));
   AcmdOneInputRecord* rec = reinterpret_cast<AcmdOneInputRecord*>(wz::currentRecord());
   ASSERT_NE(rec, nullptr);

@@ -13,7 +13,8 @@
 #include "session.h"
 #include "ventui.h"
 #include "win32/win32_internal.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
+#include "figure_maker.h"
 #include "host_test.h"
 
 namespace {
@@ -93,16 +94,16 @@ TEST_F(ModeSwitchSession, AthreedLeavesTheFlagForThePlacementStepItPosts) {
 // The dummy switch of a text goes through the drawing's own handler of the display state:
 // a real text becomes a temporary one and back.
 TEST_F(ModeSwitchSession, ChgdmytxSwitchesTheDisplayStateOfAPickedText) {
-  BGB_CSheet* sheet = hs::fig::currentDrawing()->firstSheet;
-  B_FigNode* text = hs::fig::createFigure(sheet, FIG_KIND_TEXT);
-  B_FigNode* other = hs::fig::createFigure(sheet, FIG_KIND_TEXT);
+  BGB_CSheet* sheet = hs::test::drawing()->firstSheet;
+  B_FigNode* text = hs::test::makeFigure(sheet, FIG_KIND_TEXT);
+  B_FigNode* other = hs::test::makeFigure(sheet, FIG_KIND_TEXT);
   const std::string pick = "pick " + std::to_string(text->id) + "\n";
   std::ostringstream err;
   ASSERT_TRUE(session->runText("chgdmytx", "load aerolith\nrun chgdmytx\n" + pick, err)) << err.str();
   EXPECT_EQ(text->kind & STDATTR_TEMPORARY, STDATTR_TEMPORARY);
   EXPECT_EQ(text->kind & 0xFFFF, uint32_t(FIG_KIND_TEXT));
   EXPECT_EQ(other->kind & STDATTR_TEMPORARY, 0u);
-  const nlohmann::json j = nlohmann::json::parse(hs::fig::drawingJson());
+  const nlohmann::json j = nlohmann::json::parse(hs::test::drawingJson());
   ASSERT_EQ(j["figures"].size(), 2u);
   EXPECT_EQ(j["figures"][0]["display"], "temporary");
   EXPECT_FALSE(j["figures"][1].contains("display"));

@@ -16,7 +16,7 @@
 #include "buser.h"
 #include "figcode.h"
 #include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "part_record.h"
 #include "session_runner.h"
 #include "zco_compdisp.h"
@@ -44,14 +44,14 @@ class ChangeTakeOff : public hs::test::SessionTest {
     ASSERT_EQ(buserAddAttr(inner(), 5829, text, 21), 1);
     ASSERT_EQ(buserAddAttr(inner(), 5814, text, 21), 1);
   }
-  B_FigNode* figure(uint32_t id) { return bfigNode(hs::fig::currentDrawing(), id); }
+  B_FigNode* figure(uint32_t id) { return bfigNode(hs::test::drawing(), id); }
   double levelOf(B_FigNode* f) {
     double v = 0;
     bobjSend(f, ZCO_MSG_LEVEL_GET, &v);
     return v;
   }
   B_FigNode* inner() {
-    for (B_FigNode* k : hs::fig::children(box))
+    for (B_FigNode* k : hs::test::childrenOf(box))
       if (bfigHandleID(k) == 0x50120) return k;
     return nullptr;
   }
@@ -93,12 +93,12 @@ TEST_F(ChangeTakeOff, KindDropsTheKindToo) {
 // An outlet on exactly the equipment layers "機器簡略図形" (its box) and "機器基準線" (the outlet
 // inside) keeps them; one whose own layer is hidden moves to the first of its layers in use.
 TEST_F(ChangeTakeOff, LayersKeptOrMovedToOneInUse) {
-  BGB_CZum* zum = hs::fig::currentDrawing();
+  BGB_CZum* zum = hs::test::drawing();
   const int32_t simple = bgbLayerAdd(zum, 4, "機器簡略図形"), base = bgbLayerAdd(zum, 4, "機器基準線");
   ASSERT_GE(simple, 0);
   ASSERT_GE(base, 0);
   auto put = [](B_FigNode* f, int32_t layer) {
-    hs::fig::LayerChoice c;
+    BFG_LayerChoice c;
     c.number = layer;
     ASSERT_EQ(bobjSend(f, FIG_MSG_SET_LAYER, &c), 0);
   };
@@ -122,7 +122,7 @@ TEST_F(ChangeTakeOff, LayersKeptOrMovedToOneInUse) {
 
 // An elbow joined on an outlet's neck is deleted when the change moves the neck off it.
 TEST_F(ChangeTakeOff, ElbowCutOffByALowerNeckIsDeleted) {
-  BGB_CZum* zum = hs::fig::currentDrawing();
+  BGB_CZum* zum = hs::test::drawing();
   tagACD_BziCreateParm rec;
   tagACD_BziAttrRec attr;
   partRecord(&rec, &attr, zum, zum->firstSheet, "DSPID91S00", {5000, 5000, 4000}, {{7000, 5000, 4000}, {5000, 5000, 0}});
@@ -131,9 +131,9 @@ TEST_F(ChangeTakeOff, ElbowCutOffByALowerNeckIsDeleted) {
   for (auto& p : attr.wh) p[0] = 250, p[1] = 250;
   B_FigNode* elbow = bobjCreate(zum->firstSheet, FIG_KIND_MEMBER, 6, &rec, 1);
   ASSERT_NE(elbow, nullptr);
-  ASSERT_EQ(hs::fig::data(elbow)->ports.size(), 2u);
-  tagRPT3 down = hs::fig::data(elbow)->ports[1].pos;
-  if (hs::fig::data(elbow)->ports[0].dir.z < -0.9) down = hs::fig::data(elbow)->ports[0].pos;
+  ASSERT_EQ(hs::test::portCount(elbow), 2u);
+  tagRPT3 down = hs::test::port(elbow, 1).pos;
+  if (hs::test::port(elbow, 0).dir.z < -0.9) down = hs::test::port(elbow, 0).pos;
   ASSERT_DOUBLE_EQ(down.z, std::round(down.z));
   // An anemostat "#25" (230 high) whose neck comes to the elbow's lower end: its ceiling is that
   // height less twice 230.
@@ -141,26 +141,26 @@ TEST_F(ChangeTakeOff, ElbowCutOffByALowerNeckIsDeleted) {
   ASSERT_TRUE(run("dialog 4186 set 1978 \"#0\"\ndialog 4186 set 1996 " + ceiling + "\ndialog 4186 ok\nrun tanemo\n"
                   "key enter\npoint 5000 5000\npoint 6000 5000\nkey escape\n"));
   B_FigNode* outlet = nullptr;
-  for (B_FigNode* f : hs::fig::figures(zum))
+  for (B_FigNode* f : hs::test::figures(zum))
     if (f != box && bfigHandleID(f) == 0x50120) outlet = f;
   ASSERT_NE(outlet, nullptr);
-  ASSERT_EQ(hs::fig::data(outlet)->ports.size(), 1u);
-  ASSERT_EQ(hs::fig::data(outlet)->ports[0].partner, elbow->id);
+  ASSERT_EQ(hs::test::portCount(outlet), 1u);
+  ASSERT_EQ(hs::test::port(outlet, 0).partner, elbow->id);
   ASSERT_TRUE(run("dialog 4186 set 1996 2700\ndialog 4186 ok\nanswer ok\nrun tanemo 502\npick " +
                   std::to_string(outlet->id) + "\nkey enter\nkey escape\n"));
   EXPECT_FALSE(bfigIsAlive(elbow));
-  EXPECT_EQ(hs::fig::data(outlet)->ports[0].partner, 0u);
+  EXPECT_EQ(hs::test::port(outlet, 0).partner, 0u);
   EXPECT_DOUBLE_EQ(levelOf(outlet), 2930);
 }
 
 // The outlet's counterpart in a section view loses the stale records too.
 TEST_F(ChangeTakeOff, SectionCounterpartLosesThemToo) {
-  const int16_t plan = hs::fig::currentDrawing()->zid;
+  const int16_t plan = hs::test::drawing()->zid;
   ASSERT_TRUE(run("section 1 0 1000\n"));
-  BGB_CZum* section = hs::fig::currentDrawing();
+  BGB_CZum* section = hs::test::drawing();
   ASSERT_NE(section->zid, plan);
-  ASSERT_EQ(hs::fig::figures(section).size(), 1u);   // the box carried into the section
-  B_FigNode* copy = hs::fig::figures(section)[0];
+  ASSERT_EQ(hs::test::figures(section).size(), 1u);   // the box carried into the section
+  B_FigNode* copy = hs::test::figures(section)[0];
   const uint32_t whl[3] = {500, 300, 500};
   ASSERT_EQ(buserAddAttr(copy, 5828, whl, 12), 1);
   ASSERT_TRUE(run("view " + std::to_string(plan) + " activate\n"));

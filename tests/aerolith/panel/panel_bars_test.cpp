@@ -7,7 +7,9 @@
 #include "figstore.h"
 #include "framekit.h"
 #include "hostapp.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
+#include "figure_maker.h"
+#include "drawing_maker.h"
 #include "win32/win32_internal.h"
 #include "host_test.h"
 
@@ -17,10 +19,10 @@ class BarTest : public HostTest {
  protected:
   void SetUp() override {
     HostTest::SetUp();
-    zum = hs::fig::newDrawing();
+    zum = hs::test::newDrawing();
     BGB_sCSys.curZid = zum->zid;
-    sheet = hs::fig::addSheet(zum, "1F");
-    member.node = hs::fig::createFigure(sheet, 0x500);
+    sheet = hs::test::addSheet(zum, "1F");
+    member.node = hs::test::makeFigure(sheet, 0x500);
   }
   BGB_CZum* zum = nullptr;
   BGB_CSheet* sheet = nullptr;

@@ -27,7 +27,7 @@
 #include "wizard.h"
 #include "../route/route_drawing.h"
 #include "host_test.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "win32/win32_internal.h"
 #include "../../support/route_reset.h"
 
@@ -80,17 +80,17 @@ class ConnectStep : public HostTest, protected RouteDrawing {
   // The live members of the drawing with a part code, in creation order.
   std::vector<B_FigNode*> members() const {
     std::vector<B_FigNode*> r;
-    for (B_FigNode* n : hs::fig::figures(zum))
-      if (bfigIsAlive(n) && hs::fig::data(n) && !hs::fig::data(n)->code.empty()) r.push_back(n);
+    for (B_FigNode* n : hs::test::figures(zum))
+      if (bfigIsAlive(n) && !hs::test::codeOf(n).empty()) r.push_back(n);
     return r;
   }
   std::vector<B_FigNode*> membersOf(const std::string& code) const {
     std::vector<B_FigNode*> r;
     for (B_FigNode* n : members())
-      if (hs::fig::data(n)->code == code) r.push_back(n);
+      if (hs::test::codeOf(n) == code) r.push_back(n);
     return r;
   }
-  static const std::vector<FigPort>& ports(B_FigNode* n) { return hs::fig::data(n)->ports; }
+  static std::vector<hs::test::PortView> ports(B_FigNode* n) { return hs::test::portsOf(n); }
   static double dist(const tagRPT3& a, const tagRPT3& b) { return a.Sub(b).Length(); }
   // The number of keyed messages of a code shown so far.
   static int keyed(uint32_t code) {
@@ -103,7 +103,7 @@ class ConnectStep : public HostTest, protected RouteDrawing {
   // of the given open points.
   bool allJoinedBut(const std::vector<tagRPT3>& open) const {
     for (B_FigNode* m : members())
-      for (const FigPort& p : ports(m)) {
+      for (const hs::test::PortView& p : ports(m)) {
         bool free = false;
         for (const tagRPT3& o : open) free |= dist(p.pos, o) < 0.01;
         B_FigNode* other = p.partner ? bfigNode(zum, p.partner) : nullptr;

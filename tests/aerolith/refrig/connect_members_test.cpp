@@ -5,6 +5,9 @@
 #include "AcmdRootData.h"
 #include "AcmdRouteWork.h"
 #include "AcmdRunKind.h"
+#include "drawing_view.h"
+#include "figure_maker.h"
+#include "drawing_maker.h"
 
 namespace {
 
@@ -44,7 +47,7 @@ TEST_F(ConnectMembers, TwoRoundDuctsAreJoinedByAnElbowWhereTheirLinesCross) {
   // Everything is one joined run from A's far end to B's far end, all of diameter 250.
   EXPECT_TRUE(allJoinedBut({{0, 0, 0}, {5000, 6000, 0}}));
   for (B_FigNode* m : members())
-    for (const FigPort& p : ports(m)) EXPECT_EQ(p.size[0], 250) << hs::fig::data(m)->code;
+    for (const hs::test::PortView& p : ports(m)) EXPECT_EQ(p.size[0], 250) << hs::test::codeOf(m);
   EXPECT_EQ(keyed(ACD_MSG_CONN_REFUSED), 0);
   EXPECT_EQ(acmdRouteWork.tempDisp1, 0);   // the preview is gone
 }
@@ -105,7 +108,7 @@ TEST_F(ConnectMembers, DifferentUsagesOfOneSystemKindAskAndNoRefusesSilently) {
   ZBA_Route r{};
   ASSERT_TRUE(acmdQueryAttr(B, BZA_ROUTE, &r));
   r.usage = 5;
-  hs::fig::data(B)->attrs[BZA_ROUTE] = bzaBlock(r);
+  hs::test::setAttrGroup(B, BZA_ROUTE, bzaBlock(r));
   BoxAnswer box;
   hs::setUiSession(&box);
   for (int answer : {IDNO, IDYES}) {
@@ -230,15 +233,15 @@ class ConnectFlex : public ConnectStep {
  protected:
   void SetUp() override {
     ConnectStep::SetUp();
-    U = hs::fig::createFigure(sheet, 0x50120);
-    FigPort p;
+    U = hs::test::makeFigure(sheet, 0x50120);
+    hs::test::PortView p;
     p.pos = {0, 0, 0};
     p.dir = {1, 0, 0};
     p.size[0] = 250;
-    std::memcpy(p.family, "DSPI", 4);
-    hs::fig::data(U)->ports = {p};
-    hs::fig::data(U)->points = {p.pos};
-    hs::fig::createFigure(sheet, FIG_KIND_PORT, U);
+    p.family = std::string("DSPI", 4);
+    hs::test::setPorts(U, {p});
+    hs::test::setPoints(U, {p.pos});
+    hs::test::makeFigure(sheet, FIG_KIND_PORT, U);
     R = straightOf("DSPID01STT", {3000, 0, 0}, {6000, 0, 0}, 250, 3, false);
     ASSERT_TRUE(R);
   }
@@ -291,7 +294,7 @@ TEST_F(ConnectMembers, AFlexibleConnectionAsksForTheFlexibleDuctAtCreation) {
   EXPECT_EQ(acmdRouteConnectState.flexChoice, 1);
   EXPECT_STREQ(acmdRootData.flexCode, "DFLXDFL002");
   ASSERT_EQ(membersOf("DFLXDFL002").size(), 1u);
-  const std::vector<FigPort>& fp = ports(membersOf("DFLXDFL002")[0]);
+  const std::vector<hs::test::PortView>& fp = ports(membersOf("DFLXDFL002")[0]);
   ASSERT_EQ(fp.size(), 2u);
   const bool ends = (dist(fp[0].pos, {3000, 0, 0}) < 0.01 && dist(fp[1].pos, {5000, 3000, 0}) < 0.01) ||
                     (dist(fp[1].pos, {3000, 0, 0}) < 0.01 && dist(fp[0].pos, {5000, 3000, 0}) < 0.01);
@@ -304,7 +307,7 @@ TEST_F(ConnectMembers, AFlexibleConnectionAsksForTheFlexibleDuctAtCreation) {
 namespace {
 
 TEST_F(ConnectMembers, ADrawingClosedWhileTheStepWaitsFinishesTheStep) {
-  BGB_CZum* work = hs::fig::addDrawing();
+  BGB_CZum* work = hs::test::addDrawing();
   ASSERT_NE(work, nullptr);
   sheet = work->firstSheet;
   BGB_sCSys.curZid = work->zid;
@@ -314,7 +317,7 @@ TEST_F(ConnectMembers, ADrawingClosedWhileTheStepWaitsFinishesTheStep) {
   ASSERT_TRUE(pick(2900, 0));
   ASSERT_EQ(status(), BCD_TAKE_NEXT);
   BGB_sCSys.curZid = zum->zid;
-  hs::fig::closeDrawing(work);
+  hs::test::closeDrawing(work);
   ASSERT_TRUE(hs::wizard::move({1000, 1000, 0}));
   EXPECT_EQ(status(), 0x2000022);
   EXPECT_EQ(acmdRouteWork.list1, nullptr);

@@ -8,6 +8,8 @@
 #include "bziattr.h"
 #include "member_msgs.h"
 #include "zfg_reibai.h"
+#include "drawing_view.h"
+#include "figure_maker.h"
 
 namespace {
 
@@ -51,20 +53,19 @@ class ConnectReibai : public ConnectStep {
     tagRPT3 at, dir;
   };
   B_FigNode* unit(std::vector<PortDef> defs) {
-    B_FigNode* u = hs::fig::createFigure(sheet, 0x50120);
-    std::vector<FigPort> ports;
+    B_FigNode* u = hs::test::makeFigure(sheet, 0x50120);
+    std::vector<hs::test::PortView> ports;
     for (const PortDef& d : defs) {
-      FigPort p;
+      hs::test::PortView p;
       p.pos = d.at;
       p.dir = d.dir;
       p.size[0] = 200;
-      std::memcpy(p.family, d.family, 4);
+      p.family = std::string(d.family, 4);
       ports.push_back(p);
     }
-    hs::fig::data(u)->ports = ports;
-    hs::fig::data(u)->points = {defs[0].at};
-    for (size_t i = 0; i < defs.size(); ++i) hs::fig::createFigure(sheet, FIG_KIND_PORT, u);
-    hs::fig::touch(u);
+    hs::test::setPorts(u, ports);
+    hs::test::setPoints(u, {defs[0].at});
+    for (size_t i = 0; i < defs.size(); ++i) hs::test::makeFigure(sheet, FIG_KIND_PORT, u);
     return u;
   }
   static ZOB_CConnectAttrParm portRecord(B_FigNode* equip, int tap) {
@@ -110,7 +111,7 @@ TEST_F(ConnectReibai, ARouteFromAPipeLineToAnotherReshapesTheStartOverBothAndDel
   EXPECT_EQ(members()[0], A);
   EXPECT_FALSE(bfigIsAlive(B));
   expectPoints(vertices(A), {{0, 0, 0}, {2000, 0, 0}, {4000, 0, 0}, {4000, 3000, 0}, {4000, 5000, 0}});
-  for (const FigPort& p : ports(A)) {
+  for (const hs::test::PortView& p : ports(A)) {
     EXPECT_NEAR(p.size[0], 15.88, 1e-9);
     EXPECT_NEAR(p.size[1], 9.52, 1e-9);
   }
@@ -176,7 +177,7 @@ TEST_F(ConnectReibai, BetweenTwoUnitsANewPipeIsMadeAndBothPortsTakeTheSizesOfThe
     // It leaves the first port along its direction and arrives at the second against its
     // direction: two corners half way.
     expectPoints(vertices(pipes[0]), {{0, 0, 0}, {1500, 0, 0}, {1500, 2000, 0}, {3000, 2000, 0}});
-    for (const FigPort& p : ports(pipes[0])) {
+    for (const hs::test::PortView& p : ports(pipes[0])) {
       EXPECT_NEAR(p.size[0], c.gas, 1e-9);
       EXPECT_NEAR(p.size[1], c.liquid, 1e-9);
     }

@@ -10,7 +10,9 @@
 #include "figstore.h"
 #include "framekit.h"
 #include "part_record.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
+#include "figure_maker.h"
+#include "drawing_maker.h"
 #include "win32/win32_internal.h"
 #include "generator_args.h"
 
@@ -37,24 +39,24 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: make_drawing FILE\n");
     return 2;
   }
-  BGB_CZum* zum = hs::fig::currentDrawing();
+  BGB_CZum* zum = hs::test::drawing();
   BGB_CSheet* sheet = zum->firstSheet;
   if (!part(sheet, "ZCU1HFK001", {0, 0, 0}, {2000, 0, 0}, true)) return 1;
-  B_FigNode* unit = hs::fig::createFigure(sheet, 0x50120);
-  FigPort p;
+  B_FigNode* unit = hs::test::makeFigure(sheet, 0x50120);
+  hs::test::PortView p;
   p.pos = {5000, 1000, 0};
   p.dir = {-1, 0, 0};
   p.size[0] = 15.88;
   p.size[1] = 9.52;
-  std::memcpy(p.family, "JREI", 4);
-  hs::fig::data(unit)->ports = {p};
-  hs::fig::data(unit)->points = {p.pos};
-  hs::fig::createFigure(sheet, FIG_KIND_PORT, unit);
+  p.family = std::string("JREI", 4);
+  hs::test::setPorts(unit, {p});
+  hs::test::setPoints(unit, {p.pos});
+  hs::test::makeFigure(sheet, FIG_KIND_PORT, unit);
   if (!part(sheet, "DSPID01STT", {0, 3000, 0}, {2000, 3000, 0}, false)) return 1;
   std::string error;
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(argv[1]).parent_path(), ec);
-  if (!hs::fig::saveDrawing(argv[1], &error)) {
+  if (!hs::test::saveDrawing(argv[1], &error)) {
     std::fprintf(stderr, "make_drawing: %s\n", error.c_str());
     return 1;
   }

@@ -27,23 +27,25 @@
 #include "part_record.h"
 #include "framekit.h"
 #include "member_msgs.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
+#include "figure_maker.h"
+#include "drawing_maker.h"
 #include "win32/win32_internal.h"
 #include "generator_args.h"
 
 namespace {
 
 B_FigNode* unit(BGB_CSheet* sheet, tagRPT3 at, tagRPT3 dir, double gas = 0, double liquid = 0) {
-  B_FigNode* u = hs::fig::createFigure(sheet, 0x50120);
-  FigPort p;
+  B_FigNode* u = hs::test::makeFigure(sheet, 0x50120);
+  hs::test::PortView p;
   p.pos = at;
   p.dir = dir;
   p.size[0] = gas;
   p.size[1] = liquid;
-  std::memcpy(p.family, "JREI", 4);
-  hs::fig::data(u)->ports = {p};
-  hs::fig::data(u)->points = {p.pos};
-  hs::fig::createFigure(sheet, FIG_KIND_PORT, u);
+  p.family = std::string("JREI", 4);
+  hs::test::setPorts(u, {p});
+  hs::test::setPoints(u, {p.pos});
+  hs::test::makeFigure(sheet, FIG_KIND_PORT, u);
   return u;
 }
 
@@ -62,14 +64,15 @@ B_FigNode* pipe(BGB_CSheet* sheet, tagRPT3 s, tagRPT3 e) {
 // Gives a unit's port i the usage classification the host keeps on its port figure.
 void portUsage(B_FigNode* u, size_t i, int16_t usage) {
   size_t k = 0;
-  for (B_FigNode* c : hs::fig::children(u)) {
+  for (B_FigNode* c : hs::test::childrenOf(u)) {
     if ((c->kind & 0xFFFF) != FIG_KIND_PORT || k++ != i) continue;
     ZFG_PortClass cls;
     cls.cls = 4;
     cls.usage = usage;
-    auto b = hs::fig::data(c)->attrs[ZFG_PORT_CLASS_GROUP];
+    std::vector<uint8_t> b = hs::test::attrGroup(c, ZFG_PORT_CLASS_GROUP);
     b.resize(sizeof cls);
     std::memcpy(b.data(), &cls, sizeof cls);
+    hs::test::setAttrGroup(c, ZFG_PORT_CLASS_GROUP, b);
   }
 }
 
@@ -78,9 +81,10 @@ void portUsage(B_FigNode* u, size_t i, int16_t usage) {
 // Gives a unit its plan box, height and level as the host keeps them for a placed component.
 void keepLevel(B_FigNode* u, double level) {
   const double info[6] = {-300, -300, 300, 300, 500, level};
-  auto b = hs::fig::data(u)->attrs[0x54E39];
+  std::vector<uint8_t> b = hs::test::attrGroup(u, 0x54E39);
   b.resize(sizeof info);
   std::memcpy(b.data(), info, sizeof info);
+  hs::test::setAttrGroup(u, 0x54E39, b);
 }
 
 int main(int argc, char** argv) {
@@ -91,7 +95,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: make_units FILE [pipes | twin | body | low | slope | fixed | usage | sized | mixed]\n");
     return 2;
   }
-  BGB_CSheet* sheet = hs::fig::currentDrawing()->firstSheet;
+  BGB_CSheet* sheet = hs::test::drawing()->firstSheet;
   if (mode("body") || mode("slope")) {
     if (!pipe(sheet, {0, 0, 2650}, {4000, 0, mode("slope") ? 2000.0 : 2650.0})) return 1;
   } else if (mode("fixed")) {
@@ -104,43 +108,43 @@ int main(int argc, char** argv) {
     unit(sheet, {0, 0, 2650}, {1, 0, 0}, 19.05, 0);
     unit(sheet, {5000, 2000, 2650}, {-1, 0, 0}, 12.7, 6.35);
   } else if (mode("twin") || mode("usage")) {
-    B_FigNode* u = hs::fig::createFigure(sheet, 0x50120);
-    FigPort a, b;
+    B_FigNode* u = hs::test::makeFigure(sheet, 0x50120);
+    hs::test::PortView a, b;
     a.pos = {-500, 0, 2650};
     a.dir = {-1, 0, 0};
     b.pos = {500, 0, 2650};
     b.dir = {1, 0, 0};
-    std::memcpy(a.family, "JREI", 4);
-    std::memcpy(b.family, "JREI", 4);
-    hs::fig::data(u)->ports = {a, b};
-    hs::fig::data(u)->points = {{0, 0, 2650}};
-    hs::fig::createFigure(sheet, FIG_KIND_PORT, u);
-    hs::fig::createFigure(sheet, FIG_KIND_PORT, u);
+    a.family = std::string("JREI", 4);
+    b.family = std::string("JREI", 4);
+    hs::test::setPorts(u, {a, b});
+    hs::test::setPoints(u, {{0, 0, 2650}});
+    hs::test::makeFigure(sheet, FIG_KIND_PORT, u);
+    hs::test::makeFigure(sheet, FIG_KIND_PORT, u);
     if (mode("usage")) {
       portUsage(u, 0, 21);
       portUsage(u, 1, 3);
       portUsage(unit(sheet, {5000, 2000, 2650}, {-1, 0, 0}), 0, 3);
     }
   } else if (mode("mixed")) {
-    B_FigNode* u = hs::fig::createFigure(sheet, 0x50120);
-    FigPort a, b;
+    B_FigNode* u = hs::test::makeFigure(sheet, 0x50120);
+    hs::test::PortView a, b;
     a.pos = {-300, 0, 2650};
     a.dir = {-1, 0, 0};
     b.pos = {800, 0, 2650};
     b.dir = {1, 0, 0};
-    std::memcpy(a.family, "PIPE", 4);
-    std::memcpy(b.family, "JREI", 4);
-    hs::fig::data(u)->ports = {a, b};
-    hs::fig::data(u)->points = {{0, 0, 2650}};
-    hs::fig::createFigure(sheet, FIG_KIND_PORT, u);
-    hs::fig::createFigure(sheet, FIG_KIND_PORT, u);
+    a.family = std::string("PIPE", 4);
+    b.family = std::string("JREI", 4);
+    hs::test::setPorts(u, {a, b});
+    hs::test::setPoints(u, {{0, 0, 2650}});
+    hs::test::makeFigure(sheet, FIG_KIND_PORT, u);
+    hs::test::makeFigure(sheet, FIG_KIND_PORT, u);
     portUsage(u, 0, 21);
     portUsage(u, 1, 3);
   } else if (argc == 3) {
     B_FigNode* b = nullptr;
     if (!pipe(sheet, {0, 0, 2650}, {2000, 0, 2650}) || !(b = pipe(sheet, {4000, 2000, 2650}, {6000, 2000, 2650})))
       return 1;
-    if (!hs::fig::connect(b, 1, unit(sheet, {6000, 2000, 2650}, {-1, 0, 0}, 15.88, 9.52), 0)) return 1;
+    if (!hs::test::joinPorts(b, 1, unit(sheet, {6000, 2000, 2650}, {-1, 0, 0}, 15.88, 9.52), 0)) return 1;
   } else {
     unit(sheet, {0, 0, 2650}, {1, 0, 0});
     unit(sheet, {5000, 2000, 2650}, {-1, 0, 0});
@@ -148,7 +152,7 @@ int main(int argc, char** argv) {
   std::string error;
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(argv[1]).parent_path(), ec);
-  if (!hs::fig::saveDrawing(argv[1], &error)) {
+  if (!hs::test::saveDrawing(argv[1], &error)) {
     std::fprintf(stderr, "make_units: %s\n", error.c_str());
     return 1;
   }

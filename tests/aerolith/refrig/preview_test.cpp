@@ -6,12 +6,13 @@
 #include <cmath>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "session.h"
 #include "ventui.h"
 
@@ -26,7 +27,7 @@ std::string readSession(const char* name) {
 
 // The shapes of the live temporary display (the preview), empty when none is shown.
 std::vector<std::vector<tagRPT3>> shownShapes() {
-  const std::vector<hs::fig::TempDisplay>& t = hs::fig::tempDisplays();
+  const std::vector<hs::test::TempDisplayView>& t = hs::test::tempDisplays();
   for (auto it = t.rbegin(); it != t.rend(); ++it)
     if (it->live) return it->shapes;
   return {};
@@ -66,12 +67,12 @@ TEST(ReibaiPreview, ASizeChangeShowsTheBranchBeforeTheNextPoint) {
     session->setDataDir(HS_EXAMPLE_DATA);
     std::ostringstream err;
     ASSERT_TRUE(session->runText("drawing", text.substr(0, move), err)) << c.session << err.str();
-    const size_t figuresBefore = hs::fig::figures(hs::fig::currentDrawing()).size();
+    const size_t figuresBefore = hs::test::figures(hs::test::drawing()).size();
     const size_t movedTo = text.find('\n', move);
     ASSERT_TRUE(session->runText("move", text.substr(move, movedTo + 1 - move), err)) << err.str();
     const std::vector<std::vector<tagRPT3>> shown = shownShapes();
     // Nothing is made by the preview.
-    EXPECT_EQ(hs::fig::figures(hs::fig::currentDrawing()).size(), figuresBefore) << c.session;
+    EXPECT_EQ(hs::test::figures(hs::test::drawing()).size(), figuresBefore) << c.session;
     const std::vector<tagRPT3> drawn = shapeFrom(shown, 0, 0);
     ASSERT_FALSE(drawn.empty()) << c.session;
     EXPECT_NEAR(drawn.back().x, 3000, 1e-6) << c.session;
@@ -79,12 +80,12 @@ TEST(ReibaiPreview, ASizeChangeShowsTheBranchBeforeTheNextPoint) {
     ASSERT_TRUE(session->runText("point", text.substr(at), err)) << c.session << err.str();
     ASSERT_TRUE(session->finish("point", err)) << err.str();
     // The pipe the point began in the new sizes, and the fitting it leaves.
-    const FigData* branch = nullptr;
-    for (B_FigNode* n : hs::fig::figures(hs::fig::currentDrawing())) {
-      const FigData* d = hs::fig::data(n);
-      if (bfigIsAlive(n) == 1 && d->code == "ZCU1HFK001" && !d->ports.empty() && d->ports[0].pos.x > 2900) branch = d;
+    std::optional<hs::test::FigureView> branch;
+    for (B_FigNode* n : hs::test::figures(hs::test::drawing())) {
+      const hs::test::FigureView d = hs::test::view(n);
+      if (bfigIsAlive(n) == 1 && d.code == "ZCU1HFK001" && !d.ports.empty() && d.ports[0].pos.x > 2900) branch = d;
     }
-    ASSERT_NE(branch, nullptr) << c.session << err.str();
+    ASSERT_TRUE(branch) << c.session << err.str();
     const std::vector<tagRPT3> on = shapeFrom(shown, branch->ports[0].pos.x, branch->ports[0].pos.y);
     ASSERT_FALSE(on.empty()) << c.session << " no preview from the outlet the point used";
     EXPECT_NEAR(on.back().x, 3000, 1e-6) << c.session;

@@ -12,6 +12,8 @@
 #include "codekit.h"
 #include "part_drawing.h"
 #include "refrig_pipe.h"
+#include "drawing_view.h"
+#include "drawing_maker.h"
 
 namespace {
 
@@ -123,7 +125,7 @@ TEST_F(RouteToPick, NoHitOrTheJoinedMemberChangesNothing) {
 
 TEST_F(RouteToPick, AMemberOnASheetTheRunCannotJoinIsRefused) {
   run(false);
-  w.sheet = hs::fig::addSheet(zum, "2F");
+  w.sheet = hs::test::addSheet(zum, "2F");
   ZGB_sCSys.sheetConnectMode = 0;
   hs::clearEvents();
   EXPECT_EQ(pick(1050, 0, 0), -1);

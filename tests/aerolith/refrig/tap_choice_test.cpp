@@ -10,6 +10,8 @@
 #include "codekit.h"
 #include "member_msgs.h"
 #include "part_drawing.h"
+#include "drawing_view.h"
+#include "figure_maker.h"
 
 namespace {
 
@@ -23,25 +25,25 @@ struct Tap {
 class TapChoice : public PartDrawing {
  protected:
   B_FigNode* unit(const std::vector<Tap>& taps) {
-    B_FigNode* u = hs::fig::createFigure(sheet, 0x50120);
-    std::vector<FigPort> ports;
+    B_FigNode* u = hs::test::makeFigure(sheet, 0x50120);
+    std::vector<hs::test::PortView> ports;
     for (const Tap& t : taps) {
-      FigPort p;
+      hs::test::PortView p;
       p.pos = {t.x, t.y, 2650};
       p.dir = {1, 0, 0};
-      std::memcpy(p.family, t.family, 4);
+      p.family = std::string(t.family, 4);
       if (t.joined) p.partner = u->id, p.partnerPort = 0, p.joint = 2;
       ports.push_back(p);
     }
-    hs::fig::data(u)->ports = ports;
-    hs::fig::data(u)->points = {{0, 0, 2650}};
+    hs::test::setPorts(u, ports);
+    hs::test::setPoints(u, {{0, 0, 2650}});
     for (const Tap& t : taps) {
-      B_FigNode* port = hs::fig::createFigure(sheet, FIG_KIND_PORT, u);
+      B_FigNode* port = hs::test::makeFigure(sheet, FIG_KIND_PORT, u);
       if (t.usage < 0) continue;
       ZFG_PortClass cls;
       cls.cls = 4;
       cls.usage = t.usage;
-      hs::fig::data(port)->attrs[ZFG_PORT_CLASS_GROUP] = bzaBlock(cls);
+      hs::test::setAttrGroup(port, ZFG_PORT_CLASS_GROUP, bzaBlock(cls));
     }
     return u;
   }

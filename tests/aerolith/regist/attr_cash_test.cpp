@@ -15,7 +15,8 @@
 #include "bgb_layername.h"
 #include "dao/jet.h"
 #include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
+#include "figure_maker.h"
 #include "forms.h"
 #include "framekit.h"
 #include "host_test.h"
@@ -153,8 +154,10 @@ TEST_F(AttrCashStore, AStoreReadsThroughAFreshCacheAndPopsItAgain) {
   zum->PushSaveCash(0);
   BBATR_CSaveHelper* outer = zum->BaseAttrSaveHelper();
   ASSERT_STREQ(outer->LayerName(layer), "機器簡略図形");
-  for (auto& l : hs::fig::layers(zum))
-    if (l.number == layer) l.name = "機器詳細図形";
+  hs::test::LayerView renamed;
+  ASSERT_TRUE(hs::test::findLayer(zum, layer, &renamed));
+  renamed.name = "機器詳細図形";
+  ASSERT_TRUE(hs::test::writeLayer(zum, renamed));
   const std::string ncp = dir.path + "/P.NCP";
   ASSERT_EQ(BCO_CComp::CreateFile(ncp.c_str(), 10, 0), 1);
   BCO_CComp file;

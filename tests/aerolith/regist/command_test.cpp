@@ -19,7 +19,6 @@
 
 #include "dao/jet.h"
 #include "figstore.h"
-#include "figstore_internal.h"
 #include "framekit.h"
 #include "hostapp.h"
 #include "host_test.h"
@@ -529,8 +528,9 @@ TEST_F(SubEntryCommand, OutlineFiguresFromClicksInsideTheViewsRegions) {
 TEST_F(SubEntryCommand, TheOutlineTakenIsShownHatched) {
   ASSERT_TRUE(run(kNewLibrary + "dialog 4244 ok\n" + kStart + kDraw));
   ASSERT_TRUE(run("run subentry 508\nkey enter\npoint 1500 5200\n"));
-  const hs::fig::TempDisplay* shown = nullptr;
-  for (const hs::fig::TempDisplay& t : hs::fig::tempDisplays())
+  const std::vector<hs::test::TempDisplayView> displays = hs::test::tempDisplays();
+  const hs::test::TempDisplayView* shown = nullptr;
+  for (const hs::test::TempDisplayView& t : displays)
     if (t.live) shown = &t;
   ASSERT_TRUE(shown);
   ASSERT_EQ(shown->shapes.size(), 1u + 121u + 26u);

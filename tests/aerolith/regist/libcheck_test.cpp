@@ -13,7 +13,9 @@
 #include "bfiledlg.h"
 #include "cif_subset_sel.h"
 #include "dao/jet.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
+#include "figure_maker.h"
+#include "drawing_maker.h"
 #include "framekit.h"
 #include "framekit_internal.h"
 #include "host_test.h"
@@ -235,8 +237,8 @@ TEST(LibCheckPorts, UsageNames) {
 
 TEST(LibCheckPorts, Directions) {
   hs::resetAll();
-  BGB_CZum* zum = hs::fig::addDrawing();
-  B_FigNode* unit = hs::fig::createFigure(zum->firstSheet, 0x120);
+  BGB_CZum* zum = hs::test::addDrawing();
+  B_FigNode* unit = hs::test::makeFigure(zum->firstSheet, 0x120);
   const struct {
     std::vector<tagRPT3> pts;
     const char* dir;
@@ -249,15 +251,15 @@ TEST(LibCheckPorts, Directions) {
                {{{0, 0, 0}, {100, 0, 0}, {200, 0, 0}}, ""},   // not exactly two points
                {{{0, 0, 0}}, ""}};
   for (const auto& c : cases) {
-    B_FigNode* port = hs::fig::createFigure(zum->firstSheet, 0x540, unit);
-    hs::fig::data(port)->points = c.pts;
+    B_FigNode* port = hs::test::makeFigure(zum->firstSheet, 0x540, unit);
+    hs::test::setPoints(port, c.pts);
     std::string dir = "x";
     ACD_CVctDebug::GetPortDirection(port, dir);
     EXPECT_EQ(dir, c.dir) << c.pts.size();
   }
   // Not a port figure.
-  B_FigNode* line = hs::fig::createFigure(zum->firstSheet, 16);
-  hs::fig::data(line)->points = {{0, 0, 0}, {0, 0, 100}};
+  B_FigNode* line = hs::test::makeFigure(zum->firstSheet, 16);
+  hs::test::setPoints(line, {{0, 0, 0}, {0, 0, 100}});
   std::string dir = "x";
   ACD_CVctDebug::GetPortDirection(line, dir);
   EXPECT_EQ(dir, "");

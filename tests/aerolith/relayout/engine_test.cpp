@@ -13,6 +13,7 @@
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
 #include "../../support/route_reset.h"
+#include "drawing_view.h"
 
 namespace {
 
@@ -214,8 +215,8 @@ TEST_F(Engine, RightAngleFromAPickedMemberRebuildsItAndJoinsItsNeighbours) {
   EXPECT_TRUE(joined(elbow, second));
   // The new run starts where A started, the second run ends at the user's point.
   bool startsAtZero = false, endsAtPoint = false;
-  for (const FigPort& p : ports(first)) startsAtZero |= dist(p.pos, {0, 0, 0}) < 0.01;
-  for (const FigPort& p : ports(second)) endsAtPoint |= dist(p.pos, {2000, 1000, 0}) < 0.01;
+  for (const hs::test::PortView& p : ports(first)) startsAtZero |= dist(p.pos, {0, 0, 0}) < 0.01;
+  for (const hs::test::PortView& p : ports(second)) endsAtPoint |= dist(p.pos, {2000, 1000, 0}) < 0.01;
   EXPECT_TRUE(startsAtZero);
   EXPECT_TRUE(endsAtPoint);
   EXPECT_EQ(acmdRootData.relayoutWidth, -1);
@@ -234,11 +235,11 @@ TEST_F(Engine, AMemberOfAnotherSizeKeepsItsSizeWhenTheRunLeavesIt) {
             ACD_RELAY_OK);
   ASSERT_TRUE(bfigIsAlive(A));
   EXPECT_TRUE(joined(N, A));
-  for (const FigPort& p : ports(A)) EXPECT_NEAR(p.size[0], 400, 1e-9);
+  for (const hs::test::PortView& p : ports(A)) EXPECT_NEAR(p.size[0], 400, 1e-9);
   bool startsAtItsEnd = false;
   for (B_FigNode* m : members())
     if (m != A && m != N && codeOf(m) == "DDCTD01STT")
-      for (const FigPort& p : ports(m)) startsAtItsEnd |= dist(p.pos, {1000, 0, 0}) < 0.01;
+      for (const hs::test::PortView& p : ports(m)) startsAtItsEnd |= dist(p.pos, {1000, 0, 0}) < 0.01;
   EXPECT_TRUE(startsAtItsEnd);
 }
 
@@ -278,9 +279,9 @@ TEST_F(Engine, CollinearRectangularEndsFallBackToASocket) {
     EXPECT_TRUE(joined(lead, socket));
     EXPECT_TRUE(joined(socket, C));
     bool farPortOnC = false;
-    for (const FigPort& p : ports(socket)) farPortOnC |= dist(p.pos, {2000, y, 750}) < 0.01;
+    for (const hs::test::PortView& p : ports(socket)) farPortOnC |= dist(p.pos, {2000, y, 750}) < 0.01;
     EXPECT_TRUE(farPortOnC);
-    for (const FigPort& p : ports(lead)) EXPECT_NEAR(p.pos.z, 850, 1e-6);
+    for (const hs::test::PortView& p : ports(lead)) EXPECT_NEAR(p.pos.z, 850, 1e-6);
   }
 }
 
@@ -536,7 +537,7 @@ TEST_F(Engine, LevelsMeetWithinFourAndASlopedPipeRunArrivesLower) {
     ASSERT_GT(all.size(), before);
     double lowest = 1e9, highest = -1e9;
     for (size_t k = before - 1; k < all.size(); ++k)
-      for (const FigPort& p : ports(all[k])) lowest = std::min(lowest, p.pos.z), highest = std::max(highest, p.pos.z);
+      for (const hs::test::PortView& p : ports(all[k])) lowest = std::min(lowest, p.pos.z), highest = std::max(highest, p.pos.z);
     EXPECT_NEAR(highest, 0, 0.01);
     EXPECT_NEAR(lowest, -20, 0.01);
   }
@@ -702,21 +703,22 @@ TEST_F(Engine, ARectangularRunLeavesADuctsSideByTheDrawingsBranchMethod) {
     for (B_FigNode* m : members()) {
       if (m == D) continue;
       bool toPoint = false;
-      for (const FigPort& p : ports(m)) toPoint |= dist(p.pos, {1000, 2000, 0}) < 0.01;
+      for (const hs::test::PortView& p : ports(m)) toPoint |= dist(p.pos, {1000, 2000, 0}) < 0.01;
       if (toPoint) branch = m;
       else if (codeOf(m) != "DDCTD01STT") fitting = m;
     }
     ASSERT_TRUE(fitting && branch);
     EXPECT_TRUE(joined(fitting, branch));
-    for (const FigPort& p : ports(branch)) {
+    for (const hs::test::PortView& p : ports(branch)) {
       EXPECT_NEAR(p.size[0], 300, 1e-9);
       EXPECT_NEAR(p.pos.x, 1000, 0.01);
     }
     if (!c.cut) {
       // The collar stands on the face, 200 wider than the run along the duct; the duct is whole.
       EXPECT_TRUE(bfigIsAlive(D));
-      const FigPort* face = nullptr;
-      for (const FigPort& p : ports(fitting))
+      const std::vector<hs::test::PortView> facePorts = ports(fitting);
+      const hs::test::PortView* face = nullptr;
+      for (const hs::test::PortView& p : facePorts)
         if (dist(p.pos, {1000, 200, 0}) < 0.01) face = &p;
       ASSERT_NE(face, nullptr);
       EXPECT_NEAR(face->size[0], 500, 1e-9);
@@ -727,7 +729,7 @@ TEST_F(Engine, ARectangularRunLeavesADuctsSideByTheDrawingsBranchMethod) {
     ASSERT_EQ(ports(fitting).size(), 3u);
     B_FigNode *left = nullptr, *right = nullptr;
     for (B_FigNode* m : members()) {
-      for (const FigPort& p : ports(m)) {
+      for (const hs::test::PortView& p : ports(m)) {
         if (dist(p.pos, {0, 0, 0}) < 0.01) left = m;
         if (dist(p.pos, {2000, 0, 0}) < 0.01) right = m;
       }

@@ -7,6 +7,7 @@
 #include "AcmdRootMember.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
+#include "drawing_view.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ TEST_F(Inclined, ParallelLevelEndsAtTwoLevelsAreOffsetInTheirPlane) {
     if (m == A || m == B) continue;
     ++made;
     elbows += codeOf(m).find("T91") != std::string::npos;
-    for (const FigPort& p : ports(m)) {
+    for (const hs::test::PortView& p : ports(m)) {
       EXPECT_TRUE(onLeg(p.pos)) << codeOf(m) << " " << p.pos.x << " " << p.pos.y << " " << p.pos.z;
     }
   }

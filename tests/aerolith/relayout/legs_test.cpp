@@ -11,6 +11,7 @@
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
 #include "../../support/route_reset.h"
+#include "drawing_view.h"
 
 namespace {
 
@@ -33,10 +34,9 @@ class Legs : public RelayoutTest {
   std::string drawing() const {
     std::string r;
     char b[128];
-    for (B_FigNode* n : hs::fig::figures(zum)) {
-      r += std::to_string(n->id) + (hs::fig::data(n) ? " " + hs::fig::data(n)->code : "");
-      if (hs::fig::data(n))
-        for (const FigPort& p : ports(n)) {
+    for (B_FigNode* n : hs::test::figures(zum)) {
+      r += std::to_string(n->id) + " " + hs::test::codeOf(n);
+      for (const hs::test::PortView& p : ports(n)) {
           std::snprintf(b, sizeof b, " (%.3f,%.3f,%.3f)->%u", p.pos.x, p.pos.y, p.pos.z, p.partner);
           r += b;
         }

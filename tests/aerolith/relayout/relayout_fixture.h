@@ -16,7 +16,7 @@
 #include "ventui.h"
 #include "../route/route_drawing.h"
 #include "../../support/host_test.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "../../support/route_reset.h"
 
 class RelayoutTest : public HostTest, protected RouteDrawing {
@@ -70,17 +70,17 @@ class RelayoutTest : public HostTest, protected RouteDrawing {
   // The live members of the drawing with a part code, in creation order.
   std::vector<B_FigNode*> members() const {
     std::vector<B_FigNode*> r;
-    for (B_FigNode* n : hs::fig::figures(zum))
-      if (hs::fig::data(n) && !hs::fig::data(n)->code.empty()) r.push_back(n);
+    for (B_FigNode* n : hs::test::figures(zum))
+      if (!hs::test::codeOf(n).empty()) r.push_back(n);
     return r;
   }
-  static std::string codeOf(B_FigNode* n) { return hs::fig::data(n)->code; }
-  static const std::vector<FigPort>& ports(B_FigNode* n) { return hs::fig::data(n)->ports; }
+  static std::string codeOf(B_FigNode* n) { return hs::test::codeOf(n); }
+  static std::vector<hs::test::PortView> ports(B_FigNode* n) { return hs::test::portsOf(n); }
   // True when a port of a is joined to a port of b that lies on it.
   bool joined(B_FigNode* a, B_FigNode* b) const {
-    for (const FigPort& p : ports(a)) {
+    for (const hs::test::PortView& p : ports(a)) {
       if (p.partner != b->id) continue;
-      const FigPort& q = ports(b).at(static_cast<size_t>(p.partnerPort));
+      const hs::test::PortView q = ports(b).at(static_cast<size_t>(p.partnerPort));
       if (dist(p.pos, q.pos) < 0.01 && q.partner == a->id) return true;
     }
     return false;

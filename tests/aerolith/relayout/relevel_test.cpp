@@ -3,7 +3,8 @@
 // to it; a layout that still fails puts the equipment back.
 #include "relayout_fixture.h"
 #include "AcmdRouteHost.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
+#include "figure_maker.h"
 #include "framekit_internal.h"
 #include "syskit.h"
 #include "member_msgs.h"
@@ -26,16 +27,15 @@ class Relevel : public RelayoutTest {
   }
   // A unit with one pipe port at `at` facing `dir`, its body 300 behind the port.
   B_FigNode* unit(tagRPT3 at, tagRPT3 dir) {
-    B_FigNode* u = hs::fig::createFigure(sheet, 0x50120);
-    FigPort p;
+    B_FigNode* u = hs::test::makeFigure(sheet, 0x50120);
+    hs::test::PortView p;
     p.pos = at;
     p.dir = dir;
     p.size[0] = 50;
-    std::memcpy(p.family, "PIPE", 4);
-    hs::fig::data(u)->ports = {p};
-    hs::fig::data(u)->points = {at.Sub({dir.x * 300, dir.y * 300, dir.z * 300})};
-    hs::fig::createFigure(sheet, FIG_KIND_PORT, u);
-    hs::fig::touch(u);
+    p.family = std::string("PIPE", 4);
+    hs::test::setPorts(u, {p});
+    hs::test::setPoints(u, {at.Sub({dir.x * 300, dir.y * 300, dir.z * 300})});
+    hs::test::makeFigure(sheet, FIG_KIND_PORT, u);
     return u;
   }
   tagACD_RootMember pipeEnd(B_FigNode* n, tagRPT3 from, tagRPT3 at) {
@@ -43,7 +43,7 @@ class Relevel : public RelayoutTest {
   }
   // The far end at the unit's port, its line leaving the port along the port's direction.
   tagACD_RootMember unitEnd(B_FigNode* u) {
-    const FigPort& p = ports(u)[0];
+    const hs::test::PortView p = ports(u)[0];
     tagACD_RootMember e = pipeEnd(u, p.pos.Sub(p.dir), p.pos);
     e.endState = ACD_END_POINT;
     return e;
@@ -88,15 +88,15 @@ TEST_F(Relevel, EquipmentComesToTheRunsHeightOnlyInAMachineRoomWithAFreePort) {
     B_FigNode* other = nullptr;
     if (c.portJoined) {
       other = straightOf("PIPEPSGP", {2000, 1000, 1200}, {2000, 3000, 1200}, 50, 0, false);
-      ASSERT_TRUE(hs::fig::connect(u, 0, other, 0));
+      ASSERT_TRUE(hs::test::joinPorts(u, 0, other, 0));
     }
-    const tagRPT3 body = hs::fig::data(u)->points[0];
+    const tagRPT3 body = hs::test::axisOf(u)[0];
     tagACD_RootMember s = pipeEnd(pipe, {-1000, 0, 1000}, {0, 0, 1000}), e = unitEnd(u);
     const size_t before = members().size();
     acmdRootData.lastPassOk = 1;
     EXPECT_EQ(run(&s, &e, ACD_BUILD_PREVIEW), c.result);
     EXPECT_NEAR(ports(u)[0].pos.z, c.unitHeight, 1e-9);
-    EXPECT_NEAR(hs::fig::data(u)->points[0].z, body.z + c.unitHeight - 1200, 1e-9);
+    EXPECT_NEAR(hs::test::axisOf(u)[0].z, body.z + c.unitHeight - 1200, 1e-9);
     EXPECT_NEAR(e.seg.e.z, c.unitHeight, 1e-9);   // the far end follows the unit
     EXPECT_EQ(ports(u)[0].pos.x, 2000);
     EXPECT_EQ(ports(u)[0].pos.y, 1000);
@@ -113,7 +113,7 @@ TEST_F(Relevel, EquipmentComesToTheRunsHeightOnlyInAMachineRoomWithAFreePort) {
     ASSERT_EQ(run(&s, &e, ACD_BUILD_COMMIT), ACD_RELAY_OK);
     bool atStart = false, atUnit = false, onLegs = true;
     for (B_FigNode* m : members()) {
-      for (const FigPort& p : ports(m)) {
+      for (const hs::test::PortView& p : ports(m)) {
         atStart |= dist(p.pos, {-1000, 0, 1000}) < 0.01;
         atUnit |= dist(p.pos, {2000, 1000, 1000}) < 0.01;
         const bool first = std::fabs(p.pos.y) < 0.01 && p.pos.x > -1000.01 && p.pos.x < 2000.01;
@@ -134,11 +134,11 @@ TEST_F(Relevel, TheHostSetsALevelOnlyForAFreeEquipmentPort) {
   entry.tap = 0;
   EXPECT_EQ(acmdRouteSetMemberLevel(u, &entry, 800), 1);
   EXPECT_NEAR(ports(u)[0].pos.z, 800, 1e-9);
-  EXPECT_NEAR(hs::fig::data(u)->points[0].z, 800, 1e-9);
+  EXPECT_NEAR(hs::test::axisOf(u)[0].z, 800, 1e-9);
   entry.tap = 1;   // no such port
   EXPECT_EQ(acmdRouteSetMemberLevel(u, &entry, 100), 0);
   B_FigNode* pipe = straightOf("PIPEPSGP", {0, 0, 800}, {1000, 0, 800}, 50, 0, false);
-  ASSERT_TRUE(hs::fig::connect(u, 0, pipe, 0));
+  ASSERT_TRUE(hs::test::joinPorts(u, 0, pipe, 0));
   entry.tap = 0;
   EXPECT_EQ(acmdRouteSetMemberLevel(u, &entry, 100), 0);   // the joined pipe would be left apart
   EXPECT_NEAR(ports(u)[0].pos.z, 800, 1e-9);
@@ -175,7 +175,7 @@ TEST_F(Relevel, TheSingleLinkMarksAreSetAfreshForTheLayout) {
     B_FigNode* pipe = straightOf("PIPEPSGP", {-1000, 0, 1000}, {0, 0, 1000}, 50, 0, false);
     B_FigNode* far = straightOf("PIPEPSGP", {2000, 1000, 1000}, {2000, 3000, 1000}, 50, 0, false);
     B_FigNode* beyond = straightOf("PIPEPSGP", {2000, 3000, 1000}, {2000, 5000, 1000}, 50, 0, false);
-    ASSERT_TRUE(pipe && far && beyond && hs::fig::connect(far, 1, beyond, 0));
+    ASSERT_TRUE(pipe && far && beyond && hs::test::joinPorts(far, 1, beyond, 0));
     tagACD_RootMember s = pipeEnd(pipe, {-1000, 0, 1000}, {0, 0, 1000});
     tagACD_RootMember e = pipeEnd(far, {2000, 3000, 1000}, {2000, 1000, 1000});
     s.pipeSingleLink = e.pipeSingleLink = 1;   // what an earlier step may have left

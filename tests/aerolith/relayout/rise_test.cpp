@@ -9,6 +9,7 @@
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
 #include "../../support/route_reset.h"
+#include "drawing_view.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ class Rise : public RelayoutTest {
   std::vector<B_FigNode*> at(const tagRPT3& p) const {
     std::vector<B_FigNode*> r;
     for (B_FigNode* m : members())
-      for (const FigPort& q : ports(m))
+      for (const hs::test::PortView& q : ports(m))
         if (dist(q.pos, p) < 0.01) {
           r.push_back(m);
           break;
@@ -85,7 +86,7 @@ TEST_F(Rise, ARiserTurnsAtTheFarPointsLevelAndRunsLevelToIt) {
     B_FigNode *up = nullptr, *turn = nullptr, *level = nullptr;
     for (B_FigNode* m : members()) {
       if (m == below) continue;
-      const std::vector<FigPort>& q = ports(m);
+      const std::vector<hs::test::PortView>& q = ports(m);
       ASSERT_EQ(q.size(), 2u);
       const bool vertical = std::fabs(q[0].pos.x - q[1].pos.x) < 0.01 && std::fabs(q[0].pos.y - q[1].pos.y) < 0.01;
       const bool flat = std::fabs(q[0].pos.z - q[1].pos.z) < 0.01;
@@ -100,11 +101,11 @@ TEST_F(Rise, ARiserTurnsAtTheFarPointsLevelAndRunsLevelToIt) {
     EXPECT_EQ(members().size(), 4u);
     EXPECT_FALSE(at({0, 0, 0}).empty());
     bool fromFoot = false, toPoint = false;
-    for (const FigPort& p : ports(up)) fromFoot |= dist(p.pos, {0, 0, 0}) < 0.01;
-    for (const FigPort& p : ports(level)) toPoint |= dist(p.pos, target) < 0.01;
+    for (const hs::test::PortView& p : ports(up)) fromFoot |= dist(p.pos, {0, 0, 0}) < 0.01;
+    for (const hs::test::PortView& p : ports(level)) toPoint |= dist(p.pos, target) < 0.01;
     EXPECT_TRUE(fromFoot);
     EXPECT_TRUE(toPoint);
-    for (const FigPort& p : ports(turn)) {
+    for (const hs::test::PortView& p : ports(turn)) {
       EXPECT_LE(p.pos.z, 2000 + 0.01);
       EXPECT_NEAR(p.pos.y, 0, 0.01);
     }
@@ -131,14 +132,14 @@ TEST_F(Rise, TwoRisersAreJoinedByOneLevelLegOnTheirTops) {
     if (codeOf(m) != "DSPID01STT") t2 = m;
   ASSERT_TRUE(t1 && t2);
   for (B_FigNode* m : members()) {
-    const std::vector<FigPort>& q = ports(m);
+    const std::vector<hs::test::PortView>& q = ports(m);
     if (codeOf(m) == "DSPID01STT" && std::fabs(q[0].pos.z - q[1].pos.z) < 0.01 && q[0].pos.z > 1000) level = m;
   }
   ASSERT_NE(level, nullptr);
   EXPECT_TRUE(joined(t1, level));
   EXPECT_TRUE(joined(level, t2));
   for (B_FigNode* t : {t1, t2})
-    for (const FigPort& p : ports(t))
+    for (const hs::test::PortView& p : ports(t))
       EXPECT_TRUE(std::fabs(p.pos.z - 1000) < 0.01 || std::fabs(p.pos.z - ports(level)[0].pos.z) < 0.01);
 }
 
@@ -150,7 +151,7 @@ TEST_F(Rise, AConfirmingPassThatCannotBeLaidOutLeavesTheDrawingAsItWas) {
   AGB_sCSys.block.wh[0][1] = 300;
   B_FigNode* A = rectDuct({0, 0, 0}, {1000, 0, 0}, 400, 300, 2, false);
   ASSERT_NE(A, nullptr);
-  const size_t before = hs::fig::figures(zum).size();
+  const size_t before = hs::test::figures(zum).size();
   tagACD_RootMember s = memberEnd(A, {0, 0, 0}, {1000, 0, 0}, ACD_RUN_RECT, size(400, 300));
   s.axisVectors.axisUp = {0, 0, 1};
   tagACD_RootMember e = freeEnd({1100, 1000, 0});
@@ -159,7 +160,7 @@ TEST_F(Rise, AConfirmingPassThatCannotBeLaidOutLeavesTheDrawingAsItWas) {
   EXPECT_NE(acmdRouteRelayoutRun(acmdRootContext, zum, &s, &e, ACD_RUN_RECT, 0, &sz, &listA, 0, ACD_RELAY_NEW,
                                  ACD_BUILD_COMMIT, &listB),
             ACD_RELAY_OK);
-  EXPECT_EQ(hs::fig::figures(zum).size(), before);
+  EXPECT_EQ(hs::test::figures(zum).size(), before);
   EXPECT_TRUE(bfigIsAlive(A));
 }
 
@@ -200,9 +201,10 @@ TEST_F(Rise, ARunFromADuctsSideLeavesItThroughATee) {
     for (B_FigNode* m : members())
       if (ports(m).size() == 3) tee = m;
     ASSERT_NE(tee, nullptr);
-    const FigPort* branch = nullptr;
+    const std::vector<hs::test::PortView> branchPorts = ports(tee);
+    const hs::test::PortView* branch = nullptr;
     int onAxis = 0;
-    for (const FigPort& p : ports(tee)) {
+    for (const hs::test::PortView& p : branchPorts) {
       if (std::fabs(p.pos.y) < 0.01)
         ++onAxis;
       else
@@ -216,7 +218,7 @@ TEST_F(Rise, ARunFromADuctsSideLeavesItThroughATee) {
     B_FigNode *left = nullptr, *right = nullptr, *up = nullptr;
     for (B_FigNode* m : members()) {
       if (m == tee || m == N) continue;
-      for (const FigPort& p : ports(m)) {
+      for (const hs::test::PortView& p : ports(m)) {
         if (dist(p.pos, {0, 0, 0}) < 0.01) left = m;
         if (dist(p.pos, {2000, 0, 0}) < 0.01) right = m;
         if (dist(p.pos, branch->pos) < 0.01) up = m;
@@ -230,7 +232,7 @@ TEST_F(Rise, ARunFromADuctsSideLeavesItThroughATee) {
     // The run turns once at (1000, 1000) and reaches the second duct's far end.
     bool reachesFar = false;
     for (B_FigNode* m : members())
-      for (const FigPort& p : ports(m)) reachesFar |= dist(p.pos, {4000, 1000, 0}) < 0.01;
+      for (const hs::test::PortView& p : ports(m)) reachesFar |= dist(p.pos, {4000, 1000, 0}) < 0.01;
     EXPECT_TRUE(reachesFar);
   }
 }
@@ -266,7 +268,7 @@ TEST_F(Rise, EndsFacingOnOneLineAreJoinedByOneStraight) {
   ASSERT_EQ(atStart.size(), 1u);
   B_FigNode* through = atStart[0];
   bool reaches = false;
-  for (const FigPort& p : ports(through)) reaches |= dist(p.pos, {3000, 3000, 0}) < 0.01;
+  for (const hs::test::PortView& p : ports(through)) reaches |= dist(p.pos, {3000, 3000, 0}) < 0.01;
   EXPECT_TRUE(reaches);
   EXPECT_TRUE(joined(through, R2));
 }
@@ -315,7 +317,7 @@ TEST_F(Rise, AFarMemberEndAtAnotherHeightIsReachedByARiseBesideIt) {
     B_FigNode* climb = nullptr;
     for (B_FigNode* m : members()) {
       if (codeOf(m) != "DSPID01STT") ++turns;
-      const std::vector<FigPort>& q = ports(m);
+      const std::vector<hs::test::PortView>& q = ports(m);
       if (codeOf(m) == "DSPID01STT" && std::fabs(q[0].pos.x - q[1].pos.x) < 0.01 &&
           std::fabs(q[0].pos.y - q[1].pos.y) < 0.01)
         climb = m;
@@ -323,7 +325,7 @@ TEST_F(Rise, AFarMemberEndAtAnotherHeightIsReachedByARiseBesideIt) {
     EXPECT_EQ(turns, 3);
     ASSERT_NE(climb, nullptr);
     EXPECT_TRUE(joined(top, climb));
-    for (const FigPort& p : ports(climb)) EXPECT_NEAR(p.pos.x, 3000, 0.01);
+    for (const hs::test::PortView& p : ports(climb)) EXPECT_NEAR(p.pos.x, 3000, 0.01);
     std::vector<B_FigNode*> atStart = at({0, 0, 1000});
     ASSERT_EQ(atStart.size(), 1u);
     EXPECT_FALSE(bfigIsAlive(A));
@@ -360,9 +362,9 @@ TEST_F(Rise, AFarMemberEndJustAboveTheRunIsReachedByAnSBendAfterTheCorner) {
     if (codeOf(m) == "DSPIDX1S00") {
       ++bends;
       // Each bend climbs: its ports lie at different heights within the 10 between the levels.
-      const std::vector<FigPort>& q = ports(m);
+      const std::vector<hs::test::PortView>& q = ports(m);
       EXPECT_GT(std::fabs(q[0].pos.z - q[1].pos.z), 1.0);
-      for (const FigPort& p : q) EXPECT_TRUE(p.pos.z >= 1000 - 0.01 && p.pos.z <= 1010 + 0.01);
+      for (const hs::test::PortView& p : q) EXPECT_TRUE(p.pos.z >= 1000 - 0.01 && p.pos.z <= 1010 + 0.01);
     }
   }
   EXPECT_EQ(right, 1);
@@ -373,7 +375,7 @@ TEST_F(Rise, AFarMemberEndJustAboveTheRunIsReachedByAnSBendAfterTheCorner) {
   EXPECT_EQ(at({3000, 3000, 1010}).size(), 1u);
   int open = 0;
   for (B_FigNode* m : members())
-    for (const FigPort& p : ports(m)) open += p.partner == 0 ? 1 : 0;
+    for (const hs::test::PortView& p : ports(m)) open += p.partner == 0 ? 1 : 0;
   EXPECT_EQ(open, 2);
 }
 

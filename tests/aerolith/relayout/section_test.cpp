@@ -7,6 +7,8 @@
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
 #include "../../support/route_reset.h"
+#include "drawing_view.h"
+#include "figure_maker.h"
 
 namespace {
 
@@ -91,7 +93,7 @@ TEST_F(Section, ALevelRunLineAtEquipmentTakesItsSlopedPipesSlope) {
       zum->side.SetDanmenInf(&d);
     }
     B_FigNode* pipe = straightOf("PIPEPSGP", {-1000, 0, 1000}, {0, 0, 1000}, 50, 0, false);
-    B_FigNode* unit = c.equipment ? hs::fig::createFigure(sheet, 0x50120)
+    B_FigNode* unit = c.equipment ? hs::test::makeFigure(sheet, 0x50120)
                                   : straightOf("PIPEPSGP", c.member.e, port, 50, 0, false);
     ASSERT_TRUE(pipe && unit);
     tagACD_RootMember s = pipeEnd(pipe, {{-1000, 0, 1000}, {0, 0, 1000}}, {{0, 0, 1000}, {-1000, 0, 1000}},

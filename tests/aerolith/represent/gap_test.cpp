@@ -28,7 +28,8 @@
 #include "zfg_flexsect.h"
 #include "zfg_sizechg.h"
 #include "zob_records.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
+#include "figure_maker.h"
 #include "host_test.h"
 
 namespace {
@@ -56,11 +57,11 @@ class SheetGaps : public HostTest {
     session.reset();
     HostTest::TearDown();
   }
-  static const std::vector<FigPort>& ports(B_FigNode* n) { return hs::fig::data(n)->ports; }
+  static std::vector<hs::test::PortView> ports(B_FigNode* n) { return hs::test::portsOf(n); }
   // A duct of the second sheet that should meet port `port` of `m` but stands `off` beside it,
   // its joint to the port recorded all the same (as a change made elsewhere can leave it).
   B_FigNode* openJoint(B_FigNode* m, size_t port, double off) {
-    const FigPort p = ports(m)[port];
+    const hs::test::PortView p = ports(m)[port];
     const tagRPT3 s{p.pos.x + off, p.pos.y, p.pos.z};
     const tagRPT3 e{s.x + p.dir.x * 1500, s.y + p.dir.y * 1500, s.z + p.dir.z * 1500};
     tagACD_BziCreateParm rec;
@@ -71,10 +72,8 @@ class SheetGaps : public HostTest {
     B_FigNode* d = bobjCreate(other, FIG_KIND_MEMBER, 6, &rec, 1);
     EXPECT_TRUE(d);
     if (!d) return nullptr;
-    hs::fig::data(d)->ports[0].partner = m->id;
-    hs::fig::data(d)->ports[0].partnerPort = int16_t(port);
-    hs::fig::data(m)->ports[port].partner = d->id;
-    hs::fig::data(m)->ports[port].partnerPort = 0;
+    hs::test::setPortPartner(d, 0, m->id, port);
+    hs::test::setPortPartner(m, port, d->id, 0);
     return d;
   }
   // The run, its upper straight taken away so that the elbow 5 ends open, and two ducts of a
@@ -82,7 +81,7 @@ class SheetGaps : public HostTest {
   void draw(bool atElbow = true, bool atStraight = true) {
     std::ostringstream err;
     ASSERT_TRUE(session->runText("run", kRun, err)) << err.str();
-    zum = hs::fig::currentDrawing();
+    zum = hs::test::drawing();
     ZGB_sCSys.GetShoki(zum)->general.interSheet = 1;
     other = binitSheetCreate(zum, false, "2");
     ASSERT_TRUE(other);
@@ -102,7 +101,7 @@ class SheetGaps : public HostTest {
   }
   std::vector<B_FigNode*> circles() const {
     std::vector<B_FigNode*> out;
-    for (B_FigNode* n : hs::fig::figures(zum))
+    for (B_FigNode* n : hs::test::figures(zum))
       if ((n->kind & 0xFFFF) == 64) out.push_back(n);
     return out;
   }
@@ -142,15 +141,15 @@ TEST_F(SheetGaps, KeepingThePlacesLeavesTheGapsAndMarksTheFitting) {
     ASSERT_EQ(marks.size(), 1u);
     tagRAREA area{1e50, 1e50, -1e50, -1e50};
     ASSERT_EQ(bfigGetNodeArea(elbow, &area), 1);
-    const std::vector<tagRPT3>& pts = hs::fig::data(marks[0])->points;
+    const std::vector<tagRPT3>& pts = hs::test::axisOf(marks[0]);
     ASSERT_GE(pts.size(), 2u);
     EXPECT_NEAR(pts[0].x, (area.x1 + area.x2) / 2, 1e-6);
     EXPECT_NEAR(pts[0].y, (area.y1 + area.y2) / 2, 1e-6);
     EXPECT_NEAR(dist(pts[0], pts[1]), std::hypot(area.x2 - area.x1, area.y2 - area.y1) / 2, 1e-6);
     EXPECT_EQ(bfigGetNodeSheet(marks[0]), bfigGetNodeSheet(elbow));
-    const hs::fig::Layer* layer = hs::fig::findLayer(zum, hs::fig::data(marks[0])->layer);
-    ASSERT_NE(layer, nullptr);
-    EXPECT_EQ(layer->name, "警告表示");
+    hs::test::LayerView layer;
+    ASSERT_TRUE(hs::test::findLayer(zum, hs::test::layerOf(marks[0]), &layer));
+    EXPECT_EQ(layer.name, "警告表示");
     TearDown();
     SetUp();
   }
@@ -255,7 +254,7 @@ TEST_F(SheetGaps, OneMemberCheckedAgain) {
 TEST_F(SheetGaps, MemberExtentIsItsPlanBox) {
   std::ostringstream err;
   ASSERT_TRUE(session->runText("run", kRun, err)) << err.str();
-  zum = hs::fig::currentDrawing();
+  zum = hs::test::drawing();
   B_FigNode* s = bfigNode(zum, 1);
   ASSERT_TRUE(s);
   const tagRPT3 a = ports(s)[0].pos, b = ports(s)[1].pos;
@@ -281,7 +280,7 @@ TEST_F(SheetGaps, AStretchedStraightGetsItsFirstJointBack) {
     SCOPED_TRACE(cut ? "cut" : "kept");
     std::ostringstream err;
     ASSERT_TRUE(session->runText("run", kRun, err)) << err.str();
-    zum = hs::fig::currentDrawing();
+    zum = hs::test::drawing();
     // The upper straight: its first end meets an elbow, its second end stands open.
     B_FigNode* s = bfigNode(zum, 10);
     ASSERT_TRUE(s);

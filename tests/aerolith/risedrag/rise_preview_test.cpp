@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "forms.h"
 #include "session.h"
 
 namespace {
 
 std::vector<tagRPT3> shownLine() {
-  const std::vector<std::vector<tagRPT3>>& band = hs::fig::lastRubberBand();
+  const std::vector<std::vector<tagRPT3>>& band = hs::test::previewForms();
   return band.size() == 1 ? band[0] : std::vector<tagRPT3>{};
 }
 
@@ -37,7 +37,7 @@ TEST(RiseDragPreview, TheCentreLineShownIsWhereTheDuctComesToLie) {
     double riseX;
   } steps[] = {{"move 3200 300\n", 3200}, {"move 6000 -50\n", 4800}, {"move 2000 10\n", 2000}};
   for (const Step& s : steps) {
-    hs::fig::lastRubberBand().clear();
+    hs::test::clearPreviewForms();
     ASSERT_TRUE(session->runText("move", s.move, err)) << err.str();
     const std::vector<tagRPT3> line = shownLine();
     ASSERT_EQ(line.size(), 4u) << s.move;
@@ -56,9 +56,8 @@ TEST(RiseDragPreview, TheCentreLineShownIsWhereTheDuctComesToLie) {
   ASSERT_TRUE(session->runText("point", "point 2000 10\nkey escape\n", err)) << err.str();
   ASSERT_TRUE(session->finish("point", err)) << err.str();
   bool found = false;
-  for (B_FigNode* n : hs::fig::figures(hs::fig::currentDrawing())) {
-    const FigData* d = hs::fig::data(n);
-    if (bfigIsAlive(n) != 1 || d->code != "DFLXDFL001") continue;
+  for (B_FigNode* n : hs::test::figures(hs::test::drawing())) {
+    if (bfigIsAlive(n) != 1 || hs::test::codeOf(n) != "DFLXDFL001") continue;
     found = true;
     B_CFormVctPt f;
     ASSERT_EQ(bobjGetForm(n, &f), 1);

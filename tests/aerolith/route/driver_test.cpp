@@ -14,7 +14,9 @@
 #include "framekit.h"
 #include "ventui.h"
 #include "route_drawing.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
+#include "figure_maker.h"
+#include "drawing_maker.h"
 #include "win32/win32_internal.h"
 #include "host_test.h"
 #include "AcmdRootData.h"
@@ -31,7 +33,7 @@ namespace {
 
 TEST(RouteTeeCode, StyleAndBranchAngleChooseTheKind) {
   hs::resetAll();
-  ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(hs::fig::currentDrawing());
+  ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(hs::test::drawing());
   struct Case {
     uint8_t style;
     int kind;
@@ -253,8 +255,8 @@ class SupportRuns : public ::testing::Test, protected RouteDrawing {
   B_FigNode* duct(tagRPT3 s, tagRPT3 e) { return rectDuct(s, e); }
   std::vector<B_FigNode*> supports() {
     std::vector<B_FigNode*> out;
-    for (B_FigNode* n : hs::fig::figures(zum))
-      if (hs::fig::data(n)->code == "DSNTD01SED") out.push_back(n);
+    for (B_FigNode* n : hs::test::figures(zum))
+      if (hs::test::codeOf(n) == "DSNTD01SED") out.push_back(n);
     return out;
   }
   tagACD_SupportPass pass;
@@ -275,7 +277,7 @@ TEST_F(SupportRuns, FromTheFirstFlangeThatFacesASegment) {
   auto made = supports();
   ASSERT_EQ(made.size(), 1u);
   // One support set at the flange point and at the segment's end, each one unit up or down.
-  const auto& pts = hs::fig::data(made[0])->points;
+  const auto& pts = hs::test::axisOf(made[0]);
   ASSERT_GE(pts.size(), 4u);
   EXPECT_NEAR(pts[0].x, 2000, 1e-9);
   EXPECT_NEAR(pts[0].z, 1, 1e-9);
@@ -303,8 +305,8 @@ TEST_F(SupportRuns, MirroredAboutTheFootOnlyBeyondAnEnd) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.point.x);
-    hs::fig::newDrawing();
-    zum = hs::fig::currentDrawing();
+    hs::test::newDrawing();
+    zum = hs::test::drawing();
     sheet = zum->firstSheet;
     BGB_sCSys.curZid = zum->zid;
     tagACD_SupportRunBlock block{c.point, {{0, 0, 200}, {1000, 0, 200}}};
@@ -312,7 +314,7 @@ TEST_F(SupportRuns, MirroredAboutTheFootOnlyBeyondAnEnd) {
     auto made = supports();
     ASSERT_EQ(made.size(), static_cast<size_t>(c.made));
     if (!c.made) continue;
-    const auto& pts = hs::fig::data(made[0])->points;
+    const auto& pts = hs::test::axisOf(made[0]);
     ASSERT_GE(pts.size(), 4u);
     EXPECT_NEAR(pts[1].x, c.footX, 1e-6);
     EXPECT_NEAR(pts[1].y, 0, 1e-6);
@@ -339,13 +341,13 @@ TEST(RouteRecords, APickIsLinkedToTheSheetThatOwnsItsFigure) {
   EXPECT_EQ(acmdRouteIsSheetLinked(&ZGB_sCSys, sheet, &pick, &reason), 1);
   EXPECT_EQ(reason, 0);
   // A figure that lies under another (no tagged link of its own) answers through its founder.
-  pick.node = hs::fig::createFigure(sheet, 0x70, duct);
+  pick.node = hs::test::makeFigure(sheet, 0x70, duct);
   ASSERT_NE(pick.node, nullptr);
   ASSERT_EQ(pick.node->link & 1, 0u);
   EXPECT_EQ(acmdRouteIsSheetLinked(&ZGB_sCSys, sheet, &pick, &reason), 1);
   // Other sheets: by the host's inter-sheet connection mode and drawing.
-  BGB_CSheet* second = hs::fig::addSheet(zum, "2F");
-  BGB_CSheet* elsewhere = hs::fig::addDrawing()->firstSheet;
+  BGB_CSheet* second = hs::test::addSheet(zum, "2F");
+  BGB_CSheet* elsewhere = hs::test::addDrawing()->firstSheet;
   struct Case {
     BGB_CSheet* sheet;
     int32_t mode;

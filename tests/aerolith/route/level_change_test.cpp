@@ -23,6 +23,8 @@
 #include "route_drawing.h"
 #include "ventui.h"
 #include "../../support/route_reset.h"
+#include "drawing_view.h"
+#include "figure_maker.h"
 
 namespace {
 
@@ -45,7 +47,8 @@ class LevelChange : public ::testing::Test, protected RouteDrawing {
     e.endState = state;
     e.size = s;
     e.runSize = s;
-    const FigData* d = static_cast<const FigData*>(bfigGetNodeData(m));
+    const hs::test::FigureView dView = hs::test::view(m);
+    const hs::test::FigureView* d = &dView;
     e.figAxis = {d->points[0], d->points[1]};
     e.seg = e.seg2 = {{0, 0, 0}, {0, 1000, 0}};
     return e;
@@ -203,7 +206,8 @@ class Relay : public LevelChange {
     return out;
   }
   static tagRVCT3 axisOf(B_FigNode* n) {
-    const FigData* d = static_cast<const FigData*>(bfigGetNodeData(n));
+    const hs::test::FigureView dView = hs::test::view(n);
+    const hs::test::FigureView* d = &dView;
     return {d->points[0], d->points[1]};
   }
   tagACD_RootMember endOn(B_FigNode* m) {
@@ -261,18 +265,18 @@ TEST_F(Relay, AnnotationsTheHostPlacedGoAndThosePlacedByHandStay) {
     const double y = 3000.0 * manual;
     B_FigNode* m = pipe({0, y, 0}, {5000, y, 0});
     ZBA_Route route{};
-    bzaRead(hs::fig::data(m)->attrs[BZA_ROUTE], &route);
+    bzaRead(hs::test::attrGroup(m, BZA_ROUTE), &route);
     route.lineForm = 1;   // drawn single-line: it carries a size annotation
-    hs::fig::data(m)->attrs[BZA_ROUTE] = bzaBlock(route);
+    hs::test::setAttrGroup(m, BZA_ROUTE, bzaBlock(route));
     tagRVCT3 line = axisOf(m);
     acmdUpdateMemberBoki(m, &line, 0, 1);
     ASSERT_EQ(Z_CBokiBziCone(m).GetCnt(), 1);
     B_FigNode* old = Z_CBokiBziCone(m).GetCone(0);
     ZBO_BokiRec rec{};
-    bzaRead(hs::fig::data(old)->attrs[ZBO_BOKI_GROUP], &rec);
+    bzaRead(hs::test::attrGroup(old, ZBO_BOKI_GROUP), &rec);
     rec.group = 1;   // not a kept cone
     rec.manual = manual;
-    hs::fig::data(old)->attrs[ZBO_BOKI_GROUP] = bzaBlock(rec);
+    hs::test::setAttrGroup(old, ZBO_BOKI_GROUP, bzaBlock(rec));
     ASSERT_EQ(bobjSend(old, ZBO_MSG_IS_MANUAL, nullptr), manual);
     tagACD_RootMember e = endOn(m);
     tagACD_RouteSize size = e.size;

@@ -7,7 +7,7 @@
 #include "framekit.h"
 #include "partengine.h"
 #include "win32/win32.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "win32/win32_internal.h"
 
 struct RouteDrawing {
@@ -17,7 +17,7 @@ struct RouteDrawing {
 
   void open() {
     hs::resetAll();
-    zum = hs::fig::currentDrawing();
+    zum = hs::test::drawing();
     sheet = zum->firstSheet;
     BGB_sCSys.curZid = zum->zid;
     shoki = ZGB_sCSys.GetShoki(zum);

@@ -11,6 +11,7 @@
 #include "member_outlines.h"
 #include "part_drawing.h"
 #include "syskit.h"
+#include "drawing_view.h"
 
 namespace {
 
@@ -42,11 +43,11 @@ class OldPlace : public PartDrawing {
     bobjDelete(probe, 0);
     return make("JNEJT01SCT", {at.x + back, at.y, at.z}, {at.x + back + 1000, at.y, at.z}, a, b);
   }
-  static tagRPT3 end(B_FigNode* n, int i) { return hs::fig::data(n)->ports.at(static_cast<size_t>(i)).pos; }
+  static tagRPT3 end(B_FigNode* n, int i) { return hs::test::port(n, static_cast<size_t>(i)).pos; }
   // The end of a member farther along x.
   static tagRPT3 ahead(B_FigNode* n) { return end(n, 0).x > end(n, 1).x ? end(n, 0) : end(n, 1); }
-  static const FigPort& portAt(B_FigNode* n, const tagRPT3& p) {
-    const std::vector<FigPort>& ps = hs::fig::data(n)->ports;
+  static hs::test::PortView portAt(B_FigNode* n, const tagRPT3& p) {
+    const std::vector<hs::test::PortView>& ps = hs::test::portsOf(n);
     return std::fabs(ps[0].pos.x - p.x) < std::fabs(ps[1].pos.x - p.x) ? ps[0] : ps[1];
   }
 };
@@ -64,8 +65,8 @@ TEST_F(OldPlace, TheGapBetweenTwoFittingsIsClosedAtTheOldPlacesSize) {
   B_FigNode* p3 = make("PIPEPSGP", ahead(red), {ahead(red).x + 3000, 0, 0}, 100, 100);
   ASSERT_TRUE(p3);
   for (B_FigNode* n : {p1, s1, valve, s2, red, p3}) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
-  ASSERT_EQ(hs::fig::data(valve)->ports[0].partner, s1->id);
-  ASSERT_EQ(hs::fig::data(valve)->ports[1].partner, s2->id);
+  ASSERT_EQ(hs::test::port(valve, 0).partner, s1->id);
+  ASSERT_EQ(hs::test::port(valve, 1).partner, s2->id);
   ASSERT_EQ(portAt(s1, end(p1, 1)).partner, p1->id);
   ASSERT_EQ(portAt(red, ahead(red)).partner, p3->id);
   const tagRPT3 gapA = ahead(s1), gapB = end(valve, 1);
@@ -76,13 +77,13 @@ TEST_F(OldPlace, TheGapBetweenTwoFittingsIsClosedAtTheOldPlacesSize) {
   ASSERT_GT(acmdBMvKanroWork()->current, 0);
   ASSERT_EQ(acmdBMvDispatch(), 1);
   // The valve is in 100 on the far straight; a straight of 50 joins the two valves it left.
-  EXPECT_EQ(hs::fig::data(valve)->ports[0].size[0], 100);
-  const FigPort& sOut = portAt(s1, gapA);
+  EXPECT_EQ(hs::test::port(valve, 0).size[0], 100);
+  const hs::test::PortView sOut = portAt(s1, gapA);
   ASSERT_NE(sOut.partner, 0u);
   B_FigNode* gap = bfigNode(zum, sOut.partner);
   ASSERT_TRUE(gap);
   EXPECT_NE(gap, valve);
-  EXPECT_EQ(hs::fig::data(gap)->ports[0].size[0], 50);
+  EXPECT_EQ(hs::test::port(gap, 0).size[0], 50);
   EXPECT_DOUBLE_EQ(std::min(end(gap, 0).x, end(gap, 1).x), gapA.x);
   EXPECT_DOUBLE_EQ(std::max(end(gap, 0).x, end(gap, 1).x), gapB.x);
   EXPECT_EQ(portAt(s2, gapB).partner, gap->id);
@@ -111,8 +112,9 @@ TEST_F(OldPlace, AValveExchangedForAFlangedPartIsPreviewedWithItsNewFlanges) {
   ASSERT_EQ(acmdBMvDispatch(), 1);
   std::vector<std::vector<tagRPT3>> made;
   int flanges = 0;
-  for (B_FigNode* n : hs::fig::figures(zum)) {
-    const FigData* d = hs::fig::data(n);
+  for (B_FigNode* n : hs::test::figures(zum)) {
+    const hs::test::FigureView dView = hs::test::view(n);
+    const hs::test::FigureView* d = &dView;
     if (bfigIsAlive(n) != 1) continue;
     if (d->code == "ZVCAS3H02F") {
       EXPECT_EQ(d->ports[0].size[0], 50);

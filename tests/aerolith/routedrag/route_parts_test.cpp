@@ -14,6 +14,7 @@
 #include "partengine.h"
 #include "syskit.h"
 #include "zbzi.h"
+#include "drawing_view.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ class RouteParts : public PartDrawing {
     sizes(&attr, size, 0, 0, 0);
     return bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
   }
-  static tagRPT3 end(B_FigNode* n, int i) { return hs::fig::data(n)->ports.at(static_cast<size_t>(i)).pos; }
+  static tagRPT3 end(B_FigNode* n, int i) { return hs::test::port(n, static_cast<size_t>(i)).pos; }
   static double length(B_FigNode* n) {
     const tagRPT3 a = end(n, 0), b = end(n, 1);
     return std::hypot(b.x - a.x, b.y - a.y);
@@ -133,14 +134,14 @@ TEST_F(RouteParts, TheWalkedMapSaysWhereTheWalkEnds) {
   for (B_FigNode* n : {a, valve, b}) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
   tagACD_BMvKanroWork w;
   w.member = valve;
-  const int towardA = hs::fig::data(valve)->ports[0].partner == a->id ? 0 : 1;
+  const int towardA = hs::test::port(valve, 0).partner == a->id ? 0 : 1;
   EXPECT_EQ(acmdBMvRouteMarkWalked(w, valve, towardA, 0), 0);   // a lies beyond
-  const int aIn = hs::fig::data(a)->ports[0].partner == valve->id ? 0 : 1;
+  const int aIn = hs::test::port(a, 0).partner == valve->id ? 0 : 1;
   EXPECT_EQ(acmdBMvRouteMarkWalked(w, a, aIn, 0), 1);           // nothing beyond a's far end
   EXPECT_EQ(w.walked[a], (std::vector<uint8_t>{1, 1}));
   EXPECT_EQ(acmdBMvRouteMarkWalked(w, a, -1, 0), 1);             // another entry stops
   // From b back towards the valve: the moved member lies beyond, which ends the walk.
-  const int bIn = hs::fig::data(b)->ports[0].partner == valve->id ? 1 : 0;
+  const int bIn = hs::test::port(b, 0).partner == valve->id ? 1 : 0;
   EXPECT_EQ(acmdBMvRouteMarkWalked(w, b, bIn, 0), 1);
 }
 
@@ -167,7 +168,7 @@ TEST_F(RouteParts, SteepRunsAndPipesOverAGap) {
   EXPECT_EQ(acmdBMvMakePipe(model, nullptr, p, p, 0, 255), nullptr);
   B_FigNode* pipe = acmdBMvMakePipe(model, nullptr, p, q, 80, 255);
   ASSERT_TRUE(pipe);
-  EXPECT_EQ(hs::fig::data(pipe)->ports[0].size[0], 80);
+  EXPECT_EQ(hs::test::port(pipe, 0).size[0], 80);
   EXPECT_NEAR(std::fabs(end(pipe, 1).x - end(pipe, 0).x), 600, 1e-6);
 }
 

@@ -7,6 +7,8 @@
 #include "part_drawing.h"
 #include "syskit.h"
 #include "stepkit.h"
+#include "drawing_view.h"
+#include "figure_maker.h"
 
 namespace {
 
@@ -30,16 +32,16 @@ class TeeRouteTest : public PartDrawing {
     sizes(&attr, 50, 0, 0, 0);
     B_FigNode* t = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
     if (!t) return nullptr;
-    const std::vector<FigPort> tp = hs::fig::data(t)->ports;
+    const std::vector<hs::test::PortView> tp = hs::test::portsOf(t);
     part("PIPEPSGP", {0, 0, 0}, tp[0].pos, 50, 0, 0);
     part(secondCode, tp[1].pos, {2000, 0, 0}, 50, 0, 0);
     joinAll();
     return t;
   }
   void joinAll() {
-    for (B_FigNode* n : hs::fig::figures(zum)) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+    for (B_FigNode* n : hs::test::figures(zum)) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
   }
-  const FigPort& branch(B_FigNode* t) { return hs::fig::data(t)->ports.at(2); }
+  hs::test::PortView branch(B_FigNode* t) { return hs::test::port(t, 2); }
 };
 
 TEST_F(TeeRouteTest, ATeeInARunIsDraggedAlongItsRoute) {
@@ -76,7 +78,7 @@ TEST_F(TeeRouteTest, TeesThatCannotFollowTheirRouteAreRefused) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    for (B_FigNode* n : hs::fig::figures(zum)) bobjDelete(n, 0);
+    for (B_FigNode* n : hs::test::figures(zum)) bobjDelete(n, 0);
     B_FigNode* t = tee(c.branchEnd, c.second);
     ASSERT_TRUE(t);
     const tagRPT3 from = branch(t).pos;
@@ -84,19 +86,19 @@ TEST_F(TeeRouteTest, TeesThatCannotFollowTheirRouteAreRefused) {
     if (c.branchPipe) { ASSERT_TRUE(part("PIPEPSGP", from, to, 50, 0, 0)); }
     B_FigNode* u = nullptr;
     if (c.unit) {
-      u = hs::fig::createFigure(sheet, 0x50120);
-      FigPort p = branch(t);
+      u = hs::test::makeFigure(sheet, 0x50120);
+      hs::test::PortView p = branch(t);
       p.pos = to;
       p.dir = {-p.dir.x, -p.dir.y, -p.dir.z};
       p.partner = 0;
       p.partnerPort = -1;
-      hs::fig::data(u)->ports = {p};
-      hs::fig::createFigure(sheet, FIG_KIND_PORT, u);
+      hs::test::setPorts(u, {p});
+      hs::test::makeFigure(sheet, FIG_KIND_PORT, u);
     }
     joinAll();
     EXPECT_EQ(c.branchPipe, branch(t).partner != 0u);
-    if (u) { ASSERT_NE(hs::fig::data(u)->ports[0].partner, 0u); }
-    ASSERT_NE(hs::fig::data(t)->ports[1].partner, 0u);   // the second end's part is joined
+    if (u) { ASSERT_NE(hs::test::port(u, 0).partner, 0u); }
+    ASSERT_NE(hs::test::port(t, 1).partner, 0u);   // the second end's part is joined
     EXPECT_EQ(acmdBMvRouteTest(t), c.answer);
     EXPECT_EQ(acmdBMvKanroWork() != nullptr, c.answer == 0);
     acmdBMvKanroDelete();

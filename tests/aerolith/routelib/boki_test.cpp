@@ -9,7 +9,7 @@
 #include "zgb_bokistr.h"
 #include "zgb_bokitext.h"
 #include "framekit.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "win32/win32_internal.h"
 
 namespace {
@@ -22,7 +22,7 @@ class Boki : public PartDrawing {
     B_FigNode* d = duct(s, e);
     if (!d) return nullptr;
     ZBA_Route r{};
-    bzaRead(hs::fig::data(d)->attrs[BZA_ROUTE], &r);
+    bzaRead(hs::test::attrGroup(d, BZA_ROUTE), &r);
     r.lineForm = 1;
     put(d, BZA_ROUTE, r);
     return d;
@@ -48,14 +48,14 @@ TEST_F(Boki, SizeAnnotationNeedsRoomALevelStraightAndTheSetting) {
     EXPECT_EQ(annotations(d), c.want) << c.e.x << "," << c.e.z;
     if (c.want && annotations(d)) {
       B_FigNode* t = Z_CBokiBziCone(d).GetCone(0);
-      EXPECT_EQ(hs::fig::data(t)->text, "400x300");
-      EXPECT_NEAR(hs::fig::data(t)->points[0].x, 500, 1e-9);   // the plan midpoint
+      EXPECT_EQ(hs::test::textOf(t), "400x300");
+      EXPECT_NEAR(hs::test::axisOf(t)[0].x, 500, 1e-9);   // the plan midpoint
     }
   }
   // A member drawn double-line gets none.
   B_FigNode* twin = duct({0, 2000, 0}, {4000, 2000, 0});
   ZBA_Route r{};
-  bzaRead(hs::fig::data(twin)->attrs[BZA_ROUTE], &r);
+  bzaRead(hs::test::attrGroup(twin, BZA_ROUTE), &r);
   r.lineForm = 2;
   put(twin, BZA_ROUTE, r);
   tagRVCT3 twinLine{{0, 2000, 0}, {4000, 2000, 0}};

@@ -11,7 +11,8 @@
 #include "member_msgs.h"
 #include "pick_fixture.h"
 #include "win32/win32.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
+#include "figure_maker.h"
 #include "partengine_internal.h"
 #include "win32/win32_internal.h"
 
@@ -137,27 +138,27 @@ class FreePort : public EndPick {
   void build(bool rectJoined, bool roundFree) {
     unit = figure(0x50120);
     auto port = [](const char* fam, tagRPT3 at, double w, double h) {
-      FigPort p;
+      hs::test::PortView p;
       p.pos = at;
       p.dir = {1, 0, 0};
       p.size[0] = w;
       p.size[1] = h;
-      std::memcpy(p.family, fam, 4);
+      p.family = std::string(fam, 4);
       return p;
     };
-    FigPort rect = port("DDCT", {0, 500, 1000}, 400, 250);
-    FigPort round = port("DSPI", {-500, 0, 1000}, 200, 0);
-    FigPort water = port("PIPE", {500, 0, 300}, 25, 0);
+    hs::test::PortView rect = port("DDCT", {0, 500, 1000}, 400, 250);
+    hs::test::PortView round = port("DSPI", {-500, 0, 1000}, 200, 0);
+    hs::test::PortView water = port("PIPE", {500, 0, 300}, 25, 0);
     other = figure();
-    hs::fig::data(other)->ports = {FigPort{}};
+    hs::test::setPorts(other, {hs::test::PortView{}});
     if (rectJoined) rect.partner = other->id, rect.partnerPort = 0, rect.joint = 1;
     if (!roundFree) round.partner = other->id, round.partnerPort = 0, round.joint = 1;
-    hs::fig::data(unit)->ports = {rect, round, water};
-    for (int i = 0; i < 3; ++i) portFig[i] = hs::fig::createFigure(sheet, FIG_KIND_PORT, unit);
+    hs::test::setPorts(unit, {rect, round, water});
+    for (int i = 0; i < 3; ++i) portFig[i] = hs::test::makeFigure(sheet, FIG_KIND_PORT, unit);
     ZFG_PortClass kept;
     kept.cls = 0;
     kept.usage = 24;
-    hs::fig::data(portFig[2])->attrs[ZFG_PORT_CLASS_GROUP] = bzaBlock(kept);
+    hs::test::setAttrGroup(portFig[2], ZFG_PORT_CLASS_GROUP, bzaBlock(kept));
   }
   void portMode(int mode) {
     ZGB_CShoki* s = ZGB_sCSys.GetShoki(zum);
@@ -175,7 +176,7 @@ TEST_F(FreePort, TheOtherDuctShapeIsFoundWithoutAskingInEitherMode) {
     Answers ans;
     hs::resetAll();
     hs::setUiSession(&ans);
-    zum = hs::fig::currentDrawing();
+    zum = hs::test::drawing();
     sheet = zum->firstSheet;
     BGB_sCSys.curZid = zum->zid;
     AGB_sCSys.block.kind = 2;   // rectangular duct
@@ -198,8 +199,7 @@ TEST_F(FreePort, TheOtherDuctShapeIsFoundWithoutAskingInEitherMode) {
 TEST_F(FreePort, EveryPortJoinedFindsNothing) {
   // A unit whose ports are all joined: nothing in either mode.
   build(true, false);
-  hs::fig::data(unit)->ports[2].partner = other->id;
-  hs::fig::data(unit)->ports[2].partnerPort = 0;
+  hs::test::setPortPartner(unit, 2, other->id, 0);
   ZFG_PortListReply none;
   accBziPtListReplyInit(&none);
   int k = -1;
@@ -223,7 +223,7 @@ TEST_F(FreePort, OnlyAPortOfAnotherUsageIsFreeTheUserIsAskedInModeOne) {
     ans.boxes = {c.answer};
     hs::resetAll();
     hs::setUiSession(&ans);
-    zum = hs::fig::currentDrawing();
+    zum = hs::test::drawing();
     sheet = zum->firstSheet;
     BGB_sCSys.curZid = zum->zid;
     AGB_sCSys.block.kind = 2;

@@ -7,7 +7,8 @@
 #include "framekit.h"
 #include "member_msgs.h"
 #include "ventui.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
+#include "figure_maker.h"
 #include "AcmdRouteSizeRec.h"
 
 namespace {
@@ -23,31 +24,31 @@ class Equipment : public PartDrawing {
     ZBA_ReibEnd r1{};
     r1.end = 1, r1.sizeA = 9.52f, r1.sizeB = 15.88f;
     put(refr, BZA_REIB_ENDS, std::vector<ZBA_ReibEnd>{r1});
-    FigPort rect = port("DDCT", {0, 500, 1000}, 400, 250);
-    FigPort round = port("DSPI", {-500, 0, 1000}, 200, 0);
-    FigPort water = port("PIPE", {500, 0, 300}, 25, 0);
+    hs::test::PortView rect = port("DDCT", {0, 500, 1000}, 400, 250);
+    hs::test::PortView round = port("DSPI", {-500, 0, 1000}, 200, 0);
+    hs::test::PortView water = port("PIPE", {500, 0, 300}, 25, 0);
     water.partner = refr->id;
     water.partnerPort = 1;
     water.joint = 2;
-    hs::fig::data(unit)->ports = {rect, round, water};
-    FigPort back = water;
+    hs::test::setPorts(unit, {rect, round, water});
+    hs::test::PortView back = water;
     back.partner = unit->id;
     back.partnerPort = 2;
-    hs::fig::data(refr)->ports = {FigPort{}, back};
-    for (int i = 0; i < 3; ++i) ports[i] = hs::fig::createFigure(sheet, FIG_KIND_PORT, unit);
+    hs::test::setPorts(refr, {hs::test::PortView{}, back});
+    for (int i = 0; i < 3; ++i) ports[i] = hs::test::makeFigure(sheet, FIG_KIND_PORT, unit);
     ZFG_PortClass kept;
     kept.cls = 0;
     kept.usage = 24;
     kept.subKind = 3;
-    hs::fig::data(ports[2])->attrs[ZFG_PORT_CLASS_GROUP] = bzaBlock(kept);
+    hs::test::setAttrGroup(ports[2], ZFG_PORT_CLASS_GROUP, bzaBlock(kept));
   }
-  static FigPort port(const char* fam, tagRPT3 at, double w, double h) {
-    FigPort p;
+  static hs::test::PortView port(const char* fam, tagRPT3 at, double w, double h) {
+    hs::test::PortView p;
     p.pos = at;
     p.dir = {1, 0, 0};
     p.size[0] = w;
     p.size[1] = h;
-    std::memcpy(p.family, fam, 4);
+    p.family = std::string(fam, 4);
     return p;
   }
   B_FigNode* unit = nullptr;

@@ -6,7 +6,8 @@
 #include "part_drawing.h"
 #include "member_msgs.h"
 #include "ventui.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
+#include "figure_maker.h"
 #include "AcmdRootMember.h"
 #include "AcmdRouteSizeRec.h"
 
@@ -88,10 +89,10 @@ TEST_F(Members, EngineEndItemsKeepTheirBytePositions) {
   B_FigNode* d = duct({0, 0, 0}, {2000, 0, 0}, 500, 250);
   B_FigNode* p = part("PIPEPVPD", {0, 2000, 0}, {2000, 2000, 0}, 65, 0, 0, 4);
   ASSERT_TRUE(d && p);
-  auto word = [](hs::fig::AttrBytes b, size_t pos) {
+  auto word = [](std::vector<uint8_t> b, size_t pos) {
     return static_cast<int16_t>(b[pos] | (b[pos + 1] << 8));
   };
-  const hs::fig::AttrBytes de = hs::fig::data(d)->attrs.at(BZA_DUCT_ENDS);
+  const std::vector<uint8_t> de = hs::test::attrGroup(d, BZA_DUCT_ENDS);
   ASSERT_GE(de.size(), 64u);
   ASSERT_EQ(de.size() % 32, 0u);
   for (size_t i = 0; i < de.size(); i += 32) {
@@ -99,7 +100,7 @@ TEST_F(Members, EngineEndItemsKeepTheirBytePositions) {
     EXPECT_EQ(word(de, i + 10), 250);
     EXPECT_EQ(de[i + 25], 0);
   }
-  const hs::fig::AttrBytes pe = hs::fig::data(p)->attrs.at(BZA_PIPE_ENDS);
+  const std::vector<uint8_t> pe = hs::test::attrGroup(p, BZA_PIPE_ENDS);
   ASSERT_GE(pe.size(), 48u);
   ASSERT_EQ(pe.size() % 24, 0u);
   for (size_t i = 0; i < pe.size(); i += 24) {
@@ -399,7 +400,7 @@ using AttrQuery = PartDrawing;
 
 TEST_F(AttrQuery, RepliesFromTheStoredGroups) {
   B_FigNode* f = figure();
-  hs::fig::data(f)->code = "DDCTD01STT";
+  hs::test::setCode(f, "DDCTD01STT");
   ZBA_LineWidth w{{5, 4, 3, 2, 1}};
   put(f, BZA_LINE_WIDTH, w);
   std::vector<ZBA_Vertex> radii(3);

@@ -7,7 +7,8 @@
 #include "member_msgs.h"
 #include "pick_fixture.h"
 #include "stepkit.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
+#include "figure_maker.h"
 #include "partengine_internal.h"
 #include "win32/win32_internal.h"
 
@@ -49,7 +50,7 @@ TEST_F(PickMember, TheHeightAtAnEndTakesThatEndOnlyWhenItIsFree) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     hs::resetAll();
-    zum = hs::fig::currentDrawing();
+    zum = hs::test::drawing();
     sheet = zum->firstSheet;
     AGB_sCSys.SetAllLevels(c.level);
     B_FigNode* riser = pipe({0, 0, 0}, {0, 0, 2000});
@@ -114,7 +115,7 @@ TEST_F(PickMember, NoHitOrOtherKindsGiveNullAndTheUsersConditionsComeBack) {
   BGB_sCSel.SetPickMode(2);
   BGB_sCSel.cnd[0].elementPick = 7;
   B_FigNode* riser = pipe({0, 0, 0}, {0, 0, 2000});
-  hs::fig::createFigure(sheet, 0x70);   // a figure of another kind, with no points
+  hs::test::makeFigure(sheet, 0x70);   // a figure of another kind, with no points
   auto same = [] {
     EXPECT_EQ(BGB_sCSel.kinds, std::vector<uint32_t>{0x70});
     EXPECT_EQ(BGB_sCSel.checkFunc, &refuseAll);
@@ -131,17 +132,14 @@ TEST_F(PickMember, NoHitOrOtherKindsGiveNullAndTheUsersConditionsComeBack) {
 
 TEST(PickOut, HitsComeNearestFirstAndThenRoundAgain) {
   hs::resetAll();
-  BGB_CZum* zum = hs::fig::currentDrawing();
+  BGB_CZum* zum = hs::test::drawing();
   BGB_CSheet* sheet = zum->firstSheet;
-  B_FigNode* far = hs::fig::createFigure(sheet, FIG_KIND_MEMBER);
-  hs::fig::data(far)->points = {{5, -10, 0}, {5, 10, 0}};
-  hs::fig::touch(far);
-  B_FigNode* near = hs::fig::createFigure(sheet, FIG_KIND_MEMBER);
-  hs::fig::data(near)->points = {{1, -10, 0}, {1, 10, 0}};
-  hs::fig::touch(near);
-  B_FigNode* out = hs::fig::createFigure(sheet, FIG_KIND_MEMBER);
-  hs::fig::data(out)->points = {{50, -10, 0}, {50, 10, 0}};
-  hs::fig::touch(out);
+  B_FigNode* far = hs::test::makeFigure(sheet, FIG_KIND_MEMBER);
+  hs::test::setPoints(far, {{5, -10, 0}, {5, 10, 0}});
+  B_FigNode* near = hs::test::makeFigure(sheet, FIG_KIND_MEMBER);
+  hs::test::setPoints(near, {{1, -10, 0}, {1, 10, 0}});
+  B_FigNode* out = hs::test::makeFigure(sheet, FIG_KIND_MEMBER);
+  hs::test::setPoints(out, {{50, -10, 0}, {50, 10, 0}});
   BGB_sCSel.InitSelCnd();
   BCLB_CPickOut2 p(2);
   ASSERT_EQ(p.Set(zum->pickWindow, zum->pickAperture, tagRPT{0, 0}), 1);

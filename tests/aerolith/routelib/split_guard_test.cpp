@@ -6,7 +6,8 @@
 #include "Acmdrolb.h"
 #include "part_drawing.h"
 #include "member_msgs.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
+#include "figure_maker.h"
 #include "win32/win32_internal.h"
 
 namespace {
@@ -24,8 +25,8 @@ int zeroPiece(uint32_t, BGB_CSheet*, uint32_t, void* req) {
 
 TEST(SplitGuard, ZeroLengthPieceEndsTheSplit) {
   hs::resetAll();
-  hs::fig::registerKindStatic(FIG_KIND_MEMBER_600, ZFG_MSG_PRE_BZI, zeroPiece);
-  BGB_CSheet* sheet = hs::fig::currentDrawing()->firstSheet;
+  hs::test::handleStaticMessage(FIG_KIND_MEMBER_600, ZFG_MSG_PRE_BZI, zeroPiece);
+  BGB_CSheet* sheet = hs::test::drawing()->firstSheet;
   tagACD_BziCreateParm p{};
   std::strncpy(p.code, "PIPEPVPD", 12);
   p.start = {0, 0, 0};

@@ -6,7 +6,8 @@
 #include "Acmdrolb.h"
 #include "part_drawing.h"
 #include "ventui.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
+#include "figure_maker.h"
 #include "AcmdRouteSizeRec.h"
 
 namespace {
@@ -18,7 +19,7 @@ class Supports : public PartDrawing {
     ZBA_Common c{};
     std::strncpy(c.code, code, 12);
     put(f, BZA_COMMON, c);
-    hs::fig::data(f)->points = std::move(pts);
+    hs::test::setPoints(f, std::move(pts));
     return f;
   }
   // A member with a leader polyline (child of form id 104) and its duct end list.
@@ -34,8 +35,8 @@ class Supports : public PartDrawing {
       list.push_back(e);
     }
     put(m, BZA_DUCT_ENDS, list);
-    B_FigNode* kid = hs::fig::createFigure(sheet, FIG_KIND_PATH, m);
-    hs::fig::data(kid)->points = std::move(lead);
+    B_FigNode* kid = hs::test::makeFigure(sheet, FIG_KIND_PATH, m);
+    hs::test::setPoints(kid, std::move(lead));
     return m;
   }
 };
@@ -85,12 +86,12 @@ TEST_F(Supports, TextSideOfAnAnnotation) {
   B_FigNode* member = duct({0, 0, 0}, {2000, 0, 0});
   ASSERT_NE(member, nullptr);
   B_FigNode* lead = nullptr;
-  for (B_FigNode* kid : hs::fig::children(member))
+  for (B_FigNode* kid : hs::test::childrenOf(member))
     if ((kid->kind & 0xFFFF) == FIG_KIND_PATH) lead = kid;
   ASSERT_NE(lead, nullptr);
-  hs::fig::data(lead)->points = {{0, 0, 0}, {1000, 0, 0}, {1000, 500, 0}};
-  B_FigNode* text = hs::fig::createFigure(sheet, 0x50070);
-  hs::fig::data(text)->points = {{1000, 100, 0}};
+  hs::test::setPoints(lead, {{0, 0, 0}, {1000, 0, 0}, {1000, 500, 0}});
+  B_FigNode* text = hs::test::makeFigure(sheet, 0x50070);
+  hs::test::setPoints(text, {{1000, 100, 0}});
   tagRPT view{0, 0};
   EXPECT_EQ(acmdBokiTextOnSide(text, member, &view, 1), 1);    // text within 90 degrees of point 1
   tagRPT between{500, 50};   // text and leader point 0 lie opposite each other
@@ -106,7 +107,7 @@ TEST_F(Supports, BendLikeMembers) {
     ZBA_Basic b{};
     b.kind = b.subId = sub;
     put(f, BZA_BASIC, b);
-    hs::fig::data(f)->ports.resize(ports);
+    hs::test::setPortCount(f, ports);
     return f;
   };
   EXPECT_EQ(acmdRouteIsBendLikeMember(member(0x2030, 2)), 1);
@@ -117,9 +118,9 @@ TEST_F(Supports, BendLikeMembers) {
     B_FigNode* t = member(0x2040, 3);
     B_FigNode* pipeEnd = member(0x2010, 1);
     double r = angle * 3.14159265358979323846 / 180;
-    hs::fig::data(t)->points = {{0, 0, 0}, {-100, 0, 0}, {0, 100, 0}, {-100 * std::cos(r), -100 * std::sin(r), 0}};
-    hs::fig::data(t)->ports[0].partner = pipeEnd->id;
-    if (onJoint2) hs::fig::data(t)->ports[1].partner = onJoint2->id;
+    hs::test::setPoints(t, {{0, 0, 0}, {-100, 0, 0}, {0, 100, 0}, {-100 * std::cos(r), -100 * std::sin(r), 0}});
+    hs::test::setPortPartner(t, 0, pipeEnd->id, -1);
+    if (onJoint2) hs::test::setPortPartner(t, 1, onJoint2->id, -1);
     return t;
   };
   EXPECT_EQ(acmdRouteIsBendLikeMember(tee(nullptr, 90)), 1);

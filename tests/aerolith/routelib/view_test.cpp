@@ -6,7 +6,9 @@
 #include "Acmdrolb.h"
 #include "figstore.h"
 #include "framekit.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
+#include "figure_maker.h"
+#include "drawing_maker.h"
 #include "win32/win32_internal.h"
 #include "host_test.h"
 #include "AcmdRouteSizeRec.h"
@@ -17,11 +19,11 @@ class Views : public HostTest {
  protected:
   void SetUp() override {
     HostTest::SetUp();
-    plan = hs::fig::currentDrawing();
+    plan = hs::test::drawing();
     plan->scale1 = 1.0;
     plan->baseX = 100;
     plan->baseY = 50;
-    section = hs::fig::addDrawing();
+    section = hs::test::addDrawing();
     section->scale1 = 2.0;
     section->side.SetKindOfPlan(BGB_PLAN_SECTION);
     tagBGB_Danmen dm;
@@ -36,7 +38,7 @@ class Views : public HostTest {
 };
 
 TEST_F(Views, PlanListsAndThePlanBehindASection) {
-  BGB_CZum* other = hs::fig::addDrawing();
+  BGB_CZum* other = hs::test::addDrawing();
   EXPECT_EQ(acmdIsSameOrPlanSheet(plan->zid, plan->zid), 1);
   EXPECT_EQ(acmdIsSameOrPlanSheet(plan->zid, section->zid), 1);
   EXPECT_EQ(acmdIsSameOrPlanSheet(plan->zid, other->zid), 0);
@@ -96,8 +98,8 @@ TEST_F(Views, SectionTransformRoundTripsAndUsesTheSheetsPlacements) {
 }
 
 TEST_F(Views, LinkedFigureOfAMemberInAView) {
-  B_FigNode* member = hs::fig::createFigure(plan->firstSheet, FIG_KIND_MEMBER);
-  B_FigNode* copy = hs::fig::createFigure(section->firstSheet, FIG_KIND_MEMBER);
+  B_FigNode* member = hs::test::makeFigure(plan->firstSheet, FIG_KIND_MEMBER);
+  B_FigNode* copy = hs::test::makeFigure(section->firstSheet, FIG_KIND_MEMBER);
   // A plan member asked for a plan view is itself; for a section without a link: none.
   EXPECT_EQ(acmdRouteFindConnectedNode(member, plan->zid), member);
   EXPECT_EQ(acmdRouteFindConnectedNode(member, section->zid), nullptr);

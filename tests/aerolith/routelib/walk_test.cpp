@@ -6,7 +6,8 @@
 #include "AcmdRootMember.h"
 #include "member_msgs.h"
 #include "pick_fixture.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
+#include "figure_maker.h"
 
 namespace {
 
@@ -43,23 +44,23 @@ TEST_F(Walk, EquipmentPassesStraightThroughAndSevenPortsStopTheWalk) {
   B_FigNode* in = figure();
   B_FigNode* out = figure();
   auto port = [](tagRPT3 at, tagRPT3 dir, uint32_t partner) {
-    FigPort p;
+    hs::test::PortView p;
     p.pos = at;
     p.dir = dir;
     p.size[0] = 200;
-    std::memcpy(p.family, "DSPI", 4);
+    p.family = std::string("DSPI", 4);
     p.partner = partner;
     p.partnerPort = 0;
     return p;
   };
-  hs::fig::data(in)->ports = {port({-500, 0, 0}, {1, 0, 0}, unit->id)};
-  hs::fig::data(out)->ports = {port({500, 0, 0}, {-1, 0, 0}, unit->id)};
-  hs::fig::data(unit)->ports = {port({-500, 0, 0}, {-1, 0, 0}, in->id), port({500, 0, 0}, {1, 0, 0}, out->id),
-                               port({0, 500, 0}, {0, 1, 0}, 0)};
+  hs::test::setPorts(in, {port({-500, 0, 0}, {1, 0, 0}, unit->id)});
+  hs::test::setPorts(out, {port({500, 0, 0}, {-1, 0, 0}, unit->id)});
+  hs::test::setPorts(unit, {port({-500, 0, 0}, {-1, 0, 0}, in->id), port({500, 0, 0}, {1, 0, 0}, out->id),
+                               port({0, 500, 0}, {0, 1, 0}, 0)});
   int16_t end = 0;
   EXPECT_EQ(next(unit, in, &end), int32_t(out->id));
   EXPECT_EQ(next(unit, out, &end), int32_t(in->id));
-  for (int i = 0; i < 4; ++i) hs::fig::data(unit)->ports.push_back(port({0, -500.0 - i, 0}, {0, -1, 0}, 0));
+  for (int i = 0; i < 4; ++i) hs::test::addPort(unit, port({0, -500.0 - i, 0}, {0, -1, 0}, 0));
   EXPECT_EQ(next(unit, in, &end), 0);
 }
 

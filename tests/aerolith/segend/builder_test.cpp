@@ -6,6 +6,7 @@
 #include <functional>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include "../fittings/fit_fixture.h"
 #include "AcmdRootDrv.h"
@@ -19,6 +20,7 @@
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
 #include "../../support/route_reset.h"
+#include "drawing_view.h"
 
 namespace {
 
@@ -55,7 +57,7 @@ class SegEnd : public Fittings {
     end.sysKind = runKind == ACD_RUN_ROUND ? 3 : 2;
     end.usageRow = -1;
     if (member) {
-      const std::vector<FigPort>& p = hs::fig::data(member)->ports;
+      const std::vector<hs::test::PortView>& p = hs::test::portsOf(member);
       end.figAxis = {p.front().pos, p.back().pos};
     }
   }
@@ -77,42 +79,42 @@ class SegEnd : public Fittings {
   }
   std::set<uint32_t> liveIds() {
     std::set<uint32_t> r;
-    for (B_FigNode* n : hs::fig::figures(zum)) r.insert(n->id);
+    for (B_FigNode* n : hs::test::figures(zum)) r.insert(n->id);
     return r;
   }
   std::vector<B_FigNode*> made() {
     std::vector<B_FigNode*> r;
-    for (B_FigNode* n : hs::fig::figures(zum))
+    for (B_FigNode* n : hs::test::figures(zum))
       if (!before.count(n->id)) r.push_back(n);
     return r;
   }
-  std::string code(B_FigNode* n) { return hs::fig::data(n)->code; }
+  std::string code(B_FigNode* n) { return hs::test::codeOf(n); }
   static double len(B_FigNode* n) {
-    const auto& p = hs::fig::data(n)->ports;
+    const auto& p = hs::test::portsOf(n);
     return p.size() >= 2 ? dist(p[0].pos, p[1].pos) : 0;
   }
-  // The port of a member at a point, or null.
-  static const FigPort* portAt(B_FigNode* n, const tagRPT3& at) {
-    for (const FigPort& p : hs::fig::data(n)->ports)
+  // The port of a member at a point, or none.
+  static std::optional<hs::test::PortView> portAt(B_FigNode* n, const tagRPT3& at) {
+    for (const hs::test::PortView& p : hs::test::portsOf(n))
       if (dist(p.pos, at) < 1e-3) {
-        return &p;
+        return p;
       }
-    return nullptr;
+    return std::nullopt;
   }
   B_FigNode* partnerAt(B_FigNode* n, const tagRPT3& at) {
-    const FigPort* p = portAt(n, at);
+    const std::optional<hs::test::PortView> p = portAt(n, at);
     return p && p->partner ? bfigNode(zum, p->partner) : nullptr;
   }
   // Every joined port meets a live member whose port lies at it and names it back; no straight
   // has lost its length.
   void expectSoundDrawing() {
-    for (B_FigNode* n : hs::fig::figures(zum)) {
-      for (const FigPort& p : hs::fig::data(n)->ports) {
+    for (B_FigNode* n : hs::test::figures(zum)) {
+      for (const hs::test::PortView& p : hs::test::portsOf(n)) {
         if (!p.partner) continue;
         B_FigNode* o = bfigNode(zum, p.partner);
         ASSERT_NE(o, nullptr) << code(n) << " joined to a deleted member";
         ASSERT_TRUE(bfigIsAlive(o));
-        const FigPort& q = hs::fig::data(o)->ports.at(size_t(p.partnerPort));
+        const hs::test::PortView& q = hs::test::port(o, size_t(p.partnerPort));
         EXPECT_LT(dist(p.pos, q.pos), 0.01) << code(n) << " - " << code(o);
         EXPECT_EQ(q.partner, n->id);
       }
@@ -182,7 +184,7 @@ TEST_F(SegEnd, OpenEndOfAnotherSizeGetsATaper) {
       ASSERT_EQ(m.size(), 1u);
       EXPECT_EQ(code(m[0]), "DDCTD01SCT");
       EXPECT_EQ(partnerAt(m[0], {0, 0, 0}), duct);
-      ASSERT_NE(portAt(m[0], {taper, 0, 0}), nullptr);
+      ASSERT_TRUE(portAt(m[0], {taper, 0, 0}));
       EXPECT_EQ(portAt(m[0], {taper, 0, 0})->size[0], 400);
       EXPECT_EQ(portAt(m[0], {0, 0, 0})->size[0], 600);
     } else {
@@ -230,20 +232,20 @@ TEST_F(SegEnd, SideOfARectangularStraightTakesATeeAndIsSplit) {
       total += len(p);
       EXPECT_EQ(code(p), "DDCTD01STT");
     }
-    const auto& tp = hs::fig::data(tee)->ports;
+    const auto& tp = hs::test::portsOf(tee);
     double teeLen = 0;
-    for (const FigPort& a : tp)
-      for (const FigPort& b : tp) teeLen = std::max(teeLen, std::fabs(a.pos.x - b.pos.x));
+    for (const hs::test::PortView& a : tp)
+      for (const hs::test::PortView& b : tp) teeLen = std::max(teeLen, std::fabs(a.pos.x - b.pos.x));
     EXPECT_NEAR(total + teeLen, 2000, 1e-6);
     EXPECT_TRUE(partnerAt(left, {-1000, 0, 0}) == pieces[0] || partnerAt(left, {-1000, 0, 0}) == pieces[1]);
     EXPECT_TRUE(partnerAt(right, {1000, 0, 0}) == pieces[0] || partnerAt(right, {1000, 0, 0}) == pieces[1]);
     size_t teeJoins = 0;
-    for (const FigPort& p : tp) teeJoins += p.partner != 0;
+    for (const hs::test::PortView& p : tp) teeJoins += p.partner != 0;
     EXPECT_EQ(teeJoins, 2u);
     // The run goes on from the tee's branch port.
     EXPECT_EQ(extended, 1);
-    const FigPort* branch = nullptr;
-    for (const FigPort& p : tp)
+    const hs::test::PortView* branch = nullptr;
+    for (const hs::test::PortView& p : tp)
       if (std::fabs(p.dir.y) > 0.99) branch = &p;
     ASSERT_NE(branch, nullptr);
     EXPECT_LT(dist(seg.s, branch->pos), 1e-6);
@@ -298,7 +300,7 @@ class SegEndCases : public SegEnd {
     B_FigNode* tee = acmdRootRun.lastCreated;
     if (!tee) return nullptr;
     int k = 0;
-    for (const FigPort& p : hs::fig::data(tee)->ports) {
+    for (const hs::test::PortView& p : hs::test::portsOf(tee)) {
       const tagRPT3 far = p.pos.Add({p.dir.x * 800, p.dir.y * 800, p.dir.z * 800});
       B_FigNode* st = round ? straightOf("DSPID01STT", far, p.pos, 300, 3, true) : rectDuct(far, p.pos, 600, 300, 0, true);
       keep["run" + std::to_string(k++)] = st;
@@ -321,7 +323,7 @@ class SegEndCases : public SegEnd {
       acmdRouteMakeElbow90(sheet, &l1, &l2, &a, nullptr, 0, 1, 0, kind, 0, 0, &acmdRootContext, &b, 0, 0, 0, 0);
     B_FigNode* bend = acmdRootRun.lastCreated;
     if (!bend) return nullptr;
-    const std::vector<FigPort> p = hs::fig::data(bend)->ports;
+    const std::vector<hs::test::PortView> p = hs::test::portsOf(bend);
     keep["leg1"] = round ? this->round({-1000, 0, 0}, p[0].pos) : rect({-1000, 0, 0}, p[0].pos);
     keep["leg2"] = round ? this->round(p[1].pos, far2) : rect(p[1].pos, far2);
     return bend;
@@ -331,12 +333,12 @@ class SegEndCases : public SegEnd {
   B_FigNode* legJoin(const char* leg, const tagRPT3& farEnd) {
     B_FigNode* n = keep[leg];
     if (!n || !bfigIsAlive(n)) return nullptr;
-    const auto& p = hs::fig::data(n)->ports;
+    const auto& p = hs::test::portsOf(n);
     EXPECT_EQ(p.size(), 2u);
     if (p.size() != 2) return nullptr;
     const bool farFirst = dist(p[0].pos, farEnd) < 1e-6, farSecond = dist(p[1].pos, farEnd) < 1e-6;
     EXPECT_TRUE(farFirst || farSecond) << leg << " lost its far end";
-    const FigPort& near = farFirst ? p[1] : p[0];
+    const hs::test::PortView& near = farFirst ? p[1] : p[0];
     return near.partner ? bfigNode(zum, near.partner) : nullptr;
   }
   B_FigNode* madeOf(const std::string& c) {
@@ -406,8 +408,8 @@ TEST_F(SegEndCases, EveryCaseOfTheTable) {
        [](SegEndCases& t) {
          // The collar is 200 wider than the branch along the member and tapers to the run.
          ASSERT_EQ(t.made().size(), 1u);
-         const FigPort* face = t.portAt(t.made()[0], {0, 150, 0});
-         ASSERT_NE(face, nullptr);
+         const std::optional<hs::test::PortView> face = t.portAt(t.made()[0], {0, 150, 0});
+         ASSERT_TRUE(face);
          EXPECT_EQ(face->size[0], 600);
          EXPECT_TRUE(bfigIsAlive(t.keep["duct"]));
          EXPECT_NEAR(t.seg.s.x, 0, 1e-6);
@@ -462,14 +464,14 @@ TEST_F(SegEndCases, EveryCaseOfTheTable) {
          }
          ASSERT_TRUE(tee && trans);
          size_t teeJoins = 0;
-         for (const FigPort& p : hs::fig::data(tee)->ports) teeJoins += p.partner != 0;
+         for (const hs::test::PortView& p : hs::test::portsOf(tee)) teeJoins += p.partner != 0;
          EXPECT_EQ(teeJoins, 3u);
          EXPECT_GT(t.seg.s.y, 300);
        }},
       {"D round 93 in place of a round tee, then R", [](SegEndCases& t) {
          t.keep["duct"] = t.teeWithRuns(true);
          t.meet(t.keep["duct"], ACD_RUN_ROUND, ACD_END_BEND93, Fittings::size(300, 0));
-         const auto& p = hs::fig::data(t.keep["duct"])->ports;
+         const auto& p = hs::test::portsOf(t.keep["duct"]);
          t.end.figAxis = {p[0].pos, p[1].pos};
          return tagRVCT3{{0, 0, 0}, {0, -300, 0}};
        },
@@ -483,7 +485,7 @@ TEST_F(SegEndCases, EveryCaseOfTheTable) {
          for (int k = 0; k < 3; ++k) {
            B_FigNode* run = t.keep["run" + std::to_string(k)];
            bool joined = false;
-           for (const FigPort& q : hs::fig::data(run)->ports) joined = joined || q.partner == cross->id;
+           for (const hs::test::PortView& q : hs::test::portsOf(run)) joined = joined || q.partner == cross->id;
            EXPECT_TRUE(joined) << k;
          }
        }},
@@ -499,7 +501,7 @@ TEST_F(SegEndCases, EveryCaseOfTheTable) {
          for (int k = 0; k < 3; ++k) {
            B_FigNode* run = t.keep["run" + std::to_string(k)];
            bool joined = false;
-           for (const FigPort& q : hs::fig::data(run)->ports) joined = joined || q.partner == cross->id;
+           for (const hs::test::PortView& q : hs::test::portsOf(run)) joined = joined || q.partner == cross->id;
            EXPECT_TRUE(joined) << k;
          }
          EXPECT_LT(t.seg.s.y, 0);   // the run goes on from the new leg's port
@@ -523,8 +525,9 @@ TEST_F(SegEndCases, EveryCaseOfTheTable) {
          EXPECT_EQ(t.legJoin("leg1", {-1000, 0, 0}), tee);
          EXPECT_EQ(t.legJoin("leg2", {0, 1000, 0}), tee);
          size_t teeJoins = 0;
-         const FigPort* out = nullptr;
-         for (const FigPort& p : hs::fig::data(tee)->ports) {
+         const std::vector<hs::test::PortView> outPorts = hs::test::portsOf(tee);
+         const hs::test::PortView* out = nullptr;
+         for (const hs::test::PortView& p : outPorts) {
            teeJoins += p.partner != 0;
            if (p.dir.x > 0.99) out = &p;
          }
@@ -551,9 +554,10 @@ TEST_F(SegEndCases, EveryCaseOfTheTable) {
          ASSERT_TRUE(y && trans);
          EXPECT_EQ(t.legJoin("leg1", {-1000, 0, 0}), y);
          EXPECT_EQ(t.legJoin("leg2", {1000, 1000, 0}), y);
-         const FigPort* out = nullptr;
+         const std::vector<hs::test::PortView> outPorts = hs::test::portsOf(y);
+         const hs::test::PortView* out = nullptr;
          size_t joins = 0;
-         for (const FigPort& p : hs::fig::data(y)->ports) {
+         for (const hs::test::PortView& p : outPorts) {
            joins += p.partner != 0;
            if (p.dir.x > 0.99) out = &p;
          }
@@ -579,8 +583,9 @@ TEST_F(SegEndCases, EveryCaseOfTheTable) {
          ASSERT_TRUE(y && trans);
          // The branch port faces the run and takes the transition, beyond which the run goes
          // on along the segment's way.
-         const FigPort* branch = nullptr;
-         for (const FigPort& p : hs::fig::data(y)->ports)
+         const std::vector<hs::test::PortView> branchPorts = hs::test::portsOf(y);
+         const hs::test::PortView* branch = nullptr;
+         for (const hs::test::PortView& p : branchPorts)
            if (p.dir.x > 0.7 && p.dir.y < -0.7) branch = &p;
          ASSERT_NE(branch, nullptr);
          EXPECT_EQ(branch->partner, trans->id);
@@ -605,8 +610,9 @@ TEST_F(SegEndCases, EveryCaseOfTheTable) {
          ASSERT_NE(tee, nullptr);
          EXPECT_EQ(t.legJoin("leg1", {-1000, 0, 0}), tee);
          EXPECT_EQ(t.legJoin("leg2", {0, 1000, 0}), tee);
-         const FigPort* out = nullptr;
-         for (const FigPort& p : hs::fig::data(tee)->ports)
+         const std::vector<hs::test::PortView> outPorts = hs::test::portsOf(tee);
+         const hs::test::PortView* out = nullptr;
+         for (const hs::test::PortView& p : outPorts)
            if (p.dir.x > 0.99) out = &p;
          ASSERT_NE(out, nullptr);
          EXPECT_EQ(out->partner, 0u);
@@ -673,7 +679,7 @@ TEST_F(SegEndCases, ABendPickedToBranchEndsAsOneFitting) {
     BGB_sCSys.curZid = bfigGetNodeZum(bend)->zid;
     // The host's answer to a branch pick at the bend's corner.
     tagZFG_BziGetSizeParm q{};
-    const tagRPT3 p = hs::fig::data(bend)->ports[1].pos;
+    const tagRPT3 p = hs::test::port(bend, 1).pos;
     q.pt = {p.x, p.y};
     q.zid = BGB_sCSys.curZid;
     int16_t pick = zfigBziGetSize(bend, 1, 1, &q, nullptr);
@@ -684,7 +690,7 @@ TEST_F(SegEndCases, ABendPickedToBranchEndsAsOneFitting) {
     ASSERT_EQ(end.endState, c.deg45 ? ACD_END_BEND42 : ACD_END_BEND92);
     auto count = [&](const std::string& code) {
       int n = 0;
-      for (B_FigNode* f : hs::fig::figures(hs::fig::currentDrawing())) n += code == this->code(f);
+      for (B_FigNode* f : hs::test::figures(hs::test::drawing())) n += code == this->code(f);
       return n;
     };
     EXPECT_EQ(count(c.made), 0) << "the pick put a fitting into the drawing";

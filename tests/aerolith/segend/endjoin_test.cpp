@@ -13,6 +13,7 @@
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
 #include "../../support/route_reset.h"
+#include "drawing_view.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ class EndJoin : public Fittings {
     end.size = size(400, 300);
     end.runSize = size(400, 300);
     before.clear();
-    for (B_FigNode* f : hs::fig::figures(zum)) before.insert(f->id);
+    for (B_FigNode* f : hs::test::figures(zum)) before.insert(f->id);
   }
   void join(uint8_t style, tagACD_RouteSize run, double value, int32_t mode = ACD_BUILD_COMMIT) {
     shoki->general.rectTakeOff = style;
@@ -59,15 +60,15 @@ class EndJoin : public Fittings {
   }
   std::vector<B_FigNode*> made(const char* code) {
     std::vector<B_FigNode*> r;
-    for (B_FigNode* f : hs::fig::figures(zum))
-      if (!before.count(f->id) && hs::fig::data(f)->code == code) r.push_back(f);
+    for (B_FigNode* f : hs::test::figures(zum))
+      if (!before.count(f->id) && hs::test::codeOf(f) == code) r.push_back(f);
     return r;
   }
   // The lowest and highest port of a member.
-  static std::pair<FigPort, FigPort> lowHigh(B_FigNode* n) {
-    const auto& p = hs::fig::data(n)->ports;
-    FigPort lo = p[0], hi = p[0];
-    for (const FigPort& q : p) {
+  static std::pair<hs::test::PortView, hs::test::PortView> lowHigh(B_FigNode* n) {
+    const auto& p = hs::test::portsOf(n);
+    hs::test::PortView lo = p[0], hi = p[0];
+    for (const hs::test::PortView& q : p) {
       if (q.pos.z < lo.pos.z) lo = q;
       if (q.pos.z > hi.pos.z) hi = q;
     }
@@ -145,7 +146,7 @@ TEST_F(EndJoin, TransitionLengthAndWidenedMemberSize) {
 
 TEST_F(EndJoin, PreviewMakesNothing) {
   join(1, size(400, 300), 1000, ACD_BUILD_PREVIEW);
-  for (B_FigNode* f : hs::fig::figures(zum)) EXPECT_TRUE(before.count(f->id));
+  for (B_FigNode* f : hs::test::figures(zum)) EXPECT_TRUE(before.count(f->id));
   EXPECT_FALSE(points(forms).empty());
   expectSameLine(seg, {{0, 0, 0}, {0, 0, 1000}});
 }

@@ -6,6 +6,7 @@
 #include "partengine.h"
 #include "partengine_internal.h"
 #include "../route/route_drawing.h"
+#include "drawing_view.h"
 
 namespace {
 
@@ -15,11 +16,11 @@ class HostJoins : public ::testing::Test, protected RouteDrawing {
  protected:
   void SetUp() override { open(); }
   void TearDown() override { hs::resetAll(); }
-  const FigPort& port(B_FigNode* n, int i) { return hs::fig::data(n)->ports.at(static_cast<size_t>(i)); }
+  hs::test::PortView port(B_FigNode* n, int i) { return hs::test::port(n, static_cast<size_t>(i)); }
   // The port of a that lies at p is joined to a port of b lying there too.
   void expectJoinedAt(B_FigNode* a, B_FigNode* b, const tagRPT3& p) {
     bool found = false;
-    for (const FigPort& q : hs::fig::data(a)->ports) {
+    for (const hs::test::PortView& q : hs::test::portsOf(a)) {
       if (dist(q.pos, p) > 1e-6) continue;
       found = true;
       ASSERT_EQ(q.partner, b->id);
@@ -46,7 +47,7 @@ TEST_F(HostJoins, CutKeepsBothNeighboursAndJoinsThePieces) {
   expectJoinedAt(before, a, {0, 0, 0});
   expectJoinedAt(a, b, cut);
   expectJoinedAt(b, after, {1200, 0, 0});
-  EXPECT_EQ(hs::fig::data(b)->code, hs::fig::data(a)->code);
+  EXPECT_EQ(hs::test::codeOf(b), hs::test::codeOf(a));
   EXPECT_EQ(port(b, 0).size[0], 400);
   EXPECT_EQ(port(b, 0).size[1], 300);
 }
@@ -54,14 +55,14 @@ TEST_F(HostJoins, CutKeepsBothNeighboursAndJoinsThePieces) {
 TEST_F(HostJoins, CutRefusesPointsThatLeaveNoTwoPieces) {
   B_FigNode* s = rectDuct({0, 0, 0}, {1000, 0, 0});
   ASSERT_NE(s, nullptr);
-  const size_t n = hs::fig::figures(zum).size();
+  const size_t n = hs::test::figures(zum).size();
   const tagRPT3 bad[] = {{0, 0, 0}, {1000, 0, 0}, {1000.005, 0, 0}, {500, 50, 0}, {1500, 0, 0}, {-1, 0, 0}};
   for (const tagRPT3& p : bad) {
     B_FigNode *a = reinterpret_cast<B_FigNode*>(1), *b = reinterpret_cast<B_FigNode*>(1);
     EXPECT_EQ(zfigBziCutStraight(s, &p, &a, &b), 0) << p.x << " " << p.y;
     EXPECT_EQ(a, nullptr);
     EXPECT_EQ(b, nullptr);
-    EXPECT_EQ(hs::fig::figures(zum).size(), n);
+    EXPECT_EQ(hs::test::figures(zum).size(), n);
     EXPECT_NEAR(length(s), 1000, 1e-9);
   }
   EXPECT_EQ(zfigBziCutStraight(nullptr, &bad[0], nullptr, nullptr), 0);
@@ -78,7 +79,7 @@ TEST_F(HostJoins, ReattachJoinsOnlyMembersOfTheNodeArray) {
   EXPECT_EQ(zfigSetBziSetugoInfo(neighbour, 0, 0, nodes, nullptr), 1);
   ZGB_sCSys.statusWord = 0;
   expectJoinedAt(neighbour, wanted, {0, 0, 0});
-  for (const FigPort& q : hs::fig::data(other)->ports) EXPECT_EQ(q.partner, 0u);
+  for (const hs::test::PortView& q : hs::test::portsOf(other)) EXPECT_EQ(q.partner, 0u);
   ASSERT_EQ(hs::fit::rejoinTypeWords().size(), 1u);
   EXPECT_EQ(hs::fit::rejoinTypeWords()[0], ZGB_SYS_TYPE_REJOIN);
   // An empty array joins nothing; a join without an array is no re-attachment.
@@ -86,7 +87,7 @@ TEST_F(HostJoins, ReattachJoinsOnlyMembersOfTheNodeArray) {
   B_FigNode* touching = rectDuct({0, 500, 0}, {400, 500, 0});
   B_FigNode* none[] = {nullptr};
   EXPECT_EQ(zfigSetBziSetugoInfo(lone, 0, 0, none, nullptr), 1);
-  for (const FigPort& q : hs::fig::data(lone)->ports) EXPECT_EQ(q.partner, 0u);
+  for (const hs::test::PortView& q : hs::test::portsOf(lone)) EXPECT_EQ(q.partner, 0u);
   EXPECT_EQ(zfigSetBziSetugoInfo(lone, 0, 0, nullptr, nullptr), 1);
   expectJoinedAt(lone, touching, {0, 500, 0});
   EXPECT_EQ(hs::fit::rejoinTypeWords().size(), 2u);

@@ -14,6 +14,7 @@
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
 #include "../../support/route_reset.h"
+#include "drawing_view.h"
 
 namespace {
 
@@ -35,11 +36,11 @@ class JointHelpers : public Fittings {
   }
   // The two axis ends of a straight, from its ports.
   std::pair<tagRPT3, tagRPT3> ends(B_FigNode* n) {
-    const auto& p = hs::fig::data(n)->ports;
+    const auto& p = hs::test::portsOf(n);
     return {p.at(0).pos, p.at(1).pos};
   }
   bool joined(B_FigNode* a, B_FigNode* b) {
-    for (const FigPort& p : hs::fig::data(a)->ports)
+    for (const hs::test::PortView& p : hs::test::portsOf(a))
       if (p.partner == b->id) return true;
     return false;
   }
@@ -97,7 +98,7 @@ TEST_F(JointHelpers, RebuiltJointEndsWhereTheNewLegStarts) {
     member = rectDuct({-1000, 0, 0}, {0, 0, 0}, 400, 300, 0, true);
     end.node = member;
     end.sheet = sheet;
-    const size_t before = hs::fig::figures(zum).size();
+    const size_t before = hs::test::figures(zum).size();
     tagRVCT3 leg{{r.legStart.x - 1000, r.legStart.y, 0}, r.legStart};
     const tagRVCT3 legIn = leg;
     B_FigNode* joint = acmdRouteRebuildJoint(zum, &end, &old, &leg, r.mode);
@@ -111,7 +112,7 @@ TEST_F(JointHelpers, RebuiltJointEndsWhereTheNewLegStarts) {
     EXPECT_TRUE(joined(far, joint));
     if (r.openX == 0) {
       EXPECT_EQ(joint, member);
-      EXPECT_EQ(hs::fig::figures(zum).size(), before);
+      EXPECT_EQ(hs::test::figures(zum).size(), before);
     }
   }
   // No member at the end: nothing to rebuild.
@@ -170,7 +171,7 @@ TEST_F(JointHelpers, OutlineOnlyAtAnOpenEndOfTheRunsKindWhenCommitting) {
       {ACD_END_OPEN, ACD_BUILD_RELAY_PREVIEW, ACD_RUN_RECT, 0}, {ACD_END_SIDE, ACD_BUILD_COMMIT, ACD_RUN_RECT, 0},
       {ACD_END_POINT, ACD_BUILD_COMMIT, ACD_RUN_RECT, 0},  {ACD_END_OPEN, ACD_BUILD_COMMIT, ACD_RUN_ROUND, 0},
   };
-  const size_t figures = hs::fig::figures(zum).size();
+  const size_t figures = hs::test::figures(zum).size();
   for (const Row& r : rows) {
     SCOPED_TRACE(int(r.meeting) * 100 + r.mode * 10 + r.runKind);
     form.DelAll();
@@ -185,7 +186,7 @@ TEST_F(JointHelpers, OutlineOnlyAtAnOpenEndOfTheRunsKindWhenCommitting) {
     }
   }
   // The drawing itself never changes.
-  EXPECT_EQ(hs::fig::figures(zum).size(), figures);
+  EXPECT_EQ(hs::test::figures(zum).size(), figures);
   acmdRootRun.list1 = nullptr;
   end.endState = ACD_END_OPEN;
   EXPECT_EQ(acmdRouteMakeOutlineForm(sheet, &end, &s, line, ACD_RUN_RECT, 0, ACD_BUILD_COMMIT), 0);
@@ -214,10 +215,10 @@ TEST_F(JointHelpers, RectangularSizeChangeTapersAndKeepsTheAlignment) {
                            ACD_BUILD_COMMIT, 0, &level, 0);
     B_FigNode* t = acmdRootRun.lastCreated;
     ASSERT_NE(t, nullptr);
-    const auto& ports = hs::fig::data(t)->ports;
+    const auto& ports = hs::test::portsOf(t);
     ASSERT_EQ(ports.size(), 2u);
-    const FigPort& wide = ports[0].size[0] > ports[1].size[0] ? ports[0] : ports[1];
-    const FigPort& narrow = &wide == &ports[0] ? ports[1] : ports[0];
+    const hs::test::PortView& wide = ports[0].size[0] > ports[1].size[0] ? ports[0] : ports[1];
+    const hs::test::PortView& narrow = &wide == &ports[0] ? ports[1] : ports[0];
     EXPECT_LT(dist(wide.pos, {100, 0, 0}), 1e-6);
     EXPECT_EQ(wide.size[0], 600);
     EXPECT_EQ(narrow.size[0], 400);
@@ -233,14 +234,14 @@ TEST_F(JointHelpers, RectangularSizeChangeTapersAndKeepsTheAlignment) {
   open();
   for (auto& row : shoki->scaleRows) row.flangeWidth = 0;
   shoki->marume.transByLength = 0;
-  const size_t before = hs::fig::figures(zum).size();
+  const size_t before = hs::test::figures(zum).size();
   tagRVCT3 seg{{0, 0, 0}, {100, 0, 0}};
   tagRPT3 up{0, 0, 1};
   tagACD_RouteSize e = size(600, 300), run = size(400, 300);
   B_CListForm form;
   acmdRouteJointGeometry(sheet, &seg, &up, &e, &run, 10.0, ACD_RUN_RECT, 0, 0, 0, &form, -1, -1,
                          ACD_BUILD_PREVIEW, 0, nullptr, 0);
-  EXPECT_EQ(hs::fig::figures(zum).size(), before);
+  EXPECT_EQ(hs::test::figures(zum).size(), before);
   EXPECT_FALSE(points(form).empty());
   EXPECT_NEAR(seg.e.x, 100 + 200 / (2 * std::tan(M_PI / 12)), 1e-6);
   tagRVCT3 same{{0, 0, 0}, {100, 0, 0}};
@@ -248,7 +249,7 @@ TEST_F(JointHelpers, RectangularSizeChangeTapersAndKeepsTheAlignment) {
   acmdRouteJointGeometry(sheet, &same, &up, &a, &b, 10.0, ACD_RUN_RECT, 0, 0, 0, nullptr, -1, -1, ACD_BUILD_COMMIT,
                          0, nullptr, 0);
   expectSameLine(same, {{0, 0, 0}, {100, 0, 0}});
-  EXPECT_EQ(hs::fig::figures(zum).size(), before);
+  EXPECT_EQ(hs::test::figures(zum).size(), before);
 }
 
 }  // namespace
@@ -279,7 +280,7 @@ TEST_F(JointHelpers, RoundAndPipeSizeChangeLaysTheSocketAtTheRunEnd) {
     setFamily(0, "JNEJ");
     B_FigNode* member = straight({{-1000, 0, 0}, {100, 0, 0}}, r.kind, size(r.endSize));
     ASSERT_NE(member, nullptr);
-    const size_t before = hs::fig::figures(zum).size();
+    const size_t before = hs::test::figures(zum).size();
     tagRVCT3 seg{{0, 0, 0}, {100, 0, 0}};
     tagRPT3 up{0, 0, 1};
     tagACD_RouteSize e = size(r.endSize), run = size(r.runSize);
@@ -288,24 +289,24 @@ TEST_F(JointHelpers, RoundAndPipeSizeChangeLaysTheSocketAtTheRunEnd) {
     acmdRouteJointGeometry(sheet, &seg, &up, &e, &run, 10.0, r.kind, 0, 0, 0, nullptr, -1, -1, ACD_BUILD_COMMIT,
                            r.force, &level, 0);
     if (!r.code) {
-      EXPECT_EQ(hs::fig::figures(zum).size(), before);
+      EXPECT_EQ(hs::test::figures(zum).size(), before);
       EXPECT_EQ(e.size1, r.runSize);   // the end takes the run's designation
       expectSameLine(seg, {{0, 0, 0}, {100, 0, 0}});
       continue;
     }
-    ASSERT_EQ(hs::fig::figures(zum).size(), before + 1);
+    ASSERT_EQ(hs::test::figures(zum).size(), before + 1);
     B_FigNode* t = acmdRootRun.lastCreated;
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(hs::fig::data(t)->code, r.code);
-    const auto& ports = hs::fig::data(t)->ports;
+    EXPECT_EQ(hs::test::codeOf(t), r.code);
+    const auto& ports = hs::test::portsOf(t);
     ASSERT_EQ(ports.size(), 2u);
-    const FigPort& near = dist(ports[0].pos, {100, 0, 0}) < dist(ports[1].pos, {100, 0, 0}) ? ports[0] : ports[1];
-    const FigPort& far = &near == &ports[0] ? ports[1] : ports[0];
+    const hs::test::PortView& near = dist(ports[0].pos, {100, 0, 0}) < dist(ports[1].pos, {100, 0, 0}) ? ports[0] : ports[1];
+    const hs::test::PortView& far = &near == &ports[0] ? ports[1] : ports[0];
     // The socket meets the straight at the run end with the end's size.
     EXPECT_LT(dist(near.pos, {100, 0, 0}), 1e-6);
     EXPECT_EQ(near.size[0], r.endSize);
     EXPECT_EQ(near.partner, member->id);
-    const FigPort& partner = hs::fig::data(member)->ports.at(near.partnerPort);
+    const hs::test::PortView& partner = hs::test::port(member, near.partnerPort);
     EXPECT_LT(dist(partner.pos, near.pos), 1e-6);
     EXPECT_LT(dot(partner.dir, near.dir), -0.9999);
     // Its far port has the run's size, ahead on the run, and the run goes on from it.

@@ -7,6 +7,7 @@
 #include "AcmdRootDrv.h"
 #include "AcmdRouteSegEnd.h"
 #include "../../support/route_reset.h"
+#include "drawing_view.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ class Leg45 : public Fittings {
     hs::resetAll();
   }
   void leg(double level, int32_t mode) {
-    for (B_FigNode* f : hs::fig::figures(zum)) before.insert(f->id);
+    for (B_FigNode* f : hs::test::figures(zum)) before.insert(f->id);
     seg = {{0, 0, 0}, {1000, 0, 0}};
     const tagRPT3 n{0, 0, 1};
     first = size(400, 300);
@@ -37,8 +38,8 @@ class Leg45 : public Fittings {
   }
   std::vector<B_FigNode*> made(const char* code) {
     std::vector<B_FigNode*> r;
-    for (B_FigNode* f : hs::fig::figures(zum))
-      if (!before.count(f->id) && hs::fig::data(f)->code == code) r.push_back(f);
+    for (B_FigNode* f : hs::test::figures(zum))
+      if (!before.count(f->id) && hs::test::codeOf(f) == code) r.push_back(f);
     return r;
   }
   tagACD_RootMember end;
@@ -64,12 +65,12 @@ TEST_F(Leg45, InclineClimbsOrDropsByTheLevelValue) {
     // The lower elbow turns the run into the 45-degree incline at its corner (0 high); the
     // incline, joined to both elbows, takes the run to the upper elbow, whose corner lies the
     // level value above (or below) the lower one's, where the run goes on level.
-    const auto& ip = hs::fig::data(incline[0])->ports;
-    const FigPort& lowEnd = std::fabs(ip[0].pos.z) < std::fabs(ip[1].pos.z) ? ip[0] : ip[1];
-    const FigPort& highEnd = &lowEnd == &ip[0] ? ip[1] : ip[0];
+    const auto& ip = hs::test::portsOf(incline[0]);
+    const hs::test::PortView& lowEnd = std::fabs(ip[0].pos.z) < std::fabs(ip[1].pos.z) ? ip[0] : ip[1];
+    const hs::test::PortView& highEnd = &lowEnd == &ip[0] ? ip[1] : ip[0];
     EXPECT_NEAR(std::fabs(highEnd.pos.z - lowEnd.pos.z), std::fabs(highEnd.pos.x - lowEnd.pos.x), 1e-6);
     EXPECT_EQ(highEnd.pos.z > lowEnd.pos.z, level > 0);
-    for (const FigPort& p : ip) {
+    for (const hs::test::PortView& p : ip) {
       ASSERT_NE(p.partner, 0u);
       B_FigNode* e = bfigNode(zum, p.partner);
       EXPECT_TRUE(e == elbows[0] || e == elbows[1]);
@@ -80,11 +81,11 @@ TEST_F(Leg45, InclineClimbsOrDropsByTheLevelValue) {
     // The segment comes back ending at the upper elbow's free port, where the run goes on.
     bool atUpper = false;
     for (B_FigNode* e : elbows)
-      for (const FigPort& p : hs::fig::data(e)->ports) atUpper = atUpper || (dist(p.pos, seg.e) < 1e-6 && !p.partner);
+      for (const hs::test::PortView& p : hs::test::portsOf(e)) atUpper = atUpper || (dist(p.pos, seg.e) < 1e-6 && !p.partner);
     EXPECT_TRUE(atUpper);
     // The lower elbow sits on the run's own level, its corner where the segment ended.
     double lowest = 1e9;
-    for (const FigPort& p : hs::fig::data(lowEnd.partner == elbows[0]->id ? elbows[0] : elbows[1])->ports)
+    for (const hs::test::PortView& p : hs::test::portsOf(lowEnd.partner == elbows[0]->id ? elbows[0] : elbows[1]))
       lowest = std::min(lowest, std::fabs(p.pos.z));
     EXPECT_NEAR(lowest, 0, 1e-6);
   }

@@ -7,6 +7,7 @@
 #include "partengine.h"
 #include "partengine_internal.h"
 #include "../route/route_drawing.h"
+#include "drawing_view.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ class Rejoin : public ::testing::Test, protected RouteDrawing {
   void SetUp() override { open(); }
   void TearDown() override { hs::resetAll(); }
   B_FigNode* partnerAt(B_FigNode* n, double x) {
-    for (const FigPort& p : hs::fig::data(n)->ports)
+    for (const hs::test::PortView& p : hs::test::portsOf(n))
       if (std::fabs(p.pos.x - x) < 1e-6 && p.partner) return bfigNode(zum, p.partner);
     return nullptr;
   }
@@ -43,7 +44,7 @@ TEST_F(Rejoin, NeighboursOfADeletedMemberJoinItsReplacement) {
   EXPECT_EQ(partnerAt(right, 1000), fresh);
   EXPECT_EQ(partnerAt(fresh, 0), left);
   EXPECT_EQ(partnerAt(fresh, 1000), right);
-  for (const FigPort& p : hs::fig::data(loose)->ports) EXPECT_EQ(p.partner, 0u);
+  for (const hs::test::PortView& p : hs::test::portsOf(loose)) EXPECT_EQ(p.partner, 0u);
 }
 
 TEST_F(Rejoin, NothingNotedLeavesTheTypeWordAlone) {

@@ -13,6 +13,7 @@
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
 #include "../../support/route_reset.h"
+#include "drawing_view.h"
 
 namespace {
 
@@ -35,12 +36,12 @@ class Riser : public Fittings {
   }
   void mark() {
     before.clear();
-    for (B_FigNode* f : hs::fig::figures(zum)) before.insert(f->id);
+    for (B_FigNode* f : hs::test::figures(zum)) before.insert(f->id);
   }
   std::vector<B_FigNode*> made(const char* code) {
     std::vector<B_FigNode*> r;
-    for (B_FigNode* f : hs::fig::figures(zum))
-      if (!before.count(f->id) && hs::fig::data(f)->code == code) r.push_back(f);
+    for (B_FigNode* f : hs::test::figures(zum))
+      if (!before.count(f->id) && hs::test::codeOf(f) == code) r.push_back(f);
     return r;
   }
   tagACD_RootMember end;
@@ -67,9 +68,9 @@ TEST_F(Riser, RunLeavesTheRiserAtTheLevel) {
     }
     const std::vector<B_FigNode*> elbows = made("DDCTD91L00");
     ASSERT_EQ(elbows.size(), 1u);
-    const auto& ep = hs::fig::data(elbows[0])->ports;
-    const FigPort& low = ep[0].pos.z < ep[1].pos.z ? ep[0] : ep[1];
-    const FigPort& out = &low == &ep[0] ? ep[1] : ep[0];
+    const auto& ep = hs::test::portsOf(elbows[0]);
+    const hs::test::PortView& low = ep[0].pos.z < ep[1].pos.z ? ep[0] : ep[1];
+    const hs::test::PortView& out = &low == &ep[0] ? ep[1] : ep[0];
     // The elbow turns up the riser into the horizontal at the level, towards the pick.
     EXPECT_NEAR(out.pos.z, 2000, 1e-6);
     EXPECT_NEAR(out.dir.x, 1, 1e-9);
@@ -79,7 +80,7 @@ TEST_F(Riser, RunLeavesTheRiserAtTheLevel) {
     const std::vector<B_FigNode*> pieces = made("DDCTD01STT");
     bool vertical = false;
     for (B_FigNode* p : pieces) {
-      const auto& pp = hs::fig::data(p)->ports;
+      const auto& pp = hs::test::portsOf(p);
       if (std::fabs(pp[0].pos.x) > 1e-6 || std::fabs(pp[1].pos.x) > 1e-6) continue;
       vertical = true;
       EXPECT_NEAR(std::min(pp[0].pos.z, pp[1].pos.z), 1000, 1e-6);
@@ -153,16 +154,16 @@ TEST_F(Riser, BendPairRisesToTheLevel) {
     }
     const std::vector<B_FigNode*> bends = made("DDCTD91L00");
     ASSERT_EQ(bends.size(), 1u);
-    const auto& bp = hs::fig::data(bends[0])->ports;
-    const FigPort& up = bp[0].dir.z > 0.5 ? bp[0] : bp[1];
-    const FigPort& in = &up == &bp[0] ? bp[1] : bp[0];
+    const auto& bp = hs::test::portsOf(bends[0]);
+    const hs::test::PortView& up = bp[0].dir.z > 0.5 ? bp[0] : bp[1];
+    const hs::test::PortView& in = &up == &bp[0] ? bp[1] : bp[0];
     EXPECT_NEAR(in.dir.x, -1, 1e-9);
     EXPECT_NEAR(in.pos.z, 0, 1e-6);
     EXPECT_NEAR(up.pos.x, seg.s.x, 1e-6);
     // The rising straight runs from the bend's upper port to the level.
     bool rising = false;
     for (B_FigNode* p : made("DDCTD01STT")) {
-      const auto& pp = hs::fig::data(p)->ports;
+      const auto& pp = hs::test::portsOf(p);
       if (std::fabs(pp[0].pos.z - pp[1].pos.z) < 1) continue;
       rising = true;
       EXPECT_NEAR(std::min(pp[0].pos.z, pp[1].pos.z), up.pos.z, 1e-6);
@@ -185,7 +186,7 @@ TEST_F(Riser, BendPairBetweenTwoPipeSizesJoinsTheRisingStraight) {
   } cases[] = {{50, 32}, {50, 50}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.endSize << " -> " << c.runSize);
-    for (B_FigNode* f : hs::fig::figures(zum)) bobjDelete(f, 0);
+    for (B_FigNode* f : hs::test::figures(zum)) bobjDelete(f, 0);
     shoki->general.sizeFlagPipe = 1;
     routeResetRun();
     end.size = end.runSize = size(c.endSize);
@@ -201,14 +202,14 @@ TEST_F(Riser, BendPairBetweenTwoPipeSizesJoinsTheRisingStraight) {
     const std::vector<B_FigNode*> pipes = made("PIPEPSGP");
     ASSERT_EQ(bends.size(), 1u);
     ASSERT_EQ(pipes.size(), 1u);
-    const auto& bp = hs::fig::data(bends[0])->ports;
-    const FigPort& up = bp[0].pos.z > bp[1].pos.z ? bp[0] : bp[1];
-    const FigPort& in = &up == &bp[0] ? bp[1] : bp[0];
+    const auto& bp = hs::test::portsOf(bends[0]);
+    const hs::test::PortView& up = bp[0].pos.z > bp[1].pos.z ? bp[0] : bp[1];
+    const hs::test::PortView& in = &up == &bp[0] ? bp[1] : bp[0];
     EXPECT_NEAR(in.pos.z, 0, 1e-6);
     EXPECT_EQ(in.size[0], c.endSize);
     EXPECT_EQ(up.size[0], c.runSize);
     // The rising pipe: from the bend's upper port to the level, at the run's size, joined.
-    const auto& pp = hs::fig::data(pipes[0])->ports;
+    const auto& pp = hs::test::portsOf(pipes[0]);
     EXPECT_NEAR(std::min(pp[0].pos.z, pp[1].pos.z), up.pos.z, 1e-6);
     EXPECT_NEAR(std::max(pp[0].pos.z, pp[1].pos.z), 1500, 1e-6);
     EXPECT_EQ(pp[0].size[0], c.runSize);

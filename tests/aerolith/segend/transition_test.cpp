@@ -3,6 +3,7 @@
 // from the transition made in the drawing.
 #include "../fittings/fit_fixture.h"
 #include "Acmdrolb.h"
+#include "drawing_view.h"
 
 namespace {
 
@@ -31,19 +32,19 @@ class Transition : public Fittings {
     this->b = b;
     run = {{0, 0, 0}, {1000, 0, 0}};
     work.lastCreated = nullptr;
-    before = hs::fig::figures(zum).size();
+    before = hs::test::figures(zum).size();
     acmdRouteMakeTransition(sheet, &end, &run, &up, &this->a, &this->b, roundFlag, hAlign, nullptr, mode, &ctx);
     node = work.lastCreated;
     if (!node) {
       for (const hs::Event& ev : hs::events()) ADD_FAILURE() << ev.kind << ": " << ev.text;
       return;
     }
-    const std::vector<FigPort>& ports = hs::fig::data(node)->ports;
+    const std::vector<hs::test::PortView>& ports = hs::test::portsOf(node);
     ASSERT_EQ(ports.size(), 2u);
     // The port at the run's end is the member's side of the piece.
     const bool firstAtEnd = dist(ports[0].pos, {1000, 0, 0}) < dist(ports[1].pos, {1000, 0, 0});
-    const FigPort& atEnd = ports[firstAtEnd ? 0 : 1];
-    const FigPort& beyond = ports[firstAtEnd ? 1 : 0];
+    const hs::test::PortView& atEnd = ports[firstAtEnd ? 0 : 1];
+    const hs::test::PortView& beyond = ports[firstAtEnd ? 1 : 0];
     rectPort = roundFlag ? beyond : atEnd;
     roundPort = roundFlag ? atEnd : beyond;
   }
@@ -52,7 +53,7 @@ class Transition : public Fittings {
   tagRVCT3 run;
   tagACD_RouteSize a, b;
   B_FigNode* node = nullptr;
-  FigPort rectPort, roundPort;
+  hs::test::PortView rectPort, roundPort;
   size_t before = 0;
 };
 
@@ -177,10 +178,10 @@ TEST_F(Transition, RoundSideAOnTheMember) {
 
 TEST_F(Transition, PreviewCreatesNothing) {
   make(size(600, 300), size(300), 0, 0, 1);
-  EXPECT_EQ(hs::fig::figures(zum).size(), before);
+  EXPECT_EQ(hs::test::figures(zum).size(), before);
   EXPECT_NEAR(run.s.x, 1000 + 300 / (2 * std::tan(15 * M_PI / 180)) / 2, 1e-6);
   make(size(600, 300), size(300), 0, 0, 0);
-  EXPECT_EQ(hs::fig::figures(zum).size(), before + 1);
+  EXPECT_EQ(hs::test::figures(zum).size(), before + 1);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
 #include "../../support/route_reset.h"
+#include "drawing_view.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ class Turns : public Fittings {
     n = {0, 0, 1};
     forms.DelAll();
     before.clear();
-    for (B_FigNode* f : hs::fig::figures(zum)) before.insert(f->id);
+    for (B_FigNode* f : hs::test::figures(zum)) before.insert(f->id);
     const tagACD_RouteHandlerPick choice = acmdRouteDispatchPickHandler(ACD_RUN_RECT, deg);
     const int h = choice.handler;
     const int32_t type = choice.type;
@@ -74,7 +75,7 @@ class Turns : public Fittings {
   }
   std::vector<B_FigNode*> made() {
     std::vector<B_FigNode*> r;
-    for (B_FigNode* f : hs::fig::figures(zum))
+    for (B_FigNode* f : hs::test::figures(zum))
       if (!before.count(f->id)) r.push_back(f);
     return r;
   }
@@ -116,7 +117,7 @@ TEST_F(Turns, EveryWindowEdgeFromBothSides) {
     B_FigNode* elbow = nullptr;
     B_FigNode* piece = nullptr;
     for (B_FigNode* f : made()) {
-      const std::string c = hs::fig::data(f)->code;
+      const std::string c = hs::test::codeOf(f);
       if (c == "DDCTD01STT")
         piece = f;
       else if (!elbow)
@@ -126,7 +127,7 @@ TEST_F(Turns, EveryWindowEdgeFromBothSides) {
       EXPECT_EQ(elbow, nullptr);
     } else {
       ASSERT_NE(elbow, nullptr);
-      EXPECT_EQ(hs::fig::data(elbow)->code, r.elbow);
+      EXPECT_EQ(hs::test::codeOf(elbow), r.elbow);
     }
     // The run goes on from the corner towards the pick: the segment handed back lies on the line
     // out of the elbow's far port in the pick's direction and reaches the point level with the
@@ -144,10 +145,11 @@ TEST_F(Turns, EveryWindowEdgeFromBothSides) {
       EXPECT_NEAR(seg.e.x, pick.x, 1e-6);
       EXPECT_NEAR(seg.e.y, 0, 1e-9);
       ASSERT_NE(piece, nullptr);
-      EXPECT_NEAR(dist(hs::fig::data(piece)->ports[0].pos, hs::fig::data(piece)->ports[1].pos), pick.x - 2000, 1e-6);
+      EXPECT_NEAR(dist(hs::test::port(piece, 0).pos, hs::test::port(piece, 1).pos), pick.x - 2000, 1e-6);
     } else {
-      const FigPort* far = nullptr;
-      for (const FigPort& p : hs::fig::data(elbow)->ports)
+      const std::vector<hs::test::PortView> farPorts = hs::test::portsOf(elbow);
+      const hs::test::PortView* far = nullptr;
+      for (const hs::test::PortView& p : farPorts)
         if (std::fabs(p.dir.x * std::cos(a) + p.dir.y * std::sin(a) - 1) < 1e-6) far = &p;
       ASSERT_NE(far, nullptr);
       // The segment handed back lies on the line out of the far port and reaches the point level
@@ -159,7 +161,7 @@ TEST_F(Turns, EveryWindowEdgeFromBothSides) {
       }
       const double level = pick.x * std::cos(a) + pick.y * std::sin(a);
       if (piece) {
-        const auto& pp = hs::fig::data(piece)->ports;
+        const auto& pp = hs::test::portsOf(piece);
         const double e0 = pp[0].pos.x * std::cos(a) + pp[0].pos.y * std::sin(a);
         const double e1 = pp[1].pos.x * std::cos(a) + pp[1].pos.y * std::sin(a);
         EXPECT_NEAR(std::max(e0, e1), level, 1e-6);

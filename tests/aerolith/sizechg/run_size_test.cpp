@@ -31,7 +31,8 @@
 #include "ventui.h"
 #include "zfg_sizechg.h"
 #include "wizard.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
+#include "figure_maker.h"
 #include "win32/win32_internal.h"
 
 namespace {
@@ -42,20 +43,20 @@ class SizeChange : public SlattrSessionTest {
  protected:
   std::vector<B_FigNode*> circles() const {
     std::vector<B_FigNode*> out;
-    for (B_FigNode* n : hs::fig::figures(zum))
+    for (B_FigNode* n : hs::test::figures(zum))
       if ((n->kind & 0xFFFF) == 64) out.push_back(n);
     return out;
   }
-  static const std::vector<FigPort>& ports(B_FigNode* n) { return hs::fig::data(n)->ports; }
+  static std::vector<hs::test::PortView> ports(B_FigNode* n) { return hs::test::portsOf(n); }
   // Every joined port meets its partner's port at one point, and the partner points back.
   void expectJoinsMeet() const {
     for (B_FigNode* m : members())
       for (size_t i = 0; i < ports(m).size(); ++i) {
-        const FigPort& p = ports(m)[i];
+        const hs::test::PortView p = ports(m)[i];
         if (!p.partner) continue;
         B_FigNode* o = bfigNode(zum, p.partner);
         ASSERT_NE(o, nullptr);
-        const FigPort& q = ports(o).at(size_t(p.partnerPort));
+        const hs::test::PortView q = ports(o).at(size_t(p.partnerPort));
         EXPECT_LT(dist(p.pos, q.pos), 0.01) << codeOf(m) << " port " << i;
         EXPECT_EQ(q.partner, m->id);
       }
@@ -64,7 +65,7 @@ class SizeChange : public SlattrSessionTest {
   std::vector<tagRPT3> openEnds() const {
     std::vector<tagRPT3> out;
     for (B_FigNode* m : members())
-      for (const FigPort& p : ports(m))
+      for (const hs::test::PortView& p : ports(m))
         if (!p.partner) out.push_back(p.pos);
     return out;
   }
@@ -109,7 +110,7 @@ TEST_F(SizeChange, EveryMemberOfAPickedRunTakesTheNewSizeAndStaysJoined) {
     EXPECT_EQ(codeOf(members()[0]), c.straight);
     EXPECT_EQ(codeOf(members()[1]), c.elbow);
     for (B_FigNode* m : members())
-      for (const FigPort& p : ports(m)) {
+      for (const hs::test::PortView& p : ports(m)) {
         EXPECT_DOUBLE_EQ(p.size[0], c.want0) << codeOf(m);
         if (c.want1 > 0) {
           EXPECT_NEAR(p.size[1], c.want1, 0.05) << codeOf(m);
@@ -141,7 +142,7 @@ TEST_F(SizeChange, TheHeightBaseKeepsTheCentreTheTopOrTheBottomOfARectangularRun
                     std::to_string(members()[2]->id) + "\npanel 1068 400\npanel 1070 500\npanel 1085 \"#" +
                     std::to_string(c.base) + "\"\npanel 1 press\n"));
     for (B_FigNode* m : members())
-      for (const FigPort& p : ports(m)) {
+      for (const hs::test::PortView& p : ports(m)) {
         EXPECT_DOUBLE_EQ(p.size[1], 500);
         EXPECT_NEAR(p.pos.z + c.face * 250, faceBefore, 0.01) << codeOf(m);
       }
@@ -167,13 +168,13 @@ TEST_F(SizeChange, AStretchMeetingMembersOfTheOldSizeIsMarkedThere) {
   std::vector<B_FigNode*> marks = circles();
   ASSERT_EQ(marks.size(), 2u);
   for (size_t i = 0; i < 2; ++i) {
-    const std::vector<tagRPT3>& pts = hs::fig::data(marks[i])->points;
+    const std::vector<tagRPT3>& pts = hs::test::axisOf(marks[i]);
     ASSERT_GE(pts.size(), 2u);
     EXPECT_LT(dist(pts[0], ports(elbow)[i].pos), 0.01);
     EXPECT_NEAR(dist(pts[0], pts[1]), 400, 0.01);
-    const hs::fig::Layer* layer = hs::fig::findLayer(zum, hs::fig::data(marks[i])->layer);
-    ASSERT_NE(layer, nullptr);
-    EXPECT_EQ(layer->name, "警告表示");
+    hs::test::LayerView layer;
+    ASSERT_TRUE(hs::test::findLayer(zum, hs::test::layerOf(marks[i]), &layer));
+    EXPECT_EQ(layer.name, "警告表示");
   }
   EXPECT_EQ(lastMessage(), ACD_SLAT_MSG_WARNINGS);
 }
@@ -286,7 +287,7 @@ TEST_F(SizeChange, TheShapeComboConvertsTheRunBetweenRectangularAndRound) {
     EXPECT_EQ(codeOf(members()[1]), c.elbow);
     EXPECT_EQ(codeOf(members()[2]), c.straight);
     for (B_FigNode* m : members())
-      for (const FigPort& p : ports(m)) {
+      for (const hs::test::PortView& p : ports(m)) {
         EXPECT_DOUBLE_EQ(p.size[0], c.s0);
         EXPECT_DOUBLE_EQ(p.size[1], c.s1);
       }
@@ -340,7 +341,7 @@ TEST_F(SizeChange, TheConvertedCodeFollowsTheKindTable) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     hs::resetAll();
-    zum = hs::fig::currentDrawing();
+    zum = hs::test::drawing();
     const bool rect = std::strncmp(c.code, "DDCT", 4) == 0;
     // A member of the code: a straight piece, or a fitting at a corner.
     tagACD_BziCreateParm rec;
@@ -396,7 +397,7 @@ TEST_F(SizeChange, EveryConvertibleKindIsMadeInTheOtherFamily) {
     SCOPED_TRACE(c.code);
     hs::resetAll();
     acmdSlatReset();
-    zum = hs::fig::currentDrawing();
+    zum = hs::test::drawing();
     const bool rect = std::strncmp(c.code, "DDCT", 4) == 0;
     tagACD_BziCreateParm rec;
     tagACD_BziAttrRec attr;
@@ -414,7 +415,7 @@ TEST_F(SizeChange, EveryConvertibleKindIsMadeInTheOtherFamily) {
     ASSERT_EQ(acmdSlatConvertDuct(m, -1, nullptr, &changed), 1);
     EXPECT_EQ(codeOf(m), c.want);
     ASSERT_EQ(ports(m).size(), portCount);
-    for (const FigPort& p : ports(m)) {
+    for (const hs::test::PortView& p : ports(m)) {
       EXPECT_DOUBLE_EQ(p.size[0], rect ? 300 : 500);
       EXPECT_DOUBLE_EQ(p.size[1], rect ? 0 : 200);
     }
@@ -425,7 +426,7 @@ TEST_F(SizeChange, ARefrigerantPairTakesBothSizesAndTheOrderIsChecked) {
   hs::resetAll();
   session = std::make_unique<hs::app::Session>();
   if (!wz::hasLookup()) wz::addLookup("aerolith", reinterpret_cast<BCD_SearchFunc>(&Aerolith_Search));
-  zum = hs::fig::currentDrawing();
+  zum = hs::test::drawing();
   auto pair = [&](tagRPT3 s, tagRPT3 e) {
     tagACD_BziCreateParm rec;
     tagACD_BziAttrRec attr;
@@ -449,7 +450,7 @@ TEST_F(SizeChange, ARefrigerantPairTakesBothSizesAndTheOrderIsChecked) {
   EXPECT_DOUBLE_EQ(ports(a)[0].size[0], 15.88);
   ASSERT_TRUE(play("panel 1699 22.22\npanel 1700 9.52\npanel 1 press\n"));
   for (B_FigNode* m : {a, b})
-    for (const FigPort& p : ports(m)) {
+    for (const hs::test::PortView& p : ports(m)) {
       EXPECT_NEAR(p.size[0], 22.22, 1e-9);
       EXPECT_NEAR(p.size[1], 9.52, 1e-9);
     }
@@ -465,7 +466,7 @@ TEST_F(SizeChange, TheTubeListsOfferTheSizesAndAChoiceOutOfOrderTakesTheOtherSiz
   hs::resetAll();
   session = std::make_unique<hs::app::Session>();
   if (!wz::hasLookup()) wz::addLookup("aerolith", reinterpret_cast<BCD_SearchFunc>(&Aerolith_Search));
-  zum = hs::fig::currentDrawing();
+  zum = hs::test::drawing();
   tagACD_BziCreateParm rec;
   tagACD_BziAttrRec attr;
   partRecord(&rec, &attr, zum, zum->firstSheet, "JREIR01STT", {0, 0, 2500}, {{2000, 0, 2500}, {0, 0, 2501}});
@@ -490,7 +491,7 @@ TEST_F(SizeChange, TheTubeListsOfferTheSizesAndAChoiceOutOfOrderTakesTheOtherSiz
   EXPECT_EQ(panel->CtlText(IDC_SLAT_SECOND_COMBO), "19.1");
   EXPECT_EQ(panel->CtlText(IDC_SLAT_FIRST_COMBO), "15.9");
   ASSERT_TRUE(play("panel 1 press\nkey escape\nexpect idle\n"));
-  for (const FigPort& p : ports(a)) {
+  for (const hs::test::PortView& p : ports(a)) {
     EXPECT_NEAR(p.size[0], 19.1, 1e-9);
     EXPECT_NEAR(p.size[1], 19.1, 1e-9);
   }
@@ -520,7 +521,7 @@ TEST_F(SizeChange, TheSizeSpinsStepTheDuctSizesToTheNextRoundingStep) {
   EXPECT_EQ(panel->CtlText(IDC_SLAT_SECOND), std::to_string(h));
   ASSERT_TRUE(play("panel 1 press\nkey escape\nexpect idle\n"));
   for (B_FigNode* n : members())
-    for (const FigPort& p : ports(n)) {
+    for (const hs::test::PortView& p : ports(n)) {
       EXPECT_DOUBLE_EQ(p.size[0], w);
       EXPECT_DOUBLE_EQ(p.size[1], h);
     }
@@ -533,7 +534,7 @@ TEST_F(SizeChange, ARunOfSheathPipesTakesBothSizesAndTheirOrderAndRangeAreChecke
   hs::resetAll();
   session = std::make_unique<hs::app::Session>();
   if (!wz::hasLookup()) wz::addLookup("aerolith", reinterpret_cast<BCD_SearchFunc>(&Aerolith_Search));
-  zum = hs::fig::currentDrawing();
+  zum = hs::test::drawing();
   auto sheath = [&](tagRPT3 s, tagRPT3 e) {
     tagACD_BziCreateParm rec;
     tagACD_BziAttrRec attr;
@@ -568,7 +569,7 @@ TEST_F(SizeChange, ARunOfSheathPipesTakesBothSizesAndTheirOrderAndRangeAreChecke
   ASSERT_TRUE(play("expect control panel 1699 28.0\nexpect control panel 1700 22.0\n"));
   ASSERT_TRUE(play("panel 1699 36\npanel 1700 0.1\npanel 1 press\nkey escape\nexpect idle\n"));
   for (B_FigNode* m : {a, b})
-    for (const FigPort& p : ports(m)) {
+    for (const hs::test::PortView& p : ports(m)) {
       EXPECT_NEAR(p.size[0], 36, 1e-9);
       EXPECT_NEAR(p.size[1], 0.1, 1e-9);
     }
@@ -593,7 +594,7 @@ TEST_F(SizeChange, TheSizePanelRefusesAnEntryAndKeepsTheRunAsItWas) {
   ASSERT_TRUE(play("panel 3304 press\n"));
   EXPECT_FALSE(panelOpen());
   for (B_FigNode* m : members())
-    for (const FigPort& p : ports(m)) {
+    for (const hs::test::PortView& p : ports(m)) {
       EXPECT_DOUBLE_EQ(p.size[0], 400);
       EXPECT_DOUBLE_EQ(p.size[1], 300);
     }
@@ -664,7 +665,7 @@ TEST_F(SizeChange, ARunOfDuctsAndPipesIsRefusedAtTheLastPick) {
   for (auto& p : attr.pipe) p = 50;
   B_FigNode* pipe = bobjCreate(zum->firstSheet, FIG_KIND_MEMBER, 6, &rec, 1);
   ASSERT_NE(pipe, nullptr);
-  hs::fig::connect(duct, 1, pipe, 0);
+  hs::test::joinPorts(duct, 1, pipe, 0);
   ASSERT_TRUE(play("run slattr\npick " + std::to_string(duct->id) + "\npick " + std::to_string(pipe->id) + "\n"));
   EXPECT_EQ(wz::currentInput(), 1);
   EXPECT_FALSE(panelOpen());
@@ -708,7 +709,7 @@ TEST_F(SizeChange, ASuspendedSizeEntryComesBackWithTheSizeTyped) {
   EXPECT_EQ(acmdSlatSizePanel()->CtlText(IDC_SLAT_FIRST), "320");
   ASSERT_TRUE(play("panel 1 press\n"));
   for (B_FigNode* m : members())
-    for (const FigPort& p : ports(m)) EXPECT_EQ(p.size[0], 320);
+    for (const hs::test::PortView& p : ports(m)) EXPECT_EQ(p.size[0], 320);
 }
 
 TEST_F(SizeChange, AFirstPickOnTheEndThatLeadsIntoTheRunStartsItAtTheNextMember) {
@@ -750,8 +751,8 @@ TEST_F(SizeChange, TheTakeOffFootprintAndTheJointPointsOfAMainWithABranch) {
   EXPECT_EQ(acmdSlatItemPoints(branch, &none), 1);
   EXPECT_EQ(none.GetSize(), 0);
 
-  const std::vector<FigPort> cp = ports(collar);
-  const std::vector<FigPort> bp = ports(branch);
+  const std::vector<hs::test::PortView> cp = ports(collar);
+  const std::vector<hs::test::PortView> bp = ports(branch);
   ASSERT_GE(cp.size(), 2u);
   tagRPT3 at{};
   // Through the face: the collar's port on the main (its first port), from either side.

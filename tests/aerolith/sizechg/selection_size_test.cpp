@@ -28,7 +28,7 @@
 #include "codekit.h"
 #include "ventui.h"
 #include "wizard.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "win32/win32_internal.h"
 
 namespace {
@@ -37,15 +37,15 @@ using namespace sizechg;
 
 class SelectionSize : public SlattrSessionTest {
  protected:
-  static const std::vector<FigPort>& ports(B_FigNode* n) { return hs::fig::data(n)->ports; }
+  static std::vector<hs::test::PortView> ports(B_FigNode* n) { return hs::test::portsOf(n); }
   void expectJoinsMeet() const {
     for (B_FigNode* m : members())
       for (size_t i = 0; i < ports(m).size(); ++i) {
-        const FigPort& p = ports(m)[i];
+        const hs::test::PortView p = ports(m)[i];
         if (!p.partner) continue;
         B_FigNode* o = bfigNode(zum, p.partner);
         ASSERT_NE(o, nullptr);
-        const FigPort& q = ports(o).at(size_t(p.partnerPort));
+        const hs::test::PortView q = ports(o).at(size_t(p.partnerPort));
         EXPECT_LT(dist(p.pos, q.pos), 0.01) << codeOf(m) << " port " << i;
         EXPECT_EQ(q.partner, m->id);
       }
@@ -89,7 +89,7 @@ TEST_F(SelectionSize, ThePipePageOffersItsSizesInAList) {
   ASSERT_GT(panel()->ComboCount(IDC_SZCH_COMBO), 6);
   EXPECT_EQ(panel()->ComboItemText(IDC_SZCH_COMBO, 0), "15");
   ASSERT_TRUE(play("panel 3330 \"#6\"\npanel 1 press\n"));
-  for (const FigPort& p : ports(run[0])) EXPECT_EQ(p.size[0], 65);
+  for (const hs::test::PortView& p : ports(run[0])) EXPECT_EQ(p.size[0], 65);
   EXPECT_EQ(ports(run[1])[0].size[0], 50);
 }
 
@@ -115,7 +115,7 @@ TEST_F(SelectionSize, ASelectedStraightChangesAndAnUnselectedElbowTakesItsSizeAt
   EXPECT_EQ(ports(run[2])[0].size[0], 400);
   // Open only at the run's two ends, each half the width beside the drawn line (its edge).
   for (B_FigNode* m : run)
-    for (const FigPort& p : ports(m)) EXPECT_NE(p.partner == 0, dist(p.pos, {0, 200, 2650}) > 1 && dist(p.pos, {2800, 3000, 2650}) > 1);
+    for (const hs::test::PortView& p : ports(m)) EXPECT_NE(p.partner == 0, dist(p.pos, {0, 200, 2650}) > 1 && dist(p.pos, {2800, 3000, 2650}) > 1);
   expectJoinsMeet();
   EXPECT_EQ(bselGetSelCount(), 0);
 }
@@ -146,11 +146,11 @@ TEST_F(SelectionSize, EachKindOfTheSelectionHasItsPageAndIsChangedByIt) {
   EXPECT_FALSE(panel()->IsCtlVisible(IDC_SZCH_SECOND));
   EXPECT_EQ(panel()->CtlText(IDC_SZCH_FIRST), "250");
   ASSERT_TRUE(play("panel 3305 350\npanel 1 press\n"));
-  for (const FigPort& p : ports(all[0])) {
+  for (const hs::test::PortView& p : ports(all[0])) {
     EXPECT_EQ(p.size[0], 600);
     EXPECT_EQ(p.size[1], 250);
   }
-  for (const FigPort& p : ports(all[1])) EXPECT_EQ(p.size[0], 350);
+  for (const hs::test::PortView& p : ports(all[1])) EXPECT_EQ(p.size[0], 350);
 }
 
 TEST_F(SelectionSize, AnEmptyRowKeepsItsEnd) {
@@ -164,7 +164,7 @@ TEST_F(SelectionSize, AnEmptyRowKeepsItsEnd) {
   ASSERT_TRUE(play("panel 3305 \"\"\npanel 3306 \"\"\npanel 1 press\n"));
   // Both rows empty: nothing changes.
   for (B_FigNode* m : run)
-    for (const FigPort& p : ports(m)) EXPECT_EQ(p.size[0], 250);
+    for (const hs::test::PortView& p : ports(m)) EXPECT_EQ(p.size[0], 250);
   // A round duct's rows change together: the one row given sizes both ends of the elbow.
   ASSERT_TRUE(play(select({run[1]}) + "panel 3305 300\npanel 3306 \"\"\npanel 1 press\n"));
   EXPECT_EQ(ports(run[1])[0].size[0], 300);
@@ -216,7 +216,7 @@ TEST_F(SelectionSize, TheConvertBoxTurnsTheSelectedRunRound) {
   EXPECT_EQ(codeOf(run[1]), "DSPID91S00");
   EXPECT_EQ(codeOf(run[2]), "DSPID01STT");
   for (B_FigNode* m : run)
-    for (const FigPort& p : ports(m)) EXPECT_EQ(p.size[0], 300);
+    for (const hs::test::PortView& p : ports(m)) EXPECT_EQ(p.size[0], 300);
   expectJoinsMeet();
 }
 
@@ -229,7 +229,7 @@ TEST_F(SelectionSize, CancelAndBSLeaveTheMembersAsTheyWere) {
   ASSERT_TRUE(play("pick " + std::to_string(run[2]->id) + "\npanel 3305 300\npanel 1776 press\n"));
   EXPECT_FALSE(panel() && panel()->HasWindow());
   for (B_FigNode* m : run)
-    for (const FigPort& p : ports(m)) EXPECT_EQ(p.size[0], 250);
+    for (const hs::test::PortView& p : ports(m)) EXPECT_EQ(p.size[0], 250);
 }
 
 TEST_F(SelectionSize, ThePageRefusesABadEntryAndKeepsThePanelOpen) {
@@ -268,7 +268,7 @@ TEST_F(SelectionSize, ARiserIsShownAndSizedAsDrawn) {
   EXPECT_EQ(panel()->CtlText(IDC_SZCH_FIRST), "400");
   EXPECT_EQ(panel()->CtlText(IDC_SZCH_SECOND), "300");
   ASSERT_TRUE(play("panel 3305 500\npanel 3309 250\npanel 1085 \"#0\"\npanel 1 press\n"));
-  for (const FigPort& p : ports(riser)) {
+  for (const hs::test::PortView& p : ports(riser)) {
     EXPECT_EQ(p.size[0], 500);
     EXPECT_EQ(p.size[1], 250);
     EXPECT_NE(p.partner, 0u);
@@ -281,7 +281,7 @@ TEST_F(SelectionSize, ARiserIsShownAndSizedAsDrawn) {
   EXPECT_EQ(ports(riser)[0].size[0], 500);
   EXPECT_EQ(ports(riser)[0].size[1], 250);
   for (B_FigNode* m : members())
-    for (const FigPort& p : ports(m))
+    for (const hs::test::PortView& p : ports(m))
       if (p.partner == riser->id && codeOf(m) != "DDCTD01STT") {
         const bool turned = p.size[0] == 250;
         EXPECT_EQ(p.size[turned ? 1 : 0], 500);

@@ -18,7 +18,7 @@
 #include "partengine.h"
 #include "session.h"
 #include "wizard.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "AcmdRootData.h"
 #include "AcmdRootRun.h"
 #include "../../support/route_reset.h"
@@ -60,7 +60,7 @@ class SlattrSessionTest : public ::testing::Test {
     std::ostringstream err;
     const bool ok = session->runText("test", text, err);
     if (!ok) ADD_FAILURE() << err.str();
-    zum = hs::fig::currentDrawing();
+    zum = hs::test::drawing();
     return ok;
   }
   // A run drawn by "route" through plan points: kind "#0" rectangular (w x h), "#1" round (w),
@@ -81,7 +81,7 @@ class SlattrSessionTest : public ::testing::Test {
   }
   std::vector<B_FigNode*> members() const {
     std::vector<B_FigNode*> out;
-    for (B_FigNode* n : hs::fig::figures(zum))
+    for (B_FigNode* n : hs::test::figures(zum))
       if ((n->kind & 0xFFFF) == FIG_KIND_MEMBER) out.push_back(n);
     return out;
   }

@@ -10,7 +10,8 @@
 #include "figcopy.h"
 #include "figstore.h"
 #include "formprops_internal.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
+#include "figure_maker.h"
 #include "part_record.h"
 #include "stepkit.h"
 #include "win32/winsys_internal.h"
@@ -42,7 +43,7 @@ class Seiatu : public Calculator {
   }
   // A 400 x 300 rectangular straight duct from s to e on the current drawing's first sheet.
   static B_FigNode* duct(tagRPT3 s, tagRPT3 e) {
-    BGB_CZum* zum = hs::fig::currentDrawing();
+    BGB_CZum* zum = hs::test::drawing();
     tagACD_BziCreateParm rec;
     tagACD_BziAttrRec attr;
     partRecord(&rec, &attr, zum, zum->firstSheet, "DDCTD01STT", s, {e, {s.x, s.y, s.z + 1}});
@@ -152,23 +153,21 @@ TEST_F(Seiatu, TargetsAreDuctsAndAirOutlets) {
     int target;
   } cases[] = {{{1, 0}, 1}, {{1, 3}, 1}, {{1, 4}, 0}, {{0, 1}, 0}, {{}, 0}};
   for (const Case& c : cases) {
-    B_FigNode* n = hs::fig::createFigure(hs::fig::currentDrawing()->firstSheet, 0x120);
+    B_FigNode* n = hs::test::makeFigure(hs::test::drawing()->firstSheet, 0x120);
     n->kind |= 5u << 18;   // the air-conditioning product's part figure
-    if (!c.attr.empty()) hs::fig::data(n)->attrs[0x503] = c.attr;
+    if (!c.attr.empty()) hs::test::setAttrGroup(n, 0x503, c.attr);
     EXPECT_EQ(acmdSeiatuIsTarget(n), c.target);
   }
 }
 
 TEST_F(Seiatu, AnAirOutletIsShownAsACopyThatPicksPassBy) {
   run("new\n");
-  BGB_CZum* zum = hs::fig::currentDrawing();
-  B_FigNode* outlet = hs::fig::createFigure(zum->firstSheet, 0x50120);
-  FigData& d = *hs::fig::data(outlet);
-  d.attrs[0x503] = {1, 0};
-  d.points = {{0, 0, 2500}, {600, 0, 2500}};
-  d.color = 5;
-  d.lineWidth = 3;
-  hs::fig::touch(outlet);
+  BGB_CZum* zum = hs::test::drawing();
+  B_FigNode* outlet = hs::test::makeFigure(zum->firstSheet, 0x50120);
+  hs::test::setAttrGroup(outlet, 0x503, {1, 0});
+  hs::test::setPoints(outlet, {{0, 0, 2500}, {600, 0, 2500}});
+  hs::test::setColour(outlet, 5);
+  hs::test::setLineWidth(outlet, 3);
   acmdSeiatuState.window = zum->zid;
   BGB_CSheet* sheet = acmdSeiatuCreateSheet(static_cast<uint16_t>(zum->zid));
   ASSERT_NE(sheet, nullptr);
@@ -183,9 +182,9 @@ TEST_F(Seiatu, AnAirOutletIsShownAsACopyThatPicksPassBy) {
   acmdSeiatuDrawSegment(static_cast<uint16_t>(zum->zid), s, SEIATU_COLOR_SENT);
   ASSERT_NE(s.highlight, nullptr);
   EXPECT_EQ(bfigGetNodeSheet(s.highlight), sheet);
-  EXPECT_EQ(hs::fig::data(s.highlight)->color, SEIATU_COLOR_SENT);
-  EXPECT_EQ(hs::fig::data(s.highlight)->lineWidth, 0);
-  EXPECT_EQ(hs::fig::data(outlet)->color, 5u);
+  EXPECT_EQ(hs::test::colourOf(s.highlight), SEIATU_COLOR_SENT);
+  EXPECT_EQ(hs::test::lineWidthOf(s.highlight), 0);
+  EXPECT_EQ(hs::test::colourOf(outlet), 5u);
   EXPECT_EQ(bobjGetLink(s.highlight), 0);
   // Drawn once: a segment that has its highlight keeps it.
   B_FigNode* first = s.highlight;

@@ -9,6 +9,8 @@
 #include "part_drawing.h"
 #include "zfg_sleeve.h"
 #include "zbzi.h"
+#include "drawing_view.h"
+#include "figure_maker.h"
 
 namespace {
 
@@ -35,7 +37,7 @@ class SlebPlace : public PartDrawing {
 TEST_F(SlebPlace, CasingTakesTheRunsColourAndTheFollowRule) {
   B_FigNode* d = duct({0, 0, 1500}, {6000, 0, 1500});
   ASSERT_TRUE(d);
-  hs::fig::data(d)->color = 6;
+  hs::test::setColour(d, 6);
   tagACD_SlebSpec box = acmdSlebSheetSpecs[0];   // a wooden box following the run, clearance 50
   acmdSlebDeriveSpec(&box);
   ASSERT_EQ(box.kindCode, 0x4000);
@@ -57,7 +59,7 @@ TEST_F(SlebPlace, CasingTakesTheRunsColourAndTheFollowRule) {
     Z_CBzi b(c.sleeve, 1);
     EXPECT_EQ(b.GetDdctSizeW(0), k.wantW) << int(k.follow);
     EXPECT_EQ(b.GetDdctSizeH(0), k.wantH) << int(k.follow);
-    EXPECT_EQ(hs::fig::data(c.sleeve)->color, 6u);
+    EXPECT_EQ(hs::test::colourOf(c.sleeve), 6u);
     ZFG_BziAttrQuery q;
     q.code = static_cast<int16_t>(BZA_SLEEVE);
     ASSERT_EQ(bobjSend(c.sleeve, ZFG_MSG_ATTR_QUERY, &q), 0);

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "ACD_CSlebStdAttrDlg.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
+#include "figure_maker.h"
 #include "framekit.h"
 #include "hostapp.h"
 #include "host_test.h"
@@ -147,7 +148,7 @@ TEST_F(SlebStdAttr, TheSpinStopsAtTheBounds) {
 TEST_F(SlebStdAttr, ColourBoxOfTheStandardColoursAndTheLayer) {
   BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
   ASSERT_TRUE(zum);
-  const int32_t layer = hs::fig::addLayer(zum, {0, "S", 5, 0, 42}, 7);
+  const int32_t layer = hs::test::addLayer(zum, {0, "S", 5, 0, 42}, 7);
   struct Case {
     int32_t own;          // the sleeve's colour, -1 several sleeves
     const char* choose;   // the entry chosen, null none

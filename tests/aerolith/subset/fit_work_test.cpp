@@ -21,6 +21,7 @@
 #include "temp_folder.h"
 #include "zco_compdisp.h"
 #include "zfg_hgroup.h"
+#include "drawing_view.h"
 
 namespace {
 
@@ -57,14 +58,14 @@ class SubsetFitWorkRun : public PartDrawing {
                                  "key escape\n",
                                  err))
         << err.str();
-    for (B_FigNode* f : hs::fig::figures(hs::fig::currentDrawing())) {
+    for (B_FigNode* f : hs::test::figures(hs::test::drawing())) {
       if (bfigHandleID(f) == 0x50120) box = f;
       if (bfigHandleID(f) == 0x500) duct = f;
     }
     ASSERT_NE(box, nullptr);
     ASSERT_NE(duct, nullptr);
-    ductLevel = hs::fig::data(duct)->points.at(0).z;
-    axisY = hs::fig::data(duct)->points.at(0).y;
+    ductLevel = hs::test::axisOf(duct).at(0).z;
+    axisY = hs::test::axisOf(duct).at(0).y;
     w.Init();
   }
   void TearDown() override {
@@ -117,7 +118,7 @@ TEST_F(SubsetFitWorkRun, CandidatePlacesThePortsOnTheAxisAroundThePick) {
     }
   }
   // The ports were lifted to the axis of the duct.
-  for (const FigPort& p : hs::fig::data(box)->ports) EXPECT_NEAR(p.pos.z, ductLevel, 1e-6);
+  for (const hs::test::PortView& p : hs::test::portsOf(box)) EXPECT_NEAR(p.pos.z, ductLevel, 1e-6);
 }
 
 TEST_F(SubsetFitWorkRun, ReconnectCutsTheRunRoundTheBoxAndJoinsIt) {
@@ -131,21 +132,22 @@ TEST_F(SubsetFitWorkRun, ReconnectCutsTheRunRoundTheBoxAndJoinsIt) {
   bobjSend(box, ZCO_MSG_MOVE, &move);
   ASSERT_EQ(w.Reconnect(nullptr), 1);
   EXPECT_EQ(w.member, nullptr);   // cleared
-  const std::vector<FigPort>& ports = hs::fig::data(box)->ports;
+  const std::vector<hs::test::PortView>& ports = hs::test::portsOf(box);
   ASSERT_EQ(ports.size(), 2u);
   std::vector<B_FigNode*> pieces;
-  for (B_FigNode* f : hs::fig::figures(hs::fig::currentDrawing()))
+  for (B_FigNode* f : hs::test::figures(hs::test::drawing()))
     if (bfigHandleID(f) == 0x500) pieces.push_back(f);
   ASSERT_EQ(pieces.size(), 2u);
   // The duct from 0 to the box's first port and from its second port to 6000, each joined to it.
   const double ends[2][2] = {{0, 1500}, {2500, 6000}};
   for (int i = 0; i < 2; ++i) {
-    const FigData* d = hs::fig::data(pieces[size_t(i)]);
+    const hs::test::FigureView dView = hs::test::view(pieces[size_t(i)]);
+    const hs::test::FigureView* d = &dView;
     double lo = std::min(d->points[0].x, d->points[1].x), hi = std::max(d->points[0].x, d->points[1].x);
     const int k = lo < 1000 ? 0 : 1;
     EXPECT_NEAR(lo, ends[k][0], 1e-6);
     EXPECT_NEAR(hi, ends[k][1], 1e-6);
-    const FigPort& port = ports[size_t(k)];
+    const hs::test::PortView& port = ports[size_t(k)];
     EXPECT_NEAR(port.pos.x, ends[k][k == 0 ? 1 : 0], 1e-6);
     EXPECT_EQ(port.partner, pieces[size_t(i)]->id) << k;
   }
@@ -190,10 +192,10 @@ TEST_F(SubsetFitWorkRun, PickTakesTheDuctUnderThePointOnly) {
                                err))
       << err.str();
   B_FigNode* wide = nullptr;
-  for (B_FigNode* f : hs::fig::figures(hs::fig::currentDrawing()))
+  for (B_FigNode* f : hs::test::figures(hs::test::drawing()))
     if (bfigHandleID(f) == 0x500 && f != duct) wide = f;
   ASSERT_NE(wide, nullptr);
-  rec.point = tagRPT{4000, hs::fig::data(wide)->points.at(0).y + 5};
+  rec.point = tagRPT{4000, hs::test::axisOf(wide).at(0).y + 5};
   EXPECT_EQ(w.Pick(rec), 0);
   EXPECT_EQ(w.member, nullptr);
   EXPECT_EQ(w.part, nullptr);

@@ -15,7 +15,8 @@
 #include "bzicreate.h"
 #include "figstore.h"
 #include "forms.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
+#include "drawing_maker.h"
 #include "library_fixture.h"
 #include "part_record.h"
 #include "zfg_radius.h"
@@ -127,7 +128,7 @@ int main(int argc, char** argv) {
                                                        {"A0Z21BENSOTI3-65-40", "PIPEPSGP", "0 0 100", "600 0 100", 65},
                                                        {"A0Z21BENSOTI3-65-40", "PIPEPSGP", "600 0 100", "800 0 100", 65},
                                                        {"A0Z21BENSOTI3-65-40", "PIPEPSGP", "0 400 100", "600 400 100", 65}});
-  BGB_CZum* zum = hs::fig::currentDrawing();
+  BGB_CZum* zum = hs::test::drawing();
   BGB_CSheet* sheet = zum->firstSheet;
   tagACD_BziCreateParm rec;
   tagACD_BziAttrRec attr;
@@ -137,7 +138,7 @@ int main(int argc, char** argv) {
   B_FigNode* level = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
   if (!level) return 1;
   std::string error;
-  if (!hs::fig::saveDrawing(dir + "/duct.db", &error)) {
+  if (!hs::test::saveDrawing(dir + "/duct.db", &error)) {
     std::fprintf(stderr, "make_library: %s\n", error.c_str());
     return 1;
   }
@@ -146,7 +147,7 @@ int main(int argc, char** argv) {
   attr.sysKind = 2;
   for (auto& p : attr.wh) p[0] = 400, p[1] = 300;
   if (!bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1)) return 1;
-  if (!hs::fig::saveDrawing(dir + "/sloped.db", &error)) {
+  if (!hs::test::saveDrawing(dir + "/sloped.db", &error)) {
     std::fprintf(stderr, "make_library: %s\n", error.c_str());
     return 1;
   }
@@ -159,13 +160,13 @@ int main(int argc, char** argv) {
     for (const tagRPT3& p : pts) form.Add(p);
     if (!bobjCreate(sheet, 56, 5, &form, 0)) return 1;
   }
-  if (!hs::fig::saveDrawing(dir + "/plain.db", &error)) {
+  if (!hs::test::saveDrawing(dir + "/plain.db", &error)) {
     std::fprintf(stderr, "make_library: %s\n", error.c_str());
     return 1;
   }
   // "reiflex.db": a refrigerant flexible pipe of 15.88 / 9.52 (no command of the suite lays one)
   // from (0, 0) along x to (3000, 0) and along y to (3000, 2000), at 2650, its bend of R 300.
-  zum = hs::fig::newDrawing();
+  zum = hs::test::newDrawing();
   sheet = zum->firstSheet;
   partRecord(&rec, &attr, zum, sheet, "ZFLXRFL001", {0, 0, 2650}, {{3000, 0, 2650}, {3000, 2000, 2650}, {3000, 2000, 2651}});
   attr.sysKind = 4;
@@ -178,7 +179,7 @@ int main(int argc, char** argv) {
   rq.zum = zum;
   rq.radii = radii;
   if (bobjSend(flex, ZFG_MSG_REBUILD, &rq) != 0) return 1;
-  if (!hs::fig::saveDrawing(dir + "/reiflex.db", &error)) {
+  if (!hs::test::saveDrawing(dir + "/reiflex.db", &error)) {
     std::fprintf(stderr, "make_library: %s\n", error.c_str());
     return 1;
   }

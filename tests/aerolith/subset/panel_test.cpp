@@ -20,7 +20,8 @@
 #include "dialog_player.h"
 #include "figplace.h"
 #include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
+#include "figure_maker.h"
 #include "framekit.h"
 #include "geomkit.h"
 #include "host_test.h"
@@ -471,7 +472,7 @@ TEST_F(SubsetFitWork, PlacementTurnsBackWhenMirroredAndNeedsALiveMember) {
   double a = 0;
   tagRPT p;
   EXPECT_EQ(w.GetPlacement(&p, &a), 0);
-  w.member = hs::fig::createFigure(hs::fig::currentDrawing()->firstSheet, FIG_KIND_MEMBER);
+  w.member = hs::test::makeFigure(hs::test::drawing()->firstSheet, FIG_KIND_MEMBER);
   w.place = {100, 200};
   struct Case {
     double angle;

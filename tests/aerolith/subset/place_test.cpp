@@ -6,11 +6,13 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
+#include "figure_maker.h"
 #include "framekit.h"
 #include "hostapp.h"
 #include "library_fixture.h"
@@ -49,13 +51,13 @@ class SubsetPlace : public PartDrawing {
   // The placed components of the drawing, in creation order.
   static std::vector<json> components() {
     std::vector<json> out;
-    const json j = json::parse(hs::fig::drawingJson());
+    const json j = json::parse(hs::test::drawingJson());
     for (const json& f : j["figures"])
       if (f["kind"] == "0x50120") out.push_back(f);
     return out;
   }
   static json figure(uint32_t id) {
-    const json j = json::parse(hs::fig::drawingJson());
+    const json j = json::parse(hs::test::drawingJson());
     for (const json& f : j["figures"])
       if (f["id"] == id) return f;
     return json();
@@ -107,7 +109,7 @@ TEST_F(SubsetPlace, AreaPreviewDrawsThePartsOutlineAtEveryPosition) {
                   "point 0 0\nmove 2400 600\npoint 2400 600\npanel 1030 2\npanel 1003 1\n"));
   auto outlines = [] {
     std::vector<std::vector<tagRPT3>> shapes;
-    for (const hs::fig::TempDisplay& d : hs::fig::tempDisplays())
+    for (const hs::test::TempDisplayView& d : hs::test::tempDisplays())
       if (d.live && d.color == 0x7F100012) shapes = d.shapes;
     return shapes;
   };
@@ -149,7 +151,7 @@ TEST_F(SubsetPlace, DistanceLayoutMarksWhereItStarts) {
                   "point 1000 1000\nmove 0 0\npoint 0 0\n"));
   auto mark = [] {
     std::vector<std::vector<tagRPT3>> shapes;
-    for (const hs::fig::TempDisplay& d : hs::fig::tempDisplays())
+    for (const hs::test::TempDisplayView& d : hs::test::tempDisplays())
       if (d.live && d.color == 1) shapes = d.shapes;
     return shapes;
   };
@@ -269,7 +271,7 @@ TEST_F(SubsetPlace, StampAngleFromAPickedComponent) {
 // pick, that segment highlighted as a temporary line until the next point places the copy.
 TEST_F(SubsetPlace, StampAngleFromThePickedSegmentOfALineFigure) {
   B_FigNode* poly = PartDrawing::figure(0x38);
-  hs::fig::data(poly)->points = {{0, 5000, 0}, {3000, 5000, 0}, {3000, 8000, 0}};
+  hs::test::setPoints(poly, {{0, 5000, 0}, {3000, 5000, 0}, {3000, 8000, 0}});
   ASSERT_TRUE(run("load aerolith\n"
                   "dialog 4105 set 3171 \"#1\"\n"
                   "dialog 4105 set 601 FAN-01\n"
@@ -281,12 +283,12 @@ TEST_F(SubsetPlace, StampAngleFromThePickedSegmentOfALineFigure) {
                   "pick " + std::to_string(poly->id) + " 3000 6500\n"));
   // The second segment (up) is shown as a line of its own in the highlights' lock colour.
   auto highlight = [] {
-    for (const hs::fig::TempDisplay& t : hs::fig::tempDisplays())
-      if (t.color == 0x7F100011 && t.shapes.size() == 1 && t.shapes[0].size() == 2) return &t;
-    return static_cast<const hs::fig::TempDisplay*>(nullptr);
+    for (const hs::test::TempDisplayView& t : hs::test::tempDisplays())
+      if (t.color == 0x7F100011 && t.shapes.size() == 1 && t.shapes[0].size() == 2) return std::optional(t);
+    return std::optional<hs::test::TempDisplayView>();
   };
-  const hs::fig::TempDisplay* shown = highlight();
-  ASSERT_NE(shown, nullptr);
+  const std::optional<hs::test::TempDisplayView> shown = highlight();
+  ASSERT_TRUE(shown);
   EXPECT_TRUE(shown->live);
   expectAt(json::array({shown->shapes[0][0].x, shown->shapes[0][0].y, 0}), 3000, 5000, 0);
   expectAt(json::array({shown->shapes[0][1].x, shown->shapes[0][1].y, 0}), 3000, 8000, 0);
@@ -321,7 +323,7 @@ TEST_F(SubsetPlace, UnknownPartIsRefusedAndTheDialogReturns) {
 // direction returns to the point. Nothing is drawn and the duct's end stays open.
 TEST_F(SubsetPlace, StepBackAndEscapeLeaveTheDrawingAsItWas) {
   B_FigNode* d = duct({0, 0, 150}, {3000, 0, 150});
-  const std::string before = hs::fig::drawingJson();
+  const std::string before = hs::test::drawingJson();
   ASSERT_TRUE(run("load aerolith\n"
                   "dialog 4105 set 601 FAN-01\n"
                   "dialog 4105 ok\n"
@@ -341,7 +343,7 @@ TEST_F(SubsetPlace, StepBackAndEscapeLeaveTheDrawingAsItWas) {
   EXPECT_EQ(count("dialog", 4105), 2u);
   EXPECT_TRUE(components().empty());
   EXPECT_EQ(figure(d->id)["ports"][1]["partner"], 0);
-  EXPECT_EQ(json::parse(hs::fig::drawingJson())["figures"], json::parse(before)["figures"]);
+  EXPECT_EQ(json::parse(hs::test::drawingJson())["figures"], json::parse(before)["figures"]);
 }
 
 // "athreed" posts "subset 502": the dialog opens on the library it keeps for it, the part is

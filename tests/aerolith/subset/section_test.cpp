@@ -19,7 +19,7 @@
 #include "host_test.h"
 #include "session.h"
 #include "temp_folder.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "hostapp.h"
 #include "win32/win32_internal.h"
 
@@ -64,7 +64,7 @@ class BsubsetSection : public HostTest {
   // The live figures of a part code in the current drawing.
   static std::vector<json> withCode(const char* code) {
     std::vector<json> out;
-    const json j = json::parse(hs::fig::drawingJson());
+    const json j = json::parse(hs::test::drawingJson());
     for (const json& f : j["figures"])
       if (f.contains("code") && f["code"] == code) out.push_back(f);
     return out;
@@ -89,10 +89,10 @@ class BsubsetSection : public HostTest {
   }
   // The preview last shown in the window of the plan that the current section is cut from.
   static std::vector<std::vector<tagRPT3>> planBand() {
-    BGB_CZum* section = hs::fig::currentDrawing();
+    BGB_CZum* section = hs::test::drawing();
     const tagBGB_Danmen* d = section ? section->GetSide()->GetDanmenInf() : nullptr;
     EXPECT_TRUE(d && d->plan) << "the current drawing is a section of a plan";
-    return d && d->plan ? hs::fig::lastRubberBandIn(d->plan->zid) : std::vector<std::vector<tagRPT3>>{};
+    return d && d->plan ? hs::test::previewFormsIn(d->plan->zid) : std::vector<std::vector<tagRPT3>>{};
   }
   // Whether the height field of the size bar open in the command bar takes input.
   static bool heightEditable() {
@@ -111,7 +111,7 @@ class BsubsetSection : public HostTest {
 TEST_F(BsubsetSection, FlexibleDuctSnapsToTheEndTheSectionShowsAndPreviewsThere) {
   ASSERT_TRUE(run(std::string(kPlanAndSection) + choose("DFLXDFL001") + "panel 1001 200\npoint 990 2655\n"
                   "move 1800 2760\n"));
-  const std::vector<std::vector<tagRPT3>> band = hs::fig::lastRubberBand();
+  const std::vector<std::vector<tagRPT3>> band = hs::test::previewForms();
   ASSERT_FALSE(band.empty()) << "a preview is drawn in the section";
   // In the section's frame: at the height (y 2650, not the plan's y of -1000), from the end at
   // x 1000 to the cursor squared onto the duct's line, and 1000 toward the viewer.
@@ -134,7 +134,7 @@ TEST_F(BsubsetSection, FlexibleDuctSnapsToTheEndTheSectionShowsAndPreviewsThere)
       EXPECT_NEAR(p.z, 2650, 110) << "a plan preview point off the duct's level";
     }
   ASSERT_TRUE(run("point 1800 2760\nmove 1800 3500\n"));
-  EXPECT_TRUE(shownAt(hs::fig::lastRubberBand(), 1800, 3500, 110)) << "the preview follows the cursor up";
+  EXPECT_TRUE(shownAt(hs::test::previewForms(), 1800, 3500, 110)) << "the preview follows the cursor up";
   // In the plan the path rises at (1800, -1000) from 2650 to the cursor's 3500.
   plan = planBand();
   EXPECT_TRUE(shownAt3(plan, 1000, -1000, 2650, 110));
@@ -177,8 +177,8 @@ TEST_F(BsubsetSection, PathAwayFromTheEndIsPreviewedInThePlanOnTheCutLine) {
   EXPECT_TRUE(shownAt3(plan, 2500, -2000, 3650, 110));
   for (const std::vector<tagRPT3>& f : plan)
     for (const tagRPT3& p : f) EXPECT_NEAR(p.y, -2000, 110) << "a plan preview point off the cut line";
-  EXPECT_TRUE(shownAt(hs::fig::lastRubberBand(), 2500, 3650, 110)) << "the section still shows its preview";
-  EXPECT_FALSE(shownAt(hs::fig::lastRubberBand(), 2500, -2000, 110)) << "the section shows the plan's frame";
+  EXPECT_TRUE(shownAt(hs::test::previewForms(), 2500, 3650, 110)) << "the section still shows its preview";
+  EXPECT_FALSE(shownAt(hs::test::previewForms(), 2500, -2000, 110)) << "the section shows the plan's frame";
   ASSERT_TRUE(run("key escape\nkey escape\nkey escape\nkey escape\nexpect idle\n"));
 }
 
@@ -190,11 +190,11 @@ TEST_F(BsubsetSection, PathStartedInTheSectionIsPreviewedOverThePlan) {
   ASSERT_TRUE(run(std::string(kPlanAndSection) + choose("DFLXDFL001") +
                   "panel 1001 200\npoint 1500 2650\npoint 2500 3650\nmove 2500 3000\n"));
   EXPECT_FALSE(heightEditable()) << "in the section the height comes from the cursor";
-  BGB_CZum* sectionZum = hs::fig::currentDrawing();
+  BGB_CZum* sectionZum = hs::test::drawing();
   ASSERT_TRUE(sectionZum);
   const int16_t sectionZid = sectionZum->zid;
   ASSERT_TRUE(run("view 1 activate\nmove 3000 -500\n"));
-  const std::vector<std::vector<tagRPT3>> plan = hs::fig::lastRubberBandIn(1);
+  const std::vector<std::vector<tagRPT3>> plan = hs::test::previewFormsIn(1);
   ASSERT_FALSE(plan.empty()) << "the path is previewed in the plan's window";
   // The path's points on the cut line, then the cursor at the level of the path's last point.
   EXPECT_TRUE(shownAt3(plan, 1500, -2000, 2650, 110));
@@ -206,7 +206,7 @@ TEST_F(BsubsetSection, PathStartedInTheSectionIsPreviewedOverThePlan) {
   EXPECT_EQ(hs::app::openPanel() ? hs::app::controlValue(hs::findControl(hs::app::openPanel(), 1006)) : "", "3650");
   // The section shows the path in its frame: the cursor's plan point (3000, -500) at x 3000 and
   // 3650, 1500 behind the cut line (depth 500); the first point on the cut line (depth 2000).
-  const std::vector<std::vector<tagRPT3>> shown = hs::fig::lastRubberBandIn(sectionZid);
+  const std::vector<std::vector<tagRPT3>> shown = hs::test::previewFormsIn(sectionZid);
   EXPECT_TRUE(shownAt3(shown, 3000, 3650, 500, 110));
   EXPECT_TRUE(shownAt3(shown, 1500, 2650, 2000, 110));
   // A point picked over the plan, at a height given on the bar, goes on the path where it lies.
@@ -215,7 +215,7 @@ TEST_F(BsubsetSection, PathStartedInTheSectionIsPreviewedOverThePlan) {
   // from the point picked over the plan.
   ASSERT_TRUE(run("view " + std::to_string(sectionZid) + " activate\nmove 3000 2200\n"));
   EXPECT_FALSE(heightEditable());
-  const std::vector<std::vector<tagRPT3>> back = hs::fig::lastRubberBandIn(sectionZid);
+  const std::vector<std::vector<tagRPT3>> back = hs::test::previewFormsIn(sectionZid);
   EXPECT_TRUE(shownAt3(back, 3000, 3000, 500, 110));
   EXPECT_TRUE(shownAt3(back, 3000, 2200, 500, 110)) << "the next point keeps the depth of the point before";
   ASSERT_TRUE(run("key enter\nkey escape\nexpect idle\nview 1 activate\n"));
@@ -234,9 +234,9 @@ TEST_F(BsubsetSection, PathThatReachedAnOpenEndIsPreviewedAsItStands) {
   ASSERT_TRUE(run("load aerolith\nnew\nrun route\npanel 1039 \"#1\"\npanel 1040 200\npanel 1014 2650\n"
                   "point 0 -1000\nmove 1000 -1000\npoint 1000 -1000\nkey escape\nkey escape\nexpect idle\n" +
                   choose("DFLXDFL001") + "panel 1001 200\npanel 1006 2650\npoint 2000 1000\nmove 1500 0\n"));
-  EXPECT_TRUE(shownAt3(hs::fig::lastRubberBand(), 1500, 0, 2650, 110)) << "the preview follows the cursor";
+  EXPECT_TRUE(shownAt3(hs::test::previewForms(), 1500, 0, 2650, 110)) << "the preview follows the cursor";
   ASSERT_TRUE(run("point 1005 -1000\nmove 3000 3000\n"));
-  const std::vector<std::vector<tagRPT3>> band = hs::fig::lastRubberBand();
+  const std::vector<std::vector<tagRPT3>> band = hs::test::previewForms();
   ASSERT_FALSE(band.empty());
   EXPECT_TRUE(shownAt3(band, 2000, 1000, 2650, 110));
   EXPECT_TRUE(shownAt3(band, 1000, -1000, 2650, 110)) << "the path ends on the duct's end";
@@ -264,7 +264,7 @@ TEST_F(BsubsetSection, FlexibleDuctPickedAwayFromTheEndStaysOnTheCutLine) {
 TEST_F(BsubsetSection, StraightAndAreaPreviewInTheSectionsFrame) {
   ASSERT_TRUE(run(std::string(kPlanAndSection) + choose("DDCTD01STT") +
                   "panel 1001 400\npanel 1002 300\npoint 1000 3500\nmove 3000 3500\n"));
-  std::vector<std::vector<tagRPT3>> band = hs::fig::lastRubberBand();
+  std::vector<std::vector<tagRPT3>> band = hs::test::previewForms();
   ASSERT_FALSE(band.empty());
   EXPECT_TRUE(shownAt(band, 1000, 3500, 210));
   EXPECT_TRUE(shownAt(band, 3000, 3500, 210));
@@ -275,7 +275,7 @@ TEST_F(BsubsetSection, StraightAndAreaPreviewInTheSectionsFrame) {
     }
   ASSERT_TRUE(run("point 3000 3500\nkey escape\nexpect idle\n" + choose("DSNTKOZIP0") +
                   "point 4000 0\npoint 5000 0\nmove 5000 800\n"));
-  band = hs::fig::lastRubberBand();
+  band = hs::test::previewForms();
   ASSERT_EQ(band.size(), 1u);
   EXPECT_TRUE(shownAt(band, 4000, 0, 1e-6));
   EXPECT_TRUE(shownAt(band, 5000, 800, 1e-6));
@@ -295,7 +295,7 @@ TEST_F(BsubsetSection, InlinePartPreviewsOnTheRunTheSectionShows) {
                   "key escape\nexpect idle\nsection 1 0 -2000\ndialog 4105 set 301 ZBZ0000002\n"
                   "dialog 4105 set 601 DDCTDMP0VD\ndialog 4105 ok\nrun bsubset\nkey enter\npoint 2000 2750\n"
                   "move 2500 3000\n"));
-  const std::vector<std::vector<tagRPT3>> band = hs::fig::lastRubberBand();
+  const std::vector<std::vector<tagRPT3>> band = hs::test::previewForms();
   ASSERT_FALSE(band.empty());
   EXPECT_TRUE(shownAt(band, 2000, 2800, 1e-6));
   EXPECT_TRUE(shownAt(band, 2500, 2800, 1e-6));

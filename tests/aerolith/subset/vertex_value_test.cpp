@@ -27,7 +27,7 @@ class VertexValues : public PartDrawing {
     if (n) put(n, BZA_DUCT, duct);
     return n;
   }
-  static bool stored(B_FigNode* n) { return hs::fig::data(n)->attrs.count(BZA_VERTEX) != 0; }
+  static bool stored(B_FigNode* n) { return hs::test::hasAttrGroup(n, BZA_VERTEX); }
 };
 
 TEST_F(VertexValues, InnerVerticesTakeTheDefaultUntilValuesAreStored) {

@@ -2,9 +2,10 @@
 // screwed tee with its joint on the free end or the two-ended elbow, both lines trimmed to the
 // fitting's ports, the trial equal to the creation, and the failures that leave the lines.
 #include <cfloat>
+#include <optional>
 #include "tee_fixture.h"
 #include "AcmdRouteDispatch.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
 
@@ -16,15 +17,15 @@ using Drain = int (*)(BGB_CSheet*, tagRVCT3*, tagRVCT3*, tagACD_RouteSize*, tagA
 class DrainElbows : public TeeDrawing {
  protected:
   B_FigNode* byCodeHead(const std::string& head) {
-    for (B_FigNode* n : hs::fig::figures(zum))
-      if (hs::fig::data(n)->code.rfind(head, 0) == 0) return n;
+    for (B_FigNode* n : hs::test::figures(zum))
+      if (hs::test::codeOf(n).rfind(head, 0) == 0) return n;
     return nullptr;
   }
   // A port of the fitting at the point.
-  const FigPort* portAt(B_FigNode* fitting, const tagRPT3& p) {
-    for (const FigPort& q : hs::fig::data(fitting)->ports)
-      if (dist(q.pos, p) < 1e-6) return &q;
-    return nullptr;
+  std::optional<hs::test::PortView> portAt(B_FigNode* fitting, const tagRPT3& p) {
+    for (const hs::test::PortView& q : hs::test::portsOf(fitting))
+      if (dist(q.pos, p) < 1e-6) return q;
+    return std::nullopt;
   }
 };
 
@@ -73,12 +74,13 @@ TEST_F(DrainElbows, TheJointCodeChoosesTeeOrElbowAndTheLinesMeetItsPorts) {
     EXPECT_LT(offLine(m2.e, c.second), 1e-6);
     EXPECT_GT(dist(m2.e, in.e), 1);
     EXPECT_LT(dist(m2.e, in.e), dist(c.second.e, in.e));
-    ASSERT_NE(portAt(fitting, m1.s), nullptr);
-    ASSERT_NE(portAt(fitting, m2.e), nullptr);
+    ASSERT_TRUE(portAt(fitting, m1.s));
+    ASSERT_TRUE(portAt(fitting, m2.e));
     if (c.screwedJoint) {
       // The tee's third port carries the screwed joint, on the far side of the corner.
-      const FigPort* free = nullptr;
-      for (const FigPort& q : hs::fig::data(fitting)->ports)
+      const std::vector<hs::test::PortView> freePorts = hs::test::portsOf(fitting);
+      const hs::test::PortView* free = nullptr;
+      for (const hs::test::PortView& q : freePorts)
         if (dist(q.pos, m1.s) > 1e-6 && dist(q.pos, m2.e) > 1e-6) free = &q;
       ASSERT_NE(free, nullptr);
       const tagRVCT3& on = c.freeOnSecond ? c.second : in;
@@ -134,8 +136,9 @@ TEST_F(DrainElbows, TheLegLengthIsWhatTheElbowTakes) {
               0);
     B_FigNode* elbow = byCodeHead(fortyFive ? "JNEJT41" : "JNEJT91");
     ASSERT_NE(elbow, nullptr);
-    const FigPort* inlet = nullptr;
-    for (const FigPort& q : hs::fig::data(elbow)->ports)
+    const std::vector<hs::test::PortView> inletPorts = hs::test::portsOf(elbow);
+    const hs::test::PortView* inlet = nullptr;
+    for (const hs::test::PortView& q : inletPorts)
       if (std::fabs(q.pos.y) < 1e-6) inlet = &q;
     ASSERT_NE(inlet, nullptr);
     EXPECT_GT(1000 - inlet->pos.x, 1);

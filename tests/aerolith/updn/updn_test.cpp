@@ -15,7 +15,8 @@
 #include "ventui.h"
 #include "win32/win32.h"
 #include "zbo_updn.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
+#include "drawing_maker.h"
 #include "win32/win32_internal.h"
 #include "host_test.h"
 #include "AcmdRootData.h"
@@ -32,7 +33,7 @@ class UpDn : public HostTest {
  protected:
   void SetUp() override {
     HostTest::SetUp();
-    zum = hs::fig::currentDrawing();
+    zum = hs::test::drawing();
     sheet = zum->firstSheet;
     BGB_sCSys.curZid = zum->zid;
     routeResetRecords();
@@ -52,7 +53,7 @@ class UpDn : public HostTest {
   }
   std::vector<B_FigNode*> texts() {
     std::vector<B_FigNode*> out;
-    for (B_FigNode* n : hs::fig::figures(zum))
+    for (B_FigNode* n : hs::test::figures(zum))
       if (bfigHandleID(n) == 0x50070) out.push_back(n);
     return out;
   }
@@ -72,8 +73,8 @@ TEST_F(UpDn, RiseAndDropTextsAreHungOnTheMemberBesideIt) {
   };
   for (const Case& c : {Case{0, 3000, ZBO_UPDN_RISE_TEXT}, Case{3000, 0, ZBO_UPDN_DROP_TEXT}}) {
     SCOPED_TRACE(c.text);
-    hs::fig::newDrawing();
-    zum = hs::fig::currentDrawing();
+    hs::test::newDrawing();
+    zum = hs::test::drawing();
     sheet = zum->firstSheet;
     acmdRootData.buildFromStart = 1;   // the new drawing started the route's records afresh
     B_FigNode* member = pipe(1000, 2000, c.z0, c.z1);
@@ -81,12 +82,12 @@ TEST_F(UpDn, RiseAndDropTextsAreHungOnTheMemberBesideIt) {
     ASSERT_EQ(acmdRouteMakeUpDownText(1000, 2000, member, nullptr, 1000, 2000, 0), 1);
     auto ts = texts();
     ASSERT_EQ(ts.size(), 1u);
-    const FigData* d = hs::fig::data(ts[0]);
-    EXPECT_EQ(d->text, c.text);
+    const hs::test::FigureView d = hs::test::view(ts[0]);
+    EXPECT_EQ(d.text, c.text);
     // Beside the member: past its outline, not on its axis.
-    ASSERT_FALSE(d->points.empty());
-    EXPECT_GT(d->points[0].x, 1000 + hs::fig::data(member)->ports[0].size[0] / 2);
-    EXPECT_DOUBLE_EQ(d->points[0].y, 2000);
+    ASSERT_FALSE(d.points.empty());
+    EXPECT_GT(d.points[0].x, 1000 + hs::test::port(member, 0).size[0] / 2);
+    EXPECT_DOUBLE_EQ(d.points[0].y, 2000);
     EXPECT_TRUE(hangsOn(ts[0], member));
     EXPECT_EQ(bfigGetConnect(ts[0], ZBO_LINK_FIRST), member);
     ZBO_BokiRec r{};
@@ -127,8 +128,8 @@ TEST_F(UpDn, LevelReferenceGivesTheAlignmentCode) {
   };
   for (const Case& c : {Case{0, 2}, Case{1, 1}, Case{2, 0}, Case{7, 2}}) {
     SCOPED_TRACE(int(c.levelRef));
-    hs::fig::newDrawing();
-    zum = hs::fig::currentDrawing();
+    hs::test::newDrawing();
+    zum = hs::test::drawing();
     sheet = zum->firstSheet;
     AGB_sCSys.levelRef = c.levelRef;
     B_FigNode* member = pipe(0, 0, 0, 3000);
@@ -157,7 +158,7 @@ TEST_F(UpDn, RefusedStepsAnswerZeroAndKeepTheAnnotationMade) {
   EXPECT_EQ(acmdRouteMakeUpDownText(0, 0, flat, nullptr, 0, 0, 0), 0);
   auto ts = texts();
   ASSERT_EQ(ts.size(), 1u);
-  EXPECT_EQ(hs::fig::data(ts[0])->text, "");
+  EXPECT_EQ(hs::test::textOf(ts[0]), "");
   EXPECT_FALSE(zboUpDnLink(ts[0], nullptr));
 
   // A second text on the same spot: the box test refuses; the new annotation stays, empty and
@@ -169,9 +170,9 @@ TEST_F(UpDn, RefusedStepsAnswerZeroAndKeepTheAnnotationMade) {
   for (B_FigNode* t : texts())
     if (bfigGetConnect(t, ZBO_LINK_FIRST) == member) onMember.push_back(t);
   ASSERT_EQ(onMember.size(), 2u);
-  EXPECT_EQ(hs::fig::data(onMember[0])->text, ZBO_UPDN_RISE_TEXT);
+  EXPECT_EQ(hs::test::textOf(onMember[0]), ZBO_UPDN_RISE_TEXT);
   EXPECT_TRUE(zboUpDnLink(onMember[0], nullptr));
-  EXPECT_EQ(hs::fig::data(onMember[1])->text, "");
+  EXPECT_EQ(hs::test::textOf(onMember[1]), "");
   EXPECT_FALSE(zboUpDnLink(onMember[1], nullptr));
 }
 

@@ -28,7 +28,9 @@
 #include "codekit.h"
 #include "bziattr.h"
 #include "member_msgs.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
+#include "figure_maker.h"
+#include "drawing_maker.h"
 #include "win32/win32_internal.h"
 #include "host_test.h"
 
@@ -168,7 +170,7 @@ TEST_F(UpdnStore, AMarkerHalfGivesItsDirectionWholeAndTheArrowHalfFollows) {
 // ---- attributes and their dumps --------------------------------------------------------------
 
 TEST_F(UpdnStore, BothAttributesAreWrittenFromTheArrowSettingAndDumpedByTheirHandlers) {
-  BGB_CZum* zum = hs::fig::currentDrawing();
+  BGB_CZum* zum = hs::test::drawing();
   B_CFormVctPt form;
   form.kind = 56;
   form.Add({0, 0, 0});
@@ -280,7 +282,7 @@ TEST_F(Updown, OutOfRangeSizesKeepTheDialogOpenWithTheirMessages) {
 }
 
 TEST_F(Updown, TakingTheSizesOfAPickedArrowRefillsTheDialog) {
-  BGB_CZum* zum = hs::fig::currentDrawing();
+  BGB_CZum* zum = hs::test::drawing();
   auto makeLine = [&](double x) {
     B_CFormVctPt form;
     form.Add({x, 0, 0});
@@ -339,16 +341,16 @@ class UpdownMarker : public Updown {
   }
   // The riser of the drawing: the member whose two ports stand on one plan point at two heights.
   B_FigNode* riser() {
-    for (B_FigNode* n : hs::fig::figures(hs::fig::currentDrawing())) {
-      const FigData* d = hs::fig::data(n);
-      if (!d || d->ports.size() != 2 || (n->kind & 0xFFFF) != 0x500) continue;
-      const tagRPT3 a = d->ports[0].pos, b = d->ports[1].pos;
+    for (B_FigNode* n : hs::test::figures(hs::test::drawing())) {
+      const std::vector<hs::test::PortView> d = hs::test::portsOf(n);
+      if (d.size() != 2 || (n->kind & 0xFFFF) != 0x500) continue;
+      const tagRPT3 a = d[0].pos, b = d[1].pos;
       if (std::fabs(a.x - b.x) < 1e-6 && std::fabs(a.y - b.y) < 1e-6 && std::fabs(a.z - b.z) > 1) return n;
     }
     return nullptr;
   }
   static tagRPT plan(B_FigNode* n) {
-    const tagRPT3 p = hs::fig::data(n)->ports[0].pos;
+    const tagRPT3 p = hs::test::port(n, 0).pos;
     return {p.x, p.y};
   }
   // The symbol of the member's usage in the drawing's settings.
@@ -356,27 +358,27 @@ class UpdownMarker : public Updown {
     BFG_AttrInfo info;
     const auto* route = static_cast<const ZBA_Route*>(bfigAttr(member, BZA_ROUTE, &info));
     if (!route) return "";
-    ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(hs::fig::currentDrawing());
+    ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(hs::test::drawing());
     const bool pipe = route->sysClass == 0 || route->sysClass == 1;
     const char* sym = pipe ? shoki->pipeYoto[route->usage].symbol : shoki->ductYoto[route->usage].symbol;
     return std::string(sym, strnlen(sym, 7));
   }
   std::vector<Marker> markers() {
     std::vector<Marker> out;
-    for (B_FigNode* n : hs::fig::figures(hs::fig::currentDrawing())) {
+    for (B_FigNode* n : hs::test::figures(hs::test::drawing())) {
       if (!bfigAttr(n, Z_ATTRKEY_GRP_UPDOWN_ARROW, nullptr)) continue;
       Marker m;
       m.group = n;
       bool first = true;
-      for (B_FigNode* k : hs::fig::children(n)) {
-        const FigData* d = hs::fig::data(k);
+      for (B_FigNode* k : hs::test::childrenOf(n)) {
+        const hs::test::FigureView d = hs::test::view(k);
         const uint32_t kind = k->kind & 0xFFFF;
-        if (kind == 56 && first) m.lead = d->points;
-        else if (kind == 56 && d->points.size() == 4) m.head = d->points;
-        else if (kind == 56) m.shaft = d->points;
-        else if (kind == 16) m.piece = d->points;
-        else if (kind == 64) m.circles.push_back(d->points);
-        else if (kind == 0x70) m.text = d->text;
+        if (kind == 56 && first) m.lead = d.points;
+        else if (kind == 56 && d.points.size() == 4) m.head = d.points;
+        else if (kind == 56) m.shaft = d.points;
+        else if (kind == 16) m.piece = d.points;
+        else if (kind == 64) m.circles.push_back(d.points);
+        else if (kind == 0x70) m.text = d.text;
         first = false;
       }
       out.push_back(m);
@@ -522,7 +524,7 @@ TEST_F(UpdownMarker, PointMarksAreTwoCirclesAtTheRiserSizedByTheMemberClass) {
 TEST_F(UpdownMarker, RefusalsKeepTheDrawingAsItWas) {
   std::string why;
   ASSERT_TRUE(run(riserRun("#0"), &why)) << why;
-  const size_t before = hs::fig::figures(hs::fig::currentDrawing()).size();
+  const size_t before = hs::test::figures(hs::test::drawing()).size();
   const tagRPT r = plan(riser());
   // Nothing at the first pick: the pick is refused and asked for again.
   ASSERT_TRUE(run("run updownsy\npoint 9000 9000\nexpect status 0x8300000\n", &why)) << why;
@@ -539,7 +541,7 @@ TEST_F(UpdownMarker, RefusalsKeepTheDrawingAsItWas) {
     << "expect status 0x2000022\nexpect message 0x500400CE\n";
   ASSERT_TRUE(run(t.str(), &why)) << why;
   EXPECT_TRUE(markers().empty());
-  EXPECT_EQ(hs::fig::figures(hs::fig::currentDrawing()).size(), before);
+  EXPECT_EQ(hs::test::figures(hs::test::drawing()).size(), before);
 }
 
 TEST_F(UpdownMarker, AThroughMarkerHasTwoHalvesOnEitherSideOfTheCentre) {
@@ -592,10 +594,10 @@ class UpdownAuto : public UpdownMarker {
  protected:
   std::vector<B_FigNode*> risers() {
     std::vector<B_FigNode*> out;
-    for (B_FigNode* n : hs::fig::figures(hs::fig::currentDrawing())) {
-      const FigData* d = hs::fig::data(n);
-      if (!d || d->ports.size() != 2 || (n->kind & 0xFFFF) != 0x500) continue;
-      const tagRPT3 a = d->ports[0].pos, b = d->ports[1].pos;
+    for (B_FigNode* n : hs::test::figures(hs::test::drawing())) {
+      const std::vector<hs::test::PortView> d = hs::test::portsOf(n);
+      if (d.size() != 2 || (n->kind & 0xFFFF) != 0x500) continue;
+      const tagRPT3 a = d[0].pos, b = d[1].pos;
       if (std::fabs(a.x - b.x) < 1e-6 && std::fabs(a.y - b.y) < 1e-6 && std::fabs(a.z - b.z) > 1) out.push_back(n);
     }
     return out;
@@ -623,19 +625,19 @@ class UpdownAuto : public UpdownMarker {
   // The set of the drawing: its lead, horizontal line and arrows.
   bool readSet(std::vector<tagRPT3>* lead, std::vector<tagRPT3>* hline, std::vector<Arrow>* arrows) {
     B_FigNode* set = nullptr;
-    for (B_FigNode* n : hs::fig::figures(hs::fig::currentDrawing()))
+    for (B_FigNode* n : hs::test::figures(hs::test::drawing()))
       if (bfigAttr(n, Z_ATTRKEY_GRP_UPDOWN_ARROW, nullptr)) set = n;
     if (!set) return false;
-    for (B_FigNode* k : hs::fig::children(set)) {
+    for (B_FigNode* k : hs::test::childrenOf(set)) {
       const uint32_t kind = k->kind & 0xFFFF;
-      if (kind == 56) *lead = hs::fig::data(k)->points;
-      if (kind == 16) *hline = hs::fig::data(k)->points;
+      if (kind == 56) *lead = hs::test::axisOf(k);
+      if (kind == 16) *hline = hs::test::axisOf(k);
       if (kind != 336) continue;
       Arrow a{k, {}, {}, "", 0};
-      for (B_FigNode* p : hs::fig::children(k)) {
-        const FigData* d = hs::fig::data(p);
-        if ((p->kind & 0xFFFF) == 56) (d->points.size() == 4 ? a.tip : a.body) = d->points;
-        if ((p->kind & 0xFFFF) == 0x70) a.text = d->text;
+      for (B_FigNode* p : hs::test::childrenOf(k)) {
+        const hs::test::FigureView d = hs::test::view(p);
+        if ((p->kind & 0xFFFF) == 56) (d.points.size() == 4 ? a.tip : a.body) = d.points;
+        if ((p->kind & 0xFFFF) == 0x70) a.text = d.text;
       }
       BFG_AttrInfo info;
       const auto* link = static_cast<const uint8_t*>(bfigAttr(k, Z_ATTRKEY_GRP_UPDOWN_LINK, &info));
@@ -684,7 +686,7 @@ TEST_F(UpdownAuto, OneArrowPerPickedRiserStandsOnTheLeadsLineLinkedToItsMember) 
       EXPECT_EQ(ar.linked, member->id);
       const tagRPT r = plan(up[static_cast<size_t>(i)]);
       bool touches = false;
-      for (const FigPort& port : hs::fig::data(member)->ports)
+      for (const hs::test::PortView& port : hs::test::portsOf(member))
         touches = touches || (std::fabs(port.pos.x - r.x) < 1e-6 && std::fabs(port.pos.y - r.y) < 1e-6);
       EXPECT_TRUE(touches);
       EXPECT_EQ(ar.text, " " + symbols[i] + " ");
@@ -828,11 +830,11 @@ class UpdownEditPick : public UpdownAuto {
     wz::end();
     std::vector<tagRPT3> lead, hline;
     EXPECT_TRUE(readSet(&lead, &hline, arrows));
-    for (B_FigNode* n : hs::fig::figures(hs::fig::currentDrawing()))
+    for (B_FigNode* n : hs::test::figures(hs::test::drawing()))
       if (bfigAttr(n, Z_ATTRKEY_GRP_UPDOWN_ARROW, nullptr)) return n;
     return nullptr;
   }
-  static std::vector<B_FigNode*> pieces(const Arrow& a) { return hs::fig::children(a.node); }
+  static std::vector<B_FigNode*> pieces(const Arrow& a) { return hs::test::childrenOf(a.node); }
   static tagRPT at(const tagRPT3& p) { return {p.x, p.y}; }
   static bool same(const tagRPT& a, const tagRPT3& b) { return std::fabs(a.x - b.x) < 1e-6 && std::fabs(a.y - b.y) < 1e-6; }
 };
@@ -852,7 +854,7 @@ TEST_F(UpdownEditPick, EachPieceOfAnArrowReadsTheSameArrowWithItsDirectionFromTh
   for (size_t i = 0; i < 2; ++i) {
     const std::vector<B_FigNode*> p = pieces(arrows[i]);
     ASSERT_EQ(p.size(), 4u);
-    const std::vector<tagRPT3> tip = hs::fig::data(p[0])->points, frame = hs::fig::data(p[2])->points;
+    const std::vector<tagRPT3> tip = hs::test::axisOf(p[0]), frame = hs::test::axisOf(p[2]);
     for (size_t k = 0; k < 4; ++k) {
       SCOPED_TRACE(testing::Message() << "arrow " << i << " piece " << k);
       ASSERT_EQ(acmdUpdnLoadEditArrowOf(set, p[k], zid), 0);
@@ -884,14 +886,14 @@ TEST_F(UpdownEditPick, ASymbolOfItsOwnColourAndBlanksIsReadWithoutThemAndNonArro
   const int16_t zid = BGB_sCSys.curZid;
   std::vector<B_FigNode*> p = pieces(arrows[1]);
   ASSERT_EQ(p.size(), 4u);
-  hs::fig::data(p[3])->text = "  XY   ";
-  hs::fig::data(p[3])->color = 3;
+  hs::test::setText(p[3], "  XY   ");
+  hs::test::setColour(p[3], 3);
   ASSERT_EQ(acmdUpdnLoadEditArrowOf(set, p[3], zid), 0);
   EXPECT_EQ(std::string(acmdUpdnArrowContext().CurRow.symbol), "XY");
   EXPECT_EQ(acmdUpdnArrowContext().OwnTextColor, 1);
   EXPECT_EQ(acmdUpdnArrowContext().TextColor, 3u);
   // The set's own lead polyline is linked to nothing; a window that is gone refuses too.
-  B_FigNode* lead = hs::fig::children(set)[0];
+  B_FigNode* lead = hs::test::childrenOf(set)[0];
   ASSERT_EQ(lead->kind & 0xFFFF, 56u);
   EXPECT_EQ(acmdUpdnLoadEditArrowOf(set, lead, zid), BCD_CB_REFUSE);
   EXPECT_EQ(acmdUpdnLoadEditArrowOf(set, p[1], static_cast<int16_t>(zid + 77)), BCD_CB_REFUSE);
@@ -926,7 +928,7 @@ TEST_F(UpdownAuto, ACentreMarkLayoutLaysOneSetOnEachSideOfTheCentre) {
       << "\nanswer no\npoint " << a.x << " " << a.y - 900 << "\nexpect status 0x2000022\n";
     ASSERT_TRUE(run(s.str(), &why)) << why;
     std::vector<B_FigNode*> sets;
-    for (B_FigNode* n : hs::fig::figures(hs::fig::currentDrawing()))
+    for (B_FigNode* n : hs::test::figures(hs::test::drawing()))
       if (bfigAttr(n, Z_ATTRKEY_GRP_UPDOWN_ARROW, nullptr)) sets.push_back(n);
     ASSERT_EQ(sets.size(), 2u);
     // Each half's lead runs from the centre along the 60-degree slant to its point's height; its
@@ -936,11 +938,11 @@ TEST_F(UpdownAuto, ACentreMarkLayoutLaysOneSetOnEachSideOfTheCentre) {
       SCOPED_TRACE(i);
       std::vector<tagRPT3> lead;
       std::vector<tagRPT3> tips;   // the tips of the arrows, one per row
-      for (B_FigNode* k : hs::fig::children(sets[static_cast<size_t>(i)])) {
-        if ((k->kind & 0xFFFF) == 56) lead = hs::fig::data(k)->points;
+      for (B_FigNode* k : hs::test::childrenOf(sets[static_cast<size_t>(i)])) {
+        if ((k->kind & 0xFFFF) == 56) lead = hs::test::axisOf(k);
         if ((k->kind & 0xFFFF) != 336) continue;
-        for (B_FigNode* p : hs::fig::children(k))
-          if ((p->kind & 0xFFFF) == 56 && hs::fig::data(p)->points.size() == 4) tips.push_back(hs::fig::data(p)->points[0]);
+        for (B_FigNode* p : hs::test::childrenOf(k))
+          if ((p->kind & 0xFFFF) == 56 && hs::test::axisOf(p).size() == 4) tips.push_back(hs::test::axisOf(p)[0]);
       }
       ASSERT_EQ(tips.size(), 2u);
       EXPECT_NEAR(tips[1].x - tips[0].x, 250, 1e-6);
@@ -962,7 +964,7 @@ TEST_F(UpdownMarker, TheUsersOwnSymbolsAreSavedInTheHostAndComeFirstWhenTheLists
   ASSERT_TRUE(run("new\n", &why)) << why;
   acmdUpdnDuctSymbols().RemoveAll();
   acmdUpdnPipeSymbols().RemoveAll();
-  acmdUpdnLoadUsageDefaults(hs::fig::currentDrawing());
+  acmdUpdnLoadUsageDefaults(hs::test::drawing());
   const uint32_t defaults = acmdUpdnDuctSymbols().GetSize();
   ASSERT_GT(defaults, 1u);
   const std::string second = acmdUpdnDuctSymbols()[1].text;
@@ -980,7 +982,7 @@ TEST_F(UpdownMarker, TheUsersOwnSymbolsAreSavedInTheHostAndComeFirstWhenTheLists
   // Filled again: the settings' symbols, then the saved ones in front of them.
   acmdUpdnDuctSymbols().RemoveAll();
   acmdUpdnPipeSymbols().RemoveAll();
-  acmdUpdnLoadUsageDefaults(hs::fig::currentDrawing());
+  acmdUpdnLoadUsageDefaults(hs::test::drawing());
   acmdUpdnLoadSavedUsages();
   EXPECT_EQ(std::string(acmdUpdnDuctSymbols()[0].text), "XA");
   EXPECT_EQ(acmdUpdnDuctSymbols().GetSize(), defaults + 1);
@@ -1023,7 +1025,7 @@ TEST_F(UpdownAuto, ABlankSizeKeepsEachArrowsOwnWhileTheGivenOneIsTakenByAll) {
                   "expect status 0x2000022\n", &why)) << why;
   ASSERT_TRUE(run(layout(a, b, "dialog 4530 ok\n", "dialog 4530 ok\n"), &why)) << why;
   std::vector<B_FigNode*> sets;
-  for (B_FigNode* n : hs::fig::figures(hs::fig::currentDrawing()))
+  for (B_FigNode* n : hs::test::figures(hs::test::drawing()))
     if (bfigAttr(n, Z_ATTRKEY_GRP_UPDOWN_ARROW, nullptr)) sets.push_back(n);
   ASSERT_EQ(sets.size(), 2u);
   std::ostringstream s;
@@ -1044,10 +1046,10 @@ TEST_F(UpdownAuto, ABlankSizeKeepsEachArrowsOwnWhileTheGivenOneIsTakenByAll) {
     ASSERT_NE(r2, nullptr);
     EXPECT_DOUBLE_EQ(r2->angle, 60.0);
     int tips = 0;
-    for (B_FigNode* k : hs::fig::children(sets[size_t(i)])) {
+    for (B_FigNode* k : hs::test::childrenOf(sets[size_t(i)])) {
       if ((k->kind & 0xFFFF) != 336) continue;
-      for (B_FigNode* p : hs::fig::children(k)) {
-        const std::vector<tagRPT3>& pts = hs::fig::data(p)->points;
+      for (B_FigNode* p : hs::test::childrenOf(k)) {
+        const std::vector<tagRPT3>& pts = hs::test::axisOf(p);
         if ((p->kind & 0xFFFF) != 56 || pts.size() != 4) continue;
         ++tips;
         EXPECT_NEAR(std::fabs(pts[1].y - pts[0].y), 200.0, 1e-6);
@@ -1080,21 +1082,21 @@ TEST_F(UpdownAuto, AnArrowOnNothingTurnsAboutTheEndNearerToTheGivenPoint) {
     << "\nexpect status 0x2000022\nkey escape\n";
   ASSERT_TRUE(run(t.str(), &why)) << why;
   B_FigNode* set = nullptr;
-  for (B_FigNode* n : hs::fig::figures(hs::fig::currentDrawing()))
+  for (B_FigNode* n : hs::test::figures(hs::test::drawing()))
     if (bfigAttr(n, Z_ATTRKEY_GRP_UPDOWN_ARROW, nullptr)) set = n;
   ASSERT_NE(set, nullptr);
   ASSERT_GT(bobjExplode(set, 0), 0);
   bobjDelete(set, 0);
   // The tipless arrow: a group of its body, its line and its symbol.
   auto tipless = [] {
-    for (B_FigNode* n : hs::fig::figures(hs::fig::currentDrawing()))
-      if ((n->kind & 0xFFFF) == 336 && hs::fig::children(n).size() == 3) return n;
+    for (B_FigNode* n : hs::test::figures(hs::test::drawing()))
+      if ((n->kind & 0xFFFF) == 336 && hs::test::childrenOf(n).size() == 3) return n;
     return static_cast<B_FigNode*>(nullptr);
   };
   B_FigNode* arrow = tipless();
   ASSERT_NE(arrow, nullptr);
   ACC_CUpdnLineInfo before;
-  ASSERT_TRUE(accUpdnLineAnalyze(&before, hs::fig::children(arrow)[0], 0));
+  ASSERT_TRUE(accUpdnLineAnalyze(&before, hs::test::childrenOf(arrow)[0], 0));
   const tagRPT upper = before.base.y > before.tip.y ? before.base : before.tip;
   const tagRPT lower = before.base.y > before.tip.y ? before.tip : before.base;
   const double length = std::hypot(upper.x - lower.x, upper.y - lower.y);
@@ -1106,7 +1108,7 @@ TEST_F(UpdownAuto, AnArrowOnNothingTurnsAboutTheEndNearerToTheGivenPoint) {
   B_FigNode* rebuilt = tipless();
   ASSERT_NE(rebuilt, nullptr);
   ACC_CUpdnLineInfo after;
-  ASSERT_TRUE(accUpdnLineAnalyze(&after, hs::fig::children(rebuilt)[0], 0));
+  ASSERT_TRUE(accUpdnLineAnalyze(&after, hs::test::childrenOf(rebuilt)[0], 0));
   const tagRPT hi = after.base.y > after.tip.y ? after.base : after.tip;
   const tagRPT lo = after.base.y > after.tip.y ? after.tip : after.base;
   EXPECT_NEAR(hi.x, upper.x, 1e-6);
@@ -1358,7 +1360,7 @@ TEST_F(UpdownMarker, AHandDrawnLineIsFoundThroughTheRiserAtTheEndOfItsLeadIn) {
     ASSERT_NE(up, nullptr);
     const tagRPT r0 = plan(up);
     const tagRPT r{r0.x + c.offset, r0.y};
-    BGB_CSheet* sheet = hs::fig::currentDrawing()->firstSheet;
+    BGB_CSheet* sheet = hs::test::drawing()->firstSheet;
     auto make = [&](uint32_t kind, std::initializer_list<tagRPT3> pts) {
       B_CFormVctPt f = formOf(kind, pts);
       return bobjCreate(sheet, kind, 5, &f, 1);
@@ -1387,7 +1389,7 @@ TEST_F(UpdownMarker, AHandDrawnLineIsFoundThroughTheRiserAtTheEndOfItsLeadIn) {
     ASSERT_NE(info.member, nullptr);
     // the member is the riser, or a fitting with an end on its plan point
     bool touches = false;
-    for (const FigPort& port : hs::fig::data(info.member)->ports)
+    for (const hs::test::PortView& port : hs::test::portsOf(info.member))
       touches = touches || (std::fabs(port.pos.x - r.x) < 1e-6 && std::fabs(port.pos.y - r.y) < 1e-6);
     EXPECT_TRUE(touches);
     EXPECT_EQ(info.line1, kids[1]);
@@ -1411,7 +1413,7 @@ TEST_F(UpdownMarker, AHandDrawnLineIsFoundThroughTheRiserAtTheEndOfItsLeadIn) {
 class UpdnTopGroup : public HostTest {};
 
 TEST_F(UpdnTopGroup, ALeadInSegmentMustMeetASingleLineAndATriangleIsNoLeadIn) {
-  BGB_CZum* zum = hs::fig::newDrawing();
+  BGB_CZum* zum = hs::test::newDrawing();
   ASSERT_NE(zum, nullptr);
   BGB_CSheet* sheet = zum->firstSheet;
   auto make = [&](uint32_t kind, std::initializer_list<tagRPT3> pts) {

@@ -7,6 +7,7 @@
 
 #include "bform.h"
 #include "figregion.h"
+#include "figstore_internal.h"
 #include "part_drawing.h"
 
 namespace {

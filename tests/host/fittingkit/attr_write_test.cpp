@@ -7,6 +7,7 @@
 
 #include "bziattr.h"
 #include "member_msgs.h"
+#include "figstore_internal.h"
 #include "part_drawing.h"
 #include "zbzi.h"
 

@@ -9,6 +9,7 @@
 #include "dao/jet.h"
 #include "figstore.h"
 #include "parts_library.h"
+#include "figstore_internal.h"
 #include "part_drawing.h"
 #include "temp_folder.h"
 #include "zco_compattr.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "member_msgs.h"
+#include "figstore_internal.h"
 #include "part_drawing.h"
 #include "temp_folder.h"
 #include "ventui.h"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "bob_dimlink.h"
+#include "figstore_internal.h"
 #include "part_drawing.h"
 #include "zbzi.h"
 #include "zgb_offsetdim.h"

@@ -10,6 +10,7 @@
 
 #include "bob_dimlink.h"
 #include "geomkit.h"
+#include "figstore_internal.h"
 #include "part_drawing.h"
 #include "zbzi.h"
 #include "zdm_dimfollow.h"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "member_msgs.h"
+#include "figstore_internal.h"
 #include "part_drawing.h"
 #include "zfg_sizechg.h"
 #include "zob_records.h"

@@ -8,6 +8,7 @@
 
 #include "bsel.h"
 #include "figcode.h"
+#include "figstore_internal.h"
 #include "part_drawing.h"
 #include "zchain.h"
 #include "zco_tanemo.h"

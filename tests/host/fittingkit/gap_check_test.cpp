@@ -4,6 +4,7 @@
 
 #include "framekit.h"
 #include "member_msgs.h"
+#include "figstore_internal.h"
 #include "part_drawing.h"
 
 namespace {

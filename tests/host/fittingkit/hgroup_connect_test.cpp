@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "figstore_internal.h"
 #include "part_drawing.h"
 #include "temp_folder.h"
 #include "zfg_hgroup.h"

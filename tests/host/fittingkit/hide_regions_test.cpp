@@ -8,6 +8,7 @@
 
 #include "asl_hidecheck.h"
 #include "codekit.h"
+#include "figstore_internal.h"
 #include "part_drawing.h"
 #include "zgb_hideset.h"
 #include "zhid_autohide.h"

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "figstore_internal.h"
 #include "part_drawing.h"
 #include "partengine.h"
 #include "zfg_hoon.h"

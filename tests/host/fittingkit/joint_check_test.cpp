@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "member_joint_check.h"
+#include "figstore_internal.h"
 #include "part_drawing.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "figstore.h"
+#include "figstore_internal.h"
 #include "part_drawing.h"
 #include "zfg_levelfit.h"
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "member_kind.h"
+#include "figstore_internal.h"
 #include "part_drawing.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "member_move.h"
+#include "figstore_internal.h"
 #include "part_drawing.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "figstore_internal.h"
 #include "part_drawing.h"
 #include "partindex.h"
 

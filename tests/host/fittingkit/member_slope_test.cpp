@@ -5,6 +5,7 @@
 #include <string>
 
 #include "member_slope.h"
+#include "figstore_internal.h"
 #include "part_drawing.h"
 #include "temp_folder.h"
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "figstore_internal.h"
 #include "part_drawing.h"
 #include "partindex_internal.h"
 

@@ -13,6 +13,7 @@
 #include "figpath.h"
 #include "forms.h"
 #include "member_msgs.h"
+#include "figstore_internal.h"
 #include "part_drawing.h"
 #include "temp_folder.h"
 

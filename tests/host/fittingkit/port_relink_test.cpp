@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "member_msgs.h"
+#include "figstore_internal.h"
 #include "part_drawing.h"
 #include "zbzi.h"
 #include "zfg_sizechg.h"

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "member_msgs.h"
+#include "figstore_internal.h"
 #include "part_drawing.h"
 #include "temp_folder.h"
 #include "zfg_portvalue.h"

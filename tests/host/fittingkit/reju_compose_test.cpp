@@ -11,6 +11,7 @@
 #include "partengine.h"
 #include "zbzi.h"
 #include "zfg_rejucompose.h"
+#include "figstore_internal.h"
 #include "part_drawing.h"
 
 namespace {

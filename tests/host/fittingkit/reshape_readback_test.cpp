@@ -12,6 +12,7 @@
 #include "member_msgs.h"
 #include "member_outlines.h"
 #include "member_routemove.h"
+#include "figstore_internal.h"
 #include "part_drawing.h"
 #include "partengine.h"
 #include "zfg_reibai.h"

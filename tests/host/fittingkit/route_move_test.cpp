@@ -9,6 +9,7 @@
 #include "member_routemove.h"
 #include "member_msgs.h"
 #include "zfg_linkin.h"
+#include "figstore_internal.h"
 #include "part_drawing.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "member_msgs.h"
+#include "figstore_internal.h"
 #include "part_drawing.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "figstore_internal.h"
 #include "part_drawing.h"
 #include "partindex.h"
 #include "member_msgs.h"

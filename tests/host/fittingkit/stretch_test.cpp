@@ -2,6 +2,7 @@
 // the point, the other end keeps its place and its joint.
 #include <gtest/gtest.h>
 
+#include "figstore_internal.h"
 #include "part_drawing.h"
 #include "zbzi.h"
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "figstore.h"
+#include "figstore_internal.h"
 #include "part_drawing.h"
 #include "zbzi.h"
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "figstore_internal.h"
 #include "part_drawing.h"
 #include "temp_folder.h"
 #include "zbzi.h"

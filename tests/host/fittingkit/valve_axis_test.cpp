@@ -9,6 +9,7 @@
 
 #include "forms.h"
 #include "member_msgs.h"
+#include "figstore_internal.h"
 #include "part_drawing.h"
 #include "partindex_internal.h"
 

@@ -5,6 +5,7 @@
 
 #include "bclb_rubseg.h"
 #include "figstore.h"
+#include "figstore_internal.h"
 #include "part_drawing.h"
 
 namespace {

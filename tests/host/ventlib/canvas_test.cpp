@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "acl_canvas.h"
+#include "figstore_internal.h"
 #include "part_drawing.h"
 
 namespace {

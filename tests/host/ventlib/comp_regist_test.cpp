@@ -13,6 +13,7 @@
 #include "bsel.h"
 #include "dao/jet.h"
 #include "forms.h"
+#include "figstore_internal.h"
 #include "part_drawing.h"
 #include "temp_folder.h"
 #include "zco_comp.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "acmd_vrxgroup.h"
+#include "figstore_internal.h"
 #include "part_drawing.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "bsel.h"
 #include "figstore.h"
 #include "forms.h"
+#include "figstore_internal.h"
 #include "part_drawing.h"
 #include "parts_library.h"
 #include "temp_folder.h"
