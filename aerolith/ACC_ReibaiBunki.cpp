@@ -263,9 +263,13 @@ int ACC_CReibaiBunki::BuildTee(B_CListForm* preview, int useTeeEnd) {
   tagACD_BziAttrRec attr;
   accCopyAgbSettings(&attr);
   attr.sysKind = 0;
+  // The branch takes the branch's sizes, and so does the run end when the run goes on straight
+  // through it (an even port selector on a stretch given).
+  const bool straightOn = spanGiven && spanPortSelector % 2 == 0;
   for (int k = 0; k < 4; ++k) {
-    attr.refr1[k] = k == 2 && branchGas >= 0 ? branchGas : gas;
-    attr.refr2[k] = k == 2 && branchLiquid >= 0 ? branchLiquid : liquid;
+    const bool branchSide = k == 2 || (k == 1 && straightOn);
+    attr.refr1[k] = branchSide && branchGas >= 0 ? branchGas : gas;
+    attr.refr2[k] = branchSide && branchLiquid >= 0 ? branchLiquid : liquid;
   }
   tagRPT3 s = reversed ? pipeSeg.e : pipeSeg.s, e = reversed ? pipeSeg.s : pipeSeg.e;
   // A tee at the end of the stretch (where a run changes its sizes) lies on the stretch's line on

@@ -551,6 +551,15 @@ int32_t startPick(tagBCD_WIZD_Save* rec) {
   return ACD_PT_FIRST;
 }
 
+// The outlet a run leaves a branch fitting by: a tee at a change of sizes whose pattern key chose
+// its run end (an even port selector) leaves straight on through that end; otherwise the outlet
+// tracked.
+tagRVCT3 leavingOutlet(const ACC_CReibaiBunki& t, const tagRVCT3& tracked) {
+  if (t.IsKit() || !t.spanGiven || t.spanPortSelector % 2 != 0) return tracked;
+  const tagRVCT3 p = t.spanPort;
+  return p.e.Sub(p.s).Length() > kTol ? p : tracked;
+}
+
 // Adds a point the user gave at the run's end. The run leaves a tap along the tap's axis: a
 // point off the axis in front of the tap gets a corner on the axis first. A point at another
 // level than the run's end (the bar's level changed) gets a rise or drop leg at the end first:
@@ -561,6 +570,7 @@ void addPoint(tagRPT3 p) {
     // The run leaves the take-out from the outlet nearest its next point.
     tagRVCT3 o{};
     s_takeOut->Track(p, &o, 0);
+    o = leavingOutlet(*s_takeOut, o);
     s_run.routePts->SetPt(0, o.e);
     s_run.startPick = o.e;
     const tagRPT3 d = o.e.Sub(o.s);
@@ -1086,6 +1096,11 @@ int32_t branchAtSizeChange(const tagRPT3& p) {
     return ACD_PT_DONE;
   }
   s_takeOutAtEnd = true;
+  // The fitting stands on the run's last stretch: a tee's pattern key chooses between its branch
+  // (odd selectors, the first) and its run end straight on.
+  s_takeOut->span = tagRVCT3{b, e};
+  s_takeOut->spanGiven = 1;
+  s_takeOut->spanPortSelector = 1;
   // The branch is pending at the running end, in the sizes the run goes on with.
   s_runEnd->Reset(false);
   s_runEnd->runEndBranch = s_takeOut.get();
@@ -1126,6 +1141,7 @@ bool sizeBranchPreview(const tagRPT3& p, BGB_CSheet* sheet, BGB_CZum* zum, B_CLi
   takeOut->reversed = s_runEnd->SizesGrewTo(nowGas, nowLiquid, mode) ? 1 : 0;
   takeOut->branchGas = newGas;
   takeOut->branchLiquid = newLiquid;
+  takeOut->spanPortSelector = 1;   // the branch, as the point will lay it
   if (!takeOut->SetSegment(tagRVCT3{b, e}, gas, liquid, s_runEnd->pipeMode, sheet)) return false;
   addPipes(s_run.routePts, gas, liquid, sheet, zum, list);
   // The run from the outlet as the point would lay it: the run's state is swapped for a run
@@ -1280,6 +1296,7 @@ uint8_t acmdReibRunEndBranch(ACC_CReibaiRunEnd* runEnd, tagRPT3* endOut) {
   if (!runEnd || !runEnd->runEndBranch || runEnd->runEndBranch != s_takeOut.get() || !s_run.routePts) return 0;
   tagRVCT3 o{};
   if (s_takeOut->Track(runEnd->lastBuildEnd, &o, 1) != 0) return 0;
+  o = leavingOutlet(*s_takeOut, o);
   s_run.routePts->SetNum(0);
   s_run.ptFlags->RemoveAll();
   extendEnd(o.e, 1);
