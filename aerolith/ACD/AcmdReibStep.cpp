@@ -1186,7 +1186,9 @@ bool turnSizeBranch(uint32_t ev) {
   if (ev == 0x90001) {
     s_runEnd->FlipOrientation();
   } else {
-    // The pattern key also turns the bend the run's next level leg takes.
+    // The pattern key also turns the bend the run's next level leg takes, counted from the
+    // bar's choice as it stands.
+    acmdReibBendKind(&s_run, s_bar ? s_bar->returnBend : 0, false);
     acmdReibNextBend(&s_run);
     s_runEnd->NextOutlet();
   }
