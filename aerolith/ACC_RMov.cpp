@@ -11,6 +11,7 @@
 #include "ACC_BziLink.h"
 #include "ACC_FigNode.h"
 #include "ACC_Geom.h"
+#include "corekit.h"
 #include "framekit.h"
 #include "geomkit.h"
 #include "member_msgs.h"
@@ -304,11 +305,42 @@ bool crossMen(const tagRPT3& p, const tagRPT3& v, const tagRMEN3& men, tagRPT3* 
 
 }  // namespace
 
+void acdFreeAttachedMem(tagACC_BziPolyParm* parm) {
+  if (!parm || !parm->points) return;
+  lmemFree(parm->points);
+  parm->points = nullptr;
+}
+
+namespace {
+
+// Leg a to b of a centre-line answer; false when either point is not in it.
+bool centreLeg(const tagACC_BziPolyParm& line, int a, int b, tagRVCT3* out) {
+  if (!line.points || a < 0 || b < 0 || a >= line.count || b >= line.count) return false;
+  *out = {line.points[a], line.points[b]};
+  return true;
+}
+
+}  // namespace
+
 uint8_t accBziGetOtherLeg(B_FigNode* node, int16_t ctrNo, tagRVCT3* out) {
   if (!node || bfigIsAlive(node) != 1 || !accIsMemberKind(accFigNodeKind(node))) return 0;
   Z_CBzi bzi(node, 1);
   tagRPT3 v;
   if (!bzi.GetCtrVct(ctrNo, &v)) return 0;
+  if (bobjSend(node, ZFG_MSG_IS_STRAIGHT2, nullptr) == 1) {
+    // The centre line starts with the duct's start, then its vertices: from connection 0 the
+    // second leg runs from point 2 to point 3; from the far end it is the mirror, from the last
+    // point but one back.
+    tagACC_BziPolyParm line;
+    tagRVCT3 leg{};
+    bool found = bobjSend(node, ZFG_MSG_CENTRE_LINE, &line) == 0 && line.count >= 3 &&
+                 (ctrNo == 0 ? centreLeg(line, 2, 3, &leg) : centreLeg(line, line.count - 2, line.count - 3, &leg));
+    acdFreeAttachedMem(&line);
+    const tagRPT3 d = leg.Vector();
+    if (!found || lfigCmpr0D(d.Length()) == 0 || parallel(d, v)) return 0;
+    *out = leg;
+    return 1;
+  }
   for (int port = 0; port < bzi.GetFlngCnt(); ++port) {
     if (port == ctrNo || bzi.GetCtrNo(port) < 0) continue;
     tagRPT3 d, p;
@@ -320,6 +352,36 @@ uint8_t accBziGetOtherLeg(B_FigNode* node, int16_t ctrNo, tagRVCT3* out) {
   }
   return 0;
 }
+
+namespace {
+
+// The legs on either side of a flexible duct's section, from its centre line (the duct's start,
+// then its vertices: section i runs from point i + 1 to point i + 2): the leg before it back
+// from its start, the leg after it on from its end. At the duct's first and last section the
+// member joined there gives its leg instead (it must be there); without a member at the other
+// end that end's leg of the duct is taken.
+bool flexEndLegs(const ACC_CRouteMove& move, tagRVCT3* A, tagRVCT3* B) {
+  tagACC_BziPolyParm line;
+  if (!move.bziNode || bobjSend(move.bziNode, ZFG_MSG_CENTRE_LINE, &line) != 0) {
+    acdFreeAttachedMem(&line);
+    return false;
+  }
+  const int i = move.flexIndex, sections = line.count - 2;
+  bool ok = false;
+  if (i == 0) {
+    ok = move.startNode && accBziGetOtherLeg(move.startNode, move.startCtrNo, A) &&
+         (move.endNode ? accBziGetOtherLeg(move.endNode, move.endCtrNo, B) != 0 : centreLeg(line, 2, 3, B));
+  } else if (i + 1 == sections) {
+    ok = move.endNode && accBziGetOtherLeg(move.endNode, move.endCtrNo, B) &&
+         (move.startNode ? accBziGetOtherLeg(move.startNode, move.startCtrNo, A) != 0 : centreLeg(line, i + 1, i, A));
+  } else {
+    ok = centreLeg(line, i + 1, i, A) && centreLeg(line, i + 2, i + 3, B);
+  }
+  acdFreeAttachedMem(&line);
+  return ok;
+}
+
+}  // namespace
 
 void accRMoveSectionShift(const ACC_CRouteMove& move, const tagRVCT3& seg, const tagRPT3& cursor,
                           const tagRPT3* moveVec, tagRVCT3* out) {
@@ -344,13 +406,18 @@ void accRMoveSectionShift(const ACC_CRouteMove& move, const tagRVCT3& seg, const
     out->e = X2;
     return;
   }
-  if (moveVec || move.isFlex) return;   // flexible-duct sections keep the square move here
-  B_FigNode* s = move.startNode;
-  B_FigNode* e = move.endNode;
-  if (!s || !e || bobjSend(s, ZFG_MSG_IS_FIXED_LEG, nullptr) != 0 || bobjSend(e, ZFG_MSG_IS_FIXED_LEG, nullptr) != 0)
-    return;
+  // A flexible duct's section moved by a vector keeps the square move.
+  if (moveVec) return;
   tagRVCT3 A, B;
-  if (!accBziGetOtherLeg(s, move.startCtrNo, &A) || !accBziGetOtherLeg(e, move.endCtrNo, &B)) return;
+  if (move.isFlex) {
+    if (!flexEndLegs(move, &A, &B)) return;
+  } else {
+    B_FigNode* s = move.startNode;
+    B_FigNode* e = move.endNode;
+    if (!s || !e || bobjSend(s, ZFG_MSG_IS_FIXED_LEG, nullptr) != 0 || bobjSend(e, ZFG_MSG_IS_FIXED_LEG, nullptr) != 0)
+      return;
+    if (!accBziGetOtherLeg(s, move.startCtrNo, &A) || !accBziGetOtherLeg(e, move.endCtrNo, &B)) return;
+  }
   if (!parallel(A.Vector(), B.Vector())) return;
   if (lfigCmpr1D(A.s.z, A.e.z) != 0 || lfigCmpr1D(B.s.z, B.e.z) != 0) return;
   const tagRPT3 m = A.Vector();

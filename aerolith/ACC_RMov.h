@@ -10,6 +10,7 @@
 #include "geomtypes.h"
 #include "member_move.h"
 #include "mfc/afxcoll.h"
+#include "zfg_centreline.h"
 
 struct B_FigNode;
 
@@ -119,7 +120,12 @@ __attribute__((visibility("default"))) void accRMoveOmit(CArray<B_FigNode*, B_Fi
 // be read.
 int accRMoveSetSection(ACC_CRouteMove& move, B_FigNode* node, int16_t index, const tagRPT3* pick);
 // A leg of a member that is not parallel to its connection ctrNo; 1 and the leg's centre line.
+// A flexible duct offers the second leg of its centre line from that end (the leg after the one
+// that leaves the connection).
 uint8_t accBziGetOtherLeg(B_FigNode* node, int16_t ctrNo, tagRVCT3* out);
+// Gives back the point list a member's centre-line answer (message 0xC00527E2) handed out;
+// nothing when it holds none.
+void acdFreeAttachedMem(tagACC_BziPolyParm* parm);
 // Moves the section onto `target` (its wanted centre line) with the members at its ends
 // following; `nodes` receives the record's further moving members and the members moved.
 // `segOut`, when given, receives the section's final centre line.

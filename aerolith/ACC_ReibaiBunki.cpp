@@ -18,6 +18,7 @@
 #include "codekit.h"
 #include "framekit.h"
 #include "geomkit.h"
+#include "ltrans_revseg.h"
 #include "member_msgs.h"
 #include "partengine.h"
 #include "ventui.h"
@@ -109,6 +110,9 @@ int ACC_CReibaiBunki::SetPipe(B_FigNode* p, const tagRPT3& pick, int atPickArg) 
   hasThirdOutlet = 0;
   clampOffset = {};
   created = nullptr;
+  teeEndSet = teeEndBuilt = 0;
+  spanGiven = 0;
+  spanPort = {};
   if (!live(p)) return -1;
   const std::vector<tagRPT3> v = vertices(p);
   // The stretch of the (bent) pipe nearest the pick, and the pick's foot on it.
@@ -140,6 +144,8 @@ bool ACC_CReibaiBunki::SetSegment(const tagRVCT3& seg, double g, double l, int t
   clampOffset = {};
   created = nullptr;
   pipe = nullptr;
+  teeEndSet = teeEndBuilt = 0;
+  spanPort = {};
   const tagRPT3 before = seg.s, end = seg.e;
   if (!sh || !sh->zum || lfigCmpr1D(before.z, end.z) != 0 || planDist(before, end) < kTol) return false;
   sheet = sh;
@@ -155,6 +161,18 @@ bool ACC_CReibaiBunki::SetSegment(const tagRVCT3& seg, double g, double l, int t
   pipeSeg = seg;
   pickPt = end;
   position = end;
+  // Before the first build outlet 0 leaves square to the stretch on its left, as far out as the
+  // larger size (10 without sizes), and outlet 1 the same on its right.
+  const double w = std::max(gas, liquid) > 0 ? std::max(gas, liquid) : 10.0;
+  const tagRPT3 left{-endDir.y, endDir.x, 0};
+  const tagRPT p3{end.x + left.x * w, end.y + left.y * w};
+  const tagRLINE line{{before.x, before.y}, {end.x, end.y}};
+  tagRPT p4{};
+  ltransRevSeg(&p3, &line, &p4);
+  outlets[0] = {end, {p3.x, p3.y, before.z}};
+  outlets[1] = {end, {p4.x, p4.y, before.z}};
+  span = seg;
+  spanGiven = 1;
   outlet = 0;
   firstTrack = 1;
   builtReversed = reversed;
@@ -213,23 +231,30 @@ int ACC_CReibaiBunki::Track(const tagRPT3& cursor, tagRVCT3* out, int force) {
   }
   if (rebuild) {
     builtReversed = reversed;
-    IsKit() ? BuildKit(&form) : BuildTee(&form);
+    IsKit() ? BuildKit(&form) : BuildTee(&form, force);
   }
   if (out) *out = outlets[outlet];
   return 0;
 }
 
+void ACC_CReibaiBunki::SetTeeEnd(const tagRPT3& at) {
+  teeEnd = at;
+  teeEndSet = 1;
+}
+
 int ACC_CReibaiBunki::Rebuild() {
-  const int r = IsKit() ? BuildKit(nullptr) : BuildTee(nullptr);
+  // The fitting is made as its last preview showed it.
+  const int r = IsKit() ? BuildKit(nullptr) : BuildTee(nullptr, teeEndBuilt);
   messageShown = 0;
   return r;
 }
 
 // ---- the copper tee ---------------------------------------------------------------------------
 
-int ACC_CReibaiBunki::BuildTee(B_CListForm* preview) {
+int ACC_CReibaiBunki::BuildTee(B_CListForm* preview, int useTeeEnd) {
   if (preview) preview->DelAll();
   if (!sheet || !shoki) return -1;
+  const bool towardTeeEnd = useTeeEnd && teeEndSet && planDist(teeEnd, position) + std::fabs(teeEnd.z - position.z) > kTol;
   const tagRPT3 along = unit(pipeSeg.e.Sub(pipeSeg.s));
   // The branch leaves square to the pipe, on the side of the chosen outlet (the left of the
   // pipe's way before any outlet was chosen).
@@ -238,25 +263,42 @@ int ACC_CReibaiBunki::BuildTee(B_CListForm* preview) {
   tagACD_BziAttrRec attr;
   accCopyAgbSettings(&attr);
   attr.sysKind = 0;
+  // The branch takes the branch's sizes, and so does the run end when the run goes on straight
+  // through it (an even port selector on a stretch given).
+  const bool straightOn = spanGiven && spanPortSelector % 2 == 0;
   for (int k = 0; k < 4; ++k) {
-    attr.refr1[k] = k == 2 && branchGas >= 0 ? branchGas : gas;
-    attr.refr2[k] = k == 2 && branchLiquid >= 0 ? branchLiquid : liquid;
+    const bool branchSide = k == 2 || (k == 1 && straightOn);
+    attr.refr1[k] = branchSide && branchGas >= 0 ? branchGas : gas;
+    attr.refr2[k] = branchSide && branchLiquid >= 0 ? branchLiquid : liquid;
   }
   tagRPT3 s = reversed ? pipeSeg.e : pipeSeg.s, e = reversed ? pipeSeg.s : pipeSeg.e;
   // A tee at the end of the stretch (where a run changes its sizes) lies on the stretch's line on
   // both sides of that end.
   if (planDist(position, e) < kTol) e = position.Add(scaled(unit(e.Sub(s)), 1000));
   if (planDist(position, s) < kTol) s = position.Add(scaled(unit(s.Sub(e)), 1000));
-  const tagRPT3 branchTo = position.Add(scaled(side, 1000));
+  const tagRPT3 branchTo = towardTeeEnd ? teeEnd : position.Add(scaled(side, 1000));
   ZFG_CBziTBranchCompose tee;
   tee.Init();
   tee.SetSheet(sheet);
   tee.SetSupply(&attr, shoki);
   tagRVCT3 branch{};
   if (tee.PreBziCreate(TeeCode(), position, s, e, branchTo, 0) != 0 || !tee.GetBraVect(&branch)) return -1;
+  teeEndBuilt = towardTeeEnd ? 1 : 0;
   // Outlet 0 and 1 are the branch on either side of the pipe; the chosen one as built.
   outlets[outlet] = branch;
   outlets[1 - (outlet & 1)] = tagRVCT3{branch.s, branch.s.Sub(branch.e.Sub(branch.s))};
+  if (spanGiven) {
+    // The port that meets the stretch given: the branch for an odd selector, else the tee's run
+    // end that points the way the stretch goes.
+    if (spanPortSelector % 2 != 0) {
+      spanPort = branch;
+    } else {
+      tagRVCT3 run{};
+      const tagRPT3 way = span.e.Sub(span.s);
+      if (tee.GetVect(0, &run) && dot(run.e.Sub(run.s), way) <= 0) tee.GetVect(1, &run);
+      spanPort = run;
+    }
+  }
   if (preview) return tee.GetFig(preview) && preview->GetEntryNum() > 0 ? 0 : -1;
   B_FigNode* node = tee.BziCreate(TeeCode(), position, s, e, branchTo, 0);
   if (!live(node)) return -1;
@@ -359,6 +401,8 @@ void ACC_CReibaiBunki::kitOutlets(B_FigNode* kit) {
     outlets[2] = outletOf(reversed ? 3 : 0);
     hasThirdOutlet = 1;
   }
+  // The port that meets the stretch given: the inlet turned the other way, else the selector's.
+  if (spanGiven) spanPort = outletOf(reversed ? 3 : ((spanPortSelector % 3) + 3) % 3);
 }
 
 int ACC_CReibaiBunki::BuildKit(B_CListForm* preview) {

@@ -58,6 +58,14 @@ class ACC_CReibaiBunki {
   tagRPT3 endPoint{};           // that end, and the pipe's way out of it
   tagRPT3 endDir{};
   double kitAngle = 0;          // the kit's turn (degrees) of the last build
+  tagRPT3 teeEnd{};             // the point a tee's branch heads for instead of the chosen
+                                // outlet (a branch turned toward a run at another level)
+  int teeEndSet = 0;            // 1 once `teeEnd` was given for this set-up
+  int teeEndBuilt = 0;          // 1 when the last tee was built toward `teeEnd`
+  tagRVCT3 span{};              // a stretch of route the fitting stands on (`SetSegment`)
+  uint8_t spanGiven = 0;        // 1 when `span` holds
+  int spanPortSelector = 0;     // which port meets span: a kit's entry modulo 3, a tee's parity
+  tagRVCT3 spanPort{};          // that port of the fitting built last (body side to its end)
 
   // Sets the take-out up on a picked pipe at a pick point and builds the first preview. With
   // `atPick` a pick within the take-out length of a free end of the pipe puts a branch kit at that
@@ -77,15 +85,18 @@ class ACC_CReibaiBunki {
   // -1 when no kit can be loaded.
   int KitImage(BGB_CSheet* sheet, B_CListForm* out);
   // Chooses the outlet nearest the cursor (unless locked) and rebuilds the preview when the
-  // outlet or the orientation changed (or `force`); the chosen outlet into `out`. -1 without a
-  // pipe set up.
+  // outlet or the orientation changed (or `force`); the chosen outlet into `out`. A tee rebuilt
+  // with `force` heads its branch for `teeEnd` when one was given. -1 without a pipe set up.
   int Track(const tagRPT3& cursor, tagRVCT3* out, int force);
+  // Gives the point a tee's branch heads for (taken by the next build with `useTeeEnd`).
+  void SetTeeEnd(const tagRPT3& at);
   // Builds the fitting in the drawing and links it into the pipe; -1 when nothing was made.
   int Rebuild();
   // The branch kit (preview into the list, or made in the drawing with a null list).
   int BuildKit(B_CListForm* preview);
-  // The copper tee, the same two modes.
-  int BuildTee(B_CListForm* preview);
+  // The copper tee, the same two modes; with `useTeeEnd` (and a `teeEnd` given) the branch
+  // heads for `teeEnd` instead of the chosen outlet's side.
+  int BuildTee(B_CListForm* preview, int useTeeEnd = 0);
   // Whether a branch kit is built: asked for, or the drawing's settings ask for one.
   bool IsKit() const;
   // The tee's part code by the branch division.

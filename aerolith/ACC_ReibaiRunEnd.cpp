@@ -174,7 +174,10 @@ bool ACC_CReibaiRunEnd::PopSnapshot(int32_t inputCount, bool hostUndo) {
   orientation = s->orientation;
   outletCounter = s->outletCounter;
   sizesRead = 1;
-  if (runEndBranch) runEndBranch->reversed = orientation;
+  if (runEndBranch) {
+    runEndBranch->reversed = orientation;
+    if (!runEndBranch->IsKit()) runEndBranch->spanPortSelector = outletCounter + 1;
+  }
   built = 0;
   // The bar and the settings go back to the sizes before the pick.
   if (bar) bar->TakeMemberSizes(static_cast<uint8_t>(pipeMode), gas, liquid);
@@ -205,6 +208,13 @@ uint8_t ACC_CReibaiRunEnd::FlipOrientation() {
 uint8_t ACC_CReibaiRunEnd::NextOutlet() {
   if (!runEndBranch) return 0;
   ++outletCounter;
+  if (!runEndBranch->IsKit()) {
+    // A tee goes between its branch and its run end straight on: the branch on the far side
+    // would take the run back across the pipe.
+    runEndBranch->spanPortSelector = outletCounter + 1;
+    runEndBranch->outletLocked = 1;
+    return acmdReibRunEndBranch(this, nullptr);
+  }
   // Only the branch outlets take the new sizes: the counter goes from one to the other.
   runEndBranch->outlet = runEndBranch->outlet == 0 ? 1 : 0;
   runEndBranch->outletLocked = 1;

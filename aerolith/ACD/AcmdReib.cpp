@@ -72,6 +72,20 @@ void acmdReibaiWorkReset(tagACD_ReibaiWork* w, bool keepTaps) {
   }
 }
 
+int acmdReibBendKind(tagACD_ReibaiWork* w, int setting, bool singlePoint) {
+  if (setting < 0 || setting > 2) setting = 0;
+  if (setting != w->bendMode) w->bendCycle = 0;
+  w->bendMode = static_cast<uint8_t>(setting);
+  int kind = setting;
+  if (setting == 2) kind = (w->bendCycle + 2) % 3;
+  else if (w->bendCycle == 1) kind = setting == 0 ? 1 : 0;
+  return singlePoint && kind != 2 ? 0 : kind;
+}
+
+void acmdReibNextBend(tagACD_ReibaiWork* w) {
+  w->bendCycle = static_cast<uint8_t>((w->bendCycle + 1) % (w->bendMode == 2 ? 3 : 2));
+}
+
 void acmdReibaiWorkCreate(tagACD_ReibaiWork* w) {
   w->lines = new std::vector<B_CFormVctPt>;
   w->routePts = new B_CFormVctPt;

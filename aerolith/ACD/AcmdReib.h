@@ -114,7 +114,16 @@ struct tagACD_ReibaiWork {
   int16_t savedHitKind = 0;                     // its kind; 0: none (the next pick is queried)
   B_FigNode* targetNode = nullptr;              // with `targetGiven` the hit query runs on this
   int32_t targetGiven = 0;                      // member instead of the figure under the pick
+  uint8_t bendMode = 0;                         // the bar's return-bend choice last seen
+  uint8_t bendCycle = 0;                        // turns of the pattern key since that choice
 };
+// The rise or drop leg a run's next point gets (0 straight, 1 at 45 degrees, 2 any), from the
+// bar's return-bend choice and the pattern key's turns: a choice other than the one last seen
+// starts the turns again; with "任意" (2) the turns go 2, 0, 1; with the other two one turn takes
+// the other of them. A run of its start alone takes the straight leg unless the leg is 2.
+int acmdReibBendKind(tagACD_ReibaiWork* w, int setting, bool singlePoint);
+// The pattern key's turn of the bend: after 1, or after 2 with "任意", it comes back to 0.
+void acmdReibNextBend(tagACD_ReibaiWork* w);
 // A temporary mark of a point in a drawing: a small cross, 2 mm on paper at the scale of the
 // drawing's sheet. The display's handle, 0 when nothing could be shown.
 intptr_t aclDspTempPoi(int16_t zid, double x, double y);

@@ -36,6 +36,7 @@
 #include "ventui.h"
 #include "zfg_reibai.h"
 #include "zco_compdisp.h"
+#include "zlm_trans3d.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdReib");
 ACMD_STEP_SOURCE(reibai);
@@ -550,6 +551,15 @@ int32_t startPick(tagBCD_WIZD_Save* rec) {
   return ACD_PT_FIRST;
 }
 
+// The outlet a run leaves a branch fitting by: a tee at a change of sizes whose pattern key chose
+// its run end (an even port selector) leaves straight on through that end; otherwise the outlet
+// tracked.
+tagRVCT3 leavingOutlet(const ACC_CReibaiBunki& t, const tagRVCT3& tracked) {
+  if (t.IsKit() || !t.spanGiven || t.spanPortSelector % 2 != 0) return tracked;
+  const tagRVCT3 p = t.spanPort;
+  return p.e.Sub(p.s).Length() > kTol ? p : tracked;
+}
+
 // Adds a point the user gave at the run's end. The run leaves a tap along the tap's axis: a
 // point off the axis in front of the tap gets a corner on the axis first. A point at another
 // level than the run's end (the bar's level changed) gets a rise or drop leg at the end first:
@@ -560,6 +570,7 @@ void addPoint(tagRPT3 p) {
     // The run leaves the take-out from the outlet nearest its next point.
     tagRVCT3 o{};
     s_takeOut->Track(p, &o, 0);
+    o = leavingOutlet(*s_takeOut, o);
     s_run.routePts->SetPt(0, o.e);
     s_run.startPick = o.e;
     const tagRPT3 d = o.e.Sub(o.s);
@@ -590,8 +601,8 @@ void addPoint(tagRPT3 p) {
   if (n && lfigCmpr1D(p.z, s_run.routePts->GetPt(n - 1).z) != 0) {
     // The leg to the new level, straight or at 45 degrees by the bar's return bend; the point
     // the user gave is the run's fixed end.
-    acmdReibAddRunPoint(s_run.routePts, s_run.ptFlags, p, 0, nullptr, s_bar && s_bar->returnBend == 1 ? 1 : 0, 1,
-                        nullptr);
+    acmdReibAddRunPoint(s_run.routePts, s_run.ptFlags, p, 0, nullptr,
+                        acmdReibBendKind(&s_run, s_bar ? s_bar->returnBend : 0, n == 1), 1, nullptr);
     (*s_run.ptFlags)[s_run.ptFlags->GetSize() - 1] = 1;
     return;
   }
@@ -774,6 +785,27 @@ bool turnOntoPipeOtherWay() {
   return true;
 }
 
+// The end of an outlet turned about the pipe's axis (through the outlet's start) until it lies on
+// the line from the outlet's start toward a point: a branch pointing at that point.
+tagRPT3 turnAboutAxis(const tagRVCT3& outlet, const tagRPT3& toward, const tagRVCT3& axis) {
+  tagRPT3 d = outlet.e.Sub(outlet.s), a = axis.e.Sub(axis.s);
+  const double al = a.Length();
+  if (al < kTol) return outlet.e;
+  a = {a.x / al, a.y / al, a.z / al};
+  // The angle between the outlet and the way to the point, seen along the axis.
+  const tagRPT3 w = toward.Sub(outlet.s);
+  const double dAlong = d.x * a.x + d.y * a.y + d.z * a.z, wAlong = w.x * a.x + w.y * a.y + w.z * a.z;
+  const tagRPT3 dp{d.x - a.x * dAlong, d.y - a.y * dAlong, d.z - a.z * dAlong};
+  const tagRPT3 wp{w.x - a.x * wAlong, w.y - a.y * wAlong, w.z - a.z * wAlong};
+  const tagRPT3 c{dp.y * wp.z - dp.z * wp.y, dp.z * wp.x - dp.x * wp.z, dp.x * wp.y - dp.y * wp.x};
+  const double ang = std::atan2(c.x * a.x + c.y * a.y + c.z * a.z, dp.x * wp.x + dp.y * wp.y + dp.z * wp.z);
+  ZLM_Trans3d turn;
+  const tagRPT3 tip = outlet.s.Add(a);
+  tagRPT3 out = outlet.e;
+  if (turn.SetTurn(ang * 180.0 / M_PI, &outlet.s, &tip) != 0 || turn.TransPt(&outlet.e, &out) != 0) return outlet.e;
+  return out;
+}
+
 // A pick on the body of a refrigerant pipe ends the run there on a branch: the take-out stands
 // at the foot of the run's end on the pipe when the pick lies within the snap distance of it,
 // else at the pick; the run turns square onto the pipe, goes down or up to the pipe's level and
@@ -830,7 +862,16 @@ int endOnBody(const EngineRun& r, B_FigNode* pipe, const tagRPT3& at, bool footS
   if (reach < dl - kTol && lfigCmpr1D(e.z, o.e.z) == 0) return 0;
   const tagRPT3 sq{o.s.x + u.x * reach, o.s.y + u.y * reach, e.z};
   r.extend(sq, 0);
-  if (lfigCmpr1D(e.z, o.e.z) != 0) r.extend({sq.x, sq.y, o.e.z}, 0);
+  if (!takeOut->IsKit() && !dropGenerated && std::fabs(e.z - o.s.z) > dl + kTol) {
+    // A tee under (or over) a run at another level turns its branch toward the run: the run
+    // comes in at its level over the tee and goes straight down (or up) into the branch.
+    const tagRPT3 over{o.s.x, o.s.y, e.z};
+    r.extend(over, 0);
+    takeOut->SetTeeEnd(turnAboutAxis(o, over, seg));
+    takeOut->Track(e, &o, 1);
+  } else if (lfigCmpr1D(e.z, o.e.z) != 0) {
+    r.extend({sq.x, sq.y, o.e.z}, 0);
+  }
   r.extend(o.e, 0);
   if (square) squareNextToBranch(r, takeOut->IsKit() ? 0 : 1);
   w.connectPt = {takeOut->position.x, takeOut->position.y, o.e.z};
@@ -1055,6 +1096,11 @@ int32_t branchAtSizeChange(const tagRPT3& p) {
     return ACD_PT_DONE;
   }
   s_takeOutAtEnd = true;
+  // The fitting stands on the run's last stretch: a tee's pattern key chooses between its branch
+  // (odd selectors, the first) and its run end straight on.
+  s_takeOut->span = tagRVCT3{b, e};
+  s_takeOut->spanGiven = 1;
+  s_takeOut->spanPortSelector = 1;
   // The branch is pending at the running end, in the sizes the run goes on with.
   s_runEnd->Reset(false);
   s_runEnd->runEndBranch = s_takeOut.get();
@@ -1095,6 +1141,7 @@ bool sizeBranchPreview(const tagRPT3& p, BGB_CSheet* sheet, BGB_CZum* zum, B_CLi
   takeOut->reversed = s_runEnd->SizesGrewTo(nowGas, nowLiquid, mode) ? 1 : 0;
   takeOut->branchGas = newGas;
   takeOut->branchLiquid = newLiquid;
+  takeOut->spanPortSelector = 1;   // the branch, as the point will lay it
   if (!takeOut->SetSegment(tagRVCT3{b, e}, gas, liquid, s_runEnd->pipeMode, sheet)) return false;
   addPipes(s_run.routePts, gas, liquid, sheet, zum, list);
   // The run from the outlet as the point would lay it: the run's state is swapped for a run
@@ -1136,8 +1183,15 @@ bool turnSizeBranch(uint32_t ev) {
   if (!s_takeOutAtEnd || !s_takeOut || !s_runEnd || s_runEnd->runEndBranch != s_takeOut.get() || !s_run.routePts ||
       s_run.routePts->GetNum() != s_runEnd->lastBuildPoints)
     return false;
-  if (ev == 0x90001) s_runEnd->FlipOrientation();
-  else s_runEnd->NextOutlet();
+  if (ev == 0x90001) {
+    s_runEnd->FlipOrientation();
+  } else {
+    // The pattern key also turns the bend the run's next level leg takes, counted from the
+    // bar's choice as it stands.
+    acmdReibBendKind(&s_run, s_bar ? s_bar->returnBend : 0, false);
+    acmdReibNextBend(&s_run);
+    s_runEnd->NextOutlet();
+  }
   return true;
 }
 
@@ -1244,6 +1298,7 @@ uint8_t acmdReibRunEndBranch(ACC_CReibaiRunEnd* runEnd, tagRPT3* endOut) {
   if (!runEnd || !runEnd->runEndBranch || runEnd->runEndBranch != s_takeOut.get() || !s_run.routePts) return 0;
   tagRVCT3 o{};
   if (s_takeOut->Track(runEnd->lastBuildEnd, &o, 1) != 0) return 0;
+  o = leavingOutlet(*s_takeOut, o);
   s_run.routePts->SetNum(0);
   s_run.ptFlags->RemoveAll();
   extendEnd(o.e, 1);

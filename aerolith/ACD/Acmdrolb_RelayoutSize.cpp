@@ -14,6 +14,7 @@
 #include "AcmdRootMember.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
+#include "zlm_vectunit.h"
 
 namespace {
 
@@ -199,11 +200,10 @@ int acmdRoutePlanCrossingSide(tagRVCT3 a, tagRVCT3 b, B_CXptArr* out) {
   form.XPt(other, xs, 0, 1);
   if (xs->GetNum() != 1) return 0;
   const tagRPT x = (*xs)[0];
-  tagRVCT3 dirB{{b.s.x, b.s.y, 0}, {b.e.x, b.e.y, 0}};
-  tagRVCT3 toX{{b.s.x, b.s.y, 0}, {x.x, x.y, 0}};
-  tagRPT3 u1, u2;
-  zlm3dVctToPosVctUnit(&dirB, &u1);
-  zlm3dVctToPosVctUnit(&toX, &u2);
-  const tagRPT p1{u1.x, u1.y}, p2{u2.x, u2.y};
-  return lchkposPtPt(&p1, &p2) ? 1 : 2;
+  const tagRLINE dirB{{b.s.x, b.s.y}, {b.e.x, b.e.y}};
+  const tagRLINE toX{{b.s.x, b.s.y}, x};
+  tagRPT u1, u2;
+  zlmVctToPosVctUnit(&dirB, &u1);
+  zlmVctToPosVctUnit(&toX, &u2);
+  return lchkposPtPt(&u1, &u2) ? 1 : 2;
 }

@@ -69,6 +69,9 @@ class ZFG_CBziDispose : public ZFG_CBziDrawBase {
   // no such point).
   tagRPT3 GetPt(int i) const;
   int GetPtNum() const { return static_cast<int>(m_prepared.size()); }
+  // Run vector i of the outline last prepared: from the part's origin (its first point) to its
+  // end i + 1 (a tee's run ends are its ends 0 and 1). 1 given, 0 when it has no such end.
+  int GetVect(int i, tagRVCT3* out) const;
   // End i of the part last made (its port i, in port order); the origin when no part was made or
   // it has no such end.
   tagRPT3 Pt(int i) const;

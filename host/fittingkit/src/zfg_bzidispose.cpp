@@ -64,6 +64,12 @@ tagRPT3 ZFG_CBziDispose::GetPt(int i) const {
   return i >= 0 && i < GetPtNum() ? m_prepared[static_cast<size_t>(i)] : tagRPT3{};
 }
 
+int ZFG_CBziDispose::GetVect(int i, tagRVCT3* out) const {
+  if (i < 0 || i + 1 >= GetPtNum()) return 0;
+  if (out) *out = tagRVCT3{m_prepared[0], m_prepared[static_cast<size_t>(i) + 1]};
+  return 1;
+}
+
 tagRPT3 ZFG_CBziDispose::Pt(int i) const {
   if (!m_made || bfigIsAlive(m_made) != 1 || !m_made->data || i < 0) return tagRPT3{};
   const auto& ports = m_made->data->ports;

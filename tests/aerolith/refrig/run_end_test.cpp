@@ -136,11 +136,20 @@ TEST_F(RunEnd, TheKeysTurnThePendingBranchAndCountItsOutlets) {
   runEnd.FlipOrientation();
   EXPECT_EQ(runEnd.orientation, 0);
   EXPECT_EQ(branch.reversed, 0);
+  // A tee goes between its branch (odd port selectors) and its run end straight on (even); its
+  // tracked outlet stays. A kit goes between its two branch outlets.
   for (int k = 1; k <= 5; ++k) {
     runEnd.NextOutlet();
     EXPECT_EQ(runEnd.outletCounter, k);
+    EXPECT_EQ(branch.spanPortSelector, k + 1);
+    EXPECT_EQ(branch.outlet, 0);
+  }
+  branch.kitOnly = 1;
+  for (int k = 1; k <= 3; ++k) {
+    runEnd.NextOutlet();
     EXPECT_EQ(branch.outlet, k % 2);
   }
+  branch.kitOnly = 0;
   // A reset that keeps the branch turns it back; a full one forgets it.
   runEnd.FlipOrientation();
   runEnd.Reset(false);
