@@ -135,6 +135,11 @@ struct tagACD_BziSounyuWork {
   // figure, its end, the member's own end, and the mark of a joint to another sheet).
   int32_t setugoCount = 0;
   std::vector<ZBA_ConnEntry> setugoTable;
+  // The sizes of the picked member's ends as the insertion takes them (the sheet's size where
+  // the size does not follow the member): its end records, 24-byte pipe entries (ZBA_PipeEnd) or
+  // 32-byte duct entries (ZBA_DuctEnd), `sizeCount` of them.
+  int32_t sizeCount = 0;
+  std::vector<uint8_t> sizeTable;
   // The picked member's option byte (byte 137 of its route attributes; 0 without them or when
   // unset), which the outlines of the part engine are drawn with.
   uint8_t memberOpt = 0;

@@ -22,6 +22,7 @@
 #include "ACC_RecInit.h"
 #include "ACMDBATD.h"
 #include "ACD_BSOU.h"
+#include "ACD_DISD.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
@@ -462,9 +463,20 @@ double pairFlangeLength(B_FigNode* part, uint8_t node, double size);
 
 // The length of the selection's pair flange on the inserted part, in the part's bore.
 double flangeLength(B_FigNode* part) {
+  const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
   int16_t size = 0;
   uint8_t sign = 0;
-  const double bore = zfigBziGetKucSize(part, 0, &size, &sign, 0) == 1 ? size : acmdBziSounyuWork.pipeSize;
+  double bore = 0;
+  if (zfigBziGetKucSize(part, 0, &size, &sign, 0) == 1) {
+    bore = size;
+  } else if (w.memberKind == 0x2000 && w.sizeTable.size() >= sizeof(ZBA_PipeEnd)) {
+    // The part answers no bore: the first size the insertion took from the member.
+    ZBA_PipeEnd e;
+    std::memcpy(&e, w.sizeTable.data(), sizeof e);
+    bore = acdGetShortUnlessFlag(e);
+  } else {
+    bore = w.memberKind == 0x2000 ? w.pipeSize : w.sizeW;
+  }
   return pairFlangeLength(part, flangeNode(), bore);
 }
 
@@ -1222,6 +1234,31 @@ int acmdBziSounyuOpeningSize() {
 
 namespace {
 
+// The member's end records with the sizes the insertion takes: the sheet's where the size does
+// not follow the member.
+void takeSizeTable(B_FigNode* node) {
+  tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  int32_t count = 0;
+  const bool pipe = w.memberKind == 0x2000;
+  if (!acmdQueryAttrBytes(node, pipe ? BZA_PIPE_ENDS : BZA_DUCT_ENDS, &w.sizeTable, &count)) w.sizeTable.clear();
+  const size_t step = pipe ? sizeof(ZBA_PipeEnd) : sizeof(ZBA_DuctEnd);
+  w.sizeTable.resize(w.sizeTable.size() / step * step);
+  w.sizeCount = static_cast<int32_t>(w.sizeTable.size() / step);
+  for (size_t i = 0; i < w.sizeTable.size(); i += step) {
+    if (pipe) {
+      ZBA_PipeEnd e;
+      std::memcpy(&e, w.sizeTable.data() + i, sizeof e);
+      e.size = w.pipeSize;
+      std::memcpy(w.sizeTable.data() + i, &e, sizeof e);
+    } else {
+      ZBA_DuctEnd e;
+      std::memcpy(&e, w.sizeTable.data() + i, sizeof e);
+      e.size1 = w.sizeW;
+      e.size2 = w.sizeH;
+      std::memcpy(w.sizeTable.data() + i, &e, sizeof e);
+    }
+  }
+}
 
 void takeLabelSize();
 
@@ -1304,6 +1341,7 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
   // The member's joints, which the end matching walks along the run.
   w.setugoTable = acmdQueryAttrList<ZBA_ConnEntry>(node, BZA_CONNECT);
   w.setugoCount = static_cast<int32_t>(w.setugoTable.size());
+  takeSizeTable(node);
   ZBA_Route route{};
   w.memberOpt = acmdQueryAttr(node, BZA_ROUTE, &route) && route.option != 255 ? route.option : 0;
   w.insStart = onAxis(w.pickPt);
