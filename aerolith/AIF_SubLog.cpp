@@ -2,6 +2,8 @@
 // as a list, and their export to CSV.
 #include "AIF_SubLog.h"
 
+#include "bgb_colorlayer.h"
+
 #include "framekit.h"
 #include "mfc/afxfile.h"
 #include "bfiledlg.h"
@@ -83,8 +85,7 @@ BOOL AIF_CSubsetLogDlg::OnInitDialog() {
 
 void AIF_CSubsetLogDlg::OnButtonCsv() {
   B_CFileDialog dlg(FALSE, ".csv", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "*.csv|*.csv||", this, 0);
-  const char* userDir = BGB_sCSys.pathData.GetDir_UserData();
-  dlg.SetInitialDir(*userDir ? userDir : BGB_sCSys.pathData.GetDir_CommonData_CurrentEquip());
+  dlg.SetInitialDir(BGB_CSys_UserSet::GetDefDirectory(0));
   if (dlg.DoModal() != IDOK) return;
   CStdioFile file;
   if (!file.Open(dlg.GetPathName(), CFile::modeCreate | CFile::modeWrite | CFile::shareDenyWrite | CFile::typeText)) {

@@ -32,6 +32,16 @@ int acmdBEditDeleteStep(tagBCD_IF_Item* item);
 // Its pick check: members (kinds 1280 and 1536) and components of the two product kinds; 0
 // accepts, 0x8300000 refuses.
 int acmdBEditDeletePickCheck(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// What the deletion's pick check found, for the pass (the work area at the end of the step's
+// record): the picked member or component; the straight of the same code that continues a
+// straight picked at its end, with the picked end at that joint and the partner's far end (null
+// and -1 when there is none).
+struct tagACD_BEditDeleteWork {
+  B_FigNode* pickFig = nullptr;
+  B_FigNode* partnerFig = nullptr;
+  int32_t pickEnd = -1;
+  int32_t partnerEnd = -1;
+};
 // Selection conditions of the deletion pick: members of both products and components.
 int acmdSelCondMemberText(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // Takes one member out of its run and closes the gap with the host's deletion analysis: the
@@ -125,6 +135,11 @@ struct tagACD_BziSounyuWork {
   // figure, its end, the member's own end, and the mark of a joint to another sheet).
   int32_t setugoCount = 0;
   std::vector<ZBA_ConnEntry> setugoTable;
+  // The sizes of the picked member's ends as the insertion takes them (the sheet's size where
+  // the size does not follow the member): its end records, 24-byte pipe entries (ZBA_PipeEnd) or
+  // 32-byte duct entries (ZBA_DuctEnd), `sizeCount` of them.
+  int32_t sizeCount = 0;
+  std::vector<uint8_t> sizeTable;
   // The picked member's option byte (byte 137 of its route attributes; 0 without them or when
   // unset), which the outlines of the part engine are drawn with.
   uint8_t memberOpt = 0;
@@ -222,17 +237,30 @@ extern tagACD_BziSounyuWork acmdBziSounyuWork;
 // The change notice the insertion sends to the members it changes (the host's change bracket of
 // figure message 0x52795, zfg_dispctl.h): its kind, -1 in `index`.
 using tagACD_BziInsNotice = tagZFG_DisplayControl;
-// Where the pair flanges of an inserted part go: its joints in order (`jointOrder`: port numbers,
-// the port the end matching chose, `lastIndex`, first), the ports that get a pair flange
-// (`pairTaps`: its open ports, then those joined to a plain straight, which gives way to the
+// The joint finishing of an inserted part: its joints in order (`jointOrder`: port numbers, the
+// port the end matching chose, `lastIndex`, first), the ports that get a pair flange
+// (`pairTaps`: its open ports, then those joined to plain straights, which give way to the
 // flange; a port joined to a flanged member, a fitting or a component gets none), and
 // `flangeFlag`: 0 none, 1 at the ports listed, 2 at every open port (a part of another figure
-// kind than the members, whose joints are not walked).
+// kind than the members, or a plain or face-flanged part when no flanges are asked for, whose
+// joints are not walked). `flangeLen` is the length of the selection's pair flange on the part;
+// `flangeSeen` 1 once a flanged neighbour was met; a flanged straight standing off the part's
+// face (`stretch`, its end `stretchPt`) is brought onto it by `offset` after the walk.
 struct tagACD_BziJointFinish {
   std::vector<int16_t> jointOrder;
   std::vector<int16_t> pairTaps;
   int flangeFlag = 0;
+  int flangeSeen = 0;
+  double flangeLen = 0;
+  B_FigNode* stretch = nullptr;
+  int stretchPt = -1;
+  tagRPT3 offset{};
 };
+// Walks the joints of the placed part and makes room for its flanges: along each plain
+// neighbour's chain of straights in line, the pieces the flange covers are deleted and the
+// first one it does not cover comes back to the part's port (a chain no longer than the flange
+// goes as a whole and the straight beyond it comes instead); flanged neighbours are checked
+// (ventlib's flange check, or the welded-neck flange changed for a slip-on). Fills `plan`.
 void acmdBziSounyuJointPlan(B_FigNode* part, tagACD_BziJointFinish* plan);
 // 1 when the member is flanged: a pair flange, or a part whose ends are flanged.
 int acmdBziIsFlanged(B_FigNode* member);

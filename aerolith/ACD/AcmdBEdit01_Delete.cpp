@@ -33,6 +33,7 @@
 #include "syskit.h"
 #include "ventui.h"
 #include "zbzi.h"
+#include "zbo_bokigroup.h"
 #include "zfg_reibai.h"
 #include "zfg_sizechg.h"
 
@@ -57,13 +58,7 @@ struct StatusKeep {
   ~StatusKeep() { ZGB_sCSys.statusWord = kept; }
 };
 
-// What the pick check found, for the pass.
-struct DeleteWork {
-  B_FigNode* pickFig = nullptr;
-  B_FigNode* partnerFig = nullptr;
-  int32_t pickEnd = -1;
-  int32_t partnerEnd = -1;
-};
+using DeleteWork = tagACD_BEditDeleteWork;
 
 struct DeleteStepRecord {
   tagBCD_WIZD_Save host;
@@ -791,6 +786,8 @@ bool rejoinAcrossCanvases(B_FigNode* comp, std::vector<tagACD_BefDelCnctInfo>* n
   for (B_FigNode* c : canvases) deletePlainly(c, __LINE__);
   std::vector<B_FigNode*> members = {side[ref]};
   if (side[1 - ref]) members.push_back(side[1 - ref]);
+  // The annotations carried over keep groups of their own on the laid straight.
+  zboBziRenumGrpNo(members);
   const tagRPT line[2] = {far[ref], far[1 - ref]};
   layThroughAndHang(line, &members, carried);
   return true;
@@ -808,6 +805,9 @@ bool rejoinComponent(B_FigNode* comp, std::vector<tagACD_BefDelCnctInfo>* notes)
   for (B_FigNode* m : inl)
     if (isCanvas(m)) return false;
   acmdBEditNoteConnects(comp, notes);
+  // The annotations of the inline members after the first go to the laid straight in groups
+  // of their own.
+  zboBziRenumGrpNo(inl);
   std::vector<B_FigNode*> carried;
   for (size_t i = 1; i < inl.size(); ++i)
     for (B_FigNode* t : acmdBEditAnnotationsOf(inl[i])) carried.push_back(t);

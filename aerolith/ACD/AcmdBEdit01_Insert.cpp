@@ -15,17 +15,20 @@
 #include <string>
 #include <vector>
 
+#include "ACC_BziLink.h"
 #include "ACC_FigNode.h"
 #include "ACC_MainDataGuard.h"
 #include "zfg_keepattr.h"
 #include "ACC_RecInit.h"
 #include "ACMDBATD.h"
 #include "ACD_BSOU.h"
+#include "ACD_DISD.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
 #include "Acmdrolb.h"
 #include "acl_flange.h"
+#include "acl_flangecheck.h"
 #include "agb_sounyu.h"
 #include "bziattr.h"
 #include "brubbertext.h"
@@ -38,6 +41,7 @@
 #include "member_msgs.h"
 #include "partengine.h"
 #include "partindex.h"
+#include "partjoint.h"
 #include "propkit.h"
 #include "ventlib.h"
 #include "ventui.h"
@@ -46,6 +50,8 @@
 #include "zfg_bziregionset.h"
 #include "zfg_reibai.h"
 #include "zfg_slebsize.h"
+#include "zfg_radius.h"
+#include "zfg_setugo.h"
 #include "zlfig3d.h"
 
 tagACD_BziSounyuParm acmdBziSounyuParm;
@@ -357,36 +363,146 @@ void rebuildJoints(B_FigNode* n) {
   if (alive(n)) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
 }
 
-// ---- joint finishing: pair flanges ---------------------------------------------------------------
+// ---- joint finishing: room for the flanges and pair flanges -----------------------------------
 
+uint32_t kindWord(B_FigNode* n) { return n ? (n->kind & 0xFFFF) : 0; }
 bool hasFlange(B_FigNode* n) { return acmdBziIsFlanged(n) != 0; }
 
-// A flanged part gets a pair flange at every open end and at every end whose neighbour is a plain
-// straight: the straight is shortened by the flange (deleted when it is not longer) and the flange
-// joins the two. A fitting next to the part cannot give way, so the part stays joined to it with
-// no flange laid over it. Nothing in design mode, or when the part is smaller than the
-// selection's flange size.
+// The joint bytes of a figure's part (plain when it has no part code in the tables).
+tagZ_BziJointData jointBytes(B_FigNode* n) {
+  char code[16] = {};
+  Z_CBziSrch s;
+  if (alive(n) && zfigBziGetBziCode(n, code) == 1) s.GetBziSrchData(code);
+  return zbiGetJointData(s.Data());
+}
+bool plainClass(const tagZ_BziJointData& d) { return zbiJointIsPlain(d.jointClass); }
+
+// Pair flanges are made when the selection asks for them, at the part's size (the selection's
+// flange size 1 means every size, 65 means 65 and above) and not in design mode.
 bool takesPairFlanges() {
   const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
   if (w.code.bFlange == 0 || AGB_sCSys.GetSekkeiMode() != 0) return false;
   return !(w.pipeSize < w.code.bFlange && w.code.bFlange > 1);
 }
 
+// The straights in line with a neighbour of the part, from the joint outwards (the neighbour
+// first), the point where the last one ends and the figure joined to it there (null: none).
+struct StraightChain {
+  std::vector<B_FigNode*> pieces;
+  tagRPT3 farPt{};
+  B_FigNode* beyond = nullptr;
+};
+
+StraightChain straightChain(B_FigNode* part, B_FigNode* nb) {
+  StraightChain c;
+  int joinedEnd = -1;
+  const std::vector<ZFG_PortEntry> ports = accPortList(nb);
+  for (size_t i = 0; i < ports.size(); ++i)
+    if (ports[i].joinedId > 0 && static_cast<uint32_t>(ports[i].joinedId) == part->id) joinedEnd = static_cast<int>(i);
+  if (joinedEnd < 0 || joinedEnd > 1) return c;
+  tagACC_BziLinkInfo info;
+  accBziLinkInfoInit(&info);
+  if (bobjSend(nb, ZFG_MSG_LINK_INFO, &info) != 0) {
+    accBziLinkInfoFree(&info);
+    return c;
+  }
+  // The list runs from beyond end 0 to beyond end 1; the neighbour stands after the straight
+  // linked at its end 0.
+  std::vector<B_FigNode*> run(info.linked, info.linked + info.linkedCount);
+  size_t at = 0;
+  if (info.tapLinked[0]) {
+    const auto it = std::find(run.begin(), run.end(), info.tapLinked[0]);
+    at = it == run.end() ? 0 : static_cast<size_t>(it - run.begin()) + 1;
+  }
+  run.insert(run.begin() + static_cast<std::ptrdiff_t>(at), nb);
+  // Joined to the part at its end 0 the chain goes on beyond its end 1, and the other way round.
+  if (joinedEnd == 1) {
+    std::reverse(run.begin(), run.end());
+    at = run.size() - 1 - at;
+  }
+  for (size_t i = at; i < run.size() && run[i] != part; ++i) c.pieces.push_back(run[i]);
+  c.farPt = info.pt[joinedEnd == 0 ? 1 : 0];
+  accBziLinkInfoFree(&info);
+  // The figure joined to the last piece at the chain's far end.
+  B_FigNode* last = c.pieces.back();
+  for (const ZFG_PortEntry& q : accPortList(last)) {
+    if (q.joinedId <= 0 || dist(q.point, c.farPt) > kTol) continue;
+    B_FigNode* f = bfigNode(bfigGetNodeZum(last), static_cast<uint32_t>(q.joinedId));
+    if (alive(f) && std::find(c.pieces.begin(), c.pieces.end(), f) == c.pieces.end()) c.beyond = f;
+  }
+  return c;
+}
+
+// The end of a straight nearer to a point (0 or 1), and the 3-D length of the straight.
+int nearEnd(B_FigNode* n, const tagRPT3& p) {
+  Axis a;
+  if (!axisOf(n, &a)) return -1;
+  return dist(a.s, p) <= dist(a.e, p) ? 0 : 1;
+}
+double pieceLength(B_FigNode* n) {
+  Axis a;
+  return axisOf(n, &a) ? dist(a.s, a.e) : 0;
+}
+
+// The end `end` of a straight moved to `to`, its other end kept; joined again where it meets.
+void moveEnd(B_FigNode* n, int end, const tagRPT3& to) {
+  Axis a;
+  if (end < 0 || !axisOf(n, &a)) return;
+  if (end == 0) reshapeTo(n, to, a.e);
+  else reshapeTo(n, a.s, to);
+  rebuildJoints(n);
+}
+
+// The flange kind of the selection (JIS 10K when it names none).
+uint8_t flangeNode() {
+  const uint8_t node = acmdBziSounyuWork.code.cFlngNode;
+  return node ? node : 1;
+}
+
+double pairFlangeLength(B_FigNode* part, uint8_t node, double size);
+
+// The length of the selection's pair flange on the inserted part, in the part's bore.
+double flangeLength(B_FigNode* part) {
+  const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  int16_t size = 0;
+  uint8_t sign = 0;
+  double bore = 0;
+  if (zfigBziGetKucSize(part, 0, &size, &sign, 0) == 1) {
+    bore = size;
+  } else if (w.memberKind == 0x2000 && w.sizeTable.size() >= sizeof(ZBA_PipeEnd)) {
+    // The part answers no bore: the first size the insertion took from the member.
+    ZBA_PipeEnd e;
+    std::memcpy(&e, w.sizeTable.data(), sizeof e);
+    bore = acdGetShortUnlessFlag(e);
+  } else {
+    bore = w.memberKind == 0x2000 ? w.pipeSize : w.sizeW;
+  }
+  return pairFlangeLength(part, flangeNode(), bore);
+}
+
 void finishJoints(B_FigNode* part) {
-  if (!alive(part) || !takesPairFlanges()) return;
+  if (!alive(part)) return;
   tagACD_BziJointFinish plan;
   acmdBziSounyuJointPlan(part, &plan);
-  const uint8_t node = acmdBziSounyuWork.code.cFlngNode ? acmdBziSounyuWork.code.cFlngNode : 1;
-  if (plan.flangeFlag == 2) {
-    aclBziPairFlangCreateAll(part, node);
+  if (plan.flangeFlag == 0) return;
+  if (takesPairFlanges()) {
+    const uint8_t node = flangeNode();
+    if (plan.flangeFlag == 2) {
+      aclBziPairFlangCreateAll(part, node);
+      return;
+    }
+    const std::vector<ZFG_PortEntry> ports = accPortList(part);
+    for (int16_t tap : plan.pairTaps) {
+      if (tap < 0 || static_cast<size_t>(tap) >= ports.size()) continue;
+      const ZFG_PortEntry& p = ports[static_cast<size_t>(tap)];
+      B_FigNode* nb = p.joinedId > 0 ? bfigNode(bfigGetNodeZum(part), static_cast<uint32_t>(p.joinedId)) : nullptr;
+      acmdBziPairFlangeLay(part, tap, nb, p.point, p.size1, node);
+    }
     return;
   }
-  const std::vector<ZFG_PortEntry> ports = accPortList(part);
-  for (int16_t tap : plan.pairTaps) {
-    const ZFG_PortEntry& p = ports[static_cast<size_t>(tap)];
-    B_FigNode* nb = p.joinedId > 0 ? bfigNode(bfigGetNodeZum(part), static_cast<uint32_t>(p.joinedId)) : nullptr;
-    acmdBziPairFlangeLay(part, tap, nb, p.point, p.size1, node);
-  }
+  // No pair flanges: the part's sizes are corrected against what it is joined to.
+  std::vector<B_FigNode*> touched;
+  aclBziSizeHosei(part, &touched);
 }
 
 }  // namespace
@@ -396,33 +512,155 @@ void acmdBziSounyuJointPlan(B_FigNode* part, tagACD_BziJointFinish* plan) {
   *plan = tagACD_BziJointFinish{};
   if (!alive(part)) return;
   const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
-  const std::vector<ZFG_PortEntry> ports = accPortList(part);
-  BGB_CZum* zum = bfigGetNodeZum(part);
-  auto partner = [&](const ZFG_PortEntry& p) {
-    return p.joinedId > 0 ? bfigNode(zum, static_cast<uint32_t>(p.joinedId)) : nullptr;
-  };
-  if (bfigHandleID(part) != FIG_KIND_MEMBER) {
+  plan->flangeLen = flangeLength(part);
+  // A part of another figure kind than the members takes its flanges at every open port; so does
+  // a plain or a slip-on or welded-neck flanged part when the selection asks for no flanges.
+  const tagZ_BziJointData own = jointBytes(part);
+  const bool styled = own.jointStyle == BZI_JOINT_STYLE_SLIPON || own.jointStyle == BZI_JOINT_STYLE_WELDNECK;
+  if (bfigHandleID(part) != FIG_KIND_MEMBER || (w.code.bFlange == 0 && (plainClass(own) || styled))) {
     plan->flangeFlag = 2;
     return;
   }
+  std::vector<uint8_t> bytes;
+  int32_t count = 0;
+  std::vector<tagZ_FigAttrBzi_Setugo> joints;
+  if (acmdQueryAttrBytes(part, BZA_CONNECT, &bytes, &count))
+    for (size_t i = 0; i + sizeof(tagZ_FigAttrBzi_Setugo) <= bytes.size(); i += sizeof(tagZ_FigAttrBzi_Setugo)) {
+      tagZ_FigAttrBzi_Setugo e;
+      std::memcpy(&e, bytes.data() + i, sizeof e);
+      if (e.id > 0) joints.push_back(e);
+    }
+  if (joints.empty()) return;
+  // The open ports take a pair flange.
+  const std::vector<ZFG_PortEntry> ports = accPortList(part);
   for (size_t tap = 0; tap < ports.size(); ++tap) {
-    if (alive(partner(ports[tap]))) {
-      plan->jointOrder.push_back(static_cast<int16_t>(tap));
-    } else {
+    const bool joined = std::any_of(joints.begin(), joints.end(),
+                                    [&](const tagZ_FigAttrBzi_Setugo& e) { return e.ownEnd == static_cast<int16_t>(tap); });
+    if (!joined) {
       plan->pairTaps.push_back(static_cast<int16_t>(tap));
       plan->flangeFlag = 1;
     }
   }
-  const auto chosen = std::find(plan->jointOrder.begin(), plan->jointOrder.end(), static_cast<int16_t>(w.lastIndex));
-  if (w.lastIndex != -1 && chosen != plan->jointOrder.end()) std::rotate(plan->jointOrder.begin(), chosen, chosen + 1);
-  for (int16_t tap : plan->jointOrder) {
-    B_FigNode* nb = partner(ports[static_cast<size_t>(tap)]);
-    if (!alive(nb) || bfigHandleID(nb) == FIG_KIND_COMPONENT) continue;
-    if (hasFlange(nb)) continue;   // a flanged neighbour meets the part's flange with its own
-    // A fitting cannot give way: the part stays joined to it with no flange laid over it.
-    if (bobjSend(nb, ZFG_MSG_IS_STRAIGHT, nullptr) != 1) continue;
-    plan->pairTaps.push_back(tap);
+  // The joints in order, the one at the port the end matching chose first.
+  std::vector<size_t> order;
+  for (size_t j = 0; j < joints.size(); ++j) order.push_back(j);
+  const auto chosen = std::find_if(order.begin(), order.end(), [&](size_t j) { return joints[j].ownEnd == w.lastIndex; });
+  if (w.lastIndex != -1 && chosen != order.end()) std::rotate(order.begin(), chosen, chosen + 1);
+  for (size_t j : order) plan->jointOrder.push_back(joints[j].ownEnd);
+  BGB_CZum* zum = w.pickSheet ? w.pickSheet->zum : bfigGetNodeZum(part);
+  auto addTap = [&](int16_t tap) {
+    if (std::find(plan->pairTaps.begin(), plan->pairTaps.end(), tap) == plan->pairTaps.end()) plan->pairTaps.push_back(tap);
     plan->flangeFlag = 1;
+  };
+  int lastCheck = 0;
+  for (size_t k = 0; k < order.size(); ++k) {
+    const tagZ_FigAttrBzi_Setugo& e = joints[order[k]];
+    const int16_t tap = e.ownEnd;
+    if (tap < 0 || static_cast<size_t>(tap) >= ports.size()) continue;
+    const tagRPT3 portPt = ports[static_cast<size_t>(tap)].point;
+    B_FigNode* nb = bfigNode(zum, static_cast<uint32_t>(e.id));
+    if (!alive(nb) || kindWord(nb) == FIG_KIND_COMPONENT) continue;
+    const tagZ_BziJointData his = jointBytes(nb);
+    if (!plainClass(his)) {
+      // A flanged neighbour meets the part with its own flange: its face is checked (a slip-on
+      // face), or a welded-neck flange is changed for a slip-on; a pair flange standing at the
+      // part's port takes none of its own.
+      plan->flangeSeen = 1;
+      if (his.jointStyle == BZI_JOINT_STYLE_SLIPON) {
+        int flag = 0;
+        lastCheck = aclFlangCheck(part, tap, e.hisEnd, nb, &plan->offset, &flag, 0);
+        // A straight that stands off the part's face is brought onto it after the loop.
+        if (lastCheck && bobjSend(nb, ZFG_MSG_IS_STRAIGHT, nullptr) == 1) {
+          plan->stretch = nb;
+          plan->stretchPt = nearEnd(nb, portPt);
+        }
+      } else if (his.jointStyle == BZI_JOINT_STYLE_WELDNECK) {
+        lastCheck = aclChangeFlangWtoS(part, tap, e.hisEnd, nb, &plan->offset, nullptr);
+      } else if (acmdBziIsPairType(Z_CBzi(nb, 0))) {
+        Z_CBziComn nbc(nb);
+        if (nbc.GetConnectNum() > 0 && nbc.GetConnectTap(0) >= 0 && nbc.GetConnectNode(0) == part) addTap(tap);
+      }
+      continue;
+    }
+    // A plain neighbour: the straights in line from the joint give way to the flange. The ones
+    // the flange covers go and the first one it does not cover comes back to the part's port (the
+    // pair flange then cuts it back by its length).
+    const StraightChain chain = straightChain(part, nb);
+    if (chain.pieces.empty()) {
+      // A fitting cannot give way: the part stays joined to it with no flange laid over it.
+      continue;
+    }
+    double walked = 0;
+    size_t found = chain.pieces.size();
+    for (size_t i = 0; i < chain.pieces.size(); ++i) {
+      walked += pieceLength(chain.pieces[i]);
+      if (walked > plan->flangeLen + kTol) {
+        found = i;
+        break;
+      }
+    }
+    if (found < chain.pieces.size()) {
+      B_FigNode* stretch = chain.pieces[found];
+      for (size_t i = 0; i < found; ++i) bobjDelete(chain.pieces[i], 0);
+      addTap(tap);
+      if (found > 0) {
+        moveEnd(stretch, nearEnd(stretch, portPt), portPt);
+        rebuildJoints(part);
+      }
+      continue;
+    }
+    // The whole chain is no longer than the flange: it goes, and the flange is fitted against the
+    // straight beyond it, which comes back to the part's port. With nothing beyond, or a flanged
+    // member met already, the flange goes at the joint and takes the chain's place. A fitting or
+    // equipment beyond cannot come: the flange takes the chain's place when the chain is as long
+    // as the flange; a shorter chain stays and the part takes no flange there (laid, the flange
+    // would stand into what lies beyond).
+    B_FigNode* x = chain.beyond;
+    if (!alive(x) || plan->flangeSeen != 0) {
+      addTap(tap);
+      continue;
+    }
+    if (bobjSend(x, ZFG_MSG_IS_STRAIGHT, nullptr) != 1) {
+      if (walked >= plan->flangeLen - kTol) addTap(tap);
+      continue;
+    }
+    const tagZ_BziJointData xr = jointBytes(x);
+    const tagRPT3 farPt = chain.farPt;
+    for (B_FigNode* piece : chain.pieces) bobjDelete(piece, 0);
+    const int xEnd = nearEnd(x, portPt);
+    if (kindWord(x) != FIG_KIND_MEMBER || plainClass(xr)) {
+      addTap(tap);
+      moveEnd(x, xEnd, portPt);
+      rebuildJoints(part);
+      continue;
+    }
+    // A flanged straight beyond meets the part's own flange: its face is checked, or its
+    // welded-neck flange changed for a slip-on, and it comes onto the part's port.
+    tagRPT3 off{};
+    int r = 0;
+    if (xr.jointStyle == BZI_JOINT_STYLE_WELDNECK) {
+      const tagRPT3 given = sub(farPt, portPt);
+      r = aclChangeFlangWtoS(part, tap, xEnd, x, &off, &given);
+    } else {
+      int flag = 0;
+      r = aclFlangCheck(part, tap, 5, x, &off, &flag, 1);
+    }
+    if (r) {
+      plan->flangeSeen = 1;
+      plan->offset = off;
+      lastCheck = r;
+    }
+    moveEnd(x, xEnd, portPt);
+    rebuildJoints(part);
+  }
+  // A straight that stands off a flanged face after the checks is brought onto it.
+  if (lastCheck && alive(plan->stretch) && plan->stretchPt >= 0) {
+    Axis a;
+    if (axisOf(plan->stretch, &a)) {
+      const tagRPT3 from = plan->stretchPt == 0 ? a.s : a.e;
+      moveEnd(plan->stretch, plan->stretchPt, add(from, plan->offset));
+      rebuildJoints(part);
+    }
   }
 }
 
@@ -996,6 +1234,31 @@ int acmdBziSounyuOpeningSize() {
 
 namespace {
 
+// The member's end records with the sizes the insertion takes: the sheet's where the size does
+// not follow the member.
+void takeSizeTable(B_FigNode* node) {
+  tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  int32_t count = 0;
+  const bool pipe = w.memberKind == 0x2000;
+  if (!acmdQueryAttrBytes(node, pipe ? BZA_PIPE_ENDS : BZA_DUCT_ENDS, &w.sizeTable, &count)) w.sizeTable.clear();
+  const size_t step = pipe ? sizeof(ZBA_PipeEnd) : sizeof(ZBA_DuctEnd);
+  w.sizeTable.resize(w.sizeTable.size() / step * step);
+  w.sizeCount = static_cast<int32_t>(w.sizeTable.size() / step);
+  for (size_t i = 0; i < w.sizeTable.size(); i += step) {
+    if (pipe) {
+      ZBA_PipeEnd e;
+      std::memcpy(&e, w.sizeTable.data() + i, sizeof e);
+      e.size = w.pipeSize;
+      std::memcpy(w.sizeTable.data() + i, &e, sizeof e);
+    } else {
+      ZBA_DuctEnd e;
+      std::memcpy(&e, w.sizeTable.data() + i, sizeof e);
+      e.size1 = w.sizeW;
+      e.size2 = w.sizeH;
+      std::memcpy(w.sizeTable.data() + i, &e, sizeof e);
+    }
+  }
+}
 
 void takeLabelSize();
 
@@ -1078,6 +1341,7 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
   // The member's joints, which the end matching walks along the run.
   w.setugoTable = acmdQueryAttrList<ZBA_ConnEntry>(node, BZA_CONNECT);
   w.setugoCount = static_cast<int32_t>(w.setugoTable.size());
+  takeSizeTable(node);
   ZBA_Route route{};
   w.memberOpt = acmdQueryAttr(node, BZA_ROUTE, &route) && route.option != 255 ? route.option : 0;
   w.insStart = onAxis(w.pickPt);

@@ -301,7 +301,7 @@ bool acmdSubsetWriteLibraryEntry(ACD_CCompBase* rec, ZSA_CSiyoAttr* attrs) {
   const std::time_t now = std::time(nullptr);
   std::tm t{};
   localtime_r(&now, &t);
-  log.m_dtImport = ZSDB_DateTime::FromParts(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
+  log.m_dtImport = COleDateTime::FromParts(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
   if (!ZSDB_CSubsetLogTable::AppendRec(dbPath.c_str(), log)) ACMD_ERR(__LINE__);
   // Design data is kept for the plan view of a part only.
   if (rec->partCode.GetLength() >= 2 && rec->partCode.str()[1] == '0') {

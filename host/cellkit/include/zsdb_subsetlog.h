@@ -7,14 +7,16 @@
 
 #include "mfc/afxstr.h"
 
-// A Jet date and time.
-struct ZSDB_DateTime {
+// A Jet date and time (the log row's import date-time, as the library dialogs show it).
+struct COleDateTime {
   double m_dt = 0;
   // strftime-like: %Y %m %d %H %M %S and %%; other characters as they stand.
   CString Format(const char* format) const;
   // The date of a civil date and time (no range check beyond the calendar's).
-  static ZSDB_DateTime FromParts(int year, int month, int day, int hour, int minute, int second);
+  static COleDateTime FromParts(int year, int month, int day, int hour, int minute, int second);
 };
+// The library import's and the exchange's name of the same date-time.
+using ZSDB_DateTime = COleDateTime;
 
 struct ZSDB_SubsetLogRec {
   CString m_strPartCode;     // "部品コード"
@@ -25,7 +27,7 @@ struct ZSDB_SubsetLogRec {
   CString m_strSho;          // "小分類"
   CString m_strSrcLib;       // "元ライブラリコード"
   CString m_strContent;      // "内容"
-  ZSDB_DateTime m_dtImport;  // "取込み日時"
+  COleDateTime m_dtImport;  // "取込み日時"
 };
 
 class ZSDB_CSubsetLog {

@@ -44,7 +44,7 @@ CString* textMember(ZSDB_SubsetLogRec& r, int i) {
 
 }  // namespace
 
-CString ZSDB_DateTime::Format(const char* format) const {
+CString COleDateTime::Format(const char* format) const {
   // Whole seconds, rounded; a Jet date below 0 counts its fraction forward from the day too.
   const long long total = std::llround(m_dt * 86400.0);
   long long days = total / 86400, secs = total % 86400;
@@ -79,8 +79,8 @@ CString ZSDB_DateTime::Format(const char* format) const {
   return CString(out.c_str());
 }
 
-ZSDB_DateTime ZSDB_DateTime::FromParts(int year, int month, int day, int hour, int minute, int second) {
-  ZSDB_DateTime t;
+COleDateTime COleDateTime::FromParts(int year, int month, int day, int hour, int minute, int second) {
+  COleDateTime t;
   const long long days = daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) - kJetEpoch;
   t.m_dt = static_cast<double>(days) + (hour * 3600 + minute * 60 + second) / 86400.0;
   return t;

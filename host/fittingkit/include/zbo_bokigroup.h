@@ -30,3 +30,10 @@ int zboBokiGetGroup(B_FigNode* member, ZBO_CBokiGroupArray* out);
 // the annotation's group byte mapped to the leader. The map is emptied first; answers its count.
 using ZBO_CBokiLeadMap = CMap<uint8_t, uint8_t, B_FigNode*, B_FigNode*>;
 int zboBokiLeadGetGroup(B_FigNode* member, ZBO_CBokiLeadMap* out);
+
+// The annotation groups of members whose annotations are about to be gathered on the first of
+// them (a run laid through, or a member removed and its neighbours joined): each group of a later
+// member whose number an earlier member's group already has is given the lowest number (from 1)
+// that no member of the list uses, so that the groups stay apart once they hang on one member.
+// Dead and null members are passed over. Answers the number of annotations renumbered.
+int zboBziRenumGrpNo(const std::vector<B_FigNode*>& members);

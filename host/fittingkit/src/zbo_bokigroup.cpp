@@ -60,3 +60,52 @@ int zboBokiLeadGetGroup(B_FigNode* member, ZBO_CBokiLeadMap* out) {
   }
   return static_cast<int>(out->GetCount());
 }
+
+int zboBziRenumGrpNo(const std::vector<B_FigNode*>& members) {
+  bool used[256] = {};
+  std::vector<std::vector<B_FigNode*>> texts;
+  for (B_FigNode* m : members) {
+    texts.emplace_back();
+    if (!m || bfigIsAlive(m) != 1) continue;
+    texts.back() = annotationsOf(m);
+    for (B_FigNode* t : texts.back()) {
+      ZBO_BokiRec r{};
+      if (zboBokiRecord(t, &r)) used[r.group] = true;
+    }
+  }
+  bool taken[256] = {};
+  int renumbered = 0;
+  for (const std::vector<B_FigNode*>& own : texts) {
+    // This member's groups: kept where no earlier member took the number, else moved to a free one.
+    uint8_t to[256];
+    bool mapped[256] = {};
+    for (B_FigNode* t : own) {
+      ZBO_BokiRec r{};
+      if (!zboBokiRecord(t, &r) || mapped[r.group]) continue;
+      mapped[r.group] = true;
+      to[r.group] = r.group;
+      if (!taken[r.group]) continue;
+      int k = 1;
+      while (k < 256 && (used[k] || taken[k])) ++k;
+      if (k == 256) continue;   // no number left: the group keeps its own
+      used[k] = true;
+      to[r.group] = static_cast<uint8_t>(k);
+    }
+    for (B_FigNode* t : own) {
+      ZBO_BokiRec r{};
+      if (!zboBokiRecord(t, &r)) continue;
+      const uint8_t from = r.group;
+      if (to[from] != from) {
+        r.group = to[from];
+        hs::fig::noteChange(t);
+        hs::fig::data(t)->attrs.set(ZBO_BOKI_GROUP, &r, sizeof r);
+        ++renumbered;
+      }
+    }
+    for (B_FigNode* t : own) {
+      ZBO_BokiRec r{};
+      if (zboBokiRecord(t, &r)) taken[r.group] = true;
+    }
+  }
+  return renumbered;
+}

@@ -25,4 +25,8 @@ class BGB_CSys_UserSet {
   // The user's text attribute: applied (select 1), lines in the colour of the layer and solid,
   // 1 mm between a text and the sides around it each way.
   static B_CFigAttrString GetStringAttr();
+  // The user's default folder of kind `kind` (0: where the user's files are saved): the host's
+  // per-user data folder, or while that is not set the common-data folder of the current
+  // equipment. Ends with a separator; empty when neither is set.
+  static const char* GetDefDirectory(int kind);
 };

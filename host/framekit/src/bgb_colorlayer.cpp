@@ -1,6 +1,7 @@
 // The by-layer colour and the user's pen colour (see bgb_colorlayer.h).
 #include "bgb_colorlayer.h"
 
+#include "bgbsys.h"
 #include "figstore_internal.h"
 
 namespace {
@@ -19,6 +20,11 @@ uint32_t bgbColorOnLayer(BGB_CZum* zum, uint32_t colour, int32_t layer) {
 uint32_t BGB_CSys_UserSet::GetCurPenColor() { return penColour(); }
 
 void BGB_CSys_UserSet::SetCurPenColor(uint32_t colour) { penColour() = colour; }
+
+const char* BGB_CSys_UserSet::GetDefDirectory(int) {
+  const char* user = BGB_sCSys.pathData.GetDir_UserData();
+  return *user ? user : BGB_sCSys.pathData.GetDir_CommonData_CurrentEquip();
+}
 
 B_CFigAttrString BGB_CSys_UserSet::GetStringAttr() {
   B_CFigAttrString a;

@@ -231,6 +231,7 @@ bool lookupSplit(const std::string& code, tagZ_BziSrchData* out);
 void splitCodes(std::vector<std::string>* out);
 void fillLevelMode(tagZ_BziSrchData* d);
 void fillPatternData(tagZ_BziSrchData* d);
+void fillJointBytes(tagZ_BziSrchData* d);
 
 double pipeStandardLength(std::string_view pipeCode) {
   for (const auto& p : kPipes)
@@ -263,6 +264,7 @@ bool lookup(std::string_view code, tagZ_BziSrchData* out) {
     std::optional<tagZ_BziSrchData> answer;
     if (lookupUncached(code, &d)) {
       fillPatternData(&d);
+      fillJointBytes(&d);
       answer = d;
     }
     it = kept.emplace(std::string(code), answer).first;

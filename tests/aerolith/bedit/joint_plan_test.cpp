@@ -20,8 +20,13 @@ class JointPlan : public PartDrawing {
   static void join(std::vector<B_FigNode*> figs) {
     for (B_FigNode* f : figs) zfigSetBziSetugoInfo(f, 0, 0, nullptr, nullptr);
   }
+  void SetUp() override {
+    PartDrawing::SetUp();
+    acmdBziSounyuWork.code.bFlange = 1;   // the selection asks for pair flanges
+  }
   void TearDown() override {
     acmdBziSounyuWork.lastIndex = -1;
+    acmdBziSounyuWork.code.bFlange = 0;
     PartDrawing::TearDown();
   }
 };
