@@ -14,7 +14,6 @@
 #include "ACD_BMovKanro_Remake.h"
 #include "ACD_BMovKanro_Util.h"
 #include "AcmdBEdit02.h"
-#include "bpg_placegroup.h"
 #include "figplace.h"
 #include "figstore.h"
 #include "figwalkarea.h"
@@ -24,7 +23,6 @@
 #include "partengine.h"
 #include "zbzi.h"
 #include "zfg_flexsect.h"
-#include "zfg_hgroupconn.h"
 
 ACMD_SOURCE_INFO(".\\ACD_BMovKanro_Branch");
 
@@ -97,24 +95,7 @@ B_FigNode* reducerBetween(B_FigNode* member, const tagRPT3& at, const tagRPT3& o
   const tagRPT3 line[3] = {memberLarger ? at : add(at, out), at, memberLarger ? add(at, out) : at};
   B_FigNode* r = acmdBMvMakeReducer(straight, line, at, memberLarger ? 1 : 2, memberLarger ? own : other,
                                     memberLarger ? other : own, straight);
-  if (!r) return nullptr;
-  const std::vector<ZFG_PortEntry> rp = accPortList(r);
-  const int near = portAt(rp, at);
-  if (near < 0 || rp.size() != 2) {
-    bobjDelete(r, 0);
-    return nullptr;
-  }
-  tagACC_NodeListParm moveEnd{};
-  moveEnd.oldPt = at;
-  moveEnd.newPt = rp[static_cast<size_t>(1 - near)].point;
-  bobjSend(straight, ZFG_MSG_FLEX_VERTEX, &moveEnd);
-  bpgPlaceGroupAttrAdd(member, r);
-  auto* group = new ZFG_CSetHGroupConnect;
-  group->Set(member, 0);
-  group->Add(r);
-  bfigConnectTblEntry(group, 1);
-  for (B_FigNode* n : {r, straight, member}) rejoin(n);
-  return r;
+  return r && acmdBMvSetReducerAt(member, r, straight, at) ? r : nullptr;
 }
 
 }  // namespace

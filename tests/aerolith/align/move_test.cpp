@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
+#include "ACD_BMovKanro_Remake.h"
 #include "AcmdBEdit02.h"
+#include "zbzi.h"
 #include "part_drawing.h"
 
 namespace {
@@ -102,6 +105,25 @@ TEST_F(AlignMove, AMoveOutOfTheRangeLaysOneStraightOverIt) {
   EXPECT_NEAR(dist(nearest(w.runA, farA).pos, farA), 0, 1e-6);
   EXPECT_NEAR(dist(nearest(w.runA, farB).pos, farB), 0, 1e-6);
   EXPECT_NE(bfigIsAlive(b), 1);
+}
+
+TEST_F(AlignMove, BetweenASingleAndADoubleLineStraightTheValveMovesAlone) {
+  run({1, 0, 0});
+  {
+    Z_CBzi single(b, 1);
+    ASSERT_EQ(acmdBMvRemakeMember(single, nullptr, nullptr, std::string(), 1, 1, 0), 1);
+  }
+  ASSERT_NE(Z_CBziComn(a).GetTanFuku(), Z_CBziComn(b).GetTanFuku());
+  zfigSetBziSetugoInfo(b, 0, 0, nullptr, nullptr);
+  const tagRPT3 start = port(valve, 0).pos, endA = far(a);
+  tagACD_BMvAlignWork w = work(300, 0);
+  acmdBMvAlignMoveBzi(&w);
+  EXPECT_NEAR(port(valve, 0).pos.x, start.x + 300, 1e-6);
+  EXPECT_NEAR(port(valve, 0).pos.z, start.z, 1e-6);
+  // The straight it left is not laid again to follow it.
+  ASSERT_EQ(bfigIsAlive(a), 1);
+  EXPECT_NEAR(dist(far(a), endA), 0, 1e-6);
+  EXPECT_NE(port(valve, 0).partner, a->id);
 }
 
 TEST_F(AlignMove, WithoutRunPiecesNothingIsLaidAgain) {
