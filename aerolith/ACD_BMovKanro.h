@@ -15,6 +15,7 @@
 #include "forms.h"
 #include "geomtypes.h"
 #include "mfc/afxcoll.h"
+#include "zbzi.h"
 
 struct B_FigNode;
 class Z_CBzi;
@@ -193,6 +194,54 @@ int acmdBMvReducerStopBefore(int index, const std::vector<B_FigNode*>& list, Z_C
 int acmdBMvGroupMove(const ACC_CmpMvMap& moved, const tagRPT3& carry);
 int acmdBMvGroupRejoin(const std::vector<tagACC_CmpReJointNodeInfo>& joints);
 int acmdBMvRejoinOldPlace(int reducerFlag);
+
+// One branch of a moved tee and what follows it: the members moved with it and their joints to
+// figures that stay, the start member's ports the collection never passes, the member the group
+// starts at (the tee itself, or the last flange or reducer fixed at the branch port), whether the
+// group holds a branch, the tee's port the branch leaves from (-1: every branch of the tee) and
+// whether the group starts beyond such a chain of flanges and reducers.
+struct tagACD_BMvBranchGroup {
+  ACC_CmpMvMap moved;
+  std::vector<tagACC_CmpReJointNodeInfo> joints;
+  std::set<int32_t> stops;
+  Z_CBzi start;
+  int32_t hasBranch = 0;
+  int32_t branchCtr = -1;
+  int32_t chain = 0;
+};
+// Fills the two branch groups of a tee: a group per branch port whose flanges or reducers form a
+// chain (starting beyond it), then, with one such group on a tee of four ports, a group from the
+// tee for its other branch; with no chain at all one group from the tee for every branch.
+void acmdBMvBranchGroupsCollect(Z_CBzi tee, tagACD_BMvBranchGroup groups[2]);
+// The chain of flanges and reducers at a branch port of a moved member, to be carried with it:
+// the port, its new and old size, where the first carried member's facing port must end up, the
+// carry (from the port's point as asked to the re-formed member's), the port's shift line, and
+// the member joined at the port with its port facing the moved member.
+struct tagACD_BMvPortChainReq {
+  int32_t flange = -1;
+  int16_t newSize = 0;
+  int16_t oldSize = 0;
+  tagRPT3 target{};
+  tagRPT3 carryStart{};
+  tagRPT3 carryEnd{};
+  tagRVCT3 shift{};
+  int16_t startCtr = 0;
+  B_FigNode* start = nullptr;
+};
+// Carries the chain: each flange or reducer is moved with the drag and the carry, made in its own
+// sizes (both the port's new size when the size changed) and set onto the target (the next one on
+// the previous one's far port), `line`'s end moved along by as much as it grew; where the size
+// changed a reducer and everything after it in the chain are deleted, their lengths summed into
+// `deleted`. `carried` receives the last member carried and `tapIndex` its far port (null, -1 for
+// none).
+void acmdBMvCarryPortChain(Z_CBzi member, tagACD_BMvPortChainReq req, tagRVCT3* line, double* deleted,
+                           B_FigNode** carried, int32_t* tapIndex);
+// Where a port of the member (every port, or those in `ports`) meets a neighbour of another size
+// (seen through a flange when `flangeFlag` and the neighbour is one, or when the neighbour is the
+// flange of a flanged part), a reducer is set between them; a reducer already there is taken out
+// and made again for the sizes that meet now. 1.
+int acmdBMvFixPortSizes(Z_CBzi& member, const std::set<int>* ports, int flangeFlag);
+int acmdBMvFixPortSizesOfNode(B_FigNode* node, const std::set<int>* ports);
 int acmdBMvPlaceInRange(int lengthCheck);
 // The pair flanges of a flanged part code at the member's two ends, the straights beyond cut back.
 int acmdBMvMakeEndFlanges(const std::string& code);

@@ -297,6 +297,94 @@ int acmdBMvGroupRejoin(const std::vector<tagACC_CmpReJointNodeInfo>& joints) {
 
 namespace {
 
+// A port's stub: from the member's centre (its first axis point), taken square onto the port's
+// outward line, to the port's point (the port's own line where the part gives no axis).
+tagRVCT3 stubOf(B_FigNode* n, int port) {
+  const std::vector<ZFG_PortEntry> ps = accPortList(n);
+  if (port < 0 || static_cast<size_t>(port) >= ps.size()) return tagRVCT3{};
+  const tagRPT3 p = ps[static_cast<size_t>(port)].point;
+  Z_CBzi part(n, 1);
+  tagRPT3 way{}, centre{};
+  if (part.GetCtrVct(port, &way) == 1 && len(way) > 0.5 && part.GetVectPoi(0, &centre) == 1) {
+    way = unit(way);
+    return tagRVCT3{sub(p, mul(way, dot(sub(p, centre), way))), p};
+  }
+  return tagRVCT3{ps[static_cast<size_t>(port)].body, p};
+}
+
+// How a port moved along its own line as the member was made again: from the new stub's start
+// along the new stub by the change of the stub's length.
+tagRVCT3 shiftLine(const tagRVCT3& before, const tagRVCT3& after) {
+  const tagRPT3 way = unit(sub(after.e, after.s));
+  const double grew = dist(after.s, after.e) - dist(before.s, before.e);
+  return tagRVCT3{after.s, add(after.s, mul(way, grew))};
+}
+
+// The branches of a moved tee follow it: a chain of flanges and reducers at a branch port is
+// carried (or, where the port's size changed, a reducer in it taken away), then each group moves
+// with the drag and along its branch by as much as the port and the chain moved it out, and is
+// joined again.
+void moveBranches(tagACD_BMvKanroWork& w, tagACD_BMvBranchGroup groups[2], const std::vector<ZFG_PortEntry>& own,
+                  const std::vector<tagRVCT3>& stubBefore) {
+  const std::vector<ZFG_PortEntry> made = accPortList(w.member);
+  std::vector<tagRVCT3> shift;
+  for (size_t k = 0; k < made.size(); ++k)
+    shift.push_back(k < stubBefore.size() ? shiftLine(stubBefore[k], stubOf(w.member, static_cast<int>(k)))
+                                          : tagRVCT3{});
+  auto shiftOf = [&](int k) {
+    return k >= 0 && static_cast<size_t>(k) < shift.size() ? shift[static_cast<size_t>(k)] : tagRVCT3{};
+  };
+  tagRVCT3 chainLine[2]{};
+  double chainDeleted[2] = {0, 0};
+  for (int gi = 0; gi < 2; ++gi) {
+    tagACD_BMvBranchGroup& g = groups[gi];
+    const int v = g.branchCtr;
+    if (!g.hasBranch || !g.chain || made.size() < 3 || v < 0 || static_cast<size_t>(v) >= made.size() ||
+        static_cast<size_t>(v) >= own.size())
+      continue;
+    B_FigNode* first = joinedAt(w.member, made[static_cast<size_t>(v)]);
+    if (!first) first = joinedAt(w.member, own[static_cast<size_t>(v)]);
+    if (!first) continue;
+    tagACD_BMvPortChainReq req;
+    req.flange = v;
+    req.newSize = made[static_cast<size_t>(v)].size1;
+    req.oldSize = own[static_cast<size_t>(v)].size1;
+    req.target = made[static_cast<size_t>(v)].point;
+    req.carryStart = apply(w.matrix, own[static_cast<size_t>(v)].point);
+    req.carryEnd = made[static_cast<size_t>(v)].point;
+    req.shift = shiftOf(v);
+    const std::vector<ZFG_PortEntry> fp = accPortList(first);
+    req.startCtr = static_cast<int16_t>(portAt(fp, own[static_cast<size_t>(v)].point));
+    req.start = first;
+    B_FigNode* carried = nullptr;
+    int32_t tap = -1;
+    acmdBMvCarryPortChain(Z_CBzi(w.member, 1), req, &chainLine[gi], &chainDeleted[gi], &carried, &tap);
+  }
+  for (int gi = 0; gi < 2; ++gi) {
+    tagACD_BMvBranchGroup& g = groups[gi];
+    if (!g.hasBranch) continue;
+    tagRPT3 carry{0, 0, 0};
+    if (g.branchCtr < 0) {
+      const tagRVCT3 l = shiftOf(2);
+      carry = sub(l.e, l.s);
+    } else {
+      // Along the branch by the port's shift and the chain's growth, back by what the chain lost.
+      const tagRVCT3 l = shiftOf(g.branchCtr);
+      const tagRVCT3 stub = stubOf(w.member, g.branchCtr);
+      const tagRPT3 way = unit(sub(stub.e, stub.s));
+      const double grew = dot(sub(l.e, l.s), way) + dot(sub(chainLine[gi].e, chainLine[gi].s), way);
+      carry = mul(way, grew - chainDeleted[gi]);
+    }
+    acmdBMvGroupMove(g.moved, carry);
+    acmdBMvGroupRejoin(g.joints);
+  }
+  rejoin(w.member);
+}
+
+}  // namespace
+
+namespace {
+
 // The in-line fitting or the tee moved onto the current range; a tee takes what hangs on its
 // branches along.
 int moveOnRoute(bool tee) {
@@ -348,26 +436,20 @@ int moveOnRoute(bool tee) {
         s_scratch = Scratch{};
         return 0;
       }
-  // The members on each of a tee's branches, and where the branch's port goes with the drag.
-  struct BranchGroup {
-    int port;
-    tagRPT3 movedPort;
-    ACC_CmpMvMap members;
-    std::vector<tagACC_CmpReJointNodeInfo> joints;
-  };
-  std::vector<BranchGroup> groups;
+  // The branch groups of a tee: what follows each branch, collected before anything moves; the
+  // stub of each port (from the tee's centre to the port) as it was.
+  tagACD_BMvBranchGroup groups[2];
+  std::vector<tagRVCT3> stubBefore;
   if (tee) {
-    for (size_t k = 2; k < own.size(); ++k) {
-      if (!joinedAt(w.member, own[k])) continue;
-      std::set<int32_t> stops;
-      for (size_t j = 0; j < own.size(); ++j)
-        if (j != k) stops.insert(static_cast<int32_t>(j));
-      const int32_t flags[4] = {1, 1, 1, 1};
-      BranchGroup g{static_cast<int>(k), apply(w.matrix, own[k].point), {}, {}};
-      acmdVRXGroupGetMoveNodeInfo(w.member, &g.members, flags, &stops, 0);
-      acmdVRXGroupGetJointNodeInfo(&g.members, &g.joints);
-      groups.push_back(std::move(g));
+    acmdBMvBranchGroupsCollect(Z_CBzi(w.member, 1), groups);
+    const int32_t flags[4] = {1, 1, 1, 1};
+    for (tagACD_BMvBranchGroup& g : groups) {
+      if (!g.hasBranch || !alive(g.start.GetNode())) continue;
+      acmdVRXGroupGetMoveNodeInfo(g.start.GetNode(), &g.moved, flags, &g.stops, 0);
+      acmdVRXGroupCutMoveNodeInfo(&g.moved, nullptr);
+      acmdVRXGroupGetJointNodeInfo(&g.moved, &g.joints);
     }
+    for (size_t k = 0; k < own.size(); ++k) stubBefore.push_back(stubOf(w.member, static_cast<int>(k)));
   }
   std::vector<tagRPT3> form;
   for (uint32_t i = 0; i < w.formNew.count; ++i) form.push_back(w.formNew.GetPt(i));
@@ -448,23 +530,18 @@ int moveOnRoute(bool tee) {
     // The stretch is closed over the old place and split at the new one.
     acmdBMvRejoinOldPlace(w.current == 0 ? 0 : 1);
     acmdBMvPlaceInRange(0);
+    if (tee) {
+      // Where the tee's run ends now meet a straight of another size, a reducer steps between.
+      Z_CBzi part(w.member, 1);
+      const std::set<int> runEnds = {w.side[0].ctr, w.side[1].ctr};
+      acmdBMvFixPortSizes(part, &runEnds, 1);
+    }
   }
   // A part chosen in the exchange that is flanged gets its pair flanges at the new place; a
   // flanged fitting that stood against another one's flange gets its own on that side.
   if (anyFlanged) acmdBMvMakeEndFlanges(w.workCode);
   else if (!tee) makeEndFlanges(w.workCode.empty() ? w.code : w.workCode, (keptFlange[0] ? 1u : 0u) | (keptFlange[1] ? 2u : 0u));
-  if (tee) {
-    // A branch goes with the tee, and along its own line by as much as the tee made in another
-    // size moved its port.
-    const std::vector<ZFG_PortEntry> made = accPortList(w.member);
-    for (const BranchGroup& g : groups) {
-      const size_t k = static_cast<size_t>(g.port);
-      const tagRPT3 carry = k < made.size() ? sub(made[k].point, g.movedPort) : tagRPT3{0, 0, 0};
-      acmdBMvGroupMove(g.members, carry);
-      acmdBMvGroupRejoin(g.joints);
-    }
-    rejoin(w.member);
-  }
+  if (tee) moveBranches(w, groups, own, stubBefore);
   s_scratch = Scratch{};
   return 1;
 }

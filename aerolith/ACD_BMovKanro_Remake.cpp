@@ -433,6 +433,27 @@ B_FigNode* acmdBMvMakeReducer(B_FigNode* model, const tagRPT3 line[3], const tag
   return made;
 }
 
+bool acmdBMvSetReducerAt(B_FigNode* member, B_FigNode* reducer, B_FigNode* straight, const tagRPT3& at) {
+  // The straight gives way to it: its end on the port moves to the reducer's far end.
+  const std::vector<ZFG_PortEntry> rp = accPortList(reducer);
+  const int near = portAt(rp, at);
+  if (near < 0 || rp.size() != 2) {
+    bobjDelete(reducer, 0);
+    return false;
+  }
+  tagACC_NodeListParm moveEnd{};
+  moveEnd.oldPt = at;
+  moveEnd.newPt = rp[static_cast<size_t>(1 - near)].point;
+  bobjSend(straight, ZFG_MSG_FLEX_VERTEX, &moveEnd);
+  bpgPlaceGroupAttrAdd(member, reducer);
+  auto* group = new ZFG_CSetHGroupConnect;
+  group->Set(member, 0);
+  group->Add(reducer);
+  bfigConnectTblEntry(group, 1);
+  for (B_FigNode* n : {reducer, straight, member}) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+  return true;
+}
+
 int acmdBMvReducersAtPorts(B_FigNode* member, int16_t size, int portA, int portB,
                            const std::vector<B_FigNode*>& straights) {
   if (!alive(member) || size <= 0) return 0;
@@ -455,25 +476,7 @@ int acmdBMvReducersAtPorts(B_FigNode* member, int16_t size, int portA, int portB
                              memberLarger ? add(p.point, out) : p.point};
     B_FigNode* r = acmdBMvMakeReducer(nb, line, p.point, memberLarger ? 1 : 2, memberLarger ? p.size1 : size,
                                       memberLarger ? size : p.size1, nb);
-    if (!r) continue;
-    // The straight gives way to it: its end on the port moves to the reducer's far end.
-    const std::vector<ZFG_PortEntry> rp = accPortList(r);
-    const int near = portAt(rp, p.point);
-    if (near < 0) {
-      bobjDelete(r, 0);
-      continue;
-    }
-    tagACC_NodeListParm moveEnd{};
-    moveEnd.oldPt = p.point;
-    moveEnd.newPt = rp[static_cast<size_t>(1 - near)].point;
-    bobjSend(nb, ZFG_MSG_FLEX_VERTEX, &moveEnd);
-    bpgPlaceGroupAttrAdd(member, r);
-    auto* group = new ZFG_CSetHGroupConnect;
-    group->Set(member, 0);
-    group->Add(r);
-    bfigConnectTblEntry(group, 1);
-    for (B_FigNode* n : {r, nb, member}) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
-    ++made;
+    if (r && acmdBMvSetReducerAt(member, r, nb, p.point)) ++made;
   }
   BPG_CPlaceGroup::DeleteInstance();
   return made;

@@ -66,6 +66,11 @@ B_FigNode* acmdBMvMakePipeOfNode(B_FigNode* node, BGB_CSheet* sheet, const tagRP
 // reducer. Null for equal sizes, no reducer to make it after, a neighbour too short or a refusal.
 B_FigNode* acmdBMvMakeReducer(B_FigNode* model, const tagRPT3 line[3], const tagRPT3& attach, int variant, int16_t big,
                               int16_t small, B_FigNode* neighbour);
+// A reducer just made at a member's port point `at` set into place: the straight beyond the port
+// gives way to it (its end at the port moved to the reducer's far end), and it joins the member's
+// placement and hidden groups; all three are joined again. False (the reducer deleted) when the
+// reducer has no end at the point.
+bool acmdBMvSetReducerAt(B_FigNode* member, B_FigNode* reducer, B_FigNode* straight, const tagRPT3& at);
 // After a reducer's move: at the ports `portA` and `portB` of a member it passed, where the
 // member's size is not `size` (it kept its own) and a straight meets the port (joined there, or
 // one of `straights` ending on it), a reducer is set between the two on the port's line, the

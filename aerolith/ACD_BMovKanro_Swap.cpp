@@ -15,6 +15,7 @@
 #include "figstore.h"
 #include "framekit.h"
 #include "zbzi.h"
+#include "win32/icon.h"
 
 ACMD_SOURCE_INFO(".\\ACD_BMovKanro_Swap");
 
@@ -120,6 +121,8 @@ void ACD_CBMovKanroNoSize::DoDataExchange(CDataExchange* pDX) { BDL_CDialog::DoD
 
 BOOL ACD_CBMovKanroNoSize::OnInitDialog() {
   CDialog::OnInitDialog();
+  // The system's warning icon beside the question.
+  SendDlgItemMessage(IDC_BMOV_NOSIZE_ICON, STM_SETICON, reinterpret_cast<WPARAM>(LoadIconA(nullptr, IDI_WARNING)), 0);
   struct ByKind {
     int32_t kind;
     const char* caption;

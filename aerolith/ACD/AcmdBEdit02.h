@@ -60,6 +60,26 @@ int acmdBMvCompJointPoints(B_FigNode* comp, std::vector<tagRPT3>* points, std::v
 int acmdBMvAlignRunSides(B_FigNode* node, std::vector<B_FigNode*>* sideA, std::vector<B_FigNode*>* sideB);
 void acmdBMvAlignRunWalk(B_FigNode* node, std::vector<B_FigNode*>* side, const tagRVCT3& direction, B_FigNode* prev);
 
+// 1 for a part that travels with the figure it sits beside (a flange, socket or reducer, or a
+// part-table kind that reads its ends the other way round).
+bool acmdBMvAlignIsCarriedKind(B_FigNode* node);
+
+// The commit of one figure: a member (`acmdBMvAlignMoveBzi`) or a unit (`acmdBMvAlignMoveComp`)
+// slides by the record's plan offset along its run, following the run's slope, with what it
+// carries; when its two neighbours can be one run the run pieces beside it are laid again to
+// meet it, else it is moved alone and its joints rebuilt where it lands. Linked annotations of
+// the run pieces are redrawn.
+void acmdBMvAlignMoveBzi(tagACD_BMvAlignWork* work);
+void acmdBMvAlignMoveComp(tagACD_BMvAlignWork* work);
+// Both run pieces beside the figure laid again after its move (one stretched, the other
+// shortened, each keeping its slope; one that the move takes up whole deleted), or, when a moved
+// end leaves the range between the far joints or only one side has a run piece, one piece laid
+// over the whole range. 1 done, 0 when neither side has a run piece.
+int acmdBMvAlignRejoinEnds(tagACD_BMvAlignWork* work);
+// The end piece on the side the figure moved away from reaches the figure's nearest joint again
+// (unless it is joined there or already longer). 0 without end pieces, else 1.
+int acmdBMvAlignRejoin(tagACD_BMvAlignWork* work, B_FigNode* figure);
+
 // The annotations linked to a run piece redrawn (inside the main-data guard, with the drawing's
 // annotation-follow byte on for the call); 1.
 int acmdBMvRedrawLinkedNotes(B_FigNode* node);

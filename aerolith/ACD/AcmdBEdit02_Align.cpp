@@ -2,8 +2,8 @@
 // the like) and further in-line members on runs parallel to it, ends the picks with Enter,
 // chooses on the bar which point of each member is its base (one end, the centre, the other end)
 // and picks a point: every member slides along its own run so that its base lies on the line
-// through the point square to the reference run. Each slide is the slide move's (AcmdBEdit03.h):
-// the straights beside a member give way and everything stays joined.
+// through the point square to the reference run. Each figure's move is AcmdBEdit02_AlignMove's:
+// the run pieces beside it are laid again to meet it and everything stays joined.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -159,32 +159,17 @@ void setOffsets(const tagRPT& picked) {
   }
 }
 
-// The commit: every figure slides along its own run by its offset; the straights beside it give
-// way and everything stays joined.
+// The commit: every figure slides along its own run by its offset. Each record is read again
+// from the drawing first, since the move of a figure before it may have laid its run anew.
 void moveAll() {
   if (!s_work) return;
-  tagACD_BMvSlideWork& work = acmdBMvSlideWorkRecord();
   ACC_CMainDataGuard guard(0, 1);
-  ACC_CRMoveJointScope joints;
-  for (const tagACD_BMvAlignWork& w : *s_work) {
+  for (tagACD_BMvAlignWork& w : *s_work) {
     if (!alive(w.node) || (lfigCmpr0D(w.dx) == 0 && lfigCmpr0D(w.dy) == 0)) continue;
-    if (acmdBMvSlideCollect(w.node, nullptr) != 0 || work.count == 0) continue;
-    tagACD_BMvSlideCand& c = work.cand[work.current];
-    const tagRPT3 from = c.base[c.baseIndex];
-    const tagRPT target{from.x + w.dx, from.y + w.dy};
-    acmdBMvSlideDestination(&work, &target);
-    if (lchkpos3dPtPt(&work.dest, &from) == 1) continue;
-    acmdBMvSlideCommit(&work, 0);
-    acmdBMvMoveFigures(&work);
-    acmdBMvRejoinSide(&work, 0, 0, nullptr);
-    acmdBMvRejoinSide(&work, 1, 0, nullptr);
-    acmdBMvSlideJoinAll(&work);
-    // The annotations linked to the run pieces beside the figure and what it carries follow.
-    acmdBMvRedrawNeighbourNotes(w.node);
-    for (B_FigNode* n : w.carried)
-      if (alive(n)) acmdBMvRedrawNeighbourNotes(n);
+    acmdBMvAlignWorkFill(&w, nullptr);
+    if ((w.node->kind & 0xFFFF) == FIG_KIND_COMPONENT) acmdBMvAlignMoveComp(&w);
+    else acmdBMvAlignMoveBzi(&w);
   }
-  acmdBMvSlideWorkFree();
 }
 
 }  // namespace

@@ -295,6 +295,8 @@ bool acmdBMvAlignWorkFill(tagACD_BMvAlignWork* work, tagRPT* ab) {
   return true;
 }
 
+bool acmdBMvAlignIsCarriedKind(B_FigNode* node) { return carriedKind(node); }
+
 bool acmdBMvAlignPickable(B_FigNode* node, int16_t zid) {
   if (!bclbZidExistChk(zid) || !alive(node)) return false;
   if (memberKind(node)) {

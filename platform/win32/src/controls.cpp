@@ -6,6 +6,7 @@
 #include <cstring>
 #include "window_tree.h"
 #include "win32/ctlimage.h"
+#include "win32/icon.h"
 #include "win32/updown.h"
 #include "win32/hittest.h"
 #include "win32/listbox_sel.h"
@@ -563,6 +564,12 @@ LRESULT classWindowProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case WndKind::Spin: return detail::spinProc(*w, msg, wp, lp);
     case WndKind::Dialog: return detail::dialogProc(*w, msg, wp, lp);
     case WndKind::Static:
+      if (msg == STM_GETICON) return static_cast<LRESULT>(w->ctl.icon);
+      if (msg == STM_SETICON) {
+        const WPARAM before = w->ctl.icon;
+        w->ctl.icon = wp;
+        return static_cast<LRESULT>(before);
+      }
       if (msg == STM_GETIMAGE) return wp == IMAGE_BITMAP ? w->ctl.image : 0;
       if (msg == STM_SETIMAGE) {
         if (wp != IMAGE_BITMAP) return 0;

@@ -28,6 +28,8 @@ struct ControlState {
   bool pushed = false;
   // button and static: the bitmap shown (BM_SETIMAGE, STM_SETIMAGE)
   LPARAM image = 0;
+  // static: the icon shown (STM_SETICON)
+  WPARAM icon = 0;
   // combo box and list box
   std::vector<ListItem> items;
   int cur = -1;

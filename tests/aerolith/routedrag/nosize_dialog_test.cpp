@@ -8,6 +8,7 @@
 #include "ACD_BMovKanro.h"
 #include "dialog_player.h"
 #include "host_test.h"
+#include "win32/icon.h"
 #include "win32/win32_internal.h"
 
 namespace {
@@ -26,10 +27,12 @@ class Shown : public ACD_CBMovKanroNoSize {
       second = c.GetString();
     }
     help = m_nIDHelp;
+    icon = SendDlgItemMessage(IDC_BMOV_NOSIZE_ICON, STM_GETICON, 0, 0);
     return r;
   }
   std::string caption, second;
   UINT help = 0;
+  LRESULT icon = 0;
 };
 
 class NoSizeChoice : public HostTest {
@@ -63,7 +66,20 @@ TEST_F(NoSizeChoice, TheKindNamesTheMoveAndItsSecondChoice) {
     EXPECT_EQ(dlg.caption, c.caption) << c.kind;
     EXPECT_EQ(dlg.second, c.second) << c.kind;
     EXPECT_EQ(dlg.help, c.help) << c.kind;
+    // Whatever the kind, the question stands beside the system's warning icon.
+    EXPECT_NE(dlg.icon, 0) << c.kind;
+    EXPECT_EQ(dlg.icon, reinterpret_cast<LRESULT>(LoadIconA(nullptr, IDI_WARNING))) << c.kind;
   }
+}
+
+TEST(SystemIcons, TheSystemsIconsLoadByNumberAndNothingElse) {
+  EXPECT_NE(LoadIconA(nullptr, IDI_WARNING), nullptr);
+  EXPECT_EQ(LoadIconA(nullptr, IDI_WARNING), LoadIconA(nullptr, IDI_EXCLAMATION));
+  EXPECT_NE(LoadIconA(nullptr, IDI_WARNING), LoadIconA(nullptr, IDI_ERROR));
+  SetLastError(0);
+  EXPECT_EQ(LoadIconA(nullptr, MAKEINTRESOURCEA(32000)), nullptr);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_RESOURCE_NAME_NOT_FOUND));
+  EXPECT_EQ(LoadIconA(nullptr, "WARNING"), nullptr);
 }
 
 TEST_F(NoSizeChoice, EachButtonGivesItsChoiceAndClosingGivesNone) {
