@@ -77,6 +77,17 @@ void invalidatePreview() {
   s_tate.previewValid = false;
 }
 
+const uint8_t* scaleTables(const ZGB_CShoki& sh) { return reinterpret_cast<const uint8_t*>(&sh.general); }
+
+// The byte of the drawing's rectangular-duct and spiral-duct scale tables (7 bytes each in the
+// initial settings) at a scale position 0-6; 128 beyond the last position.
+uint8_t acdDuctScaleIndex(const ZGB_CShoki& sh, uint32_t position) {
+  return acdParmByte16At(scaleTables(sh), position);
+}
+uint8_t acdSpiralScaleIndex(const ZGB_CShoki& sh, uint32_t position) {
+  return acdParmByte23At(scaleTables(sh), position);
+}
+
 // The line form of a riser at the sheet's display scale: the byte of the drawing's table for the
 // riser's member kind (rectangular duct, spiral duct, pipe) at the scale's band, 128 past the
 // last band; a refrigerant riser is drawn with one line.
@@ -85,10 +96,9 @@ uint8_t riserDrawStyle(BGB_CSheet* sheet, int kind) {
   const ZGB_CShoki* sh = sheet && sheet->zum ? ZGB_sCSys.GetShoki(sheet->zum) : nullptr;
   if (!sh) return 0;
   const uint32_t band = uint32_t(acmdSheetScaleRatioIndex(sheet, sh));
-  const auto* general = reinterpret_cast<const uint8_t*>(&sh->general);
-  if (kind == 0) return acdParmByte16At(general, band);
-  if (kind == 1) return acdParmByte23At(general, band);
-  return acdParmByteAt(general, band);
+  if (kind == 0) return acdDuctScaleIndex(*sh, band);
+  if (kind == 1) return acdSpiralScaleIndex(*sh, band);
+  return acdParmByteAt(scaleTables(*sh), band);
 }
 
 void report(uint32_t code) {
@@ -204,7 +214,7 @@ int32_t buildRiser(const tagRPT& at) {
       p.gasIndex = p.liquidIndex = -1;
       report(kMsgGasLiquid);
       invalidatePreview();
-      s_tate.panel->SetRefrigSizes(p);
+      s_tate.panel->SetReibSize(p);
       return BCD_CB_REFUSE;
     }
     attr.kind = AGB_KIND_PIPE;
@@ -277,7 +287,7 @@ void updateRefrigerantLists() {
     touch(sys.gasList, p.gas, sys.gasIndex, p.gasIndex);
     touch(sys.liquidList, p.liquid, sys.liquidIndex, p.liquidIndex);
   }
-  if (s_tate.panel) s_tate.panel->SetRefrigSizes(p);
+  if (s_tate.panel) s_tate.panel->SetReibSize(p);
 }
 
 bool exec() {
@@ -423,8 +433,8 @@ void takeUsedSizes(ACD_TateParm& p, const AGB_CSettingsBlock& used) {
   s_tate.previewOf = p;
   if (!s_tate.panel) return;
   switch (k) {
-    case 0: s_tate.panel->SetRectSizes(p); break;
-    case 1: s_tate.panel->SetRoundSize(p); break;
+    case 0: s_tate.panel->SetDuctSize(p); break;
+    case 1: s_tate.panel->SetSpiralSize(p); break;
     case 2: s_tate.panel->SetPipeSize2(p); break;
     default: s_tate.panel->SetPipeSize3(p); break;
   }
