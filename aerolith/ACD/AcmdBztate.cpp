@@ -504,10 +504,13 @@ int acmdBztateStep(tagBCD_IF_Item* item) {
       }
       return bclbWizdEndTrue(item, rec, ACMD_ANS_SUSPEND, 0, 0);
     case BCD_PHASE_RESUME:
-      if (s_tate.panel && s_tate.panel->HasWindow()) {
+      // The panel hidden at the point input shows the drawing now current: another drawing, or
+      // settings changed meanwhile, give it their usages and sizes.
+      if (rec->curInput == 0 && s_tate.panel && s_tate.panel->HasWindow() && !s_tate.panel->IsWindowVisible()) {
         s_tate.panel->refrType = s_tate.refrType;
-        s_tate.panel->ShowWindow(SW_SHOWNOACTIVATE);
+        s_tate.panel->ShowAgain();
       }
+      invalidatePreview();
       return bclbWizdEndTrue(item, rec, ACMD_ANS_RESUME, 0, 0);
     default: return 0;
   }
