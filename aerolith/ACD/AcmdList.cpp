@@ -796,6 +796,23 @@ int32_t fixtureInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
   return BCD_CB_REFUSE;
 }
 
+// The table shown again when the step comes back to its row moves: laid out anew (fixtures that
+// went meanwhile take their rows with them), the picked cell's block highlighted again when it
+// can still move, else no block picked (the panel's buttons follow).
+void fixtureShowAgain() {
+  acmdCtableTempDel(2);
+  int counts[4];
+  const bool had = s_fix.sel.row >= 0 && s_fix.sel.column >= 0;
+  bool picked = false;
+  if (fixtureCounts(counts) && s_fix.table->Build(s_fix.tableZid, counts) == 0) {
+    if (had) s_fix.table->SetPending(s_fix.sel.row, s_fix.sel.column);
+    picked = showTable(*s_fix.table, &s_fix.sel, s_fix.tableZid);
+    s_fix.table->pending = 0;
+  }
+  if (!picked) resetSelection(&s_fix.sel);
+  if (s_fix.panel) s_fix.panel->SetSelection(picked ? &s_fix.sel : nullptr);
+}
+
 }  // namespace
 
 int acmdCtableFixtureRedraw(int reset) {
@@ -834,10 +851,18 @@ int acmdCtableFixtureStep(tagBCD_IF_Item* item) {
       return end(ACMD_ANS_END);
     case BCD_PHASE_SUSPEND:
       if (s_fix.tableZid) brubberDraw(s_fix.tableZid, nullptr, 0, 0);
+      acmdCtableTempDel(2);
       acmdCtableList2Panel(0, SW_HIDE);
       return end(ACMD_ANS_SUSPEND);
     case BCD_PHASE_RESUME:
-      if (s_fix.panel && s_fix.table && s_fix.table->Refresh()) acmdCtableList2Panel(1, SW_SHOWNOACTIVATE);
+      if (s_fix.panel && s_fix.table && s_fix.table->Refresh()) {
+        acmdCtableList2Panel(1, SW_SHOWNOACTIVATE);
+        if (rec->curInput == 2 && s_fix.tableZid) fixtureShowAgain();
+      } else if (s_fix.panel) {
+        // nothing left to list: no block stays picked
+        resetSelection(&s_fix.sel);
+        s_fix.panel->SetSelection(nullptr);
+      }
       return end(ACMD_ANS_RESUME);
     default: return 0;
   }
