@@ -253,6 +253,13 @@ void ACD_TATE::ForWardSize(tagAIF_ForWardParm* parm) {
   if (parm->kind != 0 && HasWindow()) Refresh();
 }
 
+void ACD_TATE::ShowAgain() {
+  if (!HasWindow()) return;
+  SaveShown();   // what is typed in the panel is kept
+  Refresh();
+  ShowWindow(SW_SHOWNOACTIVATE);
+}
+
 void ACD_TATE::SetRectSizes(const ACD_TateParm& parm) {
   m_parm.width = parm.width;
   m_parm.height = parm.height;

@@ -63,6 +63,9 @@ class ACD_TATE : public AIF_CForWardDialog {
   void SetPipeSize2(const ACD_TateParm& parm);
   void SetPipeSize3(const ACD_TateParm& parm);
   void SetRefrigSizes(const ACD_TateParm& parm);
+  // Shown again after the step was away: the usages and sizes of the drawing now current read
+  // afresh, the panel shown without taking the focus.
+  void ShowAgain();
   uint8_t refrType = ACD_TATE_GAS_LIQUID;
 
  protected:

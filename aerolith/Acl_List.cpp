@@ -13,6 +13,7 @@
 #include "figstore.h"
 #include "framekit.h"
 #include "lscvt.h"
+#include "lxpt.h"
 #include "zco_compattr.h"
 #include "ACC_SourceInfo.h"
 #include "bgb_colorlayer.h"
@@ -440,37 +441,114 @@ void ACL_CListCellArr::Edges(double x, double y, std::vector<double>* xs, std::v
   }
 }
 
+void ACL_CListCellArr::PlaceAt(double x, double y, CCLB_CCellArr<CCLB_CCell>* placed) const {
+  std::vector<double> xs, ys;
+  Edges(x, y, &xs, &ys);
+  placed->Copy(*this);
+  placed->Offset(x, -(ys[0]));
+}
+
 int ACL_CListCellArr::HitCell(double x, double y, const tagRPT& at, int* row, int* column) const {
   *row = *column = -1;
   if (!ready) return 0;
-  std::vector<double> xs, ys;
-  Edges(x, y, &xs, &ys);
+  CCLB_CCellArr<CCLB_CCell> placed;
+  PlaceAt(x, y, &placed);
+  BGB_CZum* zum = bgbZidToPtr(m_zid);
+  auto inside = [&](const CCLB_CCell& cell, double w, double h) {
+    B_CFormVctPt poly;
+    cell.CreateFormPoly(zum, &poly, w, h);
+    std::vector<tagRPT> pts;
+    for (uint32_t i = 0; i < poly.count; ++i) pts.push_back({poly.block[i].x, poly.block[i].y});
+    return lchkposPtPoly(&at, pts.data(), int(pts.size())) == 1;
+  };
   for (int r = 0; r < nRows; ++r) {
     for (int c = 0; c < nCols; ++c) {
-      const CCLB_CCell& cell = At(r, c);
-      if (cell.rowSpan < 0) continue;
-      const int r1 = r + cell.rowSpan - 1, c1 = c + cell.colSpan - 1;
-      if (at.x >= xs[size_t(c)] && at.x <= xs[size_t(c1 + 1)] && at.y <= ys[size_t(r)] && at.y >= ys[size_t(r1 + 1)]) {
-        *row = r;
-        *column = c;
-        return 1;
+      CCLB_CCell& cell = placed.GetCell(r, c);
+      if (!cell.GetDisplay() || cell.rowSpan < 0) continue;
+      if (cell.rowSpan > 1 || cell.colSpan > 1) {
+        // a merged cell by its whole span; missed, the cells it covers are not tested again
+        const int r1 = r + cell.rowSpan - 1, c1 = c + cell.colSpan - 1;
+        const double w = placed.GetRowWidth(r, c, c1), h = placed.GetColumnHeight(c, r, r1);
+        if (!inside(cell, w, h)) {
+          for (int rr = r; rr <= r1; ++rr)
+            for (int cc = c; cc <= c1; ++cc)
+              if (rr != r || cc != c) placed.GetCell(rr, cc).SetDisplay(false);
+          continue;
+        }
+      } else if (!inside(cell, 0, 0)) {
+        continue;
       }
+      *row = r;
+      *column = c;
+      return 1;
     }
   }
   return 0;
 }
 
-bool ACL_CListCellArr::BlockOutline(const tagACL_ListSel& sel, B_CFormVctPt* outline) const {
+int acmdCellArrSetCell(CCLB_CCellArr<CCLB_CCell>& grid, int row, int column, const CCLB_CCell& cell) {
+  if (row < 0 || column < 0 || row >= grid.Rows() || column >= grid.Columns()) return 0;
+  CCLB_CCell& stored = grid.GetCell(row, column);
+  stored = cell;
+  // a span reaches no further than the grid
+  if (stored.rowSpan > 1) stored.rowSpan = std::min(stored.rowSpan, grid.Rows() - row);
+  if (stored.colSpan > 1) stored.colSpan = std::min(stored.colSpan, grid.Columns() - column);
+  const bool lines = cell.left || cell.top || cell.right || cell.bottom;
+  if (!lines || (cell.rowSpan <= 1 && cell.colSpan <= 1)) return 1;
+  const int r1 = std::min(grid.Rows(), row + std::max(cell.rowSpan, 1)) - 1;
+  const int c1 = std::min(grid.Columns(), column + std::max(cell.colSpan, 1)) - 1;
+  for (int r = row; r <= r1; ++r)
+    for (int c = column; c <= c1; ++c) {
+      if (r == row && c == column) continue;
+      CCLB_CCell& t = grid.GetCell(r, c);
+      for (int side = 0; side < 4; ++side) {
+        t.lineType[side] = cell.lineType[side];
+        t.lineWidth[side] = cell.lineWidth[side];
+        t.color[side] = cell.color[side];
+      }
+      t.SetLine(c == column && cell.left ? 1 : -1, r == row && cell.top ? 1 : -1, c == c1 && cell.right ? 1 : -1,
+                r == r1 && cell.bottom ? 1 : -1);
+      t.SetDisplay(cell.GetDisplay());
+    }
+  return 1;
+}
+
+bool ACL_CListCellArr::BlockOutline(const tagACL_ListSel& sel, B_CListForm* outline) const {
   if (!ready || sel.firstRow < 0 || sel.firstColumn < 0) return false;
-  std::vector<double> xs, ys;
-  Edges(sel.x, sel.y, &xs, &ys);
-  const int r1 = sel.lastRow < 0 ? sel.firstRow : sel.lastRow, c1 = sel.lastColumn < 0 ? sel.firstColumn : sel.lastColumn;
-  const double x0 = xs[size_t(sel.firstColumn)], x1 = xs[size_t(c1 + 1)], y0 = ys[size_t(sel.firstRow)],
-               y1 = ys[size_t(r1 + 1)];
-  outline->SetDefault(56);
-  for (const tagRPT3& p : {tagRPT3{x0, y0, 0}, tagRPT3{x1, y0, 0}, tagRPT3{x1, y1, 0}, tagRPT3{x0, y1, 0}, tagRPT3{x0, y0, 0}})
-    outline->Add(p);
-  return true;
+  const int lastRow = sel.lastRow < 0 ? sel.firstRow : sel.lastRow;
+  const int lastColumn = sel.lastColumn < 0 ? sel.firstColumn : sel.lastColumn;
+  const int r0 = std::min(sel.firstRow, lastRow), r1 = std::max(sel.firstRow, lastRow);
+  const int c0 = std::min(sel.firstColumn, lastColumn), c1 = std::max(sel.firstColumn, lastColumn);
+  if (r1 >= nRows || c1 >= nCols) return false;
+  CCLB_CCellArr<CCLB_CCell> placed;
+  PlaceAt(sel.x, sel.y, &placed);
+  BGB_CZum* zum = bgbZidToPtr(m_zid);
+  if (r0 == r1 && c0 == c1) {
+    // one cell: the outline of its span; a hidden cell has none
+    const CCLB_CCell& cell = placed.GetCell(r0, c0);
+    if (!cell.GetDisplay()) return false;
+    const double w = cell.colSpan > 1 ? placed.GetRowWidth(r0, c0, c0 + cell.colSpan - 1) : 0;
+    const double h = cell.rowSpan > 1 ? placed.GetColumnHeight(c0, r0, r0 + cell.rowSpan - 1) : 0;
+    B_CFormVctPt poly;
+    cell.CreateFormPoly(zum, &poly, w, h);
+    outline->Entry(poly);
+    return true;
+  }
+  // a larger block: its cells in a grid of their own, which draws only its border
+  CCLB_CCellArr<CCLB_CCell> block;
+  block.Init(r1 - r0 + 1, c1 - c0 + 1, nullptr);
+  for (const bool heads : {false, true})
+    for (int r = r0; r <= r1; ++r)
+      for (int c = c0; c <= c1; ++c) {
+        const CCLB_CCell& cell = placed.GetCell(r, c);
+        if ((cell.rowSpan > 1 || cell.colSpan > 1) == heads) acmdCellArrSetCell(block, r - r0, c - c0, cell);
+      }
+  const int lr = block.Rows() - 1, lc = block.Columns() - 1;
+  for (int r = 0; r <= lr; ++r)
+    for (int c = 0; c <= lc; ++c) block.GetCell(r, c).SetLine(-1, -1, -1, -1);
+  block.SetLines(0, 0, lr, lc, 1, 1, 1, 1, 1);
+  block.NormalizeLines();
+  return block.CreateLines(zum, outline) != 0;
 }
 
 int ACL_CListCellArr::CreateFigure(double x, double y, B_CListForm* lines, std::vector<B_CFormString>* texts) const {
@@ -480,8 +558,7 @@ int ACL_CListCellArr::CreateFigure(double x, double y, B_CListForm* lines, std::
   Edges(x, y, &xs, &ys);
   // The side lines of a copy placed at the table's corner, each shared line owned once.
   CCLB_CCellArr<CCLB_CCell> placed;
-  placed.Copy(*this);
-  placed.Offset(x, -(ys[0]));
+  PlaceAt(x, y, &placed);
   placed.NormalizeLines();
   placed.CreateLines(zum, lines);
   for (int r = 0; r < nRows; ++r) {

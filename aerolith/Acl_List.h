@@ -58,8 +58,11 @@ class ACL_CListCellArr : public CCLB_CCellArr<CCLB_CCell> {
   // The cell under a point of the table placed at (x, y) (a merged cell by its whole span): 1 and
   // the cell's row and column, else 0 and -1.
   int HitCell(double x, double y, const tagRPT& at, int* row, int* column) const;
-  // The outline of the block of `sel` in the table placed at (sel.x, sel.y); false without one.
-  bool BlockOutline(const tagACL_ListSel& sel, B_CFormVctPt* outline) const;
+  // The outline of the block of `sel` in the table placed at (sel.x, sel.y), as lines of the
+  // form: one cell's outline of its span, a larger block's border; false without one.
+  bool BlockOutline(const tagACL_ListSel& sel, B_CListForm* outline) const;
+  // A working copy of the grid placed with its bottom-left corner at (x, y), as its figures are.
+  void PlaceAt(double x, double y, CCLB_CCellArr<CCLB_CCell>* placed) const;
   // The text of a cell (empty for a covered cell or one outside the grid).
   std::string TextAt(int r, int c) const {
     return r >= 0 && c >= 0 && r < nRows && c < nCols ? At(r, c).text : std::string();
@@ -171,6 +174,11 @@ class ACL_CKiguListCellArr : public ACL_CListCellArr {
   const std::string& KeyOf(int record) const override { return rows[size_t(record)].classification; }
   void MoveRecord(int from, int to) override;
 };
+
+// Stores a cell at (row, column) of a grid; a cell with lines that spans more rows or columns
+// gives every cell of its span its line attributes, its outer lines (inner edges cleared) and its
+// display. 1, or 0 outside the grid.
+int acmdCellArrSetCell(CCLB_CCellArr<CCLB_CCell>& grid, int row, int column, const CCLB_CCell& cell);
 
 // Whether a figure counts as a fixture (a part figure of sub-kind 5 or 0).
 bool acdCtableIsFixture(B_FigNode* figure);

@@ -77,6 +77,17 @@ void invalidatePreview() {
   s_tate.previewValid = false;
 }
 
+const uint8_t* scaleTables(const ZGB_CShoki& sh) { return reinterpret_cast<const uint8_t*>(&sh.general); }
+
+// The byte of the drawing's rectangular-duct and spiral-duct scale tables (7 bytes each in the
+// initial settings) at a scale position 0-6; 128 beyond the last position.
+uint8_t acdDuctScaleIndex(const ZGB_CShoki& sh, uint32_t position) {
+  return acdParmByte16At(scaleTables(sh), position);
+}
+uint8_t acdSpiralScaleIndex(const ZGB_CShoki& sh, uint32_t position) {
+  return acdParmByte23At(scaleTables(sh), position);
+}
+
 // The line form of a riser at the sheet's display scale: the byte of the drawing's table for the
 // riser's member kind (rectangular duct, spiral duct, pipe) at the scale's band, 128 past the
 // last band; a refrigerant riser is drawn with one line.
@@ -85,10 +96,9 @@ uint8_t riserDrawStyle(BGB_CSheet* sheet, int kind) {
   const ZGB_CShoki* sh = sheet && sheet->zum ? ZGB_sCSys.GetShoki(sheet->zum) : nullptr;
   if (!sh) return 0;
   const uint32_t band = uint32_t(acmdSheetScaleRatioIndex(sheet, sh));
-  const auto* general = reinterpret_cast<const uint8_t*>(&sh->general);
-  if (kind == 0) return acdParmByte16At(general, band);
-  if (kind == 1) return acdParmByte23At(general, band);
-  return acdParmByteAt(general, band);
+  if (kind == 0) return acdDuctScaleIndex(*sh, band);
+  if (kind == 1) return acdSpiralScaleIndex(*sh, band);
+  return acdParmByteAt(scaleTables(*sh), band);
 }
 
 void report(uint32_t code) {
@@ -494,10 +504,13 @@ int acmdBztateStep(tagBCD_IF_Item* item) {
       }
       return bclbWizdEndTrue(item, rec, ACMD_ANS_SUSPEND, 0, 0);
     case BCD_PHASE_RESUME:
-      if (s_tate.panel && s_tate.panel->HasWindow()) {
+      // The panel hidden at the point input shows the drawing now current: another drawing, or
+      // settings changed meanwhile, give it their usages and sizes.
+      if (rec->curInput == 0 && s_tate.panel && s_tate.panel->HasWindow() && !s_tate.panel->IsWindowVisible()) {
         s_tate.panel->refrType = s_tate.refrType;
-        s_tate.panel->ShowWindow(SW_SHOWNOACTIVATE);
+        s_tate.panel->ShowAgain();
       }
+      invalidatePreview();
       return bclbWizdEndTrue(item, rec, ACMD_ANS_RESUME, 0, 0);
     default: return 0;
   }

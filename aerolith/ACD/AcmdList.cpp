@@ -94,11 +94,9 @@ void acmdCtableTempDel(int kind) {
   if (kind == 1 || kind == 2) s_out.highlight = 0;
 }
 
-void acmdCtableCellHighlight(int16_t zid, const B_CFormVctPt& outline) {
+void acmdCtableCellHighlight(int16_t zid, B_CListForm& list) {
   acmdCtableTempDel(1);
   if (!zid) return;
-  B_CListForm list;
-  list.Entry(outline);
   BDP_CTempInf info;
   info.SetLockColor(B_CIfColor::DataType(0x7F100011));
   s_out.highlight = bdspTempFig(zid, &info, &list, 0);
@@ -118,7 +116,7 @@ int acmdCtableHitCell(const ACL_CListCellArr& table, tagACL_ListSel* sel, const 
 
 // The outline of the block of `sel` in the table shown at (sel.x, sel.y): 1, or 0 when no cell is
 // picked, the drawing is gone or the block has no outline.
-int acmdCtableCellOutline(const ACL_CListCellArr& table, const tagACL_ListSel& sel, int16_t zid, B_CFormVctPt* form) {
+int acmdCtableCellOutline(const ACL_CListCellArr& table, const tagACL_ListSel& sel, int16_t zid, B_CListForm* form) {
   if (sel.row < 0 || sel.column < 0 || !bgbZidToPtr(zid)) return 0;
   return table.BlockOutline(sel, form) ? 1 : 0;
 }
@@ -172,7 +170,7 @@ RoomPanelMarks closeRoomPanel() {
 // with the highlight and the selection gone, when no block can move there.
 bool pickBlock(const ACL_CListCellArr& table, tagACL_ListSel* sel, int16_t zid, const tagRPT& at) {
   sel->Reset();
-  B_CFormVctPt outline;
+  B_CListForm outline;
   if (acmdCtableHitCell(table, sel, at) && table.GetMoveRange(*sel) && acmdCtableCellOutline(table, *sel, zid, &outline)) {
     acmdCtableCellHighlight(zid, outline);
     return true;
@@ -196,7 +194,7 @@ bool showTable(ACL_CListCellArr& table, tagACL_ListSel* sel, int16_t zid) {
   table.pending = 0;
   sel->row = table.pendingRow;
   sel->column = table.pendingColumn;
-  B_CFormVctPt outline;
+  B_CListForm outline;
   if (!table.GetMoveRange(*sel) || !acmdCtableCellOutline(table, *sel, zid, &outline)) return false;
   acmdCtableCellHighlight(zid, outline);
   return true;
@@ -577,7 +575,7 @@ int acmdCtableOutletStep(tagBCD_IF_Item* item) {
         case 5: {
           acmdCtableUpDnPanel(1, SW_SHOWNOACTIVATE);
           acmdCtableOutletRedraw(0);
-          B_CFormVctPt outline;
+          B_CListForm outline;
           if (s_out.table && acmdCtableCellOutline(*s_out.table, s_out.sel, s_out.tableZid, &outline))
             acmdCtableCellHighlight(s_out.tableZid, outline);
           break;
@@ -798,6 +796,23 @@ int32_t fixtureInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
   return BCD_CB_REFUSE;
 }
 
+// The table shown again when the step comes back to its row moves: laid out anew (fixtures that
+// went meanwhile take their rows with them), the picked cell's block highlighted again when it
+// can still move, else no block picked (the panel's buttons follow).
+void fixtureShowAgain() {
+  acmdCtableTempDel(2);
+  int counts[4];
+  const bool had = s_fix.sel.row >= 0 && s_fix.sel.column >= 0;
+  bool picked = false;
+  if (fixtureCounts(counts) && s_fix.table->Build(s_fix.tableZid, counts) == 0) {
+    if (had) s_fix.table->SetPending(s_fix.sel.row, s_fix.sel.column);
+    picked = showTable(*s_fix.table, &s_fix.sel, s_fix.tableZid);
+    s_fix.table->pending = 0;
+  }
+  if (!picked) resetSelection(&s_fix.sel);
+  if (s_fix.panel) s_fix.panel->SetSelection(picked ? &s_fix.sel : nullptr);
+}
+
 }  // namespace
 
 int acmdCtableFixtureRedraw(int reset) {
@@ -836,10 +851,18 @@ int acmdCtableFixtureStep(tagBCD_IF_Item* item) {
       return end(ACMD_ANS_END);
     case BCD_PHASE_SUSPEND:
       if (s_fix.tableZid) brubberDraw(s_fix.tableZid, nullptr, 0, 0);
+      acmdCtableTempDel(2);
       acmdCtableList2Panel(0, SW_HIDE);
       return end(ACMD_ANS_SUSPEND);
     case BCD_PHASE_RESUME:
-      if (s_fix.panel && s_fix.table && s_fix.table->Refresh()) acmdCtableList2Panel(1, SW_SHOWNOACTIVATE);
+      if (s_fix.panel && s_fix.table && s_fix.table->Refresh()) {
+        acmdCtableList2Panel(1, SW_SHOWNOACTIVATE);
+        if (rec->curInput == 2 && s_fix.tableZid) fixtureShowAgain();
+      } else if (s_fix.panel) {
+        // nothing left to list: no block stays picked
+        resetSelection(&s_fix.sel);
+        s_fix.panel->SetSelection(nullptr);
+      }
       return end(ACMD_ANS_RESUME);
     default: return 0;
   }

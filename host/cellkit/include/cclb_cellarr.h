@@ -36,6 +36,10 @@ class CCLB_CCell {
   virtual ~CCLB_CCell() = default;
   // Each argument 1 draws the side, -1 takes it off, 0 leaves it.
   void SetLine(int l, int t, int r, int b);
+  // The cell's outline as a closed polygon in the form, from its top-left corner, `w` wide and
+  // `h` high (0: the cell's own width or height; a merged cell passes its whole span), with the
+  // drawing's current attribute when a drawing is given. 1, or 0 without a form.
+  int CreateFormPoly(BGB_CZum* zum, B_CFormVctPt* form, double w, double h) const;
   int Side(int side) const { return side == 0 ? left : side == 1 ? top : side == 2 ? right : bottom; }
   void SetBasePos(int pos) { basePos = pos; }
   void SetStringData(const char* s) {

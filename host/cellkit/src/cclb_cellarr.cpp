@@ -20,3 +20,16 @@ void CCLB_CCell::SetLine(int l, int t, int r, int b) {
   apply(&right, r);
   apply(&bottom, b);
 }
+
+int CCLB_CCell::CreateFormPoly(BGB_CZum* zum, B_CFormVctPt* form, double w, double h) const {
+  if (!form) return 0;
+  if (w <= 0) w = width;
+  if (h <= 0) h = height;
+  form->SetNum(0);
+  if (zum) form->SetCurrent(56, zum, 0);
+  form->closed = 1;
+  for (const tagRPT3& p : {tagRPT3{x, y, 0}, tagRPT3{x + w, y, 0}, tagRPT3{x + w, y - h, 0}, tagRPT3{x, y - h, 0},
+                           tagRPT3{x, y, 0}})
+    form->Add(p);
+  return 1;
+}
