@@ -4,6 +4,8 @@
 // wall and a beam.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <cmath>
 
 #include "ACD/ACMDSLEB.h"
@@ -166,6 +168,30 @@ TEST_F(SlebCross, ThePickFilterTakesTheStraightsASleeveServes) {
     item.counter = p.counter;
     EXPECT_EQ(acmdSlebPhaseStatus(&item, nullptr), p.answer) << p.counter;
   }
+}
+
+// Step 502's member check marks the kind of each member it takes for the sheet's pages, and takes
+// members of plan drawings only: the same duct on a drawing turned into a section is refused.
+TEST_F(SlebCross, TheSelectionCheckMarksKindsAndKeepsToPlans) {
+  B_FigNode* d = duct({0, 0, 1500}, {4000, 0, 1500});
+  B_FigNode* p = part("PIPEPSGP", {0, 2000, 1500}, {4000, 2000, 1500}, 50, 0, 0);
+  ASSERT_TRUE(d && p);
+  for (uint8_t& f : acmdSlebKindPresent) f = 0;
+  int16_t kind = -1;
+  EXPECT_EQ(acmdSlebCheckSelMember(p, acmdSlebSheetSpecs, &kind), 1);
+  EXPECT_EQ(kind, ACD_SLEB_PIPE);
+  const uint8_t pipeOnly[4] = {0, 0, 1, 0};
+  EXPECT_EQ(0, std::memcmp(acmdSlebKindPresent, pipeOnly, 4));
+  EXPECT_EQ(acmdSlebSelCheck(d, nullptr), 1);
+  EXPECT_EQ(acmdSlebKindPresent[0], 1);
+  zum->GetSide()->SetKindOfPlan(BGB_PLAN_SECTION);
+  for (uint8_t& f : acmdSlebKindPresent) f = 0;
+  kind = -1;
+  EXPECT_EQ(acmdSlebCheckSelMember(d, acmdSlebSheetSpecs, &kind), 0);
+  EXPECT_EQ(acmdSlebPickFilter(d, nullptr), 0);
+  EXPECT_EQ(kind, -1);
+  EXPECT_EQ(acmdSlebKindPresent[0], 0);
+  zum->GetSide()->SetKindOfPlan(BGB_PLAN_VIEW);
 }
 
 }  // namespace
