@@ -467,6 +467,7 @@ RECT s_panelRect{0, 0, 0, 0};
 tagACD_SlebElemPick s_pick;
 tagRPT s_first{0, 0};
 double s_coordAngle = 0;   // the window's coordinate angle when the picks began
+int16_t s_pickZid = 0;     // the window the first point was given in
 tagRLINE s_edges[4];
 
 AcmdStepTables<2> s_tables1;
@@ -546,6 +547,7 @@ int32_t firstPick() {
   BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
   resetPick();
   s_coordAngle = BGB_sCSys.GetCoordAngle();
+  s_pickZid = BGB_sCSys.curZid;
   s_first = BGB_sParmData.point;
   const double aperture = zum ? std::max<double>(zum->pickAperture, 1.0) : 10.0;
   if (acmdSlebPickElements(zum, s_first, aperture, &s_pick)) lptNearToLine(&s_first, &s_pick.faceLine, &s_first);
@@ -555,6 +557,9 @@ int32_t firstPick() {
 
 int32_t secondPick() {
   if (!takePanel()) return BCD_CB_REFUSE;
+  // The two points close a stretch of one drawing: a point given in another window is asked
+  // again, without a word.
+  if (BGB_sCSys.curZid != s_pickZid) return BCD_CB_REFUSE;
   BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
   s_crossings.clear();
   if (!acmdSlebRegionEdges(s_pick, s_first, BGB_sParmData.point, s_edges) ||
