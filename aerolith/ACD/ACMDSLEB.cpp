@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "AcdPartRecord.h"
 #include "ACC_MainDataGuard.h"
 #include "ACC_RecInit.h"
 #include "ACC_SourceInfo.h"
@@ -643,10 +644,7 @@ int placeInline(tagACD_SlebCross* c, const tagACD_SlebSpec& choice) {
   bobjDelete(covered, 0);
   tagACD_BziCreateParm rec;
   tagACD_BziAttrRec attr;
-  accInitSettingsParm(&rec);
-  accBziAttrRecInit(&attr);
-  acmdCopySettingsInto(&attr);
-  lstrCopyField(rec.code, choice.partCode, sizeof(rec.code) - 1);
+  acdPartRecordInit(&rec, &attr, choice.partCode);
   rec.zum = c->sheet->zum;
   rec.shoki = shoki;
   rec.attr = &attr;
@@ -763,10 +761,7 @@ int acmdSlebPlaceSleeve(tagACD_SlebCross* c, const tagACD_SlebSpec& choice) {
   if (!shoki) return 0;
   tagACD_BziCreateParm rec;
   tagACD_BziAttrRec attr;
-  accInitSettingsParm(&rec);
-  accBziAttrRecInit(&attr);
-  acmdCopySettingsInto(&attr);
-  lstrCopyField(rec.code, choice.partCode, sizeof(rec.code) - 1);
+  acdPartRecordInit(&rec, &attr, choice.partCode);
   rec.zum = c->sheet->zum;
   rec.shoki = shoki;
   rec.attr = &attr;

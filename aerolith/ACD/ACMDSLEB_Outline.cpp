@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "AcdPartRecord.h"
 #include "ACC_FigNode.h"
 #include "ACC_RecInit.h"
 #include "ACMDSLEB.h"
@@ -65,10 +66,7 @@ int buildOutline(B_FigNode* run, const char* code, uint8_t mode, bool duct, cons
   if (!owner) owner = sheet->zum;
   tagACD_BziCreateParm rec;
   tagACD_BziAttrRec attr;
-  accInitSettingsParm(&rec);
-  accBziAttrRecInit(&attr);
-  acmdCopySettingsInto(&attr);
-  lstrCopyField(rec.code, code, sizeof(rec.code) - 1);
+  acdPartRecordInit(&rec, &attr, code);
   const double l = lfigCmpr0D(length) == 0 ? 1.0 : length;
   const tagRPT3 b0 = base.GetPt(0), b1 = base.GetPt(1);
   const tagRPT3 dir = lvec::unit(lvec::sub(b1, b0));
