@@ -14,6 +14,7 @@
 #include "ACMDSBST.h"
 #include "ACMDSRCH.h"
 #include "AcdFormMove.h"
+#include "AcdFormSegment.h"
 #include "AcmdDriver.h"
 #include "ACMDBATD.h"
 #include "AcmdRootSvc.h"
@@ -286,7 +287,65 @@ int acmdSlebPickElements(BGB_CZum* zum, const tagRPT& pick, double aperture, tag
       out->thickness = t;
     }
   }
+  if (out->cls) return 1;
+  // No wall there: a plain line under the pick (a wall drawn as lines) gives the area its
+  // direction.
+  const tagRAREA box{pick.x - aperture, pick.y - aperture, pick.x + aperture, pick.y + aperture};
+  BFG_CWalkArea near(zum, box, 0);
+  for (B_FigNode* f = near.Current(); f; f = near.Next()) {
+    const uint32_t kind = f->kind & 0xFFFF;
+    if (!alive(f) || (kind != 16 && kind != 17 && kind != 24 && kind != 32 && kind != 40 && kind != 48 && kind != 56))
+      continue;
+    B_CFormVctPt form;
+    if (bobjGetForm(f, &form) != 1) continue;
+    // A segment, a level or an upright line by its two ends; a polyline by its pieces.
+    std::vector<tagRLINE> pieces;
+    if (kind == 56) {
+      for (uint32_t i = 0; i + 1 < form.GetNum(); ++i) pieces.push_back({plan(form.GetPt(i)), plan(form.GetPt(i + 1))});
+    } else {
+      B_CFormVctPt seg;
+      acdFormToSegment(&seg, &form);
+      if (seg.GetNum() >= 2) pieces.push_back({plan(seg.GetPt(0)), plan(seg.GetPt(1))});
+    }
+    for (const tagRLINE& line : pieces) {
+      if (lchkposPtPt(&line.s, &line.e)) continue;
+      tagRPT at{};
+      if (lptNearToSeg(&pick, &line, &at) == 0x80000000u) continue;
+      const double d = std::hypot(at.x - pick.x, at.y - pick.y);
+      if (lfigCmpr1D(d, best) > 0) continue;
+      best = d;
+      out->cls = 1;
+      out->element = f;
+      out->faceLine = line;
+      out->inward = {0, 0};
+      out->angle = lfigGetPtPtAng(&line.s, &line.e);
+      out->thickness = 0;
+    }
+  }
   return out->cls ? 1 : 0;
+}
+
+int acmdSlebPickedCorners(const tagRAREA& rect, double angle, const tagRPT& first, tagRLINE edges[4]) {
+  const tagRPT c0{rect.x1, rect.y1};
+  const tagRPT local[4] = {c0, {rect.x1, rect.y2}, {rect.x2, rect.y2}, {rect.x2, rect.y1}};
+  tagRPT c[4];
+  for (int k = 0; k < 4; ++k) ltransTurnPt(&local[k], &c0, angle, &c[k]);
+  int i = -1;
+  for (int k = 0; k < 4 && i < 0; ++k)
+    if (lchkposPtPt(&c[k], &first)) i = k;
+  if (i < 0) return 0;
+  for (int k = 0; k < 4; ++k) edges[k] = {c[(i + k) % 4], c[(i + k + 1) % 4]};
+  return 1;
+}
+
+double acmdSlebAreaAngle(double coordAngle, double elementAngle) {
+  double a = lfigNormlzAng(coordAngle + elementAngle);
+  if (a > 90 && a <= 270) a -= 180;
+  else if (a > 270) a -= 360;
+  const double area = a >= 0 ? std::fabs(a) : 90 - std::fabs(a);
+  for (double q : {90.0, 180.0, 270.0})
+    if (lfigCmpr1D(area, q) == 0) return 0;
+  return area;
 }
 
 int acmdSlebRegionEdges(const tagACD_SlebElemPick& pick, const tagRPT& first, const tagRPT& second, tagRLINE edges[4]) {
@@ -301,6 +360,14 @@ int acmdSlebRegionEdges(const tagACD_SlebElemPick& pick, const tagRPT& first, co
     c[1] = q;
     c[2] = {q.x + pick.inward.x * t, q.y + pick.inward.y * t};
     c[3] = {p.x + pick.inward.x * t, p.y + pick.inward.y * t};
+  } else if (pick.cls == 1) {
+    // Along a picked line: the rectangle from the first point to the second in the frame turned
+    // by the area's angle.
+    const double a = acmdSlebAreaAngle(BGB_sCSys.GetCoordAngle(), pick.angle);
+    tagRPT local{};
+    ltransTurnPt(&second, &first, -a, &local);
+    if (lfigCmpr1D(first.x, local.x) == 0 || lfigCmpr1D(first.y, local.y) == 0) return 0;
+    return acmdSlebPickedCorners({first.x, first.y, local.x, local.y}, a, first, edges);
   } else {
     if (lfigCmpr1D(first.x, second.x) == 0 || lfigCmpr1D(first.y, second.y) == 0) return 0;
     c[0] = first;

@@ -225,9 +225,10 @@ void acmdSlebClampSize(double* size, const tagACD_SlebSpec& choice);
 // the exit on the normal through it, both at the mean height, and the length.
 void acmdSlebSquareToFace(tagACD_SlebCross* cross, double ratio);
 
-// The building element under a pick of step 501: a wall picked on one of its faces.
+// The building element under a pick of step 501: a wall picked on one of its faces, or a plain
+// line (a wall drawn as lines).
 struct tagACD_SlebElemPick {
-  uint8_t cls = 0;             // 2 a wall picked on a face, 0 nothing
+  uint8_t cls = 0;             // 2 a wall picked on a face, 1 a line figure, 0 nothing
   B_FigNode* element = nullptr;
   tagRLINE faceLine{};         // the face picked
   tagRPT inward{0, 0};         // unit plan direction from that face into the wall
@@ -237,12 +238,21 @@ struct tagACD_SlebElemPick {
 // 1 when b lies on the vertical line through a (a wall's start at the bottom under its start at
 // the top), 0 when not, -1 when the line cannot be made.
 int acmdSlebWallEdgeCheck(const tagRPT3& a, const tagRPT3& b);
-// The wall of the drawing whose face passes within `aperture` of the point (the nearest); 1 when
-// one was found.
+// The wall of the drawing whose face passes within `aperture` of the point (the nearest), else
+// the nearest line figure there (a segment, level or upright line, polyline: the piece picked);
+// 1 when one was found.
 int acmdSlebPickElements(BGB_CZum* zum, const tagRPT& pick, double aperture, tagACD_SlebElemPick* out);
+// The four edges of a picked area: the rectangle's corners (x1, y1), (x1, y2), (x2, y2), (x2, y1)
+// turned by the angle about the first, the edges from the corner at the first point on; 0 when no
+// corner lies there.
+int acmdSlebPickedCorners(const tagRAREA& rect, double angle, const tagRPT& first, tagRLINE edges[4]);
+// The angle of an area along a picked line: the line's direction in the window's coordinates
+// folded to (-90, 90], then as the angle between 0 and 90 its edges make with the axes.
+double acmdSlebAreaAngle(double coordAngle, double elementAngle);
 // The four edges of the picked area, L1 from the first pick's corner: for a wall the stretch of
 // the picked face between the two picks (L1), across the wall (L2), the other face back (L3) and
-// across again (L4); without an element the rectangle of the two picks. 0 for an empty area.
+// across again (L4); along a picked line the rectangle of the two picks turned with the line;
+// without an element the rectangle of the two picks. 0 for an empty area.
 int acmdSlebRegionEdges(const tagACD_SlebElemPick& pick, const tagRPT& first, const tagRPT& second, tagRLINE edges[4]);
 // Whether the panel's choice serves a run of the kind (boxes serve ducts, casings of category 1
 // also round ducts and pipes; round sleeves round ducts and pipes).
