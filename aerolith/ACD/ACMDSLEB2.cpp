@@ -26,6 +26,7 @@
 #include "geomkit.h"
 #include "lmtrans_inverse.h"
 #include "lschk.h"
+#include "ltrans_segscale.h"
 #include "framekit.h"
 #include "partengine.h"
 #include "partindex.h"
@@ -550,7 +551,13 @@ int32_t firstPick() {
   s_pickZid = BGB_sCSys.curZid;
   s_first = BGB_sParmData.point;
   const double aperture = zum ? std::max<double>(zum->pickAperture, 1.0) : 10.0;
-  if (acmdSlebPickElements(zum, s_first, aperture, &s_pick)) lptNearToLine(&s_first, &s_pick.faceLine, &s_first);
+  if (acmdSlebPickElements(zum, s_first, aperture, &s_pick)) {
+    lptNearToLine(&s_first, &s_pick.faceLine, &s_first);
+    // The element's direction as the band reads it: within a turn, and to the right half.
+    double a = lfigAdjustLimitAng(lfigNormlzAng(s_pick.angle));
+    if (a > 90 && a <= 270) a = lfigNormlzAng(a - 180);
+    s_pick.angle = a;
+  }
   if (s_panel) s_panel->guidance = kGuideSecond;
   return ACMD_ANS_TAKEN;
 }
