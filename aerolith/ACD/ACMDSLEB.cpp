@@ -7,11 +7,14 @@
 #include <cmath>
 #include <cstring>
 
+#include "AcdPartRecord.h"
 #include "ACC_MainDataGuard.h"
 #include "ACC_RecInit.h"
 #include "ACC_SourceInfo.h"
 #include "ACMDSBST.h"
 #include "ACMDSRCH.h"
+#include "AcdFormMove.h"
+#include "AcdFormSegment.h"
 #include "AcmdDriver.h"
 #include "ACMDBATD.h"
 #include "AcmdRootSvc.h"
@@ -284,7 +287,65 @@ int acmdSlebPickElements(BGB_CZum* zum, const tagRPT& pick, double aperture, tag
       out->thickness = t;
     }
   }
+  if (out->cls) return 1;
+  // No wall there: a plain line under the pick (a wall drawn as lines) gives the area its
+  // direction.
+  const tagRAREA box{pick.x - aperture, pick.y - aperture, pick.x + aperture, pick.y + aperture};
+  BFG_CWalkArea near(zum, box, 0);
+  for (B_FigNode* f = near.Current(); f; f = near.Next()) {
+    const uint32_t kind = f->kind & 0xFFFF;
+    if (!alive(f) || (kind != 16 && kind != 17 && kind != 24 && kind != 32 && kind != 40 && kind != 48 && kind != 56))
+      continue;
+    B_CFormVctPt form;
+    if (bobjGetForm(f, &form) != 1) continue;
+    // A segment, a level or an upright line by its two ends; a polyline by its pieces.
+    std::vector<tagRLINE> pieces;
+    if (kind == 56) {
+      for (uint32_t i = 0; i + 1 < form.GetNum(); ++i) pieces.push_back({plan(form.GetPt(i)), plan(form.GetPt(i + 1))});
+    } else {
+      B_CFormVctPt seg;
+      acdFormToSegment(&seg, &form);
+      if (seg.GetNum() >= 2) pieces.push_back({plan(seg.GetPt(0)), plan(seg.GetPt(1))});
+    }
+    for (const tagRLINE& line : pieces) {
+      if (lchkposPtPt(&line.s, &line.e)) continue;
+      tagRPT at{};
+      if (lptNearToSeg(&pick, &line, &at) == 0x80000000u) continue;
+      const double d = std::hypot(at.x - pick.x, at.y - pick.y);
+      if (lfigCmpr1D(d, best) > 0) continue;
+      best = d;
+      out->cls = 1;
+      out->element = f;
+      out->faceLine = line;
+      out->inward = {0, 0};
+      out->angle = lfigGetPtPtAng(&line.s, &line.e);
+      out->thickness = 0;
+    }
+  }
   return out->cls ? 1 : 0;
+}
+
+int acmdSlebPickedCorners(const tagRAREA& rect, double angle, const tagRPT& first, tagRLINE edges[4]) {
+  const tagRPT c0{rect.x1, rect.y1};
+  const tagRPT local[4] = {c0, {rect.x1, rect.y2}, {rect.x2, rect.y2}, {rect.x2, rect.y1}};
+  tagRPT c[4];
+  for (int k = 0; k < 4; ++k) ltransTurnPt(&local[k], &c0, angle, &c[k]);
+  int i = -1;
+  for (int k = 0; k < 4 && i < 0; ++k)
+    if (lchkposPtPt(&c[k], &first)) i = k;
+  if (i < 0) return 0;
+  for (int k = 0; k < 4; ++k) edges[k] = {c[(i + k) % 4], c[(i + k + 1) % 4]};
+  return 1;
+}
+
+double acmdSlebAreaAngle(double coordAngle, double elementAngle) {
+  double a = lfigNormlzAng(coordAngle + elementAngle);
+  if (a > 90 && a <= 270) a -= 180;
+  else if (a > 270) a -= 360;
+  const double area = a >= 0 ? std::fabs(a) : 90 - std::fabs(a);
+  for (double q : {90.0, 180.0, 270.0})
+    if (lfigCmpr1D(area, q) == 0) return 0;
+  return area;
 }
 
 int acmdSlebRegionEdges(const tagACD_SlebElemPick& pick, const tagRPT& first, const tagRPT& second, tagRLINE edges[4]) {
@@ -299,6 +360,14 @@ int acmdSlebRegionEdges(const tagACD_SlebElemPick& pick, const tagRPT& first, co
     c[1] = q;
     c[2] = {q.x + pick.inward.x * t, q.y + pick.inward.y * t};
     c[3] = {p.x + pick.inward.x * t, p.y + pick.inward.y * t};
+  } else if (pick.cls == 1) {
+    // Along a picked line: the rectangle from the first point to the second in the frame turned
+    // by the area's angle.
+    const double a = acmdSlebAreaAngle(BGB_sCSys.GetCoordAngle(), pick.angle);
+    tagRPT local{};
+    ltransTurnPt(&second, &first, -a, &local);
+    if (lfigCmpr1D(first.x, local.x) == 0 || lfigCmpr1D(first.y, local.y) == 0) return 0;
+    return acmdSlebPickedCorners({first.x, first.y, local.x, local.y}, a, first, edges);
   } else {
     if (lfigCmpr1D(first.x, second.x) == 0 || lfigCmpr1D(first.y, second.y) == 0) return 0;
     c[0] = first;
@@ -525,9 +594,77 @@ bool onSegment(const tagRPT3& p, const tagRPT3& a, const tagRPT3& b) {
 std::vector<tagRPT3> sleeveAxis(const tagACD_SlebCross& c, const tagACD_SlebSpec& choice) {
   tagRPT3 axis[2];
   acmdSlebAxis(c, choice, axis);
-  std::vector<tagRPT3> outline{axis[0], axis[1]};
+  B_CFormVctPt outline;
+  outline.Add(axis[0]);
+  outline.Add(axis[1]);
   acmdSlebOutlineLength(c, &outline, c.length);
-  return outline;
+  return outline.Points();
+}
+
+// The sleeve's outline laid at the crossing (the cases of the placement by run kind and the
+// part's box and round flags): built by the part engine, moved onto the entry, turned onto the
+// sleeve's axis and, for a box, rolled onto the run's width direction. Its points in order.
+std::vector<tagRPT3> laidOutline(const tagACD_SlebCross& c, const tagACD_SlebSpec& choice) {
+  const uint16_t w = static_cast<uint16_t>(std::lround(c.secW)), h = static_cast<uint16_t>(std::lround(c.secH));
+  tagRPT3 P[20] = {};
+  tagRPT3 r0{}, r1{}, r2{};
+  acmdSlebFormPoint(&r0, c, 0);
+  acmdSlebFormPoint(&r1, c, 1);
+  acmdSlebFormPoint(&r2, c, 2);
+  B_CFormVctPt outline;
+  const bool boxPath = c.runKind == ACD_SLEB_RECT || (choice.category == 1 && choice.flag13 == 1);
+  const bool round = c.runKind == ACD_SLEB_ROUND;
+  bool built = false;
+  if (boxPath || round) {
+    const uint16_t sizes[4] = {w, h, w, h};
+    const uint8_t orient = c.runKind == ACD_SLEB_RECT ? c.secOrient : 1;
+    built = acmdSlebDuctOutline(c.run, choice.partCode, 1, sizes, 0, orient, &outline, c.length) == 1;
+  } else {
+    const uint16_t sizes[8] = {w, w, w, w, w, w, w, w};
+    built = acmdSlebPipeOutline(c.run, choice.partCode, 1, sizes, 0, &outline, c.length) == 1;
+  }
+  // A part the engine gives no outline for is laid by its axis alone: from its origin along x at
+  // the sleeve's length, as the engine's base outline runs.
+  if (!built || outline.GetNum() < 2) {
+    outline.SetNum(0);
+    outline.Add({0, 0, 0});
+    outline.Add({lfigCmpr0D(c.length) == 0 ? 1.0 : c.length, 0, 0});
+  }
+  if (boxPath) {
+    const bool box = choice.flag13 == 1;
+    if (!box) P[0] = c.entry, P[1] = r0;
+    acmdSlebAxis(c, choice, P);
+    acdFormMovePointTo(c.entry, box ? 0 : 1, &outline);
+    P[2] = outline.GetPt(box ? 1 : 0);
+    acmdSlebTurnOutline(P[0], P[1], P[2], nullptr, &outline);
+    // The reference of the roll: the run's width direction (its third point), or the vertical
+    // for a casing round a run that is no rectangular duct or at a run's end.
+    const bool width = c.runKind == ACD_SLEB_RECT && (choice.category != 1 || c.endCrossing != 0);
+    const tagRPT3 refB = width ? r2 : tagRPT3{r0.x, r0.y, r0.z + 100};
+    const uint32_t q = box ? 2 : 4;
+    if (outline.GetNum() > q) acmdSlebRollOutline(r0, refB, P[0], P[1], outline.GetPt(q), &outline);
+  } else {
+    const bool sleeve = choice.flag14 == 1;
+    if (sleeve) {
+      acmdSlebOutlineLength(c, &outline, c.length);
+      acmdSlebAxis(c, choice, P);
+      acdFormMovePointTo(c.entry, 0, &outline);
+      P[2] = outline.GetPt(1);
+      acmdSlebTurnOutline(P[0], P[1], P[2], nullptr, &outline);
+    } else {
+      P[0] = c.entry, P[1] = r0, P[2] = r1;
+      if (round) acmdSlebAxis(c, choice, P);
+      acdFormMovePointTo(c.entry, round ? 1 : 0, &outline);
+      if (round) {
+        P[2] = outline.GetPt(0);
+        acmdSlebTurnOutline(P[0], P[1], P[2], nullptr, &outline);
+      } else {
+        P[4] = outline.GetPt(1);
+        acmdSlebTurnOutline(P[0], P[1], P[4], nullptr, &outline);
+      }
+    }
+  }
+  return outline.Points();
 }
 
 // The inline sleeve: the run member is cut at the sleeve's two ends, the piece between goes, and
@@ -574,10 +711,7 @@ int placeInline(tagACD_SlebCross* c, const tagACD_SlebSpec& choice) {
   bobjDelete(covered, 0);
   tagACD_BziCreateParm rec;
   tagACD_BziAttrRec attr;
-  accInitSettingsParm(&rec);
-  accBziAttrRecInit(&attr);
-  acmdCopySettingsInto(&attr);
-  lstrCopyField(rec.code, choice.partCode, sizeof(rec.code) - 1);
+  acdPartRecordInit(&rec, &attr, choice.partCode);
   rec.zum = c->sheet->zum;
   rec.shoki = shoki;
   rec.attr = &attr;
@@ -660,16 +794,15 @@ void acmdSlebAxis(const tagACD_SlebCross& c, const tagACD_SlebSpec& choice, tagR
   points[1] = ((!c.reversed && highIs0) || (c.reversed && lowIs0)) ? low : beyond(high, low);
 }
 
-void acmdSlebOutlineLength(const tagACD_SlebCross&, std::vector<tagRPT3>* outline, double length) {
-  if (!outline || outline->size() < 2) return;
+void acmdSlebOutlineLength(const tagACD_SlebCross&, B_CFormVctPt* outline, double length) {
+  if (!outline || outline->GetNum() < 2) return;
   const double l = lfigCmpr0D(length) == 0 ? 1.0 : length;
   const double ratio = 1.0;   // plan sheets show the drawing at its own scale (as the section rule)
-  tagRPT3& p0 = (*outline)[0];
-  tagRPT3& p1 = (*outline)[1];
+  const tagRPT3 p0 = outline->GetPt(0), p1 = outline->GetPt(1);
   const double dx = p1.x - p0.x, dy = p1.y - p0.y, dz = p1.z - p0.z, d = std::sqrt(dx * dx + dy * dy + dz * dz);
   if (lfigCmpr0D(d) == 0 || lfigCmpr1D(d, l / ratio) == 0) return;
   const double k = l / ratio / d;
-  p1 = {p0.x + dx * k, p0.y + dy * k, p0.z + dz * k};
+  outline->SetPt(1, {p0.x + dx * k, p0.y + dy * k, p0.z + dz * k});
 }
 
 int acmdSlebKeepClearance(B_FigNode* sleeve, int32_t clearance) {
@@ -695,18 +828,16 @@ int acmdSlebPlaceSleeve(tagACD_SlebCross* c, const tagACD_SlebSpec& choice) {
   if (!shoki) return 0;
   tagACD_BziCreateParm rec;
   tagACD_BziAttrRec attr;
-  accInitSettingsParm(&rec);
-  accBziAttrRecInit(&attr);
-  acmdCopySettingsInto(&attr);
-  lstrCopyField(rec.code, choice.partCode, sizeof(rec.code) - 1);
+  acdPartRecordInit(&rec, &attr, choice.partCode);
   rec.zum = c->sheet->zum;
   rec.shoki = shoki;
   rec.attr = &attr;
   rec.sheet = c->sheet;
   rec.segCount = 1;
-  std::vector<tagRPT3> outline = sleeveAxis(*c, choice);
+  // The outline's points are the part's points: its base point and those after it.
+  const std::vector<tagRPT3> outline = laidOutline(*c, choice);
   rec.start = outline[0];
-  rec.pts[0] = outline[1];
+  for (size_t k = 1; k < outline.size() && k <= 19; ++k) rec.pts[k - 1] = outline[k];
   rec.length = c->length;
   rec.flag552 = 0;
   rec.drawStyle = 0;

@@ -13,6 +13,7 @@ struct tagBCD_WIZD_Save;
 struct B_FigNode;
 struct BGB_CSheet;
 struct BGB_CZum;
+class B_CFormVctPt;
 
 // One sleeve choice: which sleeve part and how big (the panel's record and one per run kind of the
 // settings sheet).
@@ -40,6 +41,9 @@ enum : int16_t {
   ACD_SLEB_REFR = 0x7000,
   ACD_SLEB_TWIN = 0x3000,   // a refrigerant pair along a polyline (a bent member)
 };
+
+// The placement steps call the sleeve choice their sleeve setting: one record under both names.
+using tagACD_SlebSetting = tagACD_SlebSpec;
 
 // The four records of the settings sheet (rectangular duct, round duct, pipe, refrigerant
 // pipe); kept for the life of the library.
@@ -144,6 +148,17 @@ int acmdSlebElemsCrossing(const tagRPT3& s, const tagRPT3& e, std::map<B_FigNode
 // The level of face 0 (face 1) from the centre line of the crossing's member.
 void acmdSlebEntryLevel(tagACD_SlebCross* cross);
 void acmdSlebExitLevel(tagACD_SlebCross* cross);
+// The crossing builders' names of the three services above: the element's code for a segment,
+// the elements of a class a segment meets, and the two face levels.
+inline int acmdSlebClassifySegment(const tagRPT3& s, const tagRPT3& e, B_FigNode* element) {
+  return acmdSlebElemSegCode(s, e, element);
+}
+inline int acmdSlebElementsNearRun(const tagRPT3& s, const tagRPT3& e, std::map<B_FigNode*, int>* set, int cls,
+                                   int selector) {
+  return acmdSlebElemsCrossing(s, e, set, cls, selector);
+}
+inline void acmdSlebCrossLevelSide0(tagACD_SlebCross* cross) { acmdSlebEntryLevel(cross); }
+inline void acmdSlebCrossLevelSide1(tagACD_SlebCross* cross) { acmdSlebExitLevel(cross); }
 // Segment k of a bent member's form as a 3-D segment; 0 when the form has no such segment.
 int acmdSlebPolySegment(B_FigNode* member, int k, tagRPT3* s, tagRPT3* e);
 // The crossing builders: the candidates of one run (or one segment of a bent member) with the
@@ -178,6 +193,10 @@ std::vector<B_FigNode*> acmdSlebCollectSleeves(B_FigNode* anyFigure, const tagRA
 // square to the face, the length, sizeA and sizeB); 0 when not, also where one of `sleeves`
 // already stands between the same two points.
 int acmdSlebSection(tagACD_SlebCross* cross, const tagACD_SlebSpec& choice, const std::vector<B_FigNode*>& sleeves);
+// The size check of a candidate in the placement loop: the section rule against the sleeve set
+// of the placement under way (the sleeves of the drawing near the crossings, and each sleeve
+// placed since).
+int acmdSlebCanPlace(tagACD_SlebCross* cross, const tagACD_SlebSetting& setting);
 // The straight member of the crossing's run kind that now holds the point: it becomes the
 // crossing's run (its axis too); 0 when none does.
 int acmdSlebFindMember(const tagRPT3& entry, tagACD_SlebCross* cross);
@@ -206,9 +225,10 @@ void acmdSlebClampSize(double* size, const tagACD_SlebSpec& choice);
 // the exit on the normal through it, both at the mean height, and the length.
 void acmdSlebSquareToFace(tagACD_SlebCross* cross, double ratio);
 
-// The building element under a pick of step 501: a wall picked on one of its faces.
+// The building element under a pick of step 501: a wall picked on one of its faces, or a plain
+// line (a wall drawn as lines).
 struct tagACD_SlebElemPick {
-  uint8_t cls = 0;             // 2 a wall picked on a face, 0 nothing
+  uint8_t cls = 0;             // 2 a wall picked on a face, 1 a line figure, 0 nothing
   B_FigNode* element = nullptr;
   tagRLINE faceLine{};         // the face picked
   tagRPT inward{0, 0};         // unit plan direction from that face into the wall
@@ -218,12 +238,21 @@ struct tagACD_SlebElemPick {
 // 1 when b lies on the vertical line through a (a wall's start at the bottom under its start at
 // the top), 0 when not, -1 when the line cannot be made.
 int acmdSlebWallEdgeCheck(const tagRPT3& a, const tagRPT3& b);
-// The wall of the drawing whose face passes within `aperture` of the point (the nearest); 1 when
-// one was found.
+// The wall of the drawing whose face passes within `aperture` of the point (the nearest), else
+// the nearest line figure there (a segment, level or upright line, polyline: the piece picked);
+// 1 when one was found.
 int acmdSlebPickElements(BGB_CZum* zum, const tagRPT& pick, double aperture, tagACD_SlebElemPick* out);
+// The four edges of a picked area: the rectangle's corners (x1, y1), (x1, y2), (x2, y2), (x2, y1)
+// turned by the angle about the first, the edges from the corner at the first point on; 0 when no
+// corner lies there.
+int acmdSlebPickedCorners(const tagRAREA& rect, double angle, const tagRPT& first, tagRLINE edges[4]);
+// The angle of an area along a picked line: the line's direction in the window's coordinates
+// folded to (-90, 90], then as the angle between 0 and 90 its edges make with the axes.
+double acmdSlebAreaAngle(double coordAngle, double elementAngle);
 // The four edges of the picked area, L1 from the first pick's corner: for a wall the stretch of
 // the picked face between the two picks (L1), across the wall (L2), the other face back (L3) and
-// across again (L4); without an element the rectangle of the two picks. 0 for an empty area.
+// across again (L4); along a picked line the rectangle of the two picks turned with the line;
+// without an element the rectangle of the two picks. 0 for an empty area.
 int acmdSlebRegionEdges(const tagACD_SlebElemPick& pick, const tagRPT& first, const tagRPT& second, tagRLINE edges[4]);
 // Whether the panel's choice serves a run of the kind (boxes serve ducts, casings of category 1
 // also round ducts and pipes; round sleeves round ducts and pipes).
@@ -244,13 +273,24 @@ int acmdSlebPickCrossings(const tagRLINE edges[4], const tagRPT& first, std::vec
 // The run kind of a straight member a sleeve may serve (0x0000, 0x1000, 0x2000, 0x7000); 0 when
 // the figure is none.
 int acmdSlebRunFilter(B_FigNode* n, void*, int16_t* kind);
-// Step 502's pick filter: the runs the filter above accepts.
+// Step 502's pick filter: the runs the member check below accepts.
 int acmdSlebPickFilter(B_FigNode* n, void*);
+// Step 502's member check: a run member the filter above accepts on a sheet of a plan drawing
+// (sections and plain drawings take no sleeves by selection); the kind into `kind` and its flag of
+// acmdSlebKindPresent set. `settings` are the four records of the sheet.
+int acmdSlebCheckSelMember(B_FigNode* n, const tagACD_SlebSetting* settings, int16_t* kind);
+// The per-figure selection check of step 502: the member check with the sheet's four records.
+int acmdSlebSelCheck(B_FigNode* n, void*);
 // Step 502's wizard callbacks: the selection conditions of a fresh pick (part figures of both
 // kinds through the pick filter, the condition locked) and the selection's end refused while
 // the step starts or resumes.
 int acmdSlebSelectStart(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdSlebPhaseStatus(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// The same two callbacks as the step's record names them.
+inline int acmdSlebSelCond(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) { return acmdSlebSelectStart(item, rec); }
+inline int acmdSlebStayOnReentry(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
+  return acmdSlebPhaseStatus(item, rec);
+}
 // As above for the picked area of step 501, which also takes the refrigerant pairs laid along a
 // polyline (kind 0x3000).
 int acmdSlebCheckPickMember(B_FigNode* n, int16_t* kind);
@@ -265,6 +305,10 @@ struct tagACD_SleebBaseCnctInfo {
 // appended to the list, so that their joints can be made again once the sleeve stands. Nothing
 // for a null run or while the host rejoins (system type word 2).
 void acmdSlebKeepJoints(B_FigNode* run, const char* partCode, std::vector<tagACD_SleebBaseCnctInfo>* list);
+// The placement steps' name of the joint keeper: the connections of the crossed member noted.
+inline void acmdSlebNoteConnections(B_FigNode* run, const char* partCode, std::vector<tagACD_SleebBaseCnctInfo>* list) {
+  acmdSlebKeepJoints(run, partCode, list);
+}
 
 // The sleeve's axis at the crossing: from the entry to the exit for a casing round the run (a
 // bent member's too); for a sleeve that stands in the run, towards the member's end the run
@@ -273,7 +317,27 @@ void acmdSlebKeepJoints(B_FigNode* run, const char* partCode, std::vector<tagACD
 void acmdSlebAxis(const tagACD_SlebCross& cross, const tagACD_SlebSpec& choice, tagRPT3 points[2]);
 // Point 1 of the outline put at the sleeve's length from point 0 along their line (a length of 0
 // counts as 1); a point 1 already there stays as it is.
-void acmdSlebOutlineLength(const tagACD_SlebCross& cross, std::vector<tagRPT3>* outline, double length);
+void acmdSlebOutlineLength(const tagACD_SlebCross& cross, B_CFormVctPt* outline, double length);
+
+// The sleeve's outline as the part engine gives it for the part code: its base outline asked of
+// the part's class (the views request, view `mode`), then the outline of the sleeve made from it
+// with the sizes (a box: W, H, W, H; a round sleeve: eight pipe sizes) and the length, on the run
+// member's sheet and in its figure kind. 1 when the part engine answered both, else 0 (the
+// outline as it then stands). The orientation of the duct builder is not read.
+int acmdSlebDuctOutline(B_FigNode* run, const char* code, uint8_t mode, const uint16_t sizes[4], uint8_t runAttr,
+                        uint8_t orientation, B_CFormVctPt* outline, double length);
+int acmdSlebPipeOutline(B_FigNode* run, const char* code, uint8_t mode, const uint16_t sizes[8], uint8_t runAttr,
+                        B_CFormVctPt* outline, double length);
+// The outline turned about p0 so that the direction from p0 to p2 becomes that to p1 (opposite
+// directions: about the line p0-p3, or without p3 about a line square to p0-p1). 1; 0 when no
+// turn axis can be found (the outline untouched).
+int acmdSlebTurnOutline(const tagRPT3& p0, const tagRPT3& p1, const tagRPT3& p2, const tagRPT3* p3,
+                        B_CFormVctPt* outline);
+// The outline rolled about the sleeve's axis p0-p1 so that the outline point q, seen along the
+// axis, points along the reference direction from a to b. 1; 0 when the plane square to the axis
+// cannot be made (the outline untouched).
+int acmdSlebRollOutline(const tagRPT3& a, const tagRPT3& b, const tagRPT3& p0, const tagRPT3& p1, const tagRPT3& q,
+                        B_CFormVctPt* outline);
 
 // The last stage of a placement: the sleeve's annotation and, for a sleeve that stands in the run
 // (a choice of category 0, made where the run was cut to make room for it), its joints to the
@@ -301,6 +365,8 @@ void acmdSlebAnnotate(B_FigNode* sleeve, const tagACD_SlebSpec& choice);
 
 // The settings sheet over the four records: 1 after OK, 0 when no kind is present or cancelled.
 int acmdSlebEditSpecs(tagACD_SlebSpec specs[4]);
+// Step 502's name of the sheet ("配置スリーブ選択").
+inline int acmdSlebSelectSheet(tagACD_SlebSetting settings[4]) { return acmdSlebEditSpecs(settings); }
 
 // The placement panel of step 501 (kept for one run of the command; its choice survives it):
 // whether it exists; made for the current window with the last choice written in; the panel
@@ -313,3 +379,7 @@ void acmdSlebCreatePanel();
 void acmdSlebSpecToPanel();
 void acmdSlebSpecFromPanel();
 void acmdSlebDestroyPanel();
+// Step 501's names: the panel read into the pick setting (with its part's flag bytes and
+// category); the panel closed (its values kept in the pick setting, window and object gone).
+inline void acmdSlebReadPanel() { acmdSlebSpecFromPanel(); }
+inline void acmdSlebClosePanel() { acmdSlebDestroyPanel(); }

@@ -26,6 +26,7 @@
 #include "geomkit.h"
 #include "lmtrans_inverse.h"
 #include "lschk.h"
+#include "ltrans_segscale.h"
 #include "framekit.h"
 #include "partengine.h"
 #include "partindex.h"
@@ -66,6 +67,7 @@ std::vector<B_FigNode*> selection() {
 }
 
 std::vector<tagACD_SlebCross> s_crossings;
+std::vector<B_FigNode*> s_sleeves;   // the sleeve set of the placement under way
 
 // The joints of the members noted before the sleeves took their places in the runs made again at
 // their noted ports, under the host's rejoin type.
@@ -81,6 +83,10 @@ void rejoinNoted(const std::vector<tagACD_SleebBaseCnctInfo>& noted) {
 }
 
 }  // namespace
+
+int acmdSlebCanPlace(tagACD_SlebCross* cross, const tagACD_SlebSetting& setting) {
+  return acmdSlebSection(cross, setting, s_sleeves);
+}
 
 // A straight run member of kind 0x500 or 0x600 that a sleeve may serve; its run kind into `kind`.
 int acmdSlebRunFilter(B_FigNode* n, void*, int16_t* kind) {
@@ -122,9 +128,26 @@ int acmdSlebCheckPickMember(B_FigNode* n, int16_t* kind) {
   return 1;
 }
 
-int acmdSlebPickFilter(B_FigNode* n, void*) {
+int acmdSlebPickFilter(B_FigNode* n, void* unused) { return acmdSlebSelCheck(n, unused); }
+
+int acmdSlebCheckSelMember(B_FigNode* n, const tagACD_SlebSetting*, int16_t* kind) {
+  if (!alive(n)) return 0;
+  // Sleeves by selection go on plan drawings only: a section or a plain drawing shows the runs
+  // in another frame than the building elements are searched in.
+  BGB_CZum* zum = bfigGetNodeZum(n);
+  if (!zum || zum->GetSide()->GetKindOfPlan() != BGB_PLAN_VIEW) return 0;
+  int16_t k = 0;
+  if (!acmdSlebRunFilter(n, nullptr, &k)) return 0;
+  const int i = acmdSlebKindIndex(k);
+  if (i < 0) return 0;
+  acmdSlebKindPresent[i] = 1;
+  if (kind) *kind = k;
+  return 1;
+}
+
+int acmdSlebSelCheck(B_FigNode* n, void*) {
   int16_t kind = 0;
-  return acmdSlebRunFilter(n, nullptr, &kind);
+  return acmdSlebCheckSelMember(n, acmdSlebSheetSpecs, &kind);
 }
 
 int acmdSlebSelectStart(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
@@ -134,7 +157,7 @@ int acmdSlebSelectStart(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
     BGB_sCSel.SetActSelCndLock(1);
     BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
     BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER_600, 1);
-    BGB_sCSel.SetSelCheckFunc(0, &acmdSlebPickFilter, 1);
+    BGB_sCSel.SetSelCheckFunc(0, &acmdSlebSelCheck, 1);
     bgbMsgNotify(74, 0, 0);
   }
   if (rec && rec->inputItems) {
@@ -162,8 +185,8 @@ AcmdStepTables<1> s_tables;
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBuildStepRecord(w, acmdSteps_sleb, sizeof(tagBCD_WIZD_Save), {.selMode = 1, .selEnd = &acmdSlebPhaseStatus},
-                      {{.kind = 4, .guidance = 0x447B, .inputMode = 0x100, .selMode = 1, .selCond = &acmdSlebSelectStart}}, s_tables);
+  acmdBuildStepRecord(w, acmdSteps_sleb, sizeof(tagBCD_WIZD_Save), {.selMode = 1, .selEnd = &acmdSlebStayOnReentry},
+                      {{.kind = 4, .guidance = 0x447B, .inputMode = 0x100, .selMode = 1, .selCond = &acmdSlebSelCond}}, s_tables);
   return w;
 }();
 
@@ -187,7 +210,7 @@ int32_t prepare() {
   // Every element kind but the ceilings.
   if (acmdSlebCollectElements(acmdSlebRunList().front().members.front().node, 1, 1, 1, 1, 1, 1, 0) < 1)
     return giveUp(kMsgNoCrossing, true);
-  if (!acmdSlebEditSpecs(acmdSlebSheetSpecs)) return giveUp(0, false);
+  if (!acmdSlebSelectSheet(acmdSlebSheetSpecs)) return giveUp(0, false);
   {
     CWaitCursor wait;   // the crossing search
     acmdSlebSelectionCrossings(&s_crossings);
@@ -218,21 +241,21 @@ int32_t place() {
   bool placed = false;
   std::vector<tagACD_SleebBaseCnctInfo> noted;   // the joints of the runs the sleeves stand in
   const tagRAREA near = crossingsBox();
-  std::vector<B_FigNode*> sleeves =
-      s_crossings.empty() ? std::vector<B_FigNode*>{} : acmdSlebCollectSleeves(s_crossings.front().run, &near);
+  s_sleeves = s_crossings.empty() ? std::vector<B_FigNode*>{} : acmdSlebCollectSleeves(s_crossings.front().run, &near);
   unsigned pos = 0;
   for (tagACD_SlebCross& c : s_crossings) {
     if (bar.IsCanceled(0) && acmdSlebConfirmCancel()) {
       bar.End();
       s_crossings.clear();
+      s_sleeves.clear();
       return ACMD_ANS_EXEC;
     }
     const int k = acmdSlebKindIndex(c.runKind);
     if (k >= 0) {
       tagACD_SlebSpec& choice = acmdSlebSheetSpecs[k];
-      if (c.runKind == ACD_SLEB_RECT || c.runKind == ACD_SLEB_ROUND) acmdSlebKeepJoints(c.run, choice.partCode, &noted);
-      if (acmdSlebSection(&c, choice, sleeves) == 1 && acmdSlebPlaceSleeve(&c, choice) == 1) {
-        sleeves.push_back(c.sleeve);
+      if (c.runKind == ACD_SLEB_RECT || c.runKind == ACD_SLEB_ROUND) acmdSlebNoteConnections(c.run, choice.partCode, &noted);
+      if (acmdSlebCanPlace(&c, choice) == 1 && acmdSlebPlaceSleeve(&c, choice) == 1) {
+        s_sleeves.push_back(c.sleeve);
         placed = true;
       }
     }
@@ -240,6 +263,7 @@ int32_t place() {
   }
   bar.End();
   s_crossings.clear();
+  s_sleeves.clear();
   rejoinNoted(noted);
   message(placed ? kMsgPlaced : kMsgNothingPlaced, !placed);
   return ACMD_ANS_EXEC;
@@ -283,7 +307,7 @@ int acmdSlebSelectPlaceStep(tagBCD_IF_Item* item) {
       BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
       return end(ACMD_ANS_SUSPEND);
     case BCD_PHASE_RESUME:
-      BGB_sCSel.SetSelCheckFunc(0, &acmdSlebPickFilter, 1);
+      BGB_sCSel.SetSelCheckFunc(0, &acmdSlebSelCheck, 1);
       return end(ACMD_ANS_RESUME);
     default: return 0;
   }
@@ -444,6 +468,7 @@ RECT s_panelRect{0, 0, 0, 0};
 tagACD_SlebElemPick s_pick;
 tagRPT s_first{0, 0};
 double s_coordAngle = 0;   // the window's coordinate angle when the picks began
+int16_t s_pickZid = 0;     // the window the first point was given in
 tagRLINE s_edges[4];
 
 AcmdStepTables<2> s_tables1;
@@ -508,7 +533,7 @@ bool takePanel() {
   if (!s_panel || !s_panel->HasWindow() || !s_panel->UpdateData(TRUE)) return false;
   if (!s_panel->choice.SizesUsable()) return false;
   s_panel->choice.TakeSizes();
-  acmdSlebSpecFromPanel();
+  acmdSlebReadPanel();
   return true;
 }
 
@@ -523,15 +548,25 @@ int32_t firstPick() {
   BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
   resetPick();
   s_coordAngle = BGB_sCSys.GetCoordAngle();
+  s_pickZid = BGB_sCSys.curZid;
   s_first = BGB_sParmData.point;
   const double aperture = zum ? std::max<double>(zum->pickAperture, 1.0) : 10.0;
-  if (acmdSlebPickElements(zum, s_first, aperture, &s_pick)) lptNearToLine(&s_first, &s_pick.faceLine, &s_first);
+  if (acmdSlebPickElements(zum, s_first, aperture, &s_pick)) {
+    lptNearToLine(&s_first, &s_pick.faceLine, &s_first);
+    // The element's direction as the band reads it: within a turn, and to the right half.
+    double a = lfigAdjustLimitAng(lfigNormlzAng(s_pick.angle));
+    if (a > 90 && a <= 270) a = lfigNormlzAng(a - 180);
+    s_pick.angle = a;
+  }
   if (s_panel) s_panel->guidance = kGuideSecond;
   return ACMD_ANS_TAKEN;
 }
 
 int32_t secondPick() {
   if (!takePanel()) return BCD_CB_REFUSE;
+  // The two points close a stretch of one drawing: a point given in another window is asked
+  // again, without a word.
+  if (BGB_sCSys.curZid != s_pickZid) return BCD_CB_REFUSE;
   BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
   s_crossings.clear();
   if (!acmdSlebRegionEdges(s_pick, s_first, BGB_sParmData.point, s_edges) ||
@@ -544,22 +579,22 @@ int32_t secondPick() {
 
 int32_t placeInArea() {
   const tagRAREA near = crossingsBox();
-  std::vector<B_FigNode*> sleeves =
-      s_crossings.empty() ? std::vector<B_FigNode*>{} : acmdSlebCollectSleeves(s_crossings.front().run, &near);
+  s_sleeves = s_crossings.empty() ? std::vector<B_FigNode*>{} : acmdSlebCollectSleeves(s_crossings.front().run, &near);
   bool placed = false;
   {
     ACC_CMainDataGuard guard(0, 1);
     for (tagACD_SlebCross& c : s_crossings) {
-      if (acmdSlebSection(&c, s_panelSpec, sleeves) != 1) continue;
+      if (acmdSlebCanPlace(&c, s_panelSpec) != 1) continue;
       std::vector<tagACD_SleebBaseCnctInfo> noted;
-      acmdSlebKeepJoints(c.run, s_panelSpec.partCode, &noted);
+      acmdSlebNoteConnections(c.run, s_panelSpec.partCode, &noted);
       if (acmdSlebPlaceSleeve(&c, s_panelSpec) != 1) continue;
-      sleeves.push_back(c.sleeve);
+      s_sleeves.push_back(c.sleeve);
       placed = true;
       rejoinNoted(noted);
     }
   }
   s_crossings.clear();
+  s_sleeves.clear();
   resetPick();
   if (s_panel) s_panel->guidance = kGuideFirst;
   if (!placed) message(kMsgNothingPlaced, true);
@@ -621,7 +656,7 @@ int acmdSlebPickPlaceStep(tagBCD_IF_Item* item) {
       return end(rec->curInput == 0 ? firstPick() : secondPick());
     case BCD_PHASE_EXEC: return end(placeInArea());
     case BCD_PHASE_END:
-      acmdSlebDestroyPanel();
+      acmdSlebClosePanel();
       s_crossings.clear();
       return end(ACMD_ANS_END);
     case BCD_PHASE_SUSPEND:

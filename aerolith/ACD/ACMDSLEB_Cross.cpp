@@ -168,7 +168,7 @@ int crossRunSides(const tagACD_SlebRun& run, const std::map<B_FigNode*, int>& se
     int firstCode = 0;
     const tagACD_SlebRunMember* first = nullptr;
     for (const tagACD_SlebRunMember& m : run.members) {
-      const int code = acmdSlebElemSegCode(m.end0, m.end1, element);
+      const int code = acmdSlebClassifySegment(m.end0, m.end1, element);
       const tagRPT dir = planUnit(plan(m.end0), plan(m.end1));
       tagRPT x[2], f0{}, f1{};
       int faceFirst = 0;
@@ -207,8 +207,8 @@ int crossRunSides(const tagACD_SlebRun& run, const std::map<B_FigNode*, int>& se
       }
       c.entry = {f0.x, f0.y, 0};
       c.exit = {f1.x, f1.y, 0};
-      acmdSlebEntryLevel(&c);
-      acmdSlebExitLevel(&c);
+      acmdSlebCrossLevelSide0(&c);
+      acmdSlebCrossLevelSide1(&c);
       c.facesGiven = 1;
       c.levelsGiven = 0;
       out->push_back(c);
@@ -232,7 +232,7 @@ int crossRunVertical(const tagACD_SlebRun& run, const std::map<B_FigNode*, int>&
     int firstCode = 0;
     const tagACD_SlebRunMember* first = nullptr;
     for (const tagACD_SlebRunMember& m : run.members) {
-      const int code = acmdSlebElemSegCode(m.end0, m.end1, element);
+      const int code = acmdSlebClassifySegment(m.end0, m.end1, element);
       tagRPT3 dir{};
       B_FigNode* holder = nullptr;
       const tagACD_SlebRunMember* at = &m;
@@ -307,8 +307,8 @@ int crossSegSides(const tagACD_SlebRun& run, const tagRPT3& s, const tagRPT3& e,
     }
     c.entry = {f0.x, f0.y, 0};
     c.exit = {f1.x, f1.y, 0};
-    acmdSlebEntryLevel(&c);
-    acmdSlebExitLevel(&c);
+    acmdSlebCrossLevelSide0(&c);
+    acmdSlebCrossLevelSide1(&c);
     c.facesGiven = 1;
     out->push_back(c);
     ++n;
@@ -443,9 +443,7 @@ int acmdSlebRunsFromSelection(const std::vector<B_FigNode*>& figures) {
   for (uint8_t& f : acmdSlebKindPresent) f = 0;
   for (B_FigNode* f : figures) {
     int16_t kind = 0;
-    if (!acmdSlebRunFilter(f, nullptr, &kind) || s_memberMap.count(f)) continue;
-    const int k = acmdSlebKindIndex(kind);
-    if (k >= 0) acmdSlebKindPresent[k] = 1;
+    if (!acmdSlebCheckSelMember(f, acmdSlebSheetSpecs, &kind) || s_memberMap.count(f)) continue;
     tagACD_SlebRun run;
     if (!runOf(f, kind, &run)) continue;
     s_runs.push_back(run);
@@ -642,7 +640,7 @@ int acmdSlebSelectionCrossings(std::vector<tagACD_SlebCross>* out) {
         const int count = up ? 5 : 7;
         for (int i = 0; i < count; ++i) {
           const int cls = up ? vclasses[i] : classes[i];
-          if (acmdSlebElemsCrossing(s, e, &set, cls, 1) < 1) continue;
+          if (acmdSlebElementsNearRun(s, e, &set, cls, 1) < 1) continue;
           int got = 0;
           if (up) got = cls == 7 ? acmdSlebCrossSegSlab(run, s, e, set, out) : acmdSlebCrossSegLevels(run, s, e, set, out);
           else if (cls == 1 || cls == 6) got = acmdSlebCrossSegArcWall(run, s, e, set, out);
@@ -655,7 +653,7 @@ int acmdSlebSelectionCrossings(std::vector<tagACD_SlebCross>* out) {
     const Step* steps = run.vertical ? vertical : horizontal;
     const size_t count = run.vertical ? std::size(vertical) : std::size(horizontal);
     for (size_t i = 0; i < count; ++i) {
-      if (acmdSlebElemsCrossing(run.start, run.end, &set, steps[i].cls, 1) < 1) continue;
+      if (acmdSlebElementsNearRun(run.start, run.end, &set, steps[i].cls, 1) < 1) continue;
       if (steps[i].run(run, set, steps[i].shape, out) < 1) break;
     }
   }

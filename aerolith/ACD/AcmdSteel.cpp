@@ -15,6 +15,7 @@
 #include <cstring>
 #include <vector>
 
+#include "AcdPartRecord.h"
 #include "ACC_FigNode.h"
 #include "ACC_Geom.h"
 #include "ACC_MainDataGuard.h"
@@ -111,10 +112,7 @@ B_FigNode* acmdSteelMake(BGB_CSheet* sheet, const char* code, tagRPT3 p1, tagRPT
   if (!cur) cur = sheet->zum;
   tagACD_BziCreateParm rec;
   tagACD_BziAttrRec attr;
-  accInitSettingsParm(&rec);
-  accBziAttrRecInit(&attr);
-  acmdCopySettingsInto(&attr);
-  lstrCopyField(rec.code, code, sizeof(rec.code) - 1);
+  acdPartRecordInit(&rec, &attr, code);
   rec.segCount = 1;
   rec.start = axis[0];
   rec.pts[0] = axis[1];

@@ -675,6 +675,31 @@ struct SessionVerbs {
             " in plan, or has that mark already";
     return false;
   }
+  // A plain line drawn on the current drawing's first sheet, as the CAD's line command draws one
+  // (a segment figure, kind 16): a wall or an edge drawn as lines. One undo step of its own.
+  static bool line(Session&, const Args& a, std::string& error) {
+    double v[4] = {0, 0, 0, 0};
+    for (size_t i = 1; i <= 4; ++i)
+      if (!number(a, i, v[i - 1], error)) return false;
+    BGB_CZum* zum = hs::fig::currentDrawing();
+    if (!zum || !zum->firstSheet) {
+      error = "line: no drawing";
+      return false;
+    }
+    if (v[0] == v[2] && v[1] == v[3]) {
+      error = "line: its two ends are one point";
+      return false;
+    }
+    B_CFormVctPt form;
+    form.SetDefault(16);
+    form.Add({v[0], v[1], 0});
+    form.Add({v[2], v[3], 0});
+    burPartition();
+    B_FigNode* made = bobjCreate(zum->firstSheet, 16, 5, &form, 1);
+    burPartition();
+    if (!made) error = "line: the drawing took no line";
+    return made != nullptr;
+  }
   // A move handed over by the host's 3-D view: the member, the direction and the real distance of
   // the drag, read by the next command that serves the view (and answered in the same record);
   // "threed off" takes the request away.
@@ -1563,6 +1588,8 @@ const SessionVerbs::Verb SessionVerbs::kVerbs[] = {
     {"omit", "omit MEMBER PARTNER", "draw an omission mark on MEMBER where it passes under PARTNER (figure ids)", 2, 2,
      omit},
     {"group", "group NAME ID...", "put the figures (ids) into one new placement group of that name", 2, kAny, group},
+    {"line", "line X1 Y1 X2 Y2", "draw a plain line (a segment figure) from X1 Y1 to X2 Y2 on the current drawing", 4, 4,
+     line},
     {"threed", "threed ID X Y Z DISTANCE | threed off",
      "hand the next command a move from the host's 3-D view, as its drag does: member ID moved along the direction "
      "(X, Y, Z) by the real DISTANCE (the request stays until \"threed off\")",

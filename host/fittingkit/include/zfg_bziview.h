@@ -5,6 +5,11 @@
 // view it shows: the one asked for when the member has it, else its first. The message answers
 // 0 when the member has views, 1 when it has none (or the code is no member).
 //
+// Sleeves and boxes (the parts whose flag word marks them as such and as no duct, pipe, flexible
+// or refrigerant member) answer their base outline in view 1 alone: their axis as one polyline
+// from their origin one unit along x (the placement lays it along the run and gives it its
+// length). They are not drawn in several views (zfigBziHasViews stays 0 for them).
+//
 // Supports have views: seen from above (1), from the front (2), from the right (3), from the
 // left (4) and from behind (5), drawn as the part engine draws a support of the first size of
 // the settings hung at its own height.

@@ -10,6 +10,7 @@
 #include "partindex.h"
 #include "partindex_internal.h"
 #include "ventui.h"
+#include "zbzi.h"
 
 namespace {
 
@@ -51,11 +52,33 @@ void supportView(int view, double w, B_CListForm* list) {
   }
 }
 
+// A sleeve or a box part (its flag word marks it as one and as no duct, pipe, flexible or
+// refrigerant member).
+bool sleevePart(const char* code) {
+  const uint32_t f = zfigBziPartFlagOfCode(code);
+  if (!(f & 0x1) || !(f & 0x6000)) return false;
+  const bool duct = ((f & 0x2) || (f & 0x4)) && !(f & 0x9000);
+  const bool pipe = (f & 0x8) && !(f & 0x29000);
+  return !duct && !pipe && !(f & 0x1000) && !(f & 0x20000);
+}
+
+// A sleeve's base outline seen from above: its axis from its origin one unit along x.
+int sleeveView(tagZFG_BziViewReq* q) {
+  for (int k = 0; k < ZFG_BZI_VIEW_LISTS; ++k) {
+    q->avail[k] = k == 0 ? 1 : 0;
+    if (q->lists[k]) q->lists[k]->DelAll();
+  }
+  if (q->lists[0]) addLine(q->lists[0], {{0, 0, 0}, {1, 0, 0}});
+  q->view = 1;
+  return 0;
+}
+
 int viewsMsg(uint32_t, BGB_CSheet*, uint32_t, void* data) {
   auto* q = static_cast<tagZFG_BziViewReq*>(data);
   if (!q) return 1;
   char code[14] = {0};
   std::memcpy(code, q->code, sizeof q->code);
+  if (sleevePart(code)) return sleeveView(q);
   if (!zfigBziHasViews(code)) return 1;
   const double w = supportWidth(code);
   for (int k = 0; k < ZFG_BZI_VIEW_LISTS; ++k) {

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "ACD/ACMDSLEB.h"
+#include "forms.h"
 #include "part_drawing.h"
 
 namespace {
@@ -106,11 +107,13 @@ TEST(SlebOutlineLength, EndAtTheSleevesLength) {
                {{1000, 0, 0}, 0, {1, 0, 0}},               // no length: one unit
                {{200, 0, 0}, 200, {200, 0, 0}}};           // already there
   for (const Case& k : cases) {
-    std::vector<tagRPT3> outline{{0, 0, 0}, k.p1};
+    B_CFormVctPt outline;
+    outline.Add({0, 0, 0});
+    outline.Add(k.p1);
     acmdSlebOutlineLength(c, &outline, k.length);
-    EXPECT_NEAR(outline[1].x, k.end.x, 1e-9) << k.length;
-    EXPECT_NEAR(outline[1].y, k.end.y, 1e-9) << k.length;
-    EXPECT_NEAR(outline[1].z, k.end.z, 1e-9) << k.length;
+    EXPECT_NEAR(outline.GetPt(1).x, k.end.x, 1e-9) << k.length;
+    EXPECT_NEAR(outline.GetPt(1).y, k.end.y, 1e-9) << k.length;
+    EXPECT_NEAR(outline.GetPt(1).z, k.end.z, 1e-9) << k.length;
   }
 }
 

@@ -4,6 +4,8 @@
 // wall and a beam.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <cmath>
 
 #include "ACD/ACMDSLEB.h"
@@ -166,6 +168,52 @@ TEST_F(SlebCross, ThePickFilterTakesTheStraightsASleeveServes) {
     item.counter = p.counter;
     EXPECT_EQ(acmdSlebPhaseStatus(&item, nullptr), p.answer) << p.counter;
   }
+}
+
+// Step 502's member check marks the kind of each member it takes for the sheet's pages, and takes
+// members of plan drawings only: the same duct on a drawing turned into a section is refused.
+TEST_F(SlebCross, TheSelectionCheckMarksKindsAndKeepsToPlans) {
+  B_FigNode* d = duct({0, 0, 1500}, {4000, 0, 1500});
+  B_FigNode* p = part("PIPEPSGP", {0, 2000, 1500}, {4000, 2000, 1500}, 50, 0, 0);
+  ASSERT_TRUE(d && p);
+  for (uint8_t& f : acmdSlebKindPresent) f = 0;
+  int16_t kind = -1;
+  EXPECT_EQ(acmdSlebCheckSelMember(p, acmdSlebSheetSpecs, &kind), 1);
+  EXPECT_EQ(kind, ACD_SLEB_PIPE);
+  const uint8_t pipeOnly[4] = {0, 0, 1, 0};
+  EXPECT_EQ(0, std::memcmp(acmdSlebKindPresent, pipeOnly, 4));
+  EXPECT_EQ(acmdSlebSelCheck(d, nullptr), 1);
+  EXPECT_EQ(acmdSlebKindPresent[0], 1);
+  zum->GetSide()->SetKindOfPlan(BGB_PLAN_SECTION);
+  for (uint8_t& f : acmdSlebKindPresent) f = 0;
+  kind = -1;
+  EXPECT_EQ(acmdSlebCheckSelMember(d, acmdSlebSheetSpecs, &kind), 0);
+  EXPECT_EQ(acmdSlebPickFilter(d, nullptr), 0);
+  EXPECT_EQ(kind, -1);
+  EXPECT_EQ(acmdSlebKindPresent[0], 0);
+  zum->GetSide()->SetKindOfPlan(BGB_PLAN_VIEW);
+}
+
+// The angle of an area along a picked line: the angle between 0 and 90 the line's edges make with
+// the axes, the window's coordinate angle added first; the corners turned by it about the first,
+// the edges from the corner at the first pick.
+TEST(SlebPickedArea, AngleAndCorners) {
+  struct AngleCase {
+    double coord, element, want;
+  } angles[] = {{0, 30, 30}, {0, 120, 30}, {0, 210, 30}, {0, 300, 30}, {0, 90, 0}, {0, 180, 0},
+                {0, 0, 0},   {15, 30, 45}, {0, 45, 45}};
+  for (const AngleCase& k : angles) EXPECT_NEAR(acmdSlebAreaAngle(k.coord, k.element), k.want, 1e-9) << k.element;
+  tagRLINE e[4];
+  ASSERT_EQ(acmdSlebPickedCorners({100, 100, 300, 200}, 90, {100, 100}, e), 1);
+  // (100, 200) turned by 90 about (100, 100) is (0, 100); (300, 200) is (0, 300); (300, 100) is (100, 300).
+  const tagRPT want[4] = {{100, 100}, {0, 100}, {0, 300}, {100, 300}};
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_NEAR(e[k].s.x, want[k].x, 1e-9) << k;
+    EXPECT_NEAR(e[k].s.y, want[k].y, 1e-9) << k;
+    EXPECT_NEAR(e[k].e.x, want[(k + 1) % 4].x, 1e-9) << k;
+    EXPECT_NEAR(e[k].e.y, want[(k + 1) % 4].y, 1e-9) << k;
+  }
+  EXPECT_EQ(acmdSlebPickedCorners({100, 100, 300, 200}, 0, {50, 50}, e), 0) << "no corner at the first pick";
 }
 
 }  // namespace
