@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "ACC_Geom.h"
+#include "bform.h"
 #include "ACD_Bun1.h"
 #include "ACD_Bun2.h"
 #include "ACD_BunD.h"
@@ -89,9 +90,12 @@ bool levelMode() { return AGB_sCSys.block.levelMode != 0; }
 // right of the run's way, shifted, then turned by the run's angle about s.
 void place(const ACD_CBunkiSrcRun* run, std::vector<tagRPT3>* p, const tagRPT3& s, bool mirror, double shiftU,
            double shiftV) {
-  const tagRSEG r = acdBunkiRunPlanSeg(run);
   if (mirror) {
-    for (tagRPT3& v : *p) v.y = -v.y;
+    // The host's form mirror about the local x axis.
+    B_CForm f(BFORM_POLYLINE, 0);
+    f.Poly3() = *p;
+    f.Rev(tagRSEG{{0, 0}, {100, 0}});
+    *p = f.Poly3();
     shiftV = -shiftV;
   }
   const double ang = acdBunkiRunAngle(run);
@@ -100,7 +104,6 @@ void place(const ACD_CBunkiSrcRun* run, std::vector<tagRPT3>* p, const tagRPT3& 
     const double u = v.x + shiftU, w = v.y + shiftV;
     v = {s.x + u * c - w * sn, s.y + u * sn + w * c, v.z};
   }
-  (void)r;
 }
 
 bool rightOfRun(const ACD_CBunkiSrcRun* run, const tagRPT3& s) {

@@ -1,5 +1,6 @@
 // The branch panel of route step 506.
 #include "ACD_BunD.h"
+#include "bform.h"
 
 #include <cmath>
 #include <cstdio>
@@ -487,11 +488,12 @@ int ACD_CBunkiDlg::BuildPatternShape(int mirror, B_CFormVctPt* form, int noVaria
   }
   // Reflection about the local v axis for the even variants, and once more for a mirrored
   // horizontal second picture.
-  int flips = (noVariant == 0 && IsEvenVariant()) ? 1 : 0;
-  if (mirror && direction == 1 && picture == 2) ++flips;
-  if (flips % 2)
-    for (tagRPT3& v : p) v.x = -v.x;
-  for (const tagRPT3& v : p) form->Add(v);
+  B_CForm shape(BFORM_POLYLINE, 0);
+  shape.Poly3() = p;
+  const tagRSEG vAxis{{0, 0}, {0, 100}};
+  if (noVariant == 0 && IsEvenVariant()) shape.Rev(vAxis);
+  if (mirror && direction == 1 && picture == 2) shape.Rev(vAxis);
+  for (const tagRPT3& v : shape.Poly3()) form->Add(v);
   return 1;
 }
 

@@ -988,15 +988,13 @@ void Acd_InsertBasePorts::SetLevelPorts(const std::vector<LevelPort>& ports) {
   } else if (ports.size() == 2) {
     base = {(ports[0].centre.x + ports[1].centre.x) * 0.5, (ports[0].centre.y + ports[1].centre.y) * 0.5};
   } else {
-    // The middle of the bounding box of the centres (not their mean).
-    double x0 = ports[0].centre.x, x1 = x0, y0 = ports[0].centre.y, y1 = y0;
-    for (const LevelPort& p : ports) {
-      x0 = std::min(x0, p.centre.x);
-      x1 = std::max(x1, p.centre.x);
-      y0 = std::min(y0, p.centre.y);
-      y1 = std::max(y1, p.centre.y);
-    }
-    base = {x0 + (x1 - x0) * 0.5, y0 + (y1 - y0) * 0.5};
+    // The middle of the bounding area of the polygon through the centres (not their mean).
+    B_CForm poly(BFORM_POLY3C, 0);
+    for (const LevelPort& p : ports) poly.Poly3().push_back({p.centre.x, p.centre.y, 0});
+    tagRAREA a;
+    poly.ExistArea(&a);
+    lfigAreaAdjust(&a);
+    base = {a.x1 + (a.x2 - a.x1) * 0.5, a.y1 + (a.y2 - a.y1) * 0.5};
   }
   for (const LevelPort& p : ports) {
     tagRPT d{};

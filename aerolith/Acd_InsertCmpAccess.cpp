@@ -250,14 +250,19 @@ void Acd_InsertCmpAccess::GetFormArea(const B_CListForm& forms, const tagACD_Ins
     bool skipped = false;
     for (int32_t l : skip) skipped = skipped || (l != 0 && f.layer == l);
     if (skipped) continue;
+    // A copy of the form, turned into the component's frame; its extent widens the area.
+    B_CForm copy(BFORM_POLYLINE, 0);
     for (uint32_t i = 0; i < f.GetNum(); ++i) {
       tagRPT p = plan(f.GetPt(i));
       if (turn) p = turned(p, centre, c.angle);
-      r.x1 = std::min(r.x1, p.x);
-      r.y1 = std::min(r.y1, p.y);
-      r.x2 = std::max(r.x2, p.x);
-      r.y2 = std::max(r.y2, p.y);
+      copy.Poly3().push_back({p.x, p.y, 0});
     }
+    tagRAREA a;
+    if (!copy.ExistArea(&a)) continue;
+    r.x1 = std::min(r.x1, a.x1);
+    r.y1 = std::min(r.y1, a.y1);
+    r.x2 = std::max(r.x2, a.x2);
+    r.y2 = std::max(r.y2, a.y2);
   }
 }
 

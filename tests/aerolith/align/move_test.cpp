@@ -9,6 +9,7 @@
 #include "ACD_BMovKanro_Remake.h"
 #include "AcmdBEdit02.h"
 #include "zbzi.h"
+#include "drawing_view.h"
 #include "part_drawing.h"
 
 namespace {
@@ -30,12 +31,12 @@ class AlignMove : public PartDrawing {
     ASSERT_EQ(port(valve, 1).partner, b->id);
     valveLength = dist(port(valve, 0).pos, port(valve, 1).pos);
   }
-  static const FigPort& port(B_FigNode* n, size_t i) { return hs::fig::data(n)->ports.at(i); }
+  static hs::test::PortView port(B_FigNode* n, size_t i) { return hs::test::port(n, i); }
   static tagRPT3 far(B_FigNode* n) { return port(n, 1).pos; }
   static double dist(const tagRPT3& p, const tagRPT3& q) { return std::hypot(p.x - q.x, p.y - q.y, p.z - q.z); }
   // The port of `n` nearest a point.
-  static const FigPort& nearest(B_FigNode* n, const tagRPT3& p) {
-    const std::vector<FigPort>& ps = hs::fig::data(n)->ports;
+  static hs::test::PortView nearest(B_FigNode* n, const tagRPT3& p) {
+    const std::vector<hs::test::PortView> ps = hs::test::portsOf(n);
     return dist(ps[0].pos, p) <= dist(ps[1].pos, p) ? ps[0] : ps[1];
   }
   tagACD_BMvAlignWork work(double dx, double dy) {
@@ -66,7 +67,7 @@ TEST_F(AlignMove, TheValveSlidesAlongItsRunAndTheStraightsMeetItAgain) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "way " << c.way.x << "," << c.way.y << "," << c.way.z << " by " << c.dx);
-    for (B_FigNode* n : hs::fig::figures(zum)) bobjDelete(n, 0);
+    for (B_FigNode* n : hs::test::figures(zum)) bobjDelete(n, 0);
     run(c.way);
     const tagRPT3 start = port(valve, 0).pos;
     const tagRPT3 farA = port(a, 0).pos, farB = far(b);

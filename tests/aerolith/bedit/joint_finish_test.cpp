@@ -2,6 +2,7 @@
 // pair flange would cover go and the next straight comes back to it, a fitting beyond a short
 // piece keeps the piece, a welded-neck pair flange beside it becomes a slip-on one, and the
 // flange check and the size correction of ventlib on their own.
+#include "drawing_view.h"
 #include "part_drawing.h"
 
 #include <cmath>
@@ -42,7 +43,7 @@ class JointFinish : public PartDrawing {
     zfigBziGetBziCode(n, c);
     return c;
   }
-  static const FigPort& port(B_FigNode* n, size_t i) { return hs::fig::data(n)->ports.at(i); }
+  static hs::test::PortView port(B_FigNode* n, size_t i) { return hs::test::port(n, i); }
 };
 
 TEST_F(JointFinish, PiecesTheFlangeCoversGoAndTheNextComesBack) {
