@@ -9,6 +9,7 @@
 
 #include "ACD_BMovKanro.h"
 #include "acl_flange.h"
+#include "drawing_view.h"
 #include "part_drawing.h"
 #include "syskit.h"
 
@@ -39,12 +40,12 @@ class BranchChain : public PartDrawing {
     return t;
   }
   void joinAll() {
-    for (B_FigNode* n : hs::fig::figures(zum)) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+    for (B_FigNode* n : hs::test::figures(zum)) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
   }
-  static const FigPort& port(B_FigNode* n, size_t i) { return hs::fig::data(n)->ports.at(i); }
+  static hs::test::PortView port(B_FigNode* n, size_t i) { return hs::test::port(n, i); }
   // The port of `n` nearest a point.
-  static const FigPort& nearest(B_FigNode* n, const tagRPT3& p) {
-    const std::vector<FigPort>& ps = hs::fig::data(n)->ports;
+  static hs::test::PortView nearest(B_FigNode* n, const tagRPT3& p) {
+    const std::vector<hs::test::PortView> ps = hs::test::portsOf(n);
     size_t best = 0;
     for (size_t i = 1; i < ps.size(); ++i)
       if (dist(ps[i].pos, p) < dist(ps[best].pos, p)) best = i;
@@ -92,10 +93,10 @@ TEST_F(BranchChain, AFlangeAtTheBranchPortStartsItsOwnGroupBeyondIt) {
   dragTo(t, 600);
   EXPECT_NEAR(port(t, 2).pos.x, 600, 1e-6);
   EXPECT_EQ(port(t, 2).partner, flange->id);
-  const FigPort& inner = nearest(flange, port(t, 2).pos);
+  const hs::test::PortView inner = nearest(flange, port(t, 2).pos);
   EXPECT_NEAR(dist(inner.pos, port(t, 2).pos), 0, 1e-6);
   EXPECT_EQ(inner.partner, t->id);
-  const FigPort& far = nearest(flange, {600, 1000, 0});
+  const hs::test::PortView far = nearest(flange, {600, 1000, 0});
   EXPECT_NEAR(far.pos.x, 600, 1e-6);
   EXPECT_NEAR(far.pos.y, outer.y, 1e-6);
   EXPECT_EQ(far.partner, branch->id);
@@ -163,7 +164,7 @@ TEST_F(BranchChain, AReducerNoLongerNeededGivesWayToTheStraightBeyond) {
   EXPECT_EQ(acmdBMvFixPortSizesOfNode(valve, nullptr), 1);
   EXPECT_NE(bfigIsAlive(red), 1);
   // The straight now reaches the valve and is joined to it.
-  const FigPort& end = nearest(pipe, at);
+  const hs::test::PortView end = nearest(pipe, at);
   EXPECT_NEAR(dist(end.pos, at), 0, 1e-6);
   EXPECT_EQ(end.partner, valve->id);
   EXPECT_EQ(nearest(valve, at).partner, pipe->id);
