@@ -387,21 +387,28 @@ bool ACD_CDialog::GatherMember() {
   if (b.GetBuzaiCode(code)) m_code = code;
   const ZGB_CShoki* shoki = b.GetShoki();
   const int16_t use = b.GetBziYoto();
+  m_fluidIndex = -1;
   if (shoki) {
     const bool pipe = b.GetBziYotoGrp() == 0;
     char symbol[7] = {};
     if (pipe && use >= 0 && use < 60) {
       acdCopyUseSymbol(shoki->pipeYoto[use].symbol, symbol);
       m_useSymbol = symbol, m_useName = shoki->pipeYoto[use].name;
+      if (shoki->pipeYoto[use].inUse) m_fluidIndex = shoki->pipeYoto[use].fluid;
     }
     if (!pipe && use >= 0 && use < 20) {
       acdCopyUseSymbol(shoki->ductYoto[use].symbol, symbol);
       m_useSymbol = symbol, m_useName = shoki->ductYoto[use].name;
+      if (shoki->ductYoto[use].inUse) m_fluidIndex = shoki->ductYoto[use].fluid;
     }
     m_levelRef = std::string(shoki->levelRefName, strnlen(shoki->levelRefName, sizeof shoki->levelRefName));
     m_flowUnitStyle = shoki->general.flowUnitStyle;
     m_heightRef = shoki->heightRef;
   }
+  // The fluid of the member's usage by the fluid master; a drawing without the master shows
+  // "????" as for a usage without fluid (the dialog only reads, and shows the member anyway).
+  zmfReadRyutaiMaster(&m_fluids);
+  m_fluidName = acdBdispFluidName(m_fluids, m_fluidIndex);
   if (BGB_CZum* zum = bgbZidToPtr(m_zid)) m_planKind = zum->GetSide()->GetKindOfPlan() == BGB_PLAN_SECTION ? 2 : 1;
   // The length is the first real of the member's route block (a sleeve's answers its length).
   double len = 0;
@@ -760,6 +767,7 @@ void ACD_CDialog::SetupTexts() {
   SetTitleText();
   SetNameTexts();
   SetUseText();
+  SetFluidText();
   SetCtlText(IDC_BDISP_LENGTH, m_length > 0 ? fmt("%.0f", m_length) : "情報なし");
   ArrangeControls();
   // A member without ports shows its points' heights instead.
@@ -826,6 +834,18 @@ void ACD_CDialog::SetTitleText() {
       break;
   }
   SetWindowText(title.c_str());
+}
+
+std::string acdBdispFluidName(const B_CAEAR<tagZMF_RyutaiMaster>& fluids, int index) {
+  if (index < 0 || static_cast<uint32_t>(index) >= fluids.count || !fluids.data) return "????";
+  const char* name = fluids.data[index].name;
+  return std::string(name, strnlen(name, sizeof fluids.data[index].name));
+}
+
+void ACD_CDialog::SetFluidText() {
+  const bool fluid = m_kind == 0x2000 || m_kind == 0x3000 || m_kind == 0x8000;
+  m_fluidLabel = fluid ? "流体：" : "";
+  m_fluidText = fluid ? m_fluidName : "";
 }
 
 void ACD_CDialog::SetNameTexts() { SetCtlText(IDC_BDISP_NAME1, m_code); }

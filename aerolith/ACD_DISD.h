@@ -11,6 +11,7 @@
 #include "geomtypes.h"
 #include "bdl_listctrl.h"
 #include "zfg_reibai.h"
+#include "zmf_ryutai.h"
 #include "zsa_siyoattr.h"
 
 struct ZGB_CShoki;
@@ -226,6 +227,9 @@ int16_t acdGetShortUnlessFlag(const ZBA_PipeEnd& rec);
 void acdDispRecClear(tagACD_DispRec* r);
 // The use symbol of a use entry as the dialog keeps it: six characters and a terminator.
 void acdCopyUseSymbol(const char* entrySymbol, char symbol[7]);
+// The fluid name of a usage's fluid index: the fluid master's row at the index, "????" for an
+// index the table does not hold (a usage that is not defined gives -1) or an empty table.
+std::string acdBdispFluidName(const B_CAEAR<tagZMF_RyutaiMaster>& fluids, int index);
 // The port of a member that stands at point `ctr` of its outline (a duct sleeve's by its duct-end
 // record), -1 for none.
 int acdGetFlangeNo(B_FigNode* node, int ctr);
@@ -263,6 +267,11 @@ class ACD_CDialog : public ADL_CDialog {
   virtual int BuildPortRecord(int16_t port, tagACD_DispRec* r);
   // Fills the dialog's texts (title, names, use, first port).
   virtual void SetupDialog();
+  // The fluid row of a pipe, flexible or refrigerant pipe or sheath pipe: the label "流体：" and
+  // the member's fluid name; both empty for other kinds. No control of the member dialogs shows
+  // them: they are kept with the dialog's other texts.
+  virtual void SetFluidText();
+  std::string m_fluidLabel, m_fluidText;
   void SelectPort(unsigned index);
 
  protected:
@@ -290,6 +299,10 @@ class ACD_CDialog : public ADL_CDialog {
   bool IsSleeve() const { return m_kind == 0x4000 || m_kind == 0x5000; }
   int PortCombo() const;
   std::string m_code, m_useSymbol, m_useName, m_levelRef;
+  // The fluid master's rows, and the member's fluid (from its usage) by index and by name.
+  B_CAEAR<tagZMF_RyutaiMaster> m_fluids{50, 10};
+  int32_t m_fluidIndex = -1;
+  std::string m_fluidName;
   int32_t m_planKind = 1;
   uint8_t m_heightRef = 0;
 

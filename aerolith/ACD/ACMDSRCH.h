@@ -77,7 +77,7 @@ extern "C" __attribute__((visibility("default"))) int Aerolith_Search(tagACMD_Se
   X(49, rootupdn, acmdRootUpDnDriver, 2, 0x54, 0)                                   \
   X(50, seiatu, acmdSeiatu, 5, 0x58, 0)                                             \
   X(51, sekkei, acmdSekkeiDriver, 1, 0x51, 0)                                       \
-  X(52, shconn, acmdShconnDriver, 2, 0x54, 0)                                       \
+  X(52, shconn, acmdShConn, 2, 0x54, 0)                                             \
   X(53, shset, acmdShsetDriver, 1, 0x4F, 0)                                         \
   X(54, slattr, acmdSlattrDriver, 2, 0x66, 0)                                       \
   X(55, slchang, acmdSlchangDriver, 2, 0x148, 0)                                    \

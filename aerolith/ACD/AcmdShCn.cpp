@@ -173,6 +173,10 @@ int acmdShConnSettingStep(tagBCD_IF_Item* item) {
   }
 }
 
+// The command's driver: step 501 connects or disconnects the selection, step 502 edits the
+// setting.
+int acmdShConn(tagBCD_IF_Item* item) { return acmdRunCommand(item, acmdSteps_shconn); }
+
 ACMD_STEP(shconn, 501, acmdShConnMembersStep);
 ACMD_STEP(shconn, 502, acmdShConnSettingStep);
 ACMD_STEP_SOURCE(shconn);

@@ -245,6 +245,14 @@ bool writeJointKinds() {
          fail("cannot write TUGITEMS.KMT");
 }
 
+// The fluid kinds: 32-byte rows of the fluid block, each row's name at its head.
+void fillFluids(ACD_CMSMenteFiles& files) {
+  static const char* const kFluids[] = {"水", "冷水", "温水", "冷温水", "冷却水", "蒸気", "給水", "給湯", "排水", "油", "ガス"};
+  constexpr size_t kRow = 32;
+  for (size_t i = 0; i < std::size(kFluids) && (i + 1) * kRow <= files.ryutai.size(); ++i)
+    std::memcpy(files.ryutai.data() + i * kRow, kFluids[i], std::min(std::strlen(kFluids[i]), kRow - 1));
+}
+
 void fillScrewIn(ACD_CMSMenteFiles& files) {
   files.tnList.RemoveAll();
   for (const char* code : {"JNEJ", "JDRN"})
@@ -572,8 +580,9 @@ int main(int argc, char** argv) {
   files.BuildPaths();
   for (int m = 0; m < ACD_MS_COUNT; ++m)
     if (m != ACD_MS_TUGITEMS) markUsable(files, m);
-  // The automatic-sizing and fluid blocks are written back as they are; no reader gives their
-  // fields a meaning, so they start empty.
+  // The automatic-sizing block is written back as it is and starts empty. The fluid block's rows
+  // name the fluids the usages point to (the member information reads them by index).
+  fillFluids(files);
   fillPipeSettings(files);
   fillScrewIn(files);
   fillPipeJoints(files);

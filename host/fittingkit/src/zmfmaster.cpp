@@ -1,6 +1,7 @@
 // Reading and writing the part engine's equipment master files.
 #include "zmfmaster.h"
 #include "partpattern.h"
+#include "zmf_ryutai.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -140,6 +141,10 @@ int zmfReadTyokuMaster(B_CAEAR<tagZMF_TyokukanMaster>* list, const char* path) {
 
 int zmfReadTugiteMaster(B_CAEAR<tagZMF_TugiteMaster>* list, const char* path) {
   return readRecords(list, pathOr(path, "TUGITEMS.KMT"), ZMF_TYPE_TUGITEMS);
+}
+
+int zmfReadRyutaiMaster(B_CAEAR<tagZMF_RyutaiMaster>* list, const char* path) {
+  return readRecords(list, pathOr(path, "RYUTAI.KMT"), ZMF_TYPE_RYUTAI);
 }
 
 int zmfReadTNMaster(B_CAEAR<tagZMF_MS_TugiteNejikomi_Data>* list, const char* path) {
