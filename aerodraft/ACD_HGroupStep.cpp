@@ -4,6 +4,7 @@
 #include "ACMDSRCMR.h"
 #include "AcmdStepRecord.h"
 #include "framekit.h"
+#include "forms.h"
 
 namespace {
 
@@ -53,4 +54,16 @@ int acmdHGroupSelCondInit(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
     BGB_sCSel.SetSelCheckFunc(0, r->filter, 1);
   }
   return 0;
+}
+
+BDP_HTEMP acmdHGroupTempMark(double x, double y, int16_t zid) {
+  B_CFormVctPt point;
+  point.SetDefault(8);
+  point.flags |= STDATTR_TEMPORARY;
+  point.Add({x, y, 0});
+  B_CListForm list;
+  list.Entry(point);
+  BDP_CTempInf info;
+  info.SetLockColor(B_CIfColor::DataType(0x7F100011));
+  return bdspTempFig(zid, &info, &list, 0);
 }

@@ -6,6 +6,7 @@
 #include "ACC_DraftProfile.h"
 #include "ACD_HGroup.h"
 #include "AcmdDriver.h"
+#include "figstore.h"
 #include "framekit.h"
 #include "stepkit.h"
 
@@ -38,3 +39,6 @@ bool acmdHGroupCancelled();
 // Selection conditions of the first input: reset (501, 504, 505) or the defaults (502, 503),
 // with the step's filter.
 int acmdHGroupSelCondInit(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// The temporary mark at a point of drawing `zid`: a temporary point form of kind 8 in the host's
+// point-mark colour; the display's handle (1 when the drawing is gone: nothing is shown).
+BDP_HTEMP acmdHGroupTempMark(double x, double y, int16_t zid);

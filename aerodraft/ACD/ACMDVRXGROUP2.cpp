@@ -31,18 +31,9 @@ struct MoveStep {
   BDP_HTEMP mark = 0;   // the temporary mark at the base point, 0 none
 };
 
-// Colour of the base-point mark: the host's colour of its point marks.
-constexpr uint32_t kMarkColor = B_CIfColor::DataType(0x7F100011);
-
 void showMark(MoveStep* s) {
   if (s->mark) return;
-  B_CListForm list;
-  B_CFormVctPt f;
-  f.Add({s->base.x, s->base.y, 0});
-  list.Entry(f);
-  BDP_CTempInf info;
-  info.SetLockColor(kMarkColor);
-  s->mark = bdspTempFig(BGB_sCSys.curZid, &info, &list, 0);
+  s->mark = acmdHGroupTempMark(s->base.x, s->base.y, BGB_sCSys.curZid);
   if (s->mark == 1) s->mark = 0;
 }
 

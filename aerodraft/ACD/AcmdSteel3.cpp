@@ -15,6 +15,7 @@
 #include "ACC_Geom.h"
 #include "ACC_MainDataGuard.h"
 #include "ACD_SteelDlg.h"
+#include "AcdPickCallbacks.h"
 #include "ACD_SteelKind.h"
 #include "ACMDSRCMR.h"
 #include "AcmdRouteShared.h"
@@ -44,12 +45,6 @@ tagBCD_SelDef s_sel[kInputs];
 tagBCD_InputItem s_items[kInputs];
 
 int backCallback(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) { return acmdSteelBackOne(item ? item->counter : 0, rec); }
-int steelSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
-  BGB_sCSel.InitSelCnd();
-  BGB_sCSel.AddSelFigCnd(0x500, 1);
-  BGB_sCSel.AddSelFigCnd(0x600, 1);
-  return 0;
-}
 // A pick of a live steel member or plate in an existing drawing.
 int steelFigureCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
@@ -71,15 +66,15 @@ PlaceRecord s_rec = [] {
   PlaceRecord r{};
   acmdBuildStepRecord(r.host, adftSteps_steel, sizeof(PlaceRecord), {},
                       {{.guidance = 0x42},
-                       {.guidance = 1},
+                       {.guidance = 1, .pickFilter = &acdPickFilterNone},
                        {.guidance = int16_t(adftPrompt(0x4498)), .pickCallback = &backCallback, .inputMode = 0x100,
                         .drag = &dragCallback},
-                       {.guidance = int16_t(adftPrompt(0x4E9D)), .selMode = 1, .selCond = &steelSelCond,
+                       {.guidance = int16_t(adftPrompt(0x4E9D)), .selMode = 1, .selCond = &acdSelCondPartFigures,
                         .pickFilter = &steelFigureCheck},
                        {.guidance = int16_t(adftPrompt(0x4E8D)), .inputMode = 0x100, .drag = &rubberSegment},
                        {.guidance = int16_t(adftPrompt(0x4E8D)), .inputMode = 0x100, .drag = &rubberTriangle},
                        {.guidance = int16_t(adftPrompt(0x4E8E)), .inputMode = 0x100, .drag = &rubberTriangle},
-                       {.guidance = int16_t(adftPrompt(0x4E9D)), .selMode = 1, .selCond = &steelSelCond,
+                       {.guidance = int16_t(adftPrompt(0x4E9D)), .selMode = 1, .selCond = &acdSelCondPartFigures,
                         .pickFilter = &steelFigureCheck}},
                       s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   return r;
@@ -99,7 +94,7 @@ bool level(const tagRPT3& a, const tagRPT3& b) { return std::fabs(a.z - b.z) < 1
 int32_t answer(tagBCD_IF_Item* item, int32_t word) { return bclbWizdEndTrue(item, &s_rec.host, word, 0, 0); }
 
 int pickCount() { return s_rec.host.pickList ? static_cast<int>(s_rec.host.pickList->GetSize()) : 0; }
-tagRPT3 pickPoint(int i) { return s_rec.host.pickList->GetAt(i)->point; }
+tagRPT3 pickPoint(int i) { return acdPickPointItem(s_rec.host.pickList, i)->point; }
 
 double drawLevel(double fl) { return accScaleByView3(fl, S().sheet); }
 double barLevel() { return bar() ? bar()->m_level : S().setting.level; }
@@ -411,7 +406,7 @@ int dragCallback(tagBCD_IF_Item* item, tagBCD_WIZD_Save*) {
   s.unusable = 0;
   tagRPT3 m{0, 0, 0};
   (void)item;
-  if (pickCount() < 1 || !bclbGetMousePos(&m, s_rec.host.pickList->GetAt(pickCount() - 1)->zid)) {
+  if (pickCount() < 1 || !bclbGetMousePos(&m, acdPickPointItem(s_rec.host.pickList, pickCount() - 1)->zid)) {
     s.unusable = 1;
     return 0;
   }
@@ -438,25 +433,26 @@ int dragCallback(tagBCD_IF_Item* item, tagBCD_WIZD_Save*) {
   return 0;
 }
 
+// A rubber band is drawn only in the drawing the pointer event came from.
+bool inEventDrawing(const tagBCD_IF_Item* item, int16_t zid) { return !item || !item->word1 || item->word1 == zid; }
+
 // The plate's rubber bands: from the last corner to the pointer, and the triangle last corner,
 // pointer, first corner.
-int rubberSegment(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
-  const int n = pickCount();
-  if (n < 1) return 0;
-  const tagBCD_PickRec* last = s_rec.host.pickList->GetAt(n - 1);
+int rubberSegment(tagBCD_IF_Item* item, tagBCD_WIZD_Save*) {
+  const tagBCD_PickRec* last = acdPickPointItem(s_rec.host.pickList, pickCount() - 1);
+  if (!last) return 0;
   tagRPT m{};
-  if (!bclbGetMousePos(&m, last->zid)) return 0;
+  if (!bclbGetMousePos(&m, last->zid) || !inEventDrawing(item, last->zid)) return 0;
   const tagRPT a{last->point.x, last->point.y};
   bclbSetRubSeg(last->zid, &a, &m, 0);
   return 0;
 }
 
-int rubberTriangle(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
-  const int n = pickCount();
-  if (n < 1) return 0;
-  const tagBCD_PickRec* last = s_rec.host.pickList->GetAt(n - 1);
+int rubberTriangle(tagBCD_IF_Item* item, tagBCD_WIZD_Save*) {
+  const tagBCD_PickRec* last = acdPickPointItem(s_rec.host.pickList, pickCount() - 1);
+  if (!last) return 0;
   tagRPT3 m{};
-  if (!bclbGetMousePos(&m, last->zid)) return 0;
+  if (!bclbGetMousePos(&m, last->zid) || !inEventDrawing(item, last->zid)) return 0;
   if (!bgbZidToPtr(last->zid)) return -1;
   B_CFormVctPt poly;
   poly.kind = 56;
@@ -689,7 +685,7 @@ int32_t startPoint() {
   s.stepStart = pickPoint(pickCount() - 1);
   s.chainBase = s.basePoint, s.chainRotation = s.rotation, s.chainSwap = s.swap, s.chainLevel = s.startLevel;
   if (s.setting.kind != ACD_STEEL_PLATE && zum &&
-      acmdSteelFindMemberEnd(s_rec.host.pickList->GetAt(pickCount() - 1)->zid, s.stepStart, zum->pickAperture) > 0) {
+      acmdSteelFindMemberEnd(acdPickPointItem(s_rec.host.pickList, pickCount() - 1)->zid, s.stepStart, zum->pickAperture) > 0) {
     const int32_t w = continueMember(s.ends.front());
     if (w) return w;
   }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "AcdPickCallbacks.h"
 #include "ACC_DraftProfile.h"
 #include "ACC_MainDataGuard.h"
 #include "ACD_SteelKind.h"
@@ -36,16 +37,15 @@ tagBCD_InputWork s_work[3];
 tagBCD_SelDef s_sel[3];
 tagBCD_InputItem s_items[3];
 
-int selCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 int firstTest(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 int secondTest(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, adftSteps_steel, sizeof(tagBCD_WIZD_Save), {},
-                      {{.guidance = int16_t(adftPrompt(0x4E80)), .selMode = 1, .selCond = &selCond,
+                      {{.guidance = int16_t(adftPrompt(0x4E80)), .selMode = 1, .selCond = &acdSelCondPartFigures,
                         .pickFilter = &firstTest},
-                       {.guidance = int16_t(adftPrompt(0x4E86)), .selMode = 1, .selCond = &selCond,
+                       {.guidance = int16_t(adftPrompt(0x4E86)), .selMode = 1, .selCond = &acdSelCondPartFigures,
                         .pickFilter = &secondTest},
                        {.guidance = int16_t(adftPrompt(0x4E81))}},
                       s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
@@ -133,13 +133,6 @@ bool mitreOffered(B_FigNode* first, B_FigNode* second) {
   tagRPT3 x;
   return bandOf(first, &a) && bandOf(second, &b) && a.info.kindNo == 1445 && b.info.kindNo == 1445 &&
          rightAngle(first, second) && crossLines(a.c1, a.c2, b.c1, b.c2, &x);
-}
-
-int selCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
-  BGB_sCSel.InitSelCnd();
-  BGB_sCSel.AddSelFigCnd(0x500, 1);
-  BGB_sCSel.AddSelFigCnd(0x600, 1);
-  return 0;
 }
 
 int firstTest(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
@@ -486,7 +479,7 @@ int stretchSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 }
 
 int pickCountOf(tagBCD_WIZD_Save* rec) { return rec->pickList ? static_cast<int>(rec->pickList->GetSize()) : 0; }
-tagRPT3 pickAt(tagBCD_WIZD_Save* rec, int i) { return rec->pickList->GetAt(i)->point; }
+tagRPT3 pickAt(tagBCD_WIZD_Save* rec, int i) { return acdPickPointItem(rec->pickList, i)->point; }
 
 std::vector<B_FigNode*> selected() {
   std::vector<B_FigNode*> out;
