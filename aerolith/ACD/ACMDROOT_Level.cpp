@@ -1,6 +1,7 @@
 // The height change at a member's end: turn classes, the thresholds of the bend forms, the corner
 // at a round duct or pipe member and the form bookkeeping of the route state.
 #include "ACMDROOT_Level.h"
+#include "AcmdRootLib.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -388,7 +389,7 @@ bool LevelChange::cornerAtMember() {
 // 13. The joint kind of pattern family 4 once more after a refresh, and whether it is a bend pair.
 void LevelChange::refreshBendPair() {
   uint8_t& c4 = counter4();
-  if (st.routeMode == 0 && st.patternAdvancePending == 1 && acmdRouteKindIsDuctOrPipe(mk)) {
+  if (st.routeMode == 0 && st.patternAdvancePending == 1 && acmdRouteKindIsRoundOrPipe(mk)) {
     ++c4;
     acmdRouteResolveJointKind(&c4, 4, end, end->continuation, 0);
     if (c4 == 2) {

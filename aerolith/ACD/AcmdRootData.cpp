@@ -12,6 +12,7 @@
 #include "AcmdRouteWork.h"
 #include "AcmdRootMember.h"
 #include "AcmdRunKind.h"
+#include "AcmdRootLib.h"
 #include "AcmdRootPick.h"
 
 tagACD_RootData acmdRootData;
@@ -140,10 +141,13 @@ void acmdRouteSwapNearEnds(tagACD_RootMember* a, tagACD_RootMember* b) {
   if (bj == 1) std::swap(b->seg, b->seg2);
 }
 
-bool acmdRouteKindIsDuctOrPipe(int kind) {
+bool acmdRouteKindIsRoundOrPipe(int kind) {
   uint8_t k = static_cast<uint8_t>(kind & 0xFF);
   return k == 1 || k == 2 || k == 3;
 }
+
+// The route library asks the same question under its own name.
+bool acmdRouteKindIsDuctOrPipe(int kind) { return acmdRouteKindIsRoundOrPipe(kind); }
 
 namespace {
 void saveSizes(tagACD_RouteWork::SizeSlot* slot) {

@@ -138,7 +138,7 @@ void acmdRouteBendPattern(const tagRVCT3* seg, const tagRPT3* up, double level, 
 namespace {
 // The support builder with a segment pair and the values the dispatcher passed through.
 int supportsAlong(BGB_CSheet* sheet, const tagRVCT3& a, const tagRVCT3& b, const tagACD_SupportPass& p) {
-  return acmdRouteMakeSupportOnLegs(sheet, 0, a, b, p.kind, p.attr[0], p.attr[1], p.attr[2], p.attr[3], p.attr[4],
+  return acmdRouteMakeSupportsAlong(sheet, 0, a, b, p.kind, p.attr[0], p.attr[1], p.attr[2], p.attr[3], p.attr[4],
                                     p.attr[5], p.offset);
 }
 // A vertical stub ending at `at`, one unit long towards the height of `toward` (none when level).

@@ -2,6 +2,7 @@
 // open, execute, end, suspend and resume the point input, and the rules shared by the pieces of
 // phase 1200 and by the tracking callback.
 #include "AcmdRootPoint.h"
+#include "AcmdRootLib.h"
 
 #include <cmath>
 #include <cstring>
@@ -99,7 +100,7 @@ int32_t phaseStart(tagACD_RoutePointRec* rec) {
   if (p && p->runKind != ACD_RUN_DRAIN) st.buildFromStart = 1;
   if (run.choiceKey == 0) run.member[0].continuation = 1;
 
-  run.dryRun = static_cast<int16_t>(acmdRouteCanCreateStraight());
+  run.dryRun = acmdRouteTrialStraightSize();
   run.cancelFlags[0] = run.cancelFlags[1] = 0;
   run.savedPick[0] = run.savedPick[1] = 0;
   run.holdBase[0] = run.holdBase[1] = 0;
@@ -126,7 +127,7 @@ int32_t phaseExecute() {
     st.pieceArray = new B_CAEAR<tagRPT3>(10, 10);
     const uint8_t kind = static_cast<uint8_t>(p ? p->runKind : 0);
     tagACD_RouteSize size;
-    acmdRouteRunSizeAtEnd(kind, &run.member[1], &size, &acmdRootContext);
+    acmdRoutePrepareBranchSize(kind, &run.member[1], &size, &acmdRootContext);
     BFGUR_CMark mark;
     mark.Now(0);
     acmdRouteMakeGroups();

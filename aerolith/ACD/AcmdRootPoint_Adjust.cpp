@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ACC_SourceInfo.h"
+#include "AcmdRootLib.h"
 #include "AcmdRolb2.h"
 #include "AcmdRootStraight.h"
 #include "AcmdRouteDispatch.h"
@@ -29,8 +30,9 @@ namespace {
 
 using acdDispatch::unitOf;
 tagRPT3 along(const tagRPT3& p, const tagRVCT3& s, double d) {
-  const tagRPT3 u = unitOf(s);
-  return {p.x + u.x * d, p.y + u.y * d, p.z + u.z * d};
+  tagRPT3 out{};
+  acmdRoutePointAlong(&p, &s, d, &out);
+  return out;
 }
 tagRPT3 beyond(const tagRVCT3& s, double d) {
   tagRPT3 out{};
@@ -370,7 +372,7 @@ void acmdRouteAdjustEndPoint(BGB_CSheet* sheet, tagRVCT3* memberSeg, const tagRP
       // the member segment then starts on that straight.
       const tagRPT picked{pickedEnd->x, pickedEnd->y};
       const tagRPT from{p2.x, p2.y};
-      const bool tied = acmdRouteWalkToPoint(&memberSeg->s, l, &wPt, member) == 1;
+      const bool tied = acmdRouteSnapToStraightRun(memberSeg, l, &wPt, member) == 1;
       if (general && !tied) {
         const tagRPT3 t = p2.Add(l.s.Sub(l.e));
         s = {t, p1};

@@ -31,6 +31,7 @@
 #include "AcmdRootMember.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
+#include "AcmdRootLib.h"
 
 void acmdRouteMachineRoomFlags(const tagACD_RootMember& m);
 
@@ -130,7 +131,7 @@ int32_t choiceKey(BGB_CZum* drawing, ACD_ROT1* p, const tagBCD_WIZD_Save* w) {
     }
     return acmdRouteRelayoutFromPanel(drawing, 1, 0, 0) == 0 ? ACD_PT_REFUSED : ACD_PT_NO_POINT;
   }
-  if (acmdRouteIsVerticalRun(&first) == 0 && w->pickCount == 1) {
+  if (acmdRouteEndIsAnchored(&first) == 0 && w->pickCount == 1) {
     if (acmdYotoJointFamilyMatch(AGB_sCSys.block.kind, AGB_sCSys.GetYoto(AGB_sCSys.block.kind)))
       first.continuation = first.continuation ? 0 : 1;
     else if (p->runKind != ACD_RUN_DRAIN)
@@ -144,7 +145,7 @@ int32_t choiceKey(BGB_CZum* drawing, ACD_ROT1* p, const tagBCD_WIZD_Save* w) {
     if (first.node) zfigBziGetBziCode(first.node, code);
     drain = code[5] == '4';
   }
-  if ((acmdRouteKindIsDuctOrPipe(p->runKind) || (acmdRouteKindIsDuctOrPipe(first.runKind) && first.endState == 2)) &&
+  if ((acmdRouteKindIsRoundOrPipe(p->runKind) || (acmdRouteKindIsRoundOrPipe(first.runKind) && first.endState == 2)) &&
       !drain)
     st.memberTracking[0] = 1;
   if (first.endState == 4 || first.endState == 5) {
@@ -184,7 +185,7 @@ int32_t annotationKey(BGB_CZum* drawing, ACD_ROT1* p, int planKind) {
     if (acmdReadMemberSize(second.node, 1, 1, &q, nullptr) != 0) second.seg = tagRVCT3{q.p[0], q.p[1]};
   }
   tagACD_RouteSize size;
-  acmdRouteRunSizeAtEnd(static_cast<uint8_t>(kind), &second, &size, &acmdRootContext);
+  acmdRoutePrepareBranchSize(static_cast<uint8_t>(kind), &second, &size, &acmdRootContext);
   st.runStart = 0;
   st.pendingB = 0;
   st.pendingC = st.pendingD = 0;
@@ -198,7 +199,7 @@ int32_t annotationKey(BGB_CZum* drawing, ACD_ROT1* p, int planKind) {
     std::memset(st.kindAllowed, 0, sizeof st.kindAllowed);
     acmdRouteRelayoutRun(acmdRootContext, drawing, &a, &b, static_cast<uint8_t>(kind), 0, &size, &la, levelRef, 3, 1,
                          &lb);
-    acmdRouteFixConnectKind(&st);
+    acmdRouteNextPatternSelector(&st);
     acmdRouteRelayoutRun(acmdRootContext, drawing, &run.member[0], &second, static_cast<uint8_t>(kind), 0, &size,
                          run.list1, levelRef, 4, 1, run.list2);
   }
@@ -414,7 +415,7 @@ int32_t acmdRoutePointPick(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec, int 
   p->changed = 0;
   if (junctionPending()) {
     if (first.runKind == ACD_RUN_DRAIN) {
-      acmdRouteFixConnectKind(&st);
+      acmdRouteNextPatternSelector(&st);
       acmdRouteRelayoutFromPanel(drawing, 4, 0, 0);
     }
     return ACD_PT_REFUSED;
@@ -443,7 +444,7 @@ int32_t acmdRoutePointPick(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec, int 
       st.routeMode = 0;
     }
     std::memcpy(run.member[1].permit, first.permit, sizeof first.permit);
-    run.bendClass = acmdRouteClassifyBendAngle(&first.seg, &st.upAxis);
+    run.bendClass = acmdRouteClassifyIncline(&first.seg, &st);
     const uint8_t mode = st.routeMode;
     if (mode == 8 && (!first.node || !bfigIsAlive(first.node))) {
       st.routeMode = 0;

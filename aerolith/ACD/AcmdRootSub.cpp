@@ -193,7 +193,7 @@ void acmdRouteSetBuildFlag(uint8_t flag) { acmdRootData.buildFromStart = flag; }
 // Supports at the ends of two segments: each pair is the end point moved one unit back toward the
 // segment's start, then the end point itself. The six attribute words are the run's size record
 // as the support creator takes it.
-int acmdRouteMakeSupportOnLegs(BGB_CSheet* sheet, int32_t, tagRVCT3 seg1, tagRVCT3 seg2, int32_t kind,
+int acmdRouteMakeSupportsAlong(BGB_CSheet* sheet, int32_t, tagRVCT3 seg1, tagRVCT3 seg2, int32_t kind,
                                int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
                                tagRPT3 offset) {
   tagACD_SupportArgs args;
@@ -212,4 +212,10 @@ int acmdRouteMakeSupportOnLegs(BGB_CSheet* sheet, int32_t, tagRVCT3 seg1, tagRVC
   args.sysKind = -1;
   args.usage = -1;
   return acmdRouteMakeSupportSet(args) ? 1 : 0;
+}
+
+int acmdRouteMakeSupportOnLegs(BGB_CSheet* sheet, int32_t ignored, tagRVCT3 seg1, tagRVCT3 seg2, int32_t kind,
+                               int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
+                               tagRPT3 offset) {
+  return acmdRouteMakeSupportsAlong(sheet, ignored, seg1, seg2, kind, a1, a2, a3, a4, a5, a6, offset);
 }

@@ -19,6 +19,10 @@ int acmdListMemberPieceLengths(B_FigNode* node, tagRVCT3* stretch, B_CAEAR<doubl
 
 // The route panel source's support builder: one support set at the ends of two segments, each
 // turned by the unit vector from its end toward its start; 1 when it was made.
+int acmdRouteMakeSupportsAlong(BGB_CSheet* sheet, int32_t ignored, tagRVCT3 seg1, tagRVCT3 seg2, int32_t kind,
+                               int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
+                               tagRPT3 offset);
+// The same builder under the name the route editing steps call it by.
 int acmdRouteMakeSupportOnLegs(BGB_CSheet* sheet, int32_t ignored, tagRVCT3 seg1, tagRVCT3 seg2, int32_t kind,
                                int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
                                tagRPT3 offset);

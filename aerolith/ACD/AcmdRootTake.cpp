@@ -1,5 +1,6 @@
 // Taking over existing straight pieces (see AcmdRootTake.h).
 #include "AcmdRootTake.h"
+#include "AcmdRootLib.h"
 #include <algorithm>
 #include <cmath>
 #include "ACC_MainDataGuard.h"
@@ -95,23 +96,31 @@ bool currentUsage(B_FigNode* piece, const tagRPT3& at) {
 
 // A straight piece joined to `piece` (run joints) with an end at `pt`; its far end.
 B_FigNode* straightJoinedAt(BGB_CZum* zum, B_FigNode* piece, const tagRPT3& pt, tagRPT3* far) {
+  if (!zum || !piece) return nullptr;
+  int32_t id = static_cast<int32_t>(piece->id), found = 0;
+  tagRPT3 at = pt;
+  if (!acmdFindStraightJoinedAt(zum, &id, &found, &at, far)) return nullptr;
+  return bfigNode(zum, static_cast<uint32_t>(found));
+}
+
+}  // namespace
+
+int acmdFindStraightJoinedAt(BGB_CZum* zum, const int32_t* figId, int32_t* outId, const tagRPT3* pt, tagRPT3* far) {
+  if (!zum || !figId || !pt) return 0;
+  B_FigNode* piece = bfigNode(zum, static_cast<uint32_t>(*figId));
+  if (!piece || !bfigIsAlive(piece)) return 0;
   for (const ZBA_ConnEntry& e : runJoints(piece)) {
     B_FigNode* o = bfigNode(zum, static_cast<uint32_t>(e.id));
     tagRVCT3 ax;
     if (!o || !isStraight(o) || !axisOf(o, &ax)) continue;
-    if (dist(ax.s, pt) < 1e-6) {
-      *far = ax.e;
-      return o;
-    }
-    if (dist(ax.e, pt) < 1e-6) {
-      *far = ax.s;
-      return o;
-    }
+    const bool atStart = lchkpos3dPtPt(&ax.s, pt) != 0;
+    if (!atStart && lchkpos3dPtPt(&ax.e, pt) == 0) continue;
+    if (outId) *outId = static_cast<int32_t>(o->id);
+    if (far) *far = atStart ? ax.e : ax.s;
+    return 1;
   }
-  return nullptr;
+  return 0;
 }
-
-}  // namespace
 
 B_FigNode* acmdRouteTakeOverStraight(BGB_CSheet* sheet, tagRVCT3* seg, const tagRPT3* up, int, uint8_t check, int,
                                      uint8_t mode, uint8_t test) {
@@ -183,15 +192,28 @@ B_FigNode* acmdRouteTakeOverStraight(BGB_CSheet* sheet, tagRVCT3* seg, const tag
   std::vector<B_FigNode*> line{piece};
   tagRPT3 farEnd = out.e;
   double sum = segLen(out);
+  // The walk steps from piece to piece through their joints, away from the piece joined behind
+  // the segment's start; the port at which the next piece is joined tells which of its ends
+  // comes first.
+  int32_t prevId = 0, curId = static_cast<int32_t>(piece->id);
+  for (const ZBA_ConnEntry& e : joints)
+    if (e.ownEnd == portAtStart) prevId = e.id;
   for (;;) {
     if (sum > run.stdLength) break;
-    tagRPT3 next;
-    B_FigNode* n = straightJoinedAt(zum, line.back(), farEnd, &next);
-    if (!n || std::find(line.begin(), line.end(), n) != line.end()) break;
+    int16_t port = 255;
+    const int32_t nextId = acmdRouteStepToNextPiece(sheet, &curId, &prevId, nullptr, &port, nullptr, nullptr);
+    B_FigNode* n = nextId ? bfigNode(zum, static_cast<uint32_t>(nextId)) : nullptr;
+    tagRVCT3 ax;
+    if (!n || !isStraight(n) || !axisOf(n, &ax) || std::find(line.begin(), line.end(), n) != line.end()) break;
     if (check == 1 && !currentUsage(n, farEnd)) break;
+    bool startFirst = port == 0;
+    if (port != 0 && port != 1) startFirst = dist(ax.s, farEnd) <= dist(ax.e, farEnd);
+    const tagRPT3 next = startFirst ? ax.e : ax.s;
     sum += dist(farEnd, next);
     farEnd = next;
     line.push_back(n);
+    prevId = curId;
+    curId = nextId;
   }
   // 8. All but the first are removed in the modes that change the drawing.
   if (mode == 0 || mode == 3) {
@@ -260,8 +282,11 @@ B_FigNode* acmdRoutePrepareRunStart(BGB_CZum* zum, tagACD_RootMember* member, co
     seg->e = {seg->e.x + d.x, seg->e.y + d.y, seg->e.z + d.z};
     return member->node;
   }
-  const tagRPT3 dir = unitOf(rs.s, rs.e);
-  auto from = [&](const tagRPT3& p) { return tagRVCT3{p, {p.x + dir.x * L, p.y + dir.y * L, p.z + dir.z * L}}; };
+  auto from = [&](const tagRPT3& p) {
+    tagRPT3 at = p, end;
+    tagRVCT3 along = rs;
+    return tagRVCT3{p, *acmdRoutePointAlong(&at, &along, L, &end)};
+  };
   // 2. The run does not continue the straight: the segment is laid on from the member's end.
   if (acmdRootRun.straightCont == 0) {
     *seg = from(rs.e);

@@ -19,3 +19,7 @@ void acmdRouteCollectConnected(BGB_CZum* zum, tagRVCT3* stretch, B_FigNode* piec
 // replace (deleted in modes 0 and 3); the member that the run continues, or null.
 B_FigNode* acmdRoutePrepareRunStart(BGB_CZum* zum, tagACD_RootMember* member, const tagRVCT3* ref, tagRVCT3* seg,
                                     int mode);
+// The straight piece joined to the piece `figId` (joint kinds 0 and 2) with an end at `pt`: 1 with
+// its figure id in `outId` and its other end in `far`; 0 when none is joined there or the piece is
+// gone.
+int acmdFindStraightJoinedAt(BGB_CZum* zum, const int32_t* figId, int32_t* outId, const tagRPT3* pt, tagRPT3* far);

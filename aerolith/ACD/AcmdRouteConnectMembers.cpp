@@ -8,6 +8,7 @@
 #include <strings.h>
 
 #include "ACC_FigNode.h"
+#include "AcmdRootLib.h"
 #include "ACC_RecInit.h"
 #include "ACD_ROT1.h"
 #include "ACD_FlxSel.h"
@@ -464,7 +465,7 @@ int32_t acmdRouteConnectSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
     b.runSize.size2 = b.size.size2;
   }
   tagACD_RouteSize branch{};
-  acmdRouteRunSizeAtEnd(a.runKind, &b, &branch, &acmdRootContext);
+  acmdRoutePrepareBranchSize(a.runKind, &b, &branch, &acmdRootContext);
   settleTransition(shoki, a, b);
 
   newWorkLists();
@@ -476,7 +477,7 @@ int32_t acmdRouteConnectSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 
   BGB_CZum* drawing = bgbZidToPtr(pick->zid);
   uint8_t result;
-  if (!acmdRouteKindIsDuctOrPipe(a.runKind) && !acmdRouteKindIsDuctOrPipe(b.runKind)) {
+  if (!acmdRouteKindIsRoundOrPipe(a.runKind) && !acmdRouteKindIsRoundOrPipe(b.runKind)) {
     result = relayout(drawing, &a, &b, w.list1, w.list2, &branch, 0, 1);
   } else {
     tagACD_RootMember ca = a, cb = b;
@@ -517,7 +518,7 @@ int32_t acmdRouteConnectThird(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   tagACD_RootMember& a = w.member1;
   tagACD_RootMember& b = w.member2;
   tagACD_RouteSize branch{};
-  acmdRouteRunSizeAtEnd(a.runKind, &b, &branch, &acmdRootContext);
+  acmdRoutePrepareBranchSize(a.runKind, &b, &branch, &acmdRootContext);
   newWorkLists();
   BGB_CZum* drawing = pickDrawing(rec);
   uint8_t result = 0;
@@ -564,7 +565,7 @@ int32_t acmdRouteConnectThird(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
       std::memset(st.kindAllowed, 0, sizeof st.kindAllowed);
       relayout(drawing, &ca, &cb, &l1, &l2, &branch, 3, 1);
       st.curStraight = nullptr;
-      acmdRouteFixConnectKind(&st);
+      acmdRouteNextPatternSelector(&st);
       result = relayout(drawing, &a, &b, w.list1, w.list2, &branch, 4, 1);
       st.routeMode = 0;
     } else {
@@ -578,7 +579,7 @@ int32_t acmdRouteConnectThird(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
     }
     st.runStart = 0;
     st.pendingB = 0;
-    acmdRouteFixConnectKind(&st);
+    acmdRouteNextPatternSelector(&st);
     result = relayout(drawing, &a, &b, w.list1, w.list2, &branch, 4, 1);
   }
   return relayoutAnswer(result, ACD_PT_TAKEN);
@@ -593,7 +594,7 @@ int32_t acmdRouteConnectCreate(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   tagACD_RootMember& a = w.member1;
   tagACD_RootMember& b = w.member2;
   tagACD_RouteSize branch{};
-  acmdRouteRunSizeAtEnd(a.runKind, &b, &branch, &acmdRootContext);
+  acmdRoutePrepareBranchSize(a.runKind, &b, &branch, &acmdRootContext);
   newWorkLists();
   acmdRouteConnectDropPreview();
   BGB_CZum* drawing = pickDrawing(rec);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include "AcmdRootTake.h"
+#include "AcmdRootLib.h"
 #include "bzicreate.h"
 #include "codekit.h"
 #include "figstore.h"
@@ -168,6 +169,72 @@ TEST_F(TakeOver, PrepareRunStartPlacesTheSegmentAtTheMember) {
   tagRVCT3 seg4{{0, 0, 0}, {3000, 0, 0}};
   EXPECT_EQ(acmdRoutePrepareRunStart(zum, &rec, &rec.seg, &seg4, 0), nullptr);
   EXPECT_FALSE(bfigIsAlive(m));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TakeOver, TheStraightJoinedAtAnEndAndItsFarEnd) {
+  B_FigNode* a = duct({0, 0, 0}, {1000, 0, 0});
+  B_FigNode* b = duct({1000, 0, 0}, {2500, 0, 0});
+  B_FigNode* c = duct({2500, 0, 0}, {4000, 0, 0});
+  const int32_t mid = static_cast<int32_t>(b->id);
+  struct Case {
+    tagRPT3 at;
+    int want;
+    uint32_t id;
+    tagRPT3 far;
+  } cases[] = {
+      {{1000, 0, 0}, 1, a->id, {0, 0, 0}},
+      {{2500, 0, 0}, 1, c->id, {4000, 0, 0}},
+      {{1800, 0, 0}, 0, 0, {}},   // along the piece, not at an end
+  };
+  for (const Case& k : cases) {
+    int32_t got = 0;
+    tagRPT3 far{-1, -1, -1};
+    tagRPT3 at = k.at;
+    EXPECT_EQ(acmdFindStraightJoinedAt(zum, &mid, &got, &at, &far), k.want) << k.at.x;
+    if (!k.want) continue;
+    EXPECT_EQ(static_cast<uint32_t>(got), k.id);
+    EXPECT_NEAR(far.x, k.far.x, 1e-9);
+    EXPECT_NEAR(far.y, k.far.y, 1e-9);
+  }
+  // The open end of the run, and a piece that is gone.
+  const int32_t first = static_cast<int32_t>(a->id);
+  tagRPT3 open{0, 0, 0}, far{};
+  int32_t got = 0;
+  EXPECT_EQ(acmdFindStraightJoinedAt(zum, &first, &got, &open, &far), 0);
+  bobjDelete(b, 0);
+  tagRPT3 at{1000, 0, 0};
+  EXPECT_EQ(acmdFindStraightJoinedAt(zum, &mid, &got, &at, &far), 0);
+}
+
+TEST(RoutePointAlong, StepsFromThePointInTheSegmentsDirection) {
+  const tagRVCT3 seg{{100, 100, 0}, {100, 400, 400}};   // direction (0, 0.6, 0.8)
+  struct Case {
+    tagRPT3 p;
+    double d;
+    tagRPT3 want;
+  } cases[] = {
+      {{0, 0, 0}, 500, {0, 300, 400}},
+      {{10, 20, 30}, -50, {10, -10, -10}},
+      {{7, 7, 7}, 0, {7, 7, 7}},
+  };
+  for (const Case& k : cases) {
+    tagRPT3 out{};
+    EXPECT_EQ(acmdRoutePointAlong(&k.p, &seg, k.d, &out), &out);
+    EXPECT_NEAR(out.x, k.want.x, 1e-9);
+    EXPECT_NEAR(out.y, k.want.y, 1e-9);
+    EXPECT_NEAR(out.z, k.want.z, 1e-9);
+  }
+  // A segment without length leaves the point where it is.
+  const tagRVCT3 none{{5, 5, 5}, {5, 5, 5}};
+  const tagRPT3 p{1, 2, 3};
+  tagRPT3 out{};
+  acmdRoutePointAlong(&p, &none, 100, &out);
+  EXPECT_NEAR(out.x, 1, 1e-9);
+  EXPECT_NEAR(out.z, 3, 1e-9);
 }
 
 }  // namespace
