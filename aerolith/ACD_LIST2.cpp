@@ -6,6 +6,7 @@
 
 #include "ACC_FigNode.h"
 #include "framekit.h"
+#include "ventui.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ bool ACD_LIST2::CountsValid() const {
 }
 
 bool ACD_LIST2::GetListData(tagAGB_List* out) {
-  agbGetListData(out);
+  AGB_sCSys.GetListData(out);
   if (Validate() == -1) return false;
   out->counts[24] = m_class;
   out->counts[21] = m_name;

@@ -14,6 +14,7 @@
 #include "figcode.h"
 #include "figstore.h"
 #include "framekit.h"
+#include "ventui.h"
 #include "zco_compattr.h"
 #include "zco_comp3d.h"
 #include "zco_compdisp.h"
@@ -727,7 +728,7 @@ BOOL ACD_SeikikoListSetteiDlg::OnInitDialog() {
   m_tab.InsertItem(0, "横");
   m_tab.InsertItem(1, "縦");
   m_tab.InsertItem(2, "個別表示");
-  agbGetListData(&m_list);
+  AGB_sCSys.GetListData(&m_list);
   m_tab.SetCurSel(m_current);
   ShowTab();
   return TRUE;
@@ -779,6 +780,6 @@ BOOL ACD_SeikikoListSetteiDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* r
 
 void ACD_SeikikoListSetteiDlg::OnOK() {
   if (!SaveTab()) return;
-  agbSetListData(m_list);
+  AGB_sCSys.SetListData(m_list);
   EndDialog(IDOK);
 }

@@ -6,6 +6,7 @@
 
 #include "ACD/ACMDBATD.h"
 #include "bdl_dialog.h"
+#include "bwo_fontname.h"
 #include "framekit.h"
 
 void acdFillFontList(ADL_CDialog* dlg, int id, const std::vector<BCD_WordPattern>& patterns) {
@@ -20,10 +21,21 @@ void acdFillFontList(ADL_CDialog* dlg, int id, const std::vector<BCD_WordPattern
 }
 
 std::string acdSelectFont(ADL_CDialog* dlg, int id, const std::string& name, bool vertical) {
-  // The host takes every font by its name (it has no stroke fonts of its own), so the name it
-  // settles on is the name itself, written with "@" for vertical writing.
-  std::string settled = name;
-  if (vertical && (settled.empty() || settled[0] != '@')) settled = "@" + settled;
+  // A stroke font of the host is listed by its own name.
+  if (bwoIsVectorFontName(name.c_str(), nullptr)) {
+    const int at = dlg->ComboFindExact(id, name);
+    dlg->ComboSetCurSel(id, at < 0 ? 0 : at);
+    return name;
+  }
+  // Any other font is the one the host settles the name on, written with "@" for vertical
+  // writing; the list shows it without the "@".
+  B_CFormString text;
+  if (vertical) text.BS()->flags |= BSTR_VERTICAL;
+  std::string asked = name;
+  if (vertical && (asked.empty() || asked[0] != '@')) asked = "@" + asked;
+  text.SetFontName(asked.c_str());
+  bwoOptimFontName(&text, 1, nullptr);
+  std::string settled = text.GetFontNameEx();
   if (!settled.empty() && settled[0] == '@') settled.erase(0, 1);
   const int at = dlg->ComboFindExact(id, settled);
   dlg->ComboSetCurSel(id, at < 0 ? 0 : at);

@@ -372,11 +372,11 @@ bool Acd_CChgRoot::EndPointOnPolyMember(tagRSEG* mark, B_FigNode* member, tagRPT
   int seg = -1;
   double best = 0;
   for (int s : candidates) {
-    const tagRSEG segment{plan(v[static_cast<size_t>(s)]), plan(v[static_cast<size_t>(s) + 1])};
+    B_CForm segment(BFORM_SEG, 0);
+    segment.Seg() = {plan(v[static_cast<size_t>(s)]), plan(v[static_cast<size_t>(s) + 1])};
     tagRPT foot{};
-    const uint32_t where = lptNearToSeg(&pick, &segment, &foot);
-    if (where == LFIG_POS_BEFORE || where == LFIG_POS_BEYOND || where == LFIG_POS_FAILED) continue;
-    if (foot.Distance(segment.s) < kEq) continue;
+    if (segment.NearPt(pick, &foot) != 1) continue;
+    if (foot.Distance(segment.Seg().s) < kEq) continue;
     const double d = foot.Distance(pick);
     if (seg < 0 || d < best - kEq || (std::fabs(d - best) <= kEq && s == k)) {
       seg = s;

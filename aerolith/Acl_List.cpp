@@ -9,6 +9,7 @@
 
 #include "ACD_SLst.h"
 #include "agb_list.h"
+#include "ventui.h"
 #include "codekit.h"
 #include "figstore.h"
 #include "framekit.h"
@@ -95,7 +96,7 @@ int ACL_CSeikikoListCellArr::Build(int16_t zid, int format) {
   if (rows.empty()) return -1;
   BGB_CZum* zum = bgbZidToPtr(zid);
   tagAGB_List list;
-  agbGetListData(&list);
+  AGB_sCSys.GetListData(&list);
   ZGB_CShoki* sh = zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
   const char* unit = sh && sh->general.flowUnitStyle ? "CMH" : "m^U3/h";
   const int n = int(rows.size());

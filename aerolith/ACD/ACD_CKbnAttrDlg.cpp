@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "ACD_WordStyle.h"
+#include "bform.h"
 #include "bif_layercombo.h"
 #include "geomkit.h"
 #include "win32/win32.h"
@@ -548,9 +549,9 @@ void ACD_CKbnAttrDlg::OnOK() {
     r.pattern = uint8_t(ComboGetCurSel(IDC_KBA_PATTERN));
     r.flags[A::F_PATTERN] = 1;
   }
-  // the font by its name, as the host takes it
+  // the font the host settles the list's text on
   if (m_marks[A::F_FONT] && !CtlText(IDC_KBA_FONT).empty()) {
-    r.font = CtlText(IDC_KBA_FONT);
+    r.font = BGB_CWord::OptimFontName(CtlText(IDC_KBA_FONT), 0, nullptr);
     r.flags[A::F_FONT] = 1;
   }
   if (m_marks[A::F_HEIGHT]) r.height = round4(m_text[0]), r.flags[A::F_HEIGHT] = 1;

@@ -168,8 +168,10 @@ std::vector<B_FigNode*> acmdBEditAnnotationsOf(B_FigNode* member) {
   std::vector<B_FigNode*> out;
   if (!alive(member)) return out;
   Z_CBokiBziCone cone(member);
-  for (int i = 0; i < cone.GetCnt(); ++i) {
-    B_FigNode* a = cone.GetCone(i);
+  const int n = cone.GetConeCnt(-1, -1);
+  for (int i = 0; i < n; ++i) {
+    const ZBO_BokiCone* at = cone.GetConeAt(i, -1, 0, -1);
+    B_FigNode* a = at ? at->figure : nullptr;
     if (alive(a) && accFigNodeKindEx(a) == 0x50070) out.push_back(a);
   }
   return out;

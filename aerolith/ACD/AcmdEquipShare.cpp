@@ -73,13 +73,11 @@ int acdCopyFormsTransformed(const B_CListForm& source, B_CListForm* target) {
   for (; n; n = source.GetNextNode(n)) {
     if (!n->form) continue;
     B_CFormVctPt f(*n->form);
-    for (uint32_t i = 0; i < f.GetNum(); ++i) {
-      const tagRPT3 p = f.GetPt(i);
-      const tagRPT in{p.x, p.y};
-      tagRPT out{};
-      lmtransPt(&in, &out);
-      f.SetPt(i, tagRPT3{out.x, out.y, p.z});
-    }
+    // The points carried through the current planar transform as a polygon form (levels kept).
+    B_CForm form(BFORM_POLY3, 0);
+    form.Poly3() = f.Points();
+    form.Matx(lmtransGet());
+    for (uint32_t i = 0; i < f.GetNum(); ++i) f.SetPt(i, form.Poly3()[i]);
     if (target) target->Entry(f);
   }
   return 1;

@@ -26,6 +26,7 @@
 #include "stepkit.h"
 #include "zco_tanemo.h"
 #include "agb_list.h"
+#include "ventui.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdList");
 
@@ -627,7 +628,7 @@ int acmdCtableFixtureSelected(tagBCD_IF_Item*, tagBCD_WIZD_Save*) { return 0; }
 bool fixtureCounts(int counts[4]) {
   if (!s_fix.panel || !s_fix.panel->HasWindow()) {
     tagAGB_List list;
-    agbGetListData(&list);
+    AGB_sCSys.GetListData(&list);
     counts[0] = list.counts[24];
     counts[1] = list.counts[21];
     counts[2] = list.counts[22];
@@ -711,12 +712,12 @@ int32_t fixtureCreate() {
       s_fix.table->CreateFigures(zum->firstSheet, s_fix.origin.x, s_fix.origin.y);
     }
     // The next table starts with these column widths.
-    agbGetListData(&list);
+    AGB_sCSys.GetListData(&list);
     list.counts[24] = counts[0];
     list.counts[21] = counts[1];
     list.counts[22] = counts[2];
     list.counts[23] = counts[3];
-    agbSetListData(list);
+    AGB_sCSys.SetListData(list);
   }
   fixtureFinish();
   s_fix.table = new ACL_CKiguListCellArr();
@@ -743,7 +744,7 @@ void acmdCtableList2Panel(int action, int show) {
   }
   if (!s_fix.panel) {
     tagAGB_List list;
-    agbGetListData(&list);
+    AGB_sCSys.GetListData(&list);
     s_fix.panel = new ACD_LIST2();
     s_fix.panel->m_class = list.counts[24];
     s_fix.panel->m_name = list.counts[21];

@@ -12,6 +12,7 @@
 #include "figstore.h"
 #include "member_msgs.h"
 #include "partengine.h"
+#include "zbzi.h"
 #include "ACC_FigNode.h"
 #include "AcmdRouteSizeRec.h"
 
@@ -34,8 +35,10 @@ std::string partCode(B_FigNode* node) {
   return std::string(c.code, strnlen(c.code, 10));
 }
 
-// The member's leader polyline: its child figure of form id 104.
+// The member's leader polyline: its part's child figure of form id 104, or for a figure the
+// part object does not open, its first child of that form id.
 std::vector<tagRPT3> leaderPoints(B_FigNode* member) {
+  if (B_FigNode* kid = Z_CBziComn(member).GetChildNode(FIG_KIND_PATH, 0)) return accFigPoints(kid);
   for (B_FigNode* kid : accFigChildren(member))
     if ((kid->kind & 0xFFFF) == FIG_KIND_PATH) return accFigPoints(kid);
   return {};

@@ -589,7 +589,7 @@ TEST_F(ChgRoot, AStartPickMeetsTheStraightAtItsFootOrAtItsNearEnd) {
 }
 
 // On a flexible duct of several segments, the segment of the pick's nearest foot is taken (its
-// first vertex), and a pick within the aperture of the duct's end vertex meets that vertex.
+// first vertex; a foot on a segment's start does not count), and a pick within the aperture of the duct's end vertex meets that vertex.
 TEST_F(ChgRoot, APickOnAFlexibleDuctTakesTheSegmentOfItsNearestFoot) {
   B_FigNode* f = flex({{0, 0, 0}, {2000, 0, 0}, {2000, 2000, 0}, {4000, 2000, 0}});
   ASSERT_TRUE(f);
@@ -607,6 +607,9 @@ TEST_F(ChgRoot, APickOnAFlexibleDuctTakesTheSegmentOfItsNearestFoot) {
       {{2100, 1950}, 2, {2100, 2000, 0}},
       {{3996, 2004}, 2, {4000, 2000, 0}},   // within the aperture of the last vertex
       {{5, -3}, 0, {0, 0, 0}},
+      // Outside the first corner: the first leg's nearest point is the corner, its end; on the
+      // upright leg the corner is its start, which does not count.
+      {{2100, -100}, 0, {2000, 0, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pick.x);
