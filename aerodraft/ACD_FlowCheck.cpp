@@ -12,6 +12,7 @@
 #include "bform.h"
 #include "figattrchange.h"
 #include "figcopy.h"
+#include "figwalksheet.h"
 #include "framekit.h"
 #include "member_msgs.h"
 #include "partindex.h"
@@ -204,10 +205,11 @@ B_FigNode* ACD_VRXCol::ColorFigure(B_FigNode* figure, uint32_t colour) {
     B_FigNode* group = outlineGroup(sheet, figure, fill, line, keepAttr != 0);
     if (!group) return nullptr;
     // One outline of a member on the sheet: an identical one made before goes.
-    BFG_CWalkTop walkTop(sheet->zum);
+    // Only the sheet's own figures are looked at, not every figure of the drawing.
+    BFG_CWalkSheet walk(sheet);
     std::vector<B_FigNode*> same;
-    for (B_FigNode* n = walkTop.Current(); n; n = walkTop.Next())
-      if (n != group && bfigIsAlive(n) && onSheet(n, sheet) && sameOutline(n, group)) same.push_back(n);
+    for (B_FigNode* n = walk.Current(); n; n = walk.Next())
+      if (n != group && sameOutline(n, group)) same.push_back(n);
     for (B_FigNode* n : same) bobjDelete(n, 0);
     return group;
   }
@@ -286,10 +288,9 @@ void acmdFlowCollectRun(B_FigNode* picked, std::vector<B_FigNode*>* run, std::ve
 B_FigNode* acmdFlowFindErrorCopy(BGB_CSheet* errorSheet, B_FigNode* fitting) {
   if (!errorSheet || !fitting) return nullptr;
   const std::vector<std::vector<tagRPT3>> outline = outlinePolygons(fitting);
-  BGB_CZum* zum = errorSheet->zum;
-  BFG_CWalkTop walkTop(zum);
-  for (B_FigNode* n = walkTop.Current(); n; n = walkTop.Next()) {
-    if (n == fitting || !bfigIsAlive(n) || !onSheet(n, errorSheet)) continue;
+  BFG_CWalkSheet walk(errorSheet);
+  for (B_FigNode* n = walk.Current(); n; n = walk.Next()) {
+    if (n == fitting) continue;
     if (isGroup(n) ? samePoints(partPoints(n), outline) : samePlace(n, fitting)) return n;
   }
   return nullptr;
@@ -327,9 +328,9 @@ void acmdFlowDeleteGrpFigFromErrorSheet(BGB_CZum* zum) {
   BGB_CSheet* errorSheet = zum ? acmdFlowGetSheet(zum, FLOW_SHEET_ERROR) : nullptr;
   if (!errorSheet) return;
   std::vector<B_FigNode*> copies;
-  BFG_CWalkTop w(zum);
+  BFG_CWalkSheet w(errorSheet);
   for (B_FigNode* n = w.Current(); n; n = w.Next())
-    if (bfigIsAlive(n) && onSheet(n, errorSheet) && (isGroup(n) || (n->kind & 0xFFFF) == uint32_t(ADFT_MEMBER_KIND)))
+    if (isGroup(n) || (n->kind & 0xFFFF) == uint32_t(ADFT_MEMBER_KIND))
       copies.push_back(n);
   for (B_FigNode* c : copies) {
     if (!bfigIsAlive(c)) continue;

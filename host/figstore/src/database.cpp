@@ -967,10 +967,18 @@ std::vector<B_FigNode*> figuresOnSheet(BGB_CSheet* sheet) {
   const uintptr_t link = reinterpret_cast<uintptr_t>(sheet) | 1u;
   for (uint32_t id : it->second)
     if (NodeBox* n = d->byId.get(id); n && n->alive && n->link == link) on.push_back(n);
-  std::sort(on.begin(), on.end(), [](const NodeBox* a, const NodeBox* b) { return a->seq < b->seq; });
-  on.erase(std::unique(on.begin(), on.end()), on.end());
-  it->second.clear();
-  for (NodeBox* n : on) it->second.push_back(n->id);
+  // The list is mostly in creation order already (figures are listed as they are made): it is
+  // sorted and written again only when a figure stands out of order or twice.
+  const bool outOfOrder =
+      std::adjacent_find(on.begin(), on.end(), [](const NodeBox* a, const NodeBox* b) { return a->seq >= b->seq; }) != on.end();
+  if (outOfOrder) {
+    std::sort(on.begin(), on.end(), [](const NodeBox* a, const NodeBox* b) { return a->seq < b->seq; });
+    on.erase(std::unique(on.begin(), on.end()), on.end());
+  }
+  if (outOfOrder || on.size() != it->second.size()) {
+    it->second.clear();
+    for (NodeBox* n : on) it->second.push_back(n->id);
+  }
   return {on.begin(), on.end()};
 }
 
