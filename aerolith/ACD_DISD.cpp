@@ -391,16 +391,18 @@ bool ACD_CDialog::GatherMember() {
   if (shoki) {
     const bool pipe = b.GetBziYotoGrp() == 0;
     char symbol[7] = {};
+    // A usage the table does not define (or a number past the table) has no symbol or fluid.
     if (pipe && use >= 0 && use < 60) {
       acdCopyUseSymbol(shoki->pipeYoto[use].symbol, symbol);
-      m_useSymbol = symbol, m_useName = shoki->pipeYoto[use].name;
-      if (shoki->pipeYoto[use].inUse) m_fluidIndex = shoki->pipeYoto[use].fluid;
+      m_useName = shoki->pipeYoto[use].name;
+      if (shoki->pipeYoto[use].inUse) m_useSymbol = symbol, m_fluidIndex = shoki->pipeYoto[use].fluid;
     }
     if (!pipe && use >= 0 && use < 20) {
       acdCopyUseSymbol(shoki->ductYoto[use].symbol, symbol);
-      m_useSymbol = symbol, m_useName = shoki->ductYoto[use].name;
-      if (shoki->ductYoto[use].inUse) m_fluidIndex = shoki->ductYoto[use].fluid;
+      m_useName = shoki->ductYoto[use].name;
+      if (shoki->ductYoto[use].inUse) m_useSymbol = symbol, m_fluidIndex = shoki->ductYoto[use].fluid;
     }
+    if (m_fluidIndex < 0) m_useSymbol = "????";
     m_levelRef = std::string(shoki->levelRefName, strnlen(shoki->levelRefName, sizeof shoki->levelRefName));
     m_flowUnitStyle = shoki->general.flowUnitStyle;
     m_heightRef = shoki->heightRef;

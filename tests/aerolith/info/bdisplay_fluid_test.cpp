@@ -18,7 +18,9 @@
 #include "session.h"
 #include "stepkit.h"
 #include "temp_folder.h"
+#include "zbzi.h"
 #include "zmfmaster.h"
+#include "codekit.h"
 #include "zmf_ryutai.h"
 
 namespace {
@@ -95,15 +97,22 @@ key escape
     EXPECT_EQ(ports.size(), 2u) << code;
     if (ports.size() != 2) return {};
     const double x = (ports[0].pos.x + ports[1].pos.x) / 2, y = (ports[0].pos.y + ports[1].pos.y) / 2;
-    ACD_CBdispPipe dlg(nullptr);
+    Probe dlg;
     dlg.m_node = pick;
     dlg.m_zid = bclbGetZid();
     dlg.m_point = {x, y};
     EXPECT_TRUE(dlg.GatherMember());
     dlg.SetFluidText();
+    symbol = dlg.m_useSymbol;
     return {dlg.m_fluidLabel, dlg.m_fluidText};
   }
+  // The dialog with its use symbol in reach.
+  struct Probe : ACD_CBdispPipe {
+    Probe() : ACD_CBdispPipe(nullptr) {}
+    using ACD_CDialog::m_useSymbol;
+  };
   TempFolder dir{"hs_fluid_dlg"};
+  std::string symbol;   // the use symbol of the last member asked
 };
 
 TEST_F(BdisplayFluidDialog, PipeShowsItsUsagesFluidDuctNone) {
@@ -111,6 +120,21 @@ TEST_F(BdisplayFluidDialog, PipeShowsItsUsagesFluidDuctNone) {
   draw();
   EXPECT_EQ(fluidOf("PIPEPSGP"), std::make_pair(std::string("流体："), std::string("冷温水")));
   EXPECT_EQ(fluidOf("DDCTD01STT"), std::make_pair(std::string(), std::string())) << "a duct has no fluid row";
+}
+
+TEST_F(BdisplayFluidDialog, UsageNotDefinedHasNoSymbolNorFluid) {
+  dir.write("Bzi_kmt/RYUTAI.KMT", fluidFile({"冷温水", "蒸気"}));
+  draw();
+  B_FigNode* pipe = hs::test::figureWithCode("PIPEPSGP");
+  ASSERT_TRUE(pipe);
+  ASSERT_EQ(fluidOf("PIPEPSGP").second, "冷温水");
+  EXPECT_NE(symbol, "????") << "a defined usage shows its own symbol";
+  const int16_t use = Z_CBzi(pipe, 1).GetBziYoto();
+  ZGB_CShoki* shoki = const_cast<ZGB_CShoki*>(Z_CBzi(pipe, 1).GetShoki());
+  ASSERT_TRUE(shoki && use >= 0 && use < 60);
+  shoki->pipeYoto[use].inUse = 0;
+  EXPECT_EQ(fluidOf("PIPEPSGP").second, "????");
+  EXPECT_EQ(symbol, "????");
 }
 
 TEST_F(BdisplayFluidDialog, WithoutMasterThePipeStillShows) {
