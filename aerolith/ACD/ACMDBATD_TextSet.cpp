@@ -21,6 +21,7 @@
 #include "ACD_SetBokiStr.h"
 #include "ACMDBATD.h"
 #include "ACMDSRCH.h"
+#include "AcmdFigLineAttr.h"
 #include "bform.h"
 #include "bsel.h"
 #include "codekit.h"
@@ -505,14 +506,14 @@ void acmdBatdTextSetApply() {
   for (const tagBATDISP10BokiGroup& g : groups) {
     // "図形と同じ": the member's colour when it gives one (else the default colour, and the text
     // does not count as following it).
-    ZBO_TextFormatChange colour;
-    colour.mask = ZBO_FORMAT_COLOR;
+    tagACD_FigLineAttr colour;
+    colour.flags = BFG_ATTR_COLOR;
     uint32_t memberColour = 0;
     const bool follows = s_settings->GetColorFlg() && bobjSend(g.member, ZFG_MSG_MEMBER_COLOR, &memberColour) == 0;
-    colour.color = s_settings->GetColorFlg() ? (follows ? memberColour : 0) : s_settings->GetColor();
+    colour.attr.color = s_settings->GetColorFlg() ? (follows ? memberColour : 0) : s_settings->GetColor();
     for (const auto& [r, t] : g.rows) {
       if (apply[SBS_COLOR]) {
-        bobjSend(t, ZBO_MSG_SET_TEXT_FORMAT, &colour);
+        bobjSend(t, FIG_MSG_SET_ATTR, &colour);
         ZBO_BokiLayout flag;
         flag.colorFollows = follows ? 1 : 0;
         int32_t flagMask = ZBO_LAYOUT_COLOR_FOLLOWS;

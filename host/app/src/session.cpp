@@ -748,8 +748,8 @@ struct SessionVerbs {
     burPartition();
     return true;
   }
-  // A member given a look as the CAD's attribute change does: its line type (the member and the
-  // figures below it), its five line widths or five colours (groups 0x518, 0x524) or its body paint
+  // A member given a look as the CAD's attribute change does: its line type or its colour (the
+  // member and the figures below it), its five line widths or five colours (groups 0x518, 0x524) or its body paint
   // (pen colour and value; "paint 0 0" takes it away). One undo step of its own.
   static bool attr(Session&, const Args& a, std::string& error) {
     int64_t id = 0;
@@ -761,7 +761,7 @@ struct SessionVerbs {
       return false;
     }
     const std::string& what = a[2];
-    const size_t want = what == "lineType" ? 1 : what == "paint" ? 2 : (what == "colours" || what == "widths") ? 5 : 0;
+    const size_t want = (what == "lineType" || what == "colour") ? 1 : what == "paint" ? 2 : (what == "colours" || what == "widths") ? 5 : 0;
     if (want == 0 || a.size() != 3 + want) {
       error = "attr: expected " + form(a[0]);
       return false;
@@ -777,6 +777,11 @@ struct SessionVerbs {
       BFG_AttrChange chg;
       chg.flags = BFG_ATTR_LINE_TYPE;
       chg.attr.lineType = int32_t(v[0]);
+      r = bobjSend(n, FIG_MSG_SET_ATTR, &chg);
+    } else if (what == "colour") {
+      BFG_AttrChange chg;
+      chg.flags = BFG_ATTR_COLOR;
+      chg.attr.color = uint32_t(v[0]);
       r = bobjSend(n, FIG_MSG_SET_ATTR, &chg);
     } else if (what == "paint") {
       BOB_CAltAttrParm rec;
@@ -1634,7 +1639,7 @@ const SessionVerbs::Verb SessionVerbs::kVerbs[] = {
     {"json", "json FILE", "write the drawing and the session's log as JSON", 1, 1, write},
     {"svg", "svg FILE", "write the drawing as an SVG picture", 1, 1, write},
     {"expect", "expect CHECK ...", "an assertion; a failed one fails the session", 1, kAny, expect},
-    {"attr", "attr ID lineType N | attr ID colours C1 C2 C3 C4 C5 | attr ID widths W1 W2 W3 W4 W5 | attr ID paint PEN VALUE",
+    {"attr", "attr ID lineType N | attr ID colour C | attr ID colours C1 C2 C3 C4 C5 | attr ID widths W1 W2 W3 W4 W5 | attr ID paint PEN VALUE",
      "give a member its line type, its five colours or line widths (thick, medium, thin, single line, single line "
      "with flanges) or its body paint (\"paint 0 0\" takes it away), as the CAD's attribute change does",
      3, 7, attr},
