@@ -35,3 +35,12 @@ int32_t acmdRouteStepToNextPiece(BGB_CSheet* sheet, const int32_t* cur, const in
                                  int16_t* port, B_CAEAR<int32_t>* list1, B_CAEAR<int32_t>* list2) {
   return acmdRouteNextRunMember(sheet, cur, prev, classWord, port, list1, list2);
 }
+
+int acmdRouteProbeJointSizes(int16_t* first, int16_t* second, tagACD_RootContext* ctx) {
+  return acmdRouteFillFittingLimits(first, second, ctx);
+}
+
+int acmdRouteReadPickedEnd(tagZFG_BziGetSizeParm* query, int planKind, int16_t* code, tagACD_RootMember* member,
+                           const tagRVCT3* up, uint8_t runKind, tagACD_RootContext* ctx) {
+  return acmdRouteEndFromPick(query, static_cast<uint8_t>(planKind), code, member, *up, runKind, ctx);
+}

@@ -12,6 +12,7 @@ struct tagACD_RootData;
 struct tagACD_RootMember;
 struct tagACD_RouteSize;
 struct tagACD_RootContext;
+struct tagZFG_BziGetSizeParm;
 
 // True when the low byte of `kind` is 1, 2 or 3 (a round duct, a pipe or a screwed drain pipe);
 // false for rectangular ducts (0) and refrigerant pipes (4).
@@ -54,3 +55,15 @@ int16_t acmdRouteTrialStraightSize();
 // way are listed pairwise in the two lists.
 int32_t acmdRouteStepToNextPiece(BGB_CSheet* sheet, const int32_t* cur, const int32_t* prev, void* classWord,
                                  int16_t* port, B_CAEAR<int32_t>* list1, B_CAEAR<int32_t>* list2);
+
+// Refills the route state's two groups of nine joint values (the largest and smallest sizes the
+// screwed-pipe fitting creators accept) by trial fittings on the current sheet: 1 at once,
+// changing nothing, outside system kind 0; 0 without a current sheet.
+int acmdRouteProbeJointSizes(int16_t* first, int16_t* second, tagACD_RootContext* ctx);
+
+// Reads the member a pick met into the member record (node, sheet, its segment towards the pick,
+// sizes, run kind, meeting byte, joint settings, kind and usage), with the up axis and the run
+// kind (0xFF: the member's own); the size code comes back 0 when the pick cannot be used. 1 for
+// a refrigerant member while the panel does not hold its values, else 0.
+int acmdRouteReadPickedEnd(tagZFG_BziGetSizeParm* query, int planKind, int16_t* code, tagACD_RootMember* member,
+                           const tagRVCT3* up, uint8_t runKind, tagACD_RootContext* ctx);

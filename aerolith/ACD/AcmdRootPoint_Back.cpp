@@ -5,6 +5,7 @@
 #include <strings.h>
 
 #include "ACC_MainDataGuard.h"
+#include "AcmdRootLib.h"
 #include "ACC_SourceInfo.h"
 #include "ACD_ROT1.h"
 #include "AcmdRootStraight.h"
@@ -88,7 +89,7 @@ void acmdRouteRestartAtPoint(BGB_CZum* zum, const tagRPT* pt, int pickCount) {
   const int planKind = zum ? zum->side.GetKindOfPlan() : 0;
   const uint8_t pk = acmdRoutePanelKind();
   if (q.node && code != 0)
-    acmdRouteEndFromPick(&q, planKind == BGB_PLAN_SECTION ? 2 : 0, &code, &start, st.upAxis, pk, &acmdRootContext);
+    acmdRouteReadPickedEnd(&q, planKind == BGB_PLAN_SECTION ? 2 : 0, &code, &start, &st.upAxis, pk, &acmdRootContext);
   if (start.node && (bfigHandleID(start.node) & 0xFFFF) == 0x500) {
     // The joint permissions of both end records, by the usage row's pipe and joint families.
     const ZGB_CShoki* sk = acmdShokiOf(zum);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ACC_FigNode.h"
+#include "AcmdRootLib.h"
 #include "ACC_SourceInfo.h"
 #include "ACD_ROT1.h"
 #include "AcmdRootStraight.h"
@@ -228,12 +229,12 @@ int acmdRouteClassifyStart(int16_t zid, int16_t zid2, double x, double y, tagBCD
   const tagRVCT3 up = st.upAxis;
   int result = 0;
   if (q.node) {
-    const int r = acmdRouteEndFromPick(&q, planKind == BGB_PLAN_SECTION ? 2 : 0, &code, &start, up, acmdRoutePanelKind(),
-                                       &acmdRootContext);
+    const int r = acmdRouteReadPickedEnd(&q, planKind == BGB_PLAN_SECTION ? 2 : 0, &code, &start, &up, acmdRoutePanelKind(),
+                                         &acmdRootContext);
     if (r == 1 && request) result = 10;
     if (queried != picked && code == 0 && mode != 3 && q.node) {
       code = zfigBziGetSize(q.node, 0, 1, &q, nullptr);
-      acmdRouteEndFromPick(&q, planKind == BGB_PLAN_SECTION ? 2 : 0, &code, &start, up, acmdRoutePanelKind(), &acmdRootContext);
+      acmdRouteReadPickedEnd(&q, planKind == BGB_PLAN_SECTION ? 2 : 0, &code, &start, &up, acmdRoutePanelKind(), &acmdRootContext);
     } else if (mode == 3 && code == 0 && q.node) {
       record = true;
     }
@@ -379,8 +380,8 @@ int acmdRouteClassifyEnd(tagBCD_IF_Item*, tagBCD_WIZD_Save*, tagRPT3* endPoint, 
     }
     return 0;
   }
-  acmdRouteEndFromPick(&q, planKind == BGB_PLAN_SECTION ? 2 : 0, &code, &end, acmdRootData.upAxis, acmdRoutePanelKind(),
-                       &acmdRootContext);
+  acmdRouteReadPickedEnd(&q, planKind == BGB_PLAN_SECTION ? 2 : 0, &code, &end, &acmdRootData.upAxis,
+                         acmdRoutePanelKind(), &acmdRootContext);
   if (atStart && isPart(q.node)) return startPointCode;
   const uint8_t pk = acmdRoutePanelKind();
   if (code != 0 && !kindSuits(end.node, &end, pk)) code = 0;

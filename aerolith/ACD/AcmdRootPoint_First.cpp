@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "ACC_FigNode.h"
+#include "AcmdRootLib.h"
 #include "ACC_Geom.h"
 #include "ACC_RecInit.h"
 #include "ACD_ROT1.h"
@@ -375,7 +376,7 @@ void PointFirst::nextPointRecords() {
   {
     ACD_CRouteJointScope scope(shoki, f.size.size1, -1);
     st.pendingTee = -1;
-    acmdRouteFillFittingLimits(st.screwedMaxSize, st.screwedMinSize, &acmdRootContext);
+    acmdRouteProbeJointSizes(st.screwedMaxSize, st.screwedMinSize, &acmdRootContext);
   }
 
   const uint8_t m = f.endState;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "ACC_FigNode.h"
+#include "AcmdRootLib.h"
 #include "ACC_Geom.h"
 #include "ACC_RecInit.h"
 #include "ACD_ROT1.h"
@@ -298,8 +299,8 @@ int32_t acmdRoutePointFree(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec, int 
     q.sheetWord = item->word2;
     q.pt = tagRPT{first.seg.e.x, first.seg.e.y};
     int16_t code = accBziGetSize(first.node, 0, &q);
-    if (code != 0) acmdRouteEndFromPick(&q, static_cast<uint8_t>(planKind), &code, &first, st.upAxis,
-                                        static_cast<uint8_t>(kind), &acmdRootContext);
+    if (code != 0) acmdRouteReadPickedEnd(&q, planKind, &code, &first, &st.upAxis, static_cast<uint8_t>(kind),
+                                          &acmdRootContext);
     st.curStraight = nullptr;
   }
   burPartition();

@@ -93,14 +93,14 @@ void readEnd(PickRead* r, tagACD_RootMember* end, BGB_CSheet* sheet) {
   acmdRouteEndInit(end);
   end->sheet = sheet;
   if (r->q.node)
-    acmdRouteEndFromPick(&r->q, static_cast<uint8_t>(r->planKind == BGB_PLAN_SECTION ? 2 : 0), &r->code, end,
-                         acmdRootData.upAxis, 0xFF, &acmdRootContext);
+    acmdRouteReadPickedEnd(&r->q, r->planKind == BGB_PLAN_SECTION ? 2 : 0, &r->code, end, &acmdRootData.upAxis, 0xFF,
+                           &acmdRootContext);
   else
     r->code = 0;
 }
 
 void refillJointSizes() {
-  acmdRouteFillFittingLimits(acmdRootData.screwedMaxSize, acmdRootData.screwedMinSize, &acmdRootContext);
+  acmdRouteProbeJointSizes(acmdRootData.screwedMaxSize, acmdRootData.screwedMinSize, &acmdRootContext);
 }
 
 int runClass(uint8_t k) {
