@@ -247,15 +247,21 @@ tagRPT3 viewDirection(BGB_CZum* zum) {
   return {-lcalcSin(phi), -lcalcCos(phi), -lcalcSin(d->value)};
 }
 
+// A form of the points with the attribute's layer, colour, line type and width over the defaults
+// of the form kind.
+void fillForm(B_CFormVctPt* form, uint32_t kind, const B_CStdAttr& attr, const std::vector<tagRPT3>& pts) {
+  form->SetDefault(kind);
+  form->flags = attr.flags;
+  form->layer = attr.layer;
+  form->color = attr.color;
+  form->lineType = attr.lineType;
+  form->lineWidth = attr.lineWidth;
+  for (const tagRPT3& p : pts) form->Add(p);
+}
+
 B_FigNode* createFace(BGB_CSheet* sheet, const B_CStdAttr& attr, const tagRPT3 (&pts)[5]) {
   B_CFormVctPt form;
-  form.SetDefault(56);
-  form.flags = attr.flags;
-  form.layer = attr.layer;
-  form.color = attr.color;
-  form.lineType = attr.lineType;
-  form.lineWidth = attr.lineWidth;
-  for (const tagRPT3& p : pts) form.Add(p);
+  fillForm(&form, 56, attr, std::vector<tagRPT3>(pts, pts + 5));
   form.closed = 1;
   return bobjCreate(sheet, 0x38, 5, &form, 1);
 }
@@ -271,13 +277,7 @@ void paintFigure(B_FigNode* fig, uint32_t rgb) {
 
 B_FigNode* createLine(BGB_CSheet* sheet, const B_CStdAttr& attr, const std::vector<tagRPT3>& pts, bool closed) {
   B_CFormVctPt form;
-  form.SetDefault(104);
-  form.flags = attr.flags;
-  form.layer = attr.layer;
-  form.color = attr.color;
-  form.lineType = attr.lineType;
-  form.lineWidth = attr.lineWidth;
-  for (const tagRPT3& p : pts) form.Add(p);
+  fillForm(&form, 104, attr, pts);
   if (closed && !pts.empty()) form.Add(pts.front());
   form.closed = 0;
   return bobjCreate(sheet, 400, 5, &form, 1);
