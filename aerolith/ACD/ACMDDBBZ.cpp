@@ -5,6 +5,8 @@
 #include "figstore.h"
 #include "framekit.h"
 #include "member_msgs.h"
+#include "bfig_paint.h"
+#include "bob_altattr.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\ACMDDBBZ");
 
@@ -148,4 +150,13 @@ int acmdDebugWizardStep(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, AcmdPhaseFu
   const int32_t answer = work(item, rec, phase);
   if (answer == ACMD_ANS_FALSE) return bclbWizdEndFalse(item, rec, 0, 0);
   return bclbWizdEndTrue(item, rec, answer, 0, 0);
+}
+
+void acmdDebugPaintFigure(B_FigNode* fig, uint32_t colour) {
+  B_FigAttrPaint p;
+  p.penColor = colour;
+  p.flags = BFIG_PAINT_PEN;
+  BOB_CAltAttrParm parm;
+  parm.SetPaint(p);
+  bobjSend(fig, BOB_MSG_ALT_ATTR_PUT, &parm);
 }

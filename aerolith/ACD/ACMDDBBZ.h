@@ -42,6 +42,9 @@ int acmdDebugListDrag(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 class Acl_MakeList;
 Acl_MakeList* acmdDebugListMaker();   // the step's list maker
 
+// Paints a figure the developer steps made: its pen colour (no brush) through figure message 0x220.
+void acmdDebugPaintFigure(B_FigNode* fig, uint32_t colour);
+
 // Member shapes (508): a picked member's internal figures, area regions and omission ends
 // drawn as plain figures.
 int acmdDebugStepShapeFigures(tagBCD_IF_Item* item);

@@ -6,8 +6,6 @@
 
 #include "ACC_FigNode.h"
 #include "ACMDDBBZ.h"
-#include "bfig_paint.h"
-#include "bob_altattr.h"
 #include "figregion.h"
 #include "figstore.h"
 #include "framekit.h"
@@ -49,15 +47,6 @@ B_FigNode* copyFigure(BGB_CSheet* sheet, BGB_CZum* zum, B_FigNode* source, int32
   return fig;
 }
 
-void paint(B_FigNode* fig, uint32_t colour) {
-  B_FigAttrPaint p;
-  p.penColor = colour;
-  p.flags = BFIG_PAINT_PEN;   // the pen given, no brush
-  BOB_CAltAttrParm parm;
-  parm.SetPaint(p);
-  bobjSend(fig, BOB_MSG_ALT_ATTR_PUT, &parm);
-}
-
 void groupInto(CArray<B_FigNode*>& group, CArray<B_FigNode*>& whole) {
   if (group.GetSize() >= 2)
     if (B_FigNode* g = bobjGroup(0x150, group.GetSize(), group.GetData())) whole.Add(g);
@@ -80,7 +69,7 @@ void internalFigures(const Z_CBzi& bzi, BGB_CSheet* sheet, BGB_CZum* zum, CArray
     if (!child) break;
     if (!(child->flags & kLeaf) || (child->kind & 0xFFFFu) != kPolyline) continue;
     B_FigNode* fig = copyFigure(sheet, zum, child, B_CIfLineType::Solid());
-    paint(fig, kColours[(k + 1) % 18]);
+    acmdDebugPaintFigure(fig, kColours[(k + 1) % 18]);
     group.Add(fig);
   }
   groupInto(group, whole);

@@ -11,8 +11,6 @@
 #include "ACC_Geom.h"
 #include "ACMDBTR1.h"
 #include "ACMDDBBZ.h"
-#include "bfig_paint.h"
-#include "bob_altattr.h"
 #include "bsel.h"
 #include "figstore.h"
 #include "framekit.h"
@@ -266,15 +264,6 @@ B_FigNode* createFace(BGB_CSheet* sheet, const B_CStdAttr& attr, const tagRPT3 (
   return bobjCreate(sheet, 0x38, 5, &form, 1);
 }
 
-void paintFigure(B_FigNode* fig, uint32_t rgb) {
-  B_FigAttrPaint paint;
-  paint.penColor = rgb;
-  paint.flags = BFIG_PAINT_PEN;
-  BOB_CAltAttrParm parm;
-  parm.SetPaint(paint);
-  bobjSend(fig, BOB_MSG_ALT_ATTR_PUT, &parm);
-}
-
 B_FigNode* createLine(BGB_CSheet* sheet, const B_CStdAttr& attr, const std::vector<tagRPT3>& pts, bool closed) {
   B_CFormVctPt form;
   fillForm(&form, 104, attr, pts);
@@ -313,7 +302,7 @@ void paintMember(BGB_CSheet* sheet, const B_CStdAttr& attr, uint32_t rgb, const 
     const double alpha = lfig3dGetVctVctAng(&outward, &towards);
     auto shade = [alpha](uint32_t c) { return static_cast<uint32_t>(std::floor(double(c) * alpha / 180.0)); };
     const uint32_t shaded = shade(rgb & 0xFF) | (shade((rgb >> 8) & 0xFF) << 8) | (shade((rgb >> 16) & 0xFF) << 16);
-    paintFigure(fig, shaded);
+    acmdDebugPaintFigure(fig, shaded);
     figs->Add(fig);
   }
 }
