@@ -23,6 +23,7 @@
 #include "figinterfere.h"
 #include "figregion.h"
 #include "figstore.h"
+#include "figwalksheet.h"
 #include "framekit.h"
 #include "geomkit.h"
 #include "syskit.h"
@@ -648,11 +649,12 @@ int acmdInterferStepClear(tagBCD_IF_Item* item) {
   auto clear = [&] {
     BGB_CZum* view = bgbZidToPtr(BGB_sCSys.curZid);
     std::vector<B_FigNode*> found;
-    if (view) {
-      BFG_CWalkTop walk(view);
-      for (B_FigNode* f = walk.Current(); f; f = walk.Next())
-        if (acmdInterferIsCheckFigure(f)) found.push_back(f);
-    }
+    // The check's figures are of three kinds on any sheet: each sheet's lists of those kinds
+    // are read, not every figure of the drawing.
+    for (BGB_CSheet* sheet = view ? view->firstSheet : nullptr; sheet; sheet = sheet->next)
+      for (const uint32_t kind : {uint32_t(FIG_KIND_GROUP), kKindCheckText, kKindPolyline})
+        for (BFG_CWalkSheet walk(sheet, uint16_t(kind)); walk.Current(); walk.Next())
+          if (acmdInterferIsCheckFigure(walk.Current())) found.push_back(walk.Current());
     ACC_CMainDataGuard guard(0, 0);
     for (B_FigNode* f : found) bobjDelete(f, 0);
     return end(ACMD_ANS_EXEC);

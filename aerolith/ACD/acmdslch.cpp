@@ -695,10 +695,9 @@ int acmdSlchDeleteDummies(const std::vector<std::string>& names, BGB_CSheet* she
   // A dummy connection figure that no longer joins two figures goes, once.
   std::vector<B_FigNode*> gone;
   gone.reserve(20);
-  // The sheet's own top-level figures, not every figure of the drawing once for each sheet.
-  for (BFG_CWalkSheet walk(sheet); walk.Current(); walk.Next()) {
+  // The sheet's own component figures, not every figure of the drawing once for each sheet.
+  for (BFG_CWalkSheet walk(sheet, FIG_KIND_COMPONENT); walk.Current(); walk.Next()) {
     B_FigNode* f = walk.Current();
-    if ((accFigNodeKindEx(f) & 0xFFFF) != FIG_KIND_COMPONENT) continue;
     if (!acmdFindName(names, static_cast<const char*>(bfigAttr(f, 0, nullptr)))) continue;
     const std::vector<ZFG_PortEntry> ports = accPortList(f);
     if (ports.size() != 2 || ports[0].joinedId <= 0 || ports[1].joinedId <= 0) gone.push_back(f);

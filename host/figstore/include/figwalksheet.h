@@ -3,6 +3,7 @@
 // keeps on a sheet of its own (the copies a check shows, a sheet's marks) costs what that sheet
 // holds, not what the drawing holds.
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "figstore.h"
@@ -13,6 +14,9 @@
 class BFG_CWalkSheet {
  public:
   explicit BFG_CWalkSheet(BGB_CSheet* sheet);
+  // Only the figures of the 16-bit kind (the kind word's low half): what the sheet holds of that
+  // kind, answered from the sheet's list of it, not from a walk of the sheet.
+  BFG_CWalkSheet(BGB_CSheet* sheet, uint16_t kind);
   B_FigNode* Current() const { return cur; }
   B_FigNode* Next();   // the figure after the current one, null at the end
   B_FigNode* cur = nullptr;

@@ -582,6 +582,7 @@ B_FigNode* createFigure(BGB_CSheet* sheet, uint32_t kind, B_FigNode* parent = nu
 bool deleteFigure(B_FigNode* node);
 std::vector<B_FigNode*> figures(BGB_CZum* zum);  // live top-level figures, in creation order
 std::vector<B_FigNode*> figuresOnSheet(BGB_CSheet* sheet);  // those of them on the sheet
+std::vector<B_FigNode*> figuresOnSheet(BGB_CSheet* sheet, uint16_t kind);  // and of the 16-bit kind
 // Calls `f` with each live top-level figure, in creation order, as figures() lists them; while
 // `f` runs, asking about the figure it was handed takes no look-up (for walks over a whole
 // drawing, such as its exports).

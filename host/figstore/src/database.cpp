@@ -437,6 +437,10 @@ void windTo(Drawing* d, uint64_t pos) {
         break;
       case UndoEntry::Change:
         node->fig = std::move(e.before().data);
+        if (((node->kind ^ e.before().kindWord) & 0xFFFFu) != 0) {
+          node->kind = e.before().kindWord;
+          if (isTop(node)) noteSheetTop(drawingOfBox(node), node);   // listed with its kind again
+        }
         node->kind = e.before().kindWord;
         // Data noted before the engine built its state from them: built from them again.
         if (e.before().statePending && !node->fig.engineState) node->rebuildPending = true;
@@ -957,29 +961,47 @@ void sheetUnlinked(BGB_CZum* zum, BGB_CSheet* sheet) {
   if (d && d->chainHint == sheet) d->chainHint = nullptr;
 }
 
-std::vector<B_FigNode*> figuresOnSheet(BGB_CSheet* sheet) {
-  Drawing* d = sheet ? drawingOf(sheet->zum) : nullptr;
-  if (!d) return {};
-  auto it = d->sheetTops.find(sheet);
-  if (it == d->sheetTops.end()) return {};
+namespace {
+// The live figures of a list of ids that stand at the top level of the sheet (and are of the kind,
+// when one is given), in creation order. The list is mostly in creation order already (figures are
+// listed as they are made): it is sorted and written again only when a figure stands out of order
+// or twice, or when some of it no longer belongs there.
+std::vector<B_FigNode*> liveTopsOf(Drawing* d, std::vector<uint32_t>& ids, BGB_CSheet* sheet, int kind) {
   std::vector<NodeBox*> on;
-  on.reserve(it->second.size());
+  on.reserve(ids.size());
   const uintptr_t link = reinterpret_cast<uintptr_t>(sheet) | 1u;
-  for (uint32_t id : it->second)
-    if (NodeBox* n = d->byId.get(id); n && n->alive && n->link == link) on.push_back(n);
-  // The list is mostly in creation order already (figures are listed as they are made): it is
-  // sorted and written again only when a figure stands out of order or twice.
+  for (uint32_t id : ids)
+    if (NodeBox* n = d->byId.get(id); n && n->alive && n->link == link && (kind < 0 || int(n->kind & 0xFFFFu) == kind))
+      on.push_back(n);
   const bool outOfOrder =
       std::adjacent_find(on.begin(), on.end(), [](const NodeBox* a, const NodeBox* b) { return a->seq >= b->seq; }) != on.end();
   if (outOfOrder) {
     std::sort(on.begin(), on.end(), [](const NodeBox* a, const NodeBox* b) { return a->seq < b->seq; });
     on.erase(std::unique(on.begin(), on.end()), on.end());
   }
-  if (outOfOrder || on.size() != it->second.size()) {
-    it->second.clear();
-    for (NodeBox* n : on) it->second.push_back(n->id);
+  if (outOfOrder || on.size() != ids.size()) {
+    ids.clear();
+    for (NodeBox* n : on) ids.push_back(n->id);
   }
   return {on.begin(), on.end()};
+}
+}  // namespace
+
+std::vector<B_FigNode*> figuresOnSheet(BGB_CSheet* sheet) {
+  Drawing* d = sheet ? drawingOf(sheet->zum) : nullptr;
+  if (!d) return {};
+  auto it = d->sheetTops.find(sheet);
+  return it == d->sheetTops.end() ? std::vector<B_FigNode*>{} : liveTopsOf(d, it->second, sheet, -1);
+}
+
+std::vector<B_FigNode*> figuresOnSheet(BGB_CSheet* sheet, uint16_t kind) {
+  Drawing* d = sheet ? drawingOf(sheet->zum) : nullptr;
+  if (!d) return {};
+  auto it = d->sheetKindTops.find(sheet);
+  if (it == d->sheetKindTops.end()) return {};
+  for (Drawing::KindTops& k : it->second)
+    if (k.kind == kind) return liveTopsOf(d, k.ids, sheet, kind);
+  return {};
 }
 
 std::vector<BGB_CSheet*> sheets(BGB_CZum* zum) {

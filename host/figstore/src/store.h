@@ -608,8 +608,17 @@ struct Drawing : BGB_CZum {
   // made again (a figure may have left the sheet, the top level or the drawing since), so that the
   // figures of one sheet are found without a walk of every figure. Kept by noteSheetTop.
   std::unordered_map<const BGB_CSheet*, std::vector<uint32_t>> sheetTops;
-  const BGB_CSheet* lastTopSheet = nullptr;       // the sheet of the last list written, and it
-  std::vector<uint32_t>* lastTopList = nullptr;
+  // The same ids again, per sheet and per kind (the low 16 bits of the kind word, which no change
+  // of a figure alters), so that the figures of one kind on a sheet (a check's marks, the dummy
+  // joints of a level change) are found without a walk of the sheet. Kept by noteSheetTop.
+  struct KindTops {
+    uint16_t kind = 0;
+    std::vector<uint32_t> ids;
+  };
+  std::unordered_map<const BGB_CSheet*, std::vector<KindTops>> sheetKindTops;
+  const BGB_CSheet* lastTopSheet = nullptr;       // the sheet of the last list written, and its
+  std::vector<uint32_t>* lastTopList = nullptr;   // lists
+  std::vector<KindTops>* lastKindLists = nullptr;
   // Figures whose creation number is at least this one were made after the last place the
   // journal can be wound back to (a mark, the end of a unit, the drawing's start): winding back
   // that far removes them whatever they held, so their changes and joints need no record.
@@ -630,6 +639,15 @@ inline Drawing* drawingOfBox(const NodeBox* n) {
   return sheet ? static_cast<Drawing*>(sheet->zum) : nullptr;
 }
 
+// A list of figure ids that a figure is added to each time it is noted again: kept to about twice
+// the figures on it.
+inline void keepIdListShort(std::vector<uint32_t>& h) {
+  if (h.size() >= 4096 && h.size() == std::bit_ceil(h.size())) {
+    std::sort(h.begin(), h.end());
+    h.erase(std::unique(h.begin(), h.end()), h.end());
+  }
+}
+
 // The alternate attribute that holds a figure's placement group (bpg_placegroup.h).
 constexpr uint32_t kPlaceGroupAlt = 293;
 inline bool holdsPlaceGroup(const NodeBox* n) { return n && n->fig.altAttrs.count(kPlaceGroupAlt) != 0; }
@@ -639,32 +657,30 @@ inline void noteGroupChange(const NodeBox* n) {
   if (!d) return;
   ++d->groupEpoch;
   if (!holdsPlaceGroup(n)) return;
-  std::vector<uint32_t>& h = d->groupHolders;
-  h.push_back(n->id);
-  // A figure written again and again is listed once more each time: the list is kept to about
-  // twice the figures on it.
-  if (h.size() >= 4096 && h.size() == std::bit_ceil(h.size())) {
-    std::sort(h.begin(), h.end());
-    h.erase(std::unique(h.begin(), h.end()), h.end());
-  }
+  d->groupHolders.push_back(n->id);
+  keepIdListShort(d->groupHolders);
 }
 
 // A figure standing at the top level of a sheet from now (made there, freed from its owner,
-// brought back, moved to the sheet): listed with the sheet's figures. A figure listed again and
-// again is kept to about twice the figures on the list.
+// brought back, moved to the sheet): listed with the sheet's figures and with the sheet's figures
+// of its kind.
 inline void noteSheetTop(Drawing* d, const NodeBox* n) {
   if (!(n->link & 1)) return;
   const auto* sheet = reinterpret_cast<const BGB_CSheet*>(n->link & ~uintptr_t(3));
   if (sheet != d->lastTopSheet || !d->lastTopList) {
     d->lastTopList = &d->sheetTops[sheet];
+    d->lastKindLists = &d->sheetKindTops[sheet];
     d->lastTopSheet = sheet;
   }
   std::vector<uint32_t>& h = *d->lastTopList;
   h.push_back(n->id);
-  if (h.size() >= 4096 && h.size() == std::bit_ceil(h.size())) {
-    std::sort(h.begin(), h.end());
-    h.erase(std::unique(h.begin(), h.end()), h.end());
-  }
+  keepIdListShort(h);
+  const auto kind = static_cast<uint16_t>(n->kind & 0xFFFFu);
+  std::vector<Drawing::KindTops>& lists = *d->lastKindLists;
+  auto it = std::find_if(lists.begin(), lists.end(), [kind](const Drawing::KindTops& k) { return k.kind == kind; });
+  if (it == lists.end()) it = lists.insert(lists.end(), Drawing::KindTops{kind, {}});
+  it->ids.push_back(n->id);
+  keepIdListShort(it->ids);
 }
 
 // Live top-level figures in creation order, without visiting the dead.

@@ -30,7 +30,9 @@ void fillFrom(NodeBox* n, const NodeBox* src, const std::vector<uint32_t>& keep)
   std::vector<std::pair<uint32_t, std::vector<uint8_t>>> kept;
   for (uint32_t k : keep)
     if (auto it = d.altAttrs.find(k); it != d.altAttrs.end()) kept.emplace_back(k, it->second);
+  const bool kindChanged = ((n->kind ^ src->kind) & 0xFFFFu) != 0;
   n->kind = src->kind;
+  if (kindChanged && isTopBox(n)) noteSheetTop(drawingOfBox(n), n);   // listed with its new kind
   hs::fig::setFlags(n, src->flags);
   d.code = s.code;
   d.layer = s.layer;

@@ -11,11 +11,12 @@
 #include "figstore.h"
 #include "forms.h"
 #include "session.h"
+#include "drawing_maker.h"
 #include "drawing_view.h"
 
 namespace {
 
-B_FigNode* polyline(int32_t layer, uint32_t colour) {
+B_FigNode* polyline(int32_t layer, uint32_t colour, BGB_CSheet* sheet = nullptr) {
   B_CFormVctPt f;
   f.SetDefault(56);
   f.layer = layer;
@@ -23,7 +24,7 @@ B_FigNode* polyline(int32_t layer, uint32_t colour) {
   f.Add({0, 0, 0});
   f.Add({100, 0, 0});
   f.Add({100, 100, 0});
-  return bobjCreate(hs::test::drawing()->firstSheet, 56, 5, &f, 1);
+  return bobjCreate(sheet ? sheet : hs::test::drawing()->firstSheet, 56, 5, &f, 1);
 }
 
 TEST(InterferClear, OnlyCheckFiguresGo) {
@@ -44,7 +45,15 @@ TEST(InterferClear, OnlyCheckFiguresGo) {
   ASSERT_EQ(bfigAltAttrAdd(cloud, &info, ids), 1);
   B_FigNode* b = polyline(0, 1);
   B_FigNode* plainGroup = bobjGroup(FIG_KIND_GROUP, 1, &b);
-  ASSERT_TRUE(checkLine && otherColour && otherLayer && cloud && plainGroup);
+  // The same on a second sheet of the drawing: the check's figures there go too.
+  BGB_CSheet* upper = hs::test::addSheet(hs::test::drawing(), "2F");
+  ASSERT_TRUE(upper);
+  B_FigNode* upperCheck = polyline(check, 3, upper);
+  B_FigNode* upperOther = polyline(check, 5, upper);
+  B_FigNode* c = polyline(0, 1, upper);
+  B_FigNode* upperCloud = bobjGroup(FIG_KIND_GROUP, 1, &c);
+  ASSERT_TRUE(upperCloud && bfigAltAttrAdd(upperCloud, &info, ids) == 1);
+  ASSERT_TRUE(checkLine && otherColour && otherLayer && cloud && plainGroup && upperCheck && upperOther);
   ASSERT_TRUE(session->runText("clear", "run interfer 502\nkey enter\nexpect status 0x2000022\nkey escape\n", err))
       << err.str();
   EXPECT_FALSE(bfigIsAlive(checkLine));
@@ -52,6 +61,9 @@ TEST(InterferClear, OnlyCheckFiguresGo) {
   EXPECT_TRUE(bfigIsAlive(otherColour));
   EXPECT_TRUE(bfigIsAlive(otherLayer));
   EXPECT_TRUE(bfigIsAlive(plainGroup));
+  EXPECT_FALSE(bfigIsAlive(upperCheck));
+  EXPECT_FALSE(bfigIsAlive(upperCloud));
+  EXPECT_TRUE(bfigIsAlive(upperOther));
   ASSERT_TRUE(session->finish("clear", err)) << err.str();
 }
 

@@ -103,4 +103,80 @@ TEST_F(SheetWalk, SkipsFiguresDeletedAndLeavesThoseMadeDuringIt) {
   EXPECT_EQ(walked(marks).size(), 3u);   // a, c and the new one
 }
 
+// The walk of one kind: what the walk of the sheet meets of that kind, whatever happened to the
+// figures (the expectation is read from the sheet's whole walk, not from the kind's list).
+Figs ofKind(const Figs& figs, uint16_t kind) {
+  Figs out;
+  for (B_FigNode* f : figs)
+    if ((f->kind & 0xFFFFu) == kind) out.push_back(f);
+  return out;
+}
+
+Figs walkedKind(BGB_CSheet* sheet, uint16_t kind) {
+  Figs out;
+  for (BFG_CWalkSheet w(sheet, kind); w.Current(); w.Next()) out.push_back(w.Current());
+  return out;
+}
+
+TEST_F(SheetWalk, AKindsWalkMeetsTheSheetsFiguresOfThatKind) {
+  const uint16_t kinds[] = {16, FIG_KIND_TEXT, FIG_KIND_GROUP, 56};
+  auto expectKinds = [&](const char* when) {
+    for (BGB_CSheet* s : {plan, marks})
+      for (uint16_t k : kinds) EXPECT_EQ(walkedKind(s, k), ofKind(walked(s), k)) << when << ", kind " << k;
+  };
+  B_FigNode* l1 = make(plan);
+  B_FigNode* t1 = hs::fig::createFigure(plan, FIG_KIND_TEXT);
+  B_FigNode* l2 = make(marks);
+  B_FigNode* t2 = hs::fig::createFigure(marks, FIG_KIND_TEXT);
+  B_FigNode* l3 = make(plan);
+  hs::fig::createFigure(plan, FIG_KIND_TEXT, l1);   // below l1: not on the sheet's top level
+  burPartition();
+  EXPECT_EQ(walkedKind(plan, FIG_KIND_TEXT), (Figs{t1}));
+  EXPECT_EQ(walkedKind(plan, 16), (Figs{l1, l3}));
+  EXPECT_TRUE(walkedKind(plan, 56).empty());
+  EXPECT_TRUE(walkedKind(nullptr, 16).empty());
+  expectKinds("made");
+
+  // Moved, grouped and deleted.
+  ASSERT_TRUE(hs::fig::moveToSheet(t1, marks));
+  B_FigNode* members[2] = {l1, l3};
+  ASSERT_TRUE(bobjGroup(FIG_KIND_GROUP, 2, members));
+  ASSERT_EQ(bobjDelete(l2, 0), 0);
+  burPartition();
+  EXPECT_EQ(walkedKind(marks, FIG_KIND_TEXT), (Figs{t1, t2}));
+  expectKinds("moved, grouped, deleted");
+
+  // A figure made again as a copy of a figure of another kind is met as that kind.
+  B_FigNode* poly = hs::fig::createFigure(marks, 56);
+  burPartition();
+  ASSERT_TRUE(hs::fig::remakeFigure(t2, poly, {}));
+  burPartition();
+  EXPECT_EQ(walkedKind(marks, FIG_KIND_TEXT), (Figs{t1}));
+  EXPECT_EQ(walkedKind(marks, 56), (Figs{t2, poly}));
+  expectKinds("remade");
+
+  // Undone step by step: the kinds follow back.
+  ASSERT_TRUE(hs::fig::undoLast());
+  EXPECT_EQ(walkedKind(marks, FIG_KIND_TEXT), (Figs{t1, t2}));
+  expectKinds("remake undone");
+  ASSERT_TRUE(hs::fig::undoLast());
+  ASSERT_TRUE(hs::fig::undoLast());
+  expectKinds("all undone");
+  EXPECT_EQ(walkedKind(plan, FIG_KIND_TEXT), (Figs{t1}));
+
+  // Saved and opened.
+  TempFolder dir("sheet_walk_kind");
+  const std::string path = dir.file("kind.drw");
+  std::string err;
+  ASSERT_TRUE(hs::fig::saveDrawing(path, &err)) << err;
+  ASSERT_TRUE(hs::fig::openDrawing(path, &err)) << err;
+  zum = hs::fig::currentDrawing();
+  plan = zum->firstSheet;
+  marks = plan ? plan->next : nullptr;
+  ASSERT_TRUE(marks);
+  EXPECT_EQ(ids(walkedKind(plan, 16)), (std::vector<uint32_t>{l1->id, l3->id}));
+  EXPECT_EQ(ids(walkedKind(marks, FIG_KIND_TEXT)), (std::vector<uint32_t>{t2->id}));
+  expectKinds("opened");
+}
+
 }  // namespace
