@@ -524,15 +524,9 @@ void acmdBziSounyuJointPlan(B_FigNode* part, tagACD_BziJointFinish* plan) {
     plan->flangeFlag = 2;
     return;
   }
-  std::vector<uint8_t> bytes;
-  int32_t count = 0;
-  std::vector<tagZ_FigAttrBzi_Setugo> joints;
-  if (acmdQueryAttrBytes(part, BZA_CONNECT, &bytes, &count))
-    for (size_t i = 0; i + sizeof(tagZ_FigAttrBzi_Setugo) <= bytes.size(); i += sizeof(tagZ_FigAttrBzi_Setugo)) {
-      tagZ_FigAttrBzi_Setugo e;
-      std::memcpy(&e, bytes.data() + i, sizeof e);
-      if (e.id > 0) joints.push_back(e);
-    }
+  ZOB_CBziSetugoList list;
+  list.Read(part);
+  const std::vector<tagZ_FigAttrBzi_Setugo>& joints = list.GetShCnDataArr();
   if (joints.empty()) return;
   // The open ports take a pair flange.
   const std::vector<ZFG_PortEntry> ports = accPortList(part);
