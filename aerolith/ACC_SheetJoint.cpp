@@ -11,6 +11,7 @@
 #include "member_msgs.h"
 #include "partengine.h"
 #include "zbzi.h"
+#include "zfg_setugo.h"
 
 namespace {
 
@@ -41,13 +42,10 @@ int acmdSheetJointCollect(tagACD_SheetJointMap* map, B_FigNode* member) {
   BGB_CZum* zum = bfigGetNodeZum(member);
   map->zid = zum ? uint16_t(zum->zid) : 0;
   map->sheet = bfigGetNodeSheet(member);
-  tagACC_BziAttrQuery q;
-  q.code = int16_t(BZA_CONNECT);
-  if (bobjSend(member, ZFG_MSG_ATTR_QUERY, q.AsHost()) != 0) return 1;
-  const auto* b = static_cast<const uint8_t*>(q.data);
-  for (int32_t i = 0; b && i < q.count && size_t(i + 1) * sizeof(ZBA_ConnEntry) <= q.dataBytes; ++i) {
-    ZBA_ConnEntry e;
-    std::memcpy(&e, b + size_t(i) * sizeof e, sizeof e);
+  ZOB_CBziSetugoList joints;
+  joints.Read(member);
+  for (int i = 0; i < joints.GetRealNum(); ++i) {
+    const ZBA_ConnEntry& e = *joints.GetRealData(i);
     if (e.sheetFlag != 1) continue;
     B_FigNode* other = bfigNode(zum, uint32_t(e.id));
     if (!other || bfigIsAlive(other) != 1) continue;

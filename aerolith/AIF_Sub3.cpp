@@ -7,6 +7,7 @@
 
 #include "AIF_Sub1.h"
 #include "bwo_dbcs.h"
+#include "cif_subset_im.h"
 #include "cif_lgnm.h"
 #include "dao/jet.h"
 #include "framekit.h"
@@ -61,6 +62,9 @@ int AIF_Subset_Sel::copyHits(const char* desk, const CIF_SUBSETKANRIINFO& lib, c
   CIF_SDB src, out, master;
   if (!src.Open(lib.path, 0, 0, nullptr) || !out.Open(desk, 1, 0, nullptr) || !master.Open(lib.path, 0, 0, nullptr))
     return 0;
+  // The pictures go from the library's picture store into the desk's.
+  CIF_Subset_Im libPictures, deskPictures;
+  if (!libPictures.OpenDB(lib.path) || !deskPictures.OpenDB(desk)) return 0;
   const CString masterName = master.GetSubsetMasterName();
   const bool keepClassText = masterName == kHistoryDesk || masterName == kSearchDesk;
   int copied = 0;
@@ -94,6 +98,8 @@ int AIF_Subset_Sel::copyHits(const char* desk, const CIF_SUBSETKANRIINFO& lib, c
       out.m_BunruiName = cutClassText(keepClassText ? src.m_BunruiName
                                                     : master.GetFullBunruiName(src.m_Dai, src.m_Chu, src.m_Sho, "/"));
       out.Update();
+      CString picture;
+      if (libPictures.Find(src.m_DispCode, &picture) && !deskPictures.Upd(src.m_DispCode, picture)) return -1;
       CString longName;
       if (!src.m_DispCode.IsEmpty() && cifLgNmGetLongName(src, src.m_DispCode, longName) && !longName.IsEmpty())
         cifLgNmRegLongName(out, src.m_DispCode, longName);

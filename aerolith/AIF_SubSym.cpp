@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "aif_oldsymbol.h"
+#include "cif_tempfile.h"
 #include "cif_subset_sel.h"
 #include "dao/jet.h"
 #include "framekit.h"
@@ -151,13 +152,13 @@ int aifConvertOldSymbols() {
     if (!prepared) {
       // The system symbol library, a folder for the copies and the old-symbol table; without
       // any of them nothing is converted.
-      if (!systemCodes(&system) || GetTempPathA(MAX_PATH, tempDir) == 0) return 1;
+      if (!systemCodes(&system)) return 1;
       table = aifSubsetOldSymbolTable();
-      if (!table) return 1;
+      if (!table || !cifCreateTempDir(tempDir, sizeof tempDir)) return 1;
       prepared = true;
     }
     char copy[MAX_PATH] = {0};
-    if (GetTempFileNameA(tempDir, "sym", 0, copy) == 0) continue;
+    if (!cifGetTempFileName(tempDir, copy)) continue;
     if (!CopyFileA(path.c_str(), copy, FALSE)) {
       DeleteFileA(copy);
       continue;
@@ -185,5 +186,7 @@ int aifConvertOldSymbols() {
     }
     DeleteFileA(copy);
   }
+  // The folder of the copies goes with whatever a failed copy left in it.
+  if (tempDir[0]) cifDeleteTempFiles(tempDir);
   return 1;
 }

@@ -220,6 +220,23 @@ int acmdSbsSelCondVoid(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return 0;
 }
 
+int acmdSelCondOverlapDefault(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (rec && rec->resetFlag) BGB_sCSel.OverLapDefSelCnd();
+  if (rec && rec->inputItems && rec->curInput >= 0 && rec->curInput < rec->inputCount) {
+    int32_t* w = rec->inputItems[rec->curInput].words;
+    w[0] = 1;
+    w[1] = 1;
+    w[2] = 3;
+  }
+  return 0;
+}
+
+int acmdSelCondText(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  BGB_sCSel.InitSelCnd();
+  BGB_sCSel.AddSelFigCnd(FIG_KIND_COMPONENT, 1);
+  return 0;
+}
+
 int acmdSelEndCheckAny(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   void* h = nullptr;
   if (bselGetSelFigInit(&h, 0, 1, nullptr) != 0) {

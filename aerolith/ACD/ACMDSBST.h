@@ -298,6 +298,18 @@ int acmdSbsIsComponent(B_FigNode* node, void* reserved);
 int acmdSbsSelCondReplace(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdSbsSelCondComp(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdSbsSelCondVoid(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// Selection conditions shared by the steps' pick inputs: the host's default overlap conditions
+// (applied when the record asks for a reset) with the current input's three pick words set to 1,
+// 1 and 3; components (kind 0x120) alone.
+int acmdSelCondOverlapDefault(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdSelCondText(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// The pattern delete's pick: parts and members may be picked (conditions reset on request), and
+// the check of a picked figure: 0 for a live component whose sizes may change, 0x8300000 for
+// anything else (a straight member that carries member values is refused with message
+// 0x500400CB); its filter applies the check to the last pick.
+int acmdSbsSelCondPattern(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdSbsPickCheckPattern(B_FigNode* node, void* reserved);
+int acmdSbsPickFilterPattern(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // Selection end: 0 when at least one figure is selected, 0x8300000 when none is, -1 (the
 // selection freed) when it cannot be read.
 int acmdSelEndCheckAny(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);

@@ -10,6 +10,7 @@ extern LDE_CSourceInfo acmdBEditSourceInfo;
 // of the other, x and y only.
 double acdSegDot(const tagRVCT3& a, const tagRVCT3& b);
 
+#include <memory>
 #include <vector>
 #include "stepkit.h"
 
@@ -268,7 +269,10 @@ int acmdBziIsFlanged(B_FigNode* member);
 // port's point `at` and its size): the straight joined there (`nb`, may be null) gives way by the
 // flange's length (deleted when it is not longer), the flange is laid outside the port and joined
 // both sides. The flange, null when none was made.
-B_FigNode* acmdBziPairFlangeLay(B_FigNode* on, int tap, B_FigNode* nb, const tagRPT3& at, double size, uint8_t node);
+// The flange is drawn from `shoki` (the member's look, acmdBziSounyuLookSettings; null: the
+// drawing's settings).
+B_FigNode* acmdBziPairFlangeLay(B_FigNode* on, int tap, B_FigNode* nb, const tagRPT3& at, double size, uint8_t node,
+                                ZGB_CShoki* shoki = nullptr);
 
 // The outline points of a pipe part as the part engine works it out on `sheet` without making it:
 // the part of `code` in the eight sizes `sizes`, laid from the origin along +x for the length the
@@ -398,3 +402,8 @@ void acmdBziSounyuTakeMemberAttr(BOB_CAltAttrParm alt);
 int acmdBziSounyuLendMemberAttr(ZGB_CShoki* shoki, int fract, BOB_CAltAttrParm* alt);
 // Writes the kept values back into the entry the last exchange wrote.
 void acmdBziSounyuRestoreEntryAttr(ZGB_CShoki* shoki, int fract);
+// The settings the joint finishing draws its flanges from: a copy of the drawing's settings of
+// `sheet` whose entry of the member's usage (the one kept when the part's look was lent) carries
+// the member's look as it was taken at the pick (line widths, colours, line type, body paint).
+// Null when the sheet has no settings; a plain copy when no entry was kept.
+std::unique_ptr<ZGB_CShoki> acmdBziSounyuLookSettings(BGB_CSheet* sheet);

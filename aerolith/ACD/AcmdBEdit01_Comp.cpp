@@ -279,6 +279,7 @@ B_FigNode* acmdBziCompCreate() {
     bgbMsgNotify(63, 0, 0);
   }
   BPG_CPlaceGroup::DeleteInstance();
+  bpgPlaceGroupAreaRedraw();
   s.member = nullptr;
   acmdBziSounyuWork.candNo = 0;
   acmdBziSounyuWork.compAngle = 0;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ACC_BziLink.h"
+#include "figplace.h"
 #include "ACC_FigNode.h"
 #include "ACC_MainDataGuard.h"
 #include "zfg_keepattr.h"
@@ -487,8 +488,10 @@ void finishJoints(B_FigNode* part) {
   if (plan.flangeFlag == 0) return;
   if (takesPairFlanges()) {
     const uint8_t node = flangeNode();
+    // The flanges are drawn like the member the part went into.
+    const std::unique_ptr<ZGB_CShoki> look = acmdBziSounyuLookSettings(bfigGetNodeSheet(part));
     if (plan.flangeFlag == 2) {
-      aclBziPairFlangCreateAll(part, node);
+      aclBziPairFlangCreateAll(part, node, look.get());
       return;
     }
     const std::vector<ZFG_PortEntry> ports = accPortList(part);
@@ -496,7 +499,7 @@ void finishJoints(B_FigNode* part) {
       if (tap < 0 || static_cast<size_t>(tap) >= ports.size()) continue;
       const ZFG_PortEntry& p = ports[static_cast<size_t>(tap)];
       B_FigNode* nb = p.joinedId > 0 ? bfigNode(bfigGetNodeZum(part), static_cast<uint32_t>(p.joinedId)) : nullptr;
-      acmdBziPairFlangeLay(part, tap, nb, p.point, p.size1, node);
+      acmdBziPairFlangeLay(part, tap, nb, p.point, p.size1, node, look.get());
     }
     return;
   }
@@ -521,15 +524,9 @@ void acmdBziSounyuJointPlan(B_FigNode* part, tagACD_BziJointFinish* plan) {
     plan->flangeFlag = 2;
     return;
   }
-  std::vector<uint8_t> bytes;
-  int32_t count = 0;
-  std::vector<tagZ_FigAttrBzi_Setugo> joints;
-  if (acmdQueryAttrBytes(part, BZA_CONNECT, &bytes, &count))
-    for (size_t i = 0; i + sizeof(tagZ_FigAttrBzi_Setugo) <= bytes.size(); i += sizeof(tagZ_FigAttrBzi_Setugo)) {
-      tagZ_FigAttrBzi_Setugo e;
-      std::memcpy(&e, bytes.data() + i, sizeof e);
-      if (e.id > 0) joints.push_back(e);
-    }
+  ZOB_CBziSetugoList list;
+  list.Read(part);
+  const std::vector<tagZ_FigAttrBzi_Setugo>& joints = list.GetShCnDataArr();
   if (joints.empty()) return;
   // The open ports take a pair flange.
   const std::vector<ZFG_PortEntry> ports = accPortList(part);
@@ -777,7 +774,8 @@ double pairFlangeLength(B_FigNode* part, uint8_t node, double size) {
 
 }  // namespace
 
-B_FigNode* acmdBziPairFlangeLay(B_FigNode* on, int tap, B_FigNode* nb, const tagRPT3& at, double size, uint8_t node) {
+B_FigNode* acmdBziPairFlangeLay(B_FigNode* on, int tap, B_FigNode* nb, const tagRPT3& at, double size, uint8_t node,
+                                ZGB_CShoki* shoki) {
   const double len = pairFlangeLength(on, node, size);
   // The chain of plain straights from the joint gives way: the pieces the flange covers go, the
   // first one it does not cover is cut back to the flange's far face.
@@ -806,7 +804,7 @@ B_FigNode* acmdBziPairFlangeLay(B_FigNode* on, int tap, B_FigNode* nb, const tag
     if (next == on) break;
     piece = next;
   }
-  B_FigNode* flange = aclBziPairFlangCreate(on, node, static_cast<uint8_t>(tap));
+  B_FigNode* flange = aclBziPairFlangCreate(on, node, static_cast<uint8_t>(tap), shoki);
   if (alive(stretch)) rebuildJoints(stretch);
   rebuildJoints(flange);
   return flange;
@@ -961,6 +959,8 @@ void acmdBziSounyuInsert() {
   tagACD_BziSounyuWork& w = acmdBziSounyuWork;
   if (!alive(w.pickNode)) return;
   ACC_CMainDataGuard guard(0, 1);
+  // The pieces laid are grouped one by one (each joins its member's group), not as one placement.
+  BPG_CPlaceGroup::Instance()->SetMode(0);
   if (w.insMode == ACD_SOUNYU_FLANGE) {
     // The flange figure of a duct: the run is cut at the point, the two pieces joined there.
     B_FigNode* a = nullptr;
@@ -1676,6 +1676,9 @@ int32_t confirmInput() {
   }
   bdragErase();
   acmdBziSounyuInsert();
+  // The placement group ends with the insertion; what it grouped is drawn again.
+  BPG_CPlaceGroup::DeleteInstance();
+  bpgPlaceGroupAreaRedraw();
   burPartition();
   w.cnctList.clear();
   w.pickNode = nullptr;

@@ -5,6 +5,7 @@
 #include "AcmdBEdit01.h"
 
 #include <cstring>
+#include <memory>
 
 #include "Acmdrolb.h"
 #include "bziattr.h"
@@ -131,4 +132,21 @@ void acmdBziSounyuRestoreEntryAttr(ZGB_CShoki* shoki, int fract) {
   const int e = w.keptLineType[1];
   if (!shoki || !entryIndexOk(f, e)) return;
   writeEntry(shoki, f, e, fract, w.keptLineWidth, w.keptColor, w.keptLineType[0], w.keptAttrTail);
+}
+
+std::unique_ptr<ZGB_CShoki> acmdBziSounyuLookSettings(BGB_CSheet* sheet) {
+  const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  const ZGB_CShoki* own = sheet ? ZGB_sCSys.GetShoki(sheet->zum) : nullptr;
+  if (!own) return nullptr;
+  auto settings = std::make_unique<ZGB_CShoki>(*own);
+  const EntryOf f(w.memberKind);
+  const int e = w.keptLineType[1];
+  if (!entryIndexOk(f, e)) return settings;
+  ZGB_CEntryPaint paint;
+  paint.color = w.paintColor;
+  paint.value = w.paintValue;
+  paint.on = w.paintOn;
+  writeEntry(settings.get(), f, e, settings->GetShowScaleFract(sheet->zum ? sheet->zum->scaleDen : 0), w.memberLineWidth,
+             w.memberColor, w.memberLineType, paint);
+  return settings;
 }

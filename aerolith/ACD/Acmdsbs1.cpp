@@ -49,18 +49,6 @@ constexpr uint32_t kBack = 0x20000, kConfirm = 0x400;
 constexpr int32_t kFailed = 0x2103FFFF;
 AcmdStepTables<kInputs> s_tables;
 
-// Every figure may be selected for the registration.
-int selCondAll(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  if (rec && rec->resetFlag) BGB_sCSel.OverLapDefSelCnd();
-  return 0;
-}
-
-int pickAlive(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  if (!rec || !rec->pickList || rec->pickList->GetSize() <= 0) return BCD_CB_REFUSE;
-  const tagBCD_PickRec* p = rec->pickList->GetAt(rec->pickList->GetSize() - 1);
-  return p && p->node && bfigIsAlive(p->node) == 1 && bclbZidExistChk(p->zid) ? BCD_CB_ACCEPT : BCD_CB_REFUSE;
-}
-
 int32_t guidanceOf(int input) {
   static const int16_t g[kInputs] = {45, 0x422C, 68, 69, 70, 0x4228};
   return g[input];
@@ -70,14 +58,14 @@ tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_subset, 456, {.selMode = 1, .selEnd = &acmdSubsetRegistSelEnd},
                       {{.guidance = 45, .pick = {}, .inputHead = {}, .selMode = 1,
-                        .selCond = &selCondAll},
+                        .selCond = &acmdSelCondOverlapDefault},
                        {.kind = 4, .guidance = 0x422C, .pick = {}, .inputHead = {}, .selMode = 1,
                          .selCond = &acmdSubsetRegistSelCond, .pickFilter = &acmdSubsetRegistPickFilter},
                        {.guidance = 68, .pick = {}, .inputHead = {}},
                        {.guidance = 69, .pick = {}, .inputHead = {}},
                        {.guidance = 70, .pick = {}, .inputHead = {}},
                        {.kind = 4, .guidance = 0x4228, .pick = {}, .inputHead = {}, .selMode = 1,
-                         .selCond = &acmdSbsAirPartPickCond, .pickFilter = &pickAlive}},
+                         .selCond = &acmdSelCondText, .pickFilter = &acmdSubsetRegistPickCheck}},
                       s_tables);
   return w;
 }();
@@ -154,6 +142,12 @@ ACD_CCompBase& acmdSubsetRegistRecord() {
 ZSA_CSiyoAttr& acmdSubsetRegistAttrs() {
   if (!s_attrs) s_attrs = std::make_unique<ZSA_CSiyoAttr>();
   return *s_attrs;
+}
+
+int acmdSubsetRegistPickCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->pickList || rec->pickList->GetSize() <= 0) return BCD_CB_REFUSE;
+  const tagBCD_PickRec* p = rec->pickList->GetAt(rec->pickList->GetSize() - 1);
+  return p && p->node && bfigIsAlive(p->node) == 1 && bclbZidExistChk(p->zid) ? BCD_CB_ACCEPT : BCD_CB_REFUSE;
 }
 
 int acmdSubsetRegistSelEnd(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {

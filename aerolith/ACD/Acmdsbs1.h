@@ -37,6 +37,9 @@ int acmdSubsetRegistStep(tagBCD_IF_Item* item);
 int acmdSubsetRegistSelEnd(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdSubsetRegistSelCond(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdSubsetRegistPickFilter(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// The check of the component picked for its attributes: 0 while the figure and its window live,
+// else 0x8300000.
+int acmdSubsetRegistPickCheck(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // Whether a path lies below the common-data folder of the current equipment (no step up).
 bool acmdSubsetUnderCommonData(const std::string& path);
 // The classification dialog on the record; 1 on OK.

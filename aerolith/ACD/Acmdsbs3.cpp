@@ -8,6 +8,7 @@
 #include "ACC_MainDataGuard.h"
 #include "ACD_SBDR.h"
 #include "ACMDSBST.h"
+#include "ACC_CnvParm.h"
 #include "bclb_figangle.h"
 #include "bclb_tempfig.h"
 #include "zlm_chkpos.h"
@@ -671,8 +672,13 @@ int acmdSubsetBuildSnapLists(B_FigNode* part, std::vector<tagRPT>* ports, std::v
       if (ports->empty() || !samePoint(ports->back(), p, 1e-6)) ports->push_back(p);
     }
   }
-  ZCO_CCompArea area(part, S().compDisp.get());
-  if (area.IsValid()) {
+  // The part's outline answer: a box region gives the four points on its sides.
+  BOB_CMakeCnvParm answer;
+  tagRAREA area{0, 0, 0, 0};
+  const bool box = bobjSend(part, BOB_MSG_MAKE_CNV_PARM, &answer) == 0 &&
+                   acdCnvParmRegion(answer).GetType() == BENT_REGION_BOX && acdCnvParmRegion(answer).GetArea(&area);
+  acdCnvParmFree(&answer);
+  if (box) {
     bool mirrored = false;
     if (mirror >= 0) mirrored = mirror == 1;
     else if (S().placeMode == ACD_SBS_MODE_STAMP) mirrored = panelMirror(S().stampPanel);

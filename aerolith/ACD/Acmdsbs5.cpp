@@ -19,6 +19,8 @@
 #include "ventui.h"
 #include "win32/winsys.h"
 #include "zco_comp.h"
+#include "zco_compdisp.h"
+#include "zfg_xparm.h"
 #include "zsa_attrtable.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\Acmdsbs5");
@@ -30,20 +32,11 @@ struct StepDefs {
 };
 StepDefs s_defs;
 
-// Parts and components may be picked (the pick only starts the work).
-int selCondPattern(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  if (rec && rec->resetFlag) {
-    BGB_sCSel.InitSelCnd();
-    BGB_sCSel.AddSelFigCnd(FIG_KIND_COMPONENT, 1);
-    BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
-  }
-  return 0;
-}
-
 tagBCD_WIZD_Save bind() {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_subset, sizeof(tagBCD_WIZD_Save), {},
-                      {{.kind = 4, .guidance = 0x4228, .pick = {}, .selMode = 1, .selCond = &selCondPattern}},
+                      {{.kind = 4, .guidance = 0x4228, .pick = {}, .selMode = 1,
+                        .selCond = &acmdSbsSelCondPattern, .pickFilter = &acmdSbsPickFilterPattern}},
                       s_defs.tables);
   return w;
 }
@@ -136,6 +129,34 @@ int acmdSbsFolderWritable(const char* path) {
   if (GetTempFileNameA(folder.c_str(), "Rill", 0, name) == 0) return 0;
   DeleteFileA(name);
   return 1;
+}
+
+int acmdSbsSelCondPattern(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (rec && rec->resetFlag) {
+    BGB_sCSel.InitSelCnd();
+    BGB_sCSel.AddSelFigCnd(FIG_KIND_COMPONENT, 1);
+    BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
+  }
+  return 0;
+}
+
+int acmdSbsPickCheckPattern(B_FigNode* node, void*) {
+  if (!node || !bfigGetNodeZum(node) || bfigIsAlive(node) != 1) return BCD_CB_REFUSE;
+  const uint32_t kind = bfigHandleID(node);
+  if ((kind & 0xFFFF) == FIG_KIND_MEMBER) {
+    // A straight whose sizes follow its member values is no library part.
+    if (bobjSend(node, ZFG_MSG_HAS_MEMBER_VALUES, nullptr) == 1) show(0x500400CB);
+    return BCD_CB_REFUSE;
+  }
+  if (kind == 0x50120) return bobjSend(node, ZCO_MSG_SIZE_FIXED, nullptr) == ZCO_SIZE_FIXED ? BCD_CB_REFUSE : BCD_CB_ACCEPT;
+  return BCD_CB_REFUSE;
+}
+
+int acmdSbsPickFilterPattern(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->pickList || rec->pickList->GetSize() <= 0) return BCD_CB_REFUSE;
+  const tagBCD_PickRec* pick = rec->pickList->GetAt(rec->pickList->GetSize() - 1);
+  if (!pick || !bclbZidExistChk(pick->zid)) return BCD_CB_REFUSE;
+  return acmdSbsPickCheckPattern(pick->node, nullptr);
 }
 
 int acmdSbsSelectPatternPart(CString* code, CString* path, int) {

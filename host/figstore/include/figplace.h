@@ -30,6 +30,11 @@ class BPG_CPlaceGroup {
   uint32_t m_placing = 0;
 };
 
+// Redraws the area a placement changed: every live top-level figure of each placement group
+// written while a placement-group instance lived (the figures a placement grouped, wherever the
+// instance was deleted since); the list of groups is emptied. The number of figures redrawn.
+int bpgPlaceGroupAreaRedraw();
+
 // The placement of a component: its base point, its turn (degrees, 0 to 360) and whether it is
 // drawn as made (normal 1) or mirrored (0), read from the first three points of its outline
 // (the base point, then the ends of its unit x and y axes); 1 done, 0 when they make no frame.

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "figstore_internal.h"
 #include "primkit.h"
 #include "store.h"
+#include "win32/win32_internal.h"
 
 namespace {
 
@@ -106,7 +108,17 @@ GroupIndex* currentIndex(hs::fig::detail::Drawing* d) {
   return g && g->epoch == d->groupEpoch ? g : nullptr;
 }
 
+// The groups written while a placement-group instance lived (drawing id, group): the area the
+// placement changed, redrawn by bpgPlaceGroupAreaRedraw.
+std::set<std::pair<int16_t, uint32_t>>& touchedGroups() {
+  static std::set<std::pair<int16_t, uint32_t>> s;
+  return s;
+}
+const bool g_resetTouched = (hs::registerReset([] { touchedGroups().clear(); }), true);
+
 int store(B_FigNode* node, const B_PlaceGroupElem& e) {
+  if (BPG_CPlaceGroup::IsAlive())
+    if (BGB_CZum* zum = bfigGetNodeZum(node)) touchedGroups().insert({zum->zid, e.id});
   B_FigAttrPlaceGroup g;
   g.elems.push_back(e);
   const std::vector<uint8_t> bytes = g.Save();
@@ -260,4 +272,16 @@ int BPG_CPlaceGroup::GetNode(int16_t zid, uint32_t id, std::set<B_FigNode*>* out
     if (groupOf(f, &e) && e.id == id) out->insert(f);
   }
   return 1;
+}
+
+int bpgPlaceGroupAreaRedraw() {
+  int n = 0;
+  for (const auto& [zid, id] : touchedGroups()) {
+    std::set<B_FigNode*> figs;
+    BPG_CPlaceGroup group;
+    group.GetNode(zid, id, &figs);
+    for (B_FigNode* f : figs) n += bdspDspRefresh(f, 0);
+  }
+  touchedGroups().clear();
+  return n;
 }

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "figcnvparm.h"
 #include "geomtypes.h"
 
 struct B_FigNode;
@@ -75,8 +76,11 @@ struct ZCO_ScaleRec {
 };
 constexpr int ZCO_SIZE_FIXED = 0x40000;
 
-// The plan box and height of a component (about its base point, before any turn).
-class ZCO_CCompArea {
+// The plan box and height of a component (about its base point, before any turn). It is also
+// the part's outline answer (figure message 0x54E39, figcnvparm.h), which a component answers
+// with its plan box as the first region (a box, corners counter-clockwise from x1, y1) and no
+// second region.
+class ZCO_CCompArea : public BOB_CMakeCnvParm {
  public:
   ZCO_CCompArea(B_FigNode* part, const void* display);
   bool IsValid() const { return m_valid; }

@@ -255,7 +255,20 @@ int onDrawForms(B_FigNode* node, uint32_t, void* data) {
   return 0;
 }
 
+// The outline answer: the plan box as a box region.
+int onCnvParm(B_FigNode* node, uint32_t, void* data) {
+  CompInfo c;
+  if (!isComponent(node) || !data || !readInfo(node, &c)) return FIG_MSG_REFUSED;
+  auto* r = static_cast<BOB_CMakeCnvParm*>(data);
+  const tagRPT corners[4] = {{c.x1, c.y1}, {c.x2, c.y1}, {c.x2, c.y2}, {c.x1, c.y2}};
+  r->region1.Set(4, corners);
+  r->region1.SetType(BENT_REGION_BOX);
+  r->region2.SetNum(0);
+  return 0;
+}
+
 const bool g_registered = [] {
+  hs::fig::registerKindMsg(kComponentKind, BOB_MSG_MAKE_CNV_PARM, onCnvParm);
   hs::fig::registerKindMsg(kComponentKind, ZCO_MSG_LEVEL_GET, onLevelGet);
   hs::fig::registerKindMsg(kComponentKind, ZCO_MSG_LEVEL_SET, onLevelSet);
   hs::fig::registerKindMsg(kComponentKind, ZCO_MSG_SCALE, onScale);
@@ -364,7 +377,7 @@ ZCO_CCompArea::ZCO_CCompArea(B_FigNode* part, const void*) {
   CompInfo c;
   if (!isComponent(part) || !readInfo(part, &c)) return;
   x1 = c.x1, y1 = c.y1, x2 = c.x2, y2 = c.y2, h = c.h;
-  m_valid = true;
+  m_valid = bobjSend(part, BOB_MSG_MAKE_CNV_PARM, static_cast<BOB_CMakeCnvParm*>(this)) == 0;
 }
 
 int zcompGetBoxInfo(B_FigNode* part, ZCO_BoxInfo* out) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <vector>
+#include "bziattr.h"
 #include "bzicreate.h"
 #include "codekit.h"
 #include "figstore.h"
@@ -42,7 +43,7 @@ int aclGetFlangCode(B_FigNode*, uint8_t node, char* out) {
 
 double aclPairFlangLength(uint8_t, double size) { return std::max(16.0, std::round(size * 0.2)); }
 
-B_FigNode* aclBziPairFlangCreate(B_FigNode* part, uint8_t node, uint8_t tap) {
+B_FigNode* aclBziPairFlangCreate(B_FigNode* part, uint8_t node, uint8_t tap, ZGB_CShoki* shoki) {
   if (!part || !bfigIsAlive(part)) return nullptr;
   FigData* d = hs::fig::data(part);
   if (!d || tap >= d->ports.size()) return nullptr;
@@ -66,12 +67,25 @@ B_FigNode* aclBziPairFlangCreate(B_FigNode* part, uint8_t node, uint8_t tap) {
   rec.sheet = sheet;
   rec.zum = sheet->zum;
   rec.shoki = ZGB_sCSys.GetShoki(sheet->zum);
+  if (shoki) {
+    // Drawn from the given settings in the part's own usage: the entry the caller filled.
+    rec.shoki = shoki;
+    auto it = d->attrs.find(BZA_ROUTE);
+    if (it != d->attrs.end() && it->second.size() >= sizeof(ZBA_Route)) {
+      ZBA_Route route;
+      std::memcpy(&route, it->second.data(), sizeof route);
+      if (route.sysClass < 6) {
+        attr.sysKind = route.sysClass;
+        attr.usage[route.sysClass] = route.usage;
+      }
+    }
+  }
   B_FigNode* flange = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
   if (flange) zfigSetBziSetugoInfo(flange, 0, 0, nullptr, nullptr);
   return flange;
 }
 
-int aclBziPairFlangCreateAll(B_FigNode* part, uint8_t node) {
+int aclBziPairFlangCreateAll(B_FigNode* part, uint8_t node, ZGB_CShoki* shoki) {
   if (!part || !bfigIsAlive(part)) return 0;
   const FigData* d = hs::fig::data(part);
   if (!d) return 0;
@@ -80,6 +94,6 @@ int aclBziPairFlangCreateAll(B_FigNode* part, uint8_t node) {
     if (d->ports[tap].partner == 0) open.push_back(static_cast<uint8_t>(tap));
   int made = 0;
   for (uint8_t tap : open)
-    if (aclBziPairFlangCreate(part, node, tap)) ++made;
+    if (aclBziPairFlangCreate(part, node, tap, shoki)) ++made;
   return made;
 }

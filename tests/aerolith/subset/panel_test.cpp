@@ -11,6 +11,11 @@
 #include <string>
 
 #include "ACD/ACMDSBST.h"
+#include "cif_subset_im.h"
+#include "ACC_CnvParm.h"
+#include "corekit.h"
+#include "figure_maker.h"
+#include "drawing_maker.h"
 #include "ACC_SbsFitWork.h"
 #include "ACD_DPitch.h"
 #include "ACD_SBDR.h"
@@ -180,6 +185,42 @@ TEST_F(SubsetPart, BaseListsOfAPartWithoutPortsAndOfZeroWidth) {
   ASSERT_EQ(ports.size(), 1u);
   EXPECT_EQ(ports[0].x, -500);
   EXPECT_EQ(outline.size(), 4u);
+}
+
+// The outline answer of a placed part: its plan box as a box region (the held-by region, when
+// given, wins), owned blocks given back once; a figure that is no part answers nothing and has
+// no outline points.
+TEST_F(SubsetPart, OutlineAnswerOfAPartAndItsRegionAndBlocks) {
+  ZCO_CCompDisp disp;
+  ASSERT_EQ(disp.SeqFileToNodeLink("FAN-01", file().c_str()), 1);
+  BOB_CMakeCnvParm answer;
+  ASSERT_EQ(bobjSend(disp.GetPartNode(), BOB_MSG_MAKE_CNV_PARM, &answer), 0);
+  const B_CEntRegion& r = acdCnvParmRegion(answer);
+  EXPECT_EQ(&r, &answer.region1);
+  EXPECT_EQ(r.GetType(), BENT_REGION_BOX);
+  tagRAREA box;
+  ASSERT_TRUE(r.GetArea(&box));
+  EXPECT_EQ(box.x1, -500);
+  EXPECT_EQ(box.y1, -300);
+  EXPECT_EQ(box.x2, 500);
+  EXPECT_EQ(box.y2, 300);
+  answer.region2.Add(0, 0);
+  EXPECT_EQ(&acdCnvParmRegion(answer), &answer.region2);
+  answer.count1 = 3;
+  answer.buffer1 = lmemAlloc(24);
+  void* none = nullptr;
+  uint32_t zero = 0;
+  acdFreeOwnedBuffer(&zero, &none);   // a count of 0 owns nothing
+  acdCnvParmFree(&answer);
+  EXPECT_EQ(answer.count1, 0u);
+  EXPECT_EQ(answer.buffer1, nullptr);
+  EXPECT_EQ(answer.region1.GetNum(), 0);
+  EXPECT_EQ(answer.region2.GetNum(), 0);
+
+  B_FigNode* line = hs::test::makeFigure(hs::test::drawing()->firstSheet, 0x10);
+  std::vector<tagRPT> ports, outline{{1, 1}};
+  acmdSubsetBuildSnapLists(line, &ports, &outline, nullptr);
+  EXPECT_TRUE(outline.empty());
 }
 
 class SubsetPanel : public SubsetPart {
@@ -411,6 +452,37 @@ TEST_F(SubsetSearch, APartIsFoundByItsLongNameWhichGoesWithItIntoTheDesk) {
   CString name;
   ASSERT_TRUE(cifLgNmGetLongName(d, "GRL-01", name));
   EXPECT_EQ(std::string(name), "天井用ユニバーサル形吹出口");
+}
+
+// The hits' pictures go with them from the library's picture store into the desk's; a hit
+// without a picture, and a library without a store, add none.
+TEST_F(SubsetSearch, HitsTakeTheirPicturesIntoTheDesk) {
+  {
+    CIF_Subset_Im store;
+    ASSERT_EQ(store.OpenDB(dir.file("ASS0000001.MDB").c_str()), 1);
+    ASSERT_EQ(store.Upd("FAN-01", CString("<svg>fan</svg>")), 1);
+  }
+  const std::string desk = dir.file("DESK.MDB");
+  EXPECT_EQ(dlg.Query(desk.c_str(), lib("ASS0000001"), "*送風*", 8, 1), 2);
+  EXPECT_EQ(dlg.Query(desk.c_str(), lib("ASS0000002"), "*送風*", 8, 3), 1);   // no store
+  CIF_Subset_Im got;
+  ASSERT_EQ(got.OpenDB(desk.c_str()), 1);
+  CString picture;
+  ASSERT_EQ(got.Find("FAN-01", &picture), 1);
+  EXPECT_EQ(std::string(picture), "<svg>fan</svg>");
+  EXPECT_EQ(got.Find("GRL-01", &picture), 0);
+  EXPECT_EQ(got.Find("FAN-02", &picture), 0);
+  // The call-code search copies the picture too, replacing the one the desk has.
+  {
+    CIF_Subset_Im store;
+    ASSERT_EQ(store.OpenDB(dir.file("ASS0000001.MDB").c_str()), 1);
+    ASSERT_EQ(store.Upd("FAN-01", CString("<svg>fan 2</svg>")), 1);
+  }
+  got.Close();
+  EXPECT_EQ(dlg.Query(desk.c_str(), lib("ASS0000001"), "FAN", 5, 4), 1);
+  ASSERT_EQ(got.OpenDB(desk.c_str()), 1);
+  ASSERT_EQ(got.Find("FAN-01", &picture), 1);
+  EXPECT_EQ(std::string(picture), "<svg>fan 2</svg>");
 }
 
 TEST_F(SubsetSearch, ClassificationTextOfTheDesk) {

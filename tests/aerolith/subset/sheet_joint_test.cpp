@@ -3,6 +3,10 @@
 // hold; kept while the drawing is gone.
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "zfg_setugo.h"
+
 #include "ACC_SheetJoint.h"
 #include "drawing_maker.h"
 #include "drawing_view.h"
@@ -64,6 +68,30 @@ TEST_F(SheetJoints, NothingIsNotedForAFittingAndAGoneDrawingKeepsTheMap) {
   map.joints[5] = 1;
   acmdSheetJointRestore(&map);
   EXPECT_EQ(map.joints.size(), 1u);
+}
+
+// The joint reader gives every joint of a member in its own order, with the joined member, its
+// end and the sheet flag; a member without joints and a dead one give none.
+TEST_F(SheetJoints, TheJointReaderGivesEveryJointOfAMember) {
+  B_FigNode* a = duct({0, 0, 0}, {3000, 0, 0});
+  B_FigNode* b = ductOn(other, {3000, 0, 0}, {6000, 0, 0});
+  B_FigNode* c = duct({-3000, 0, 0}, {0, 0, 0});
+  B_FigNode* lone = duct({0, 5000, 0}, {3000, 5000, 0});
+  ASSERT_TRUE(a && b && c && lone);
+  zfigSetBziSetugoInfo(a, 0, 0, nullptr, nullptr);
+  ZOB_CBziSetugoList list;
+  ASSERT_EQ(list.Read(a), 2);
+  std::map<uint32_t, std::pair<int, int>> got;   // joined member: its end, sheet flag
+  for (int i = 0; i < list.GetRealNum(); ++i)
+    got[uint32_t(list.GetRealData(i)->id)] = {list.GetRealData(i)->hisEnd, list.GetRealData(i)->sheetFlag};
+  EXPECT_EQ(got[b->id], std::make_pair(0, 1));
+  EXPECT_EQ(got[c->id], std::make_pair(1, 0));
+  EXPECT_EQ(list.GetRealData(2), nullptr);
+  EXPECT_EQ(list.GetShCnDataArr().size(), 2u);
+  EXPECT_EQ(list.Read(lone), 0);
+  ASSERT_EQ(bobjDelete(c, 0), 0);
+  EXPECT_EQ(list.Read(c), 0);
+  EXPECT_EQ(list.Read(nullptr), 0);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include "cif_compimage.h"
 #include "cif_compimagetodb.h"
+#include "cif_subset_im.h"
+#include <cstdio>
 #include "dao/jet.h"
 #include "host_test.h"
 #include "parts_library.h"
@@ -72,6 +74,39 @@ TEST_F(CompImage, Refusals) {
     db.create(dir.file("E.NCP"));
   }
   EXPECT_EQ(cifCompImageToDB("A0A11%FAN", dir.file("E.NCP").c_str(), nullptr, nullptr), 0);
+}
+
+
+
+// The picture store of a library: its part file beside it, empty while that file is not there
+// (the first picture stored makes it), a picture replaced by the next of its code; a file there
+// that is no database does not open.
+TEST(CompImageStore, PicturesByCodeInThePartFileBesideTheLibrary) {
+  TempFolder dir{"hs_compimage_store"};
+  EXPECT_EQ(CIF_Subset_Im::StoreFile("C:\\LIB\\ASS0000001.MDB"), "C:\\LIB\\ASS0000001.NCP");
+  EXPECT_EQ(CIF_Subset_Im::StoreFile("C:\\LIB.X\\DESK"), "C:\\LIB.X\\DESK.NCP");
+  CIF_Subset_Im store;
+  EXPECT_EQ(store.Upd("FAN-01", CString("x")), 0) << "not open";
+  ASSERT_EQ(store.OpenDB(dir.file("LIB.MDB").c_str()), 1);
+  CString pic;
+  EXPECT_EQ(store.Find("FAN-01", &pic), 0);
+  ASSERT_EQ(store.Upd("FAN-01", CString("<svg>1</svg>")), 1);
+  ASSERT_EQ(store.Upd("FAN-02", CString("<svg>2</svg>")), 1);
+  ASSERT_EQ(store.Upd("FAN-01", CString("<svg>3</svg>")), 1);
+  store.Close();
+  const auto pics = pictures(dir.file("LIB.NCP"));
+  ASSERT_EQ(pics.size(), 2u);
+  ASSERT_EQ(store.OpenDB(dir.file("LIB.MDB").c_str()), 1);
+  ASSERT_EQ(store.Find("FAN-01", &pic), 1);
+  EXPECT_EQ(std::string(pic), "<svg>3</svg>");
+  EXPECT_EQ(store.OpenDB(""), 0);
+  {
+    FILE* f = std::fopen(dir.file("BAD.NCP").c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("not a database", f);
+    std::fclose(f);
+  }
+  EXPECT_EQ(store.OpenDB(dir.file("BAD.MDB").c_str()), 0);
 }
 
 }  // namespace

@@ -236,3 +236,24 @@ TEST_F(PlaceGroups, AGroupGivenBackIsFoundAgain) {
   EXPECT_EQ(members(1), std::set<B_FigNode*>{a});
   EXPECT_EQ(members(3), std::set<B_FigNode*>{figs[2]});
 }
+
+namespace {
+
+// The area a placement changed: the live figures of the groups written while the instance lived
+// (the whole group, also its figures written before), redrawn once, after the instance is gone.
+TEST_F(PlaceGroups, TheAreaOfAPlacementIsRedrawnOnce) {
+  BPG_CPlaceGroup::DeleteInstance();
+  B_FigNode *a = figs[0], *b = figs[1], *c = figs[2], *d = figs[3], *e = figs[4];
+  ASSERT_EQ(bpgPlaceGroupAttrSet(a, "before"), 1);   // no placement under way
+  ASSERT_EQ(bpgPlaceGroupAttrSet(b, "run"), 1);
+  EXPECT_EQ(bpgPlaceGroupAreaRedraw(), 0);
+  BPG_CPlaceGroup::Instance()->SetMode(0);
+  ASSERT_EQ(bpgPlaceGroupAttrAdd(b, c), 1);   // c joins b's group: b and c
+  ASSERT_EQ(bpgPlaceGroupAttrAdd(d, e), 1);   // a new group: d and e
+  ASSERT_EQ(bobjDelete(e, 0), 0);
+  BPG_CPlaceGroup::DeleteInstance();
+  EXPECT_EQ(bpgPlaceGroupAreaRedraw(), 3) << "b, c and d; a's group was not touched, e is gone";
+  EXPECT_EQ(bpgPlaceGroupAreaRedraw(), 0) << "once";
+}
+
+}  // namespace
