@@ -106,7 +106,7 @@ class ACD_ROT1 : public AIF_CForWardDialog, public Acd_RootBaseDlg {
   void ApplyUsage();
   void LoadUsageLevels(int16_t zid);
   void LoadPipeSizes(int16_t zid);
-  int FindComboItemByKey(int16_t size);
+  int FindPipeSizeItem(int16_t size);
   void SetPipeSize(double size);
 
   // ---- slope and transition

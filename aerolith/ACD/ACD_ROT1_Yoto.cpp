@@ -173,7 +173,7 @@ void ACD_ROT1::LoadPipeSizes(int16_t zid) {
   }
 }
 
-int ACD_ROT1::FindComboItemByKey(int16_t size) {
+int ACD_ROT1::FindPipeSizeItem(int16_t size) {
   int n = static_cast<int>(pipeKeys.size());
   for (int i = 0; i < n; ++i) {
     int16_t partner = partnerOf(size);

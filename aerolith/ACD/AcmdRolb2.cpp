@@ -282,7 +282,7 @@ int acmdRoutePipeJointPair(const char* pipeCode, const char* jointFamily) {
   return 0;
 }
 
-int acmdRoutePanelSizeIndex(ACD_ROT1* panel, int16_t size) { return panel ? panel->FindComboItemByKey(size) : -1; }
+int acmdRoutePanelSizeIndex(ACD_ROT1* panel, int16_t size) { return panel ? panel->FindPipeSizeItem(size) : -1; }
 
 int16_t acmdRoutePanelSizeAt(const ACD_ROT1* panel, int index) {
   if (!panel || index < 0 || static_cast<size_t>(index) >= panel->pipeKeys.size()) return 0;

@@ -255,7 +255,7 @@ TEST_F(PanelTest, PipeSizesComeFromTheMasterOfTheUsagesFamily) {
   EXPECT_EQ(AGB_sCSys.block.pipe[0], 70);
 }
 
-TEST_F(PanelTest, FindComboItemByKeyPrefersTheExactSize) {
+TEST_F(PanelTest, FindPipeSizeItemPrefersTheExactSize) {
   ACD_ROT1* p = open();
   ASSERT_TRUE(set(IDC_ROT1_KIND, "配管"));
   struct Case {
@@ -269,11 +269,11 @@ TEST_F(PanelTest, FindComboItemByKeyPrefersTheExactSize) {
   for (const auto& c : cases) {
     writeMaster(kmtBytes({{"JNEJ", c.sizes}}));
     p->LoadPipeSizes(0);
-    EXPECT_EQ(p->FindComboItemByKey(c.size), c.want) << c.size;
+    EXPECT_EQ(p->FindPipeSizeItem(c.size), c.want) << c.size;
   }
   std::filesystem::remove(data / "Bzi_kmt" / "TEIJAKMS.KMT");
   p->LoadPipeSizes(0);   // a missing file leaves the list as it was
-  EXPECT_EQ(p->FindComboItemByKey(80), 1);
+  EXPECT_EQ(p->FindPipeSizeItem(80), 1);
 }
 
 TEST_F(PanelTest, DesignModeListsZeroFirst) {
@@ -283,7 +283,7 @@ TEST_F(PanelTest, DesignModeListsZeroFirst) {
   ASSERT_TRUE(set(IDC_ROT1_KIND, "配管"));
   ASSERT_EQ(p->ComboCount(IDC_ROT1_PIPE), 3);
   EXPECT_EQ(p->ComboItemText(IDC_ROT1_PIPE, 0), "0");
-  EXPECT_EQ(p->FindComboItemByKey(25), 2);
+  EXPECT_EQ(p->FindPipeSizeItem(25), 2);
 }
 
 TEST_F(PanelTest, BrokenMastersGiveAnEmptyList) {
@@ -304,7 +304,7 @@ TEST_F(PanelTest, BrokenMastersGiveAnEmptyList) {
     ACD_ROT1* p = open();
     ASSERT_TRUE(set(IDC_ROT1_KIND, "配管")) << f.first;
     EXPECT_EQ(p->ComboCount(IDC_ROT1_PIPE), 0) << f.first;
-    EXPECT_EQ(p->FindComboItemByKey(20), -1) << f.first;
+    EXPECT_EQ(p->FindPipeSizeItem(20), -1) << f.first;
     acmdRouteDestroyPanel();
   }
 }
