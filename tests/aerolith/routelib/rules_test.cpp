@@ -264,19 +264,16 @@ TEST(RoutePatterns, CounterWithUsagePairAndMachineRoom) {
     hs::resetAll();
     ZGB_CShoki* shoki = acmdShokiOfMutable(nullptr);
     ASSERT_NE(shoki, nullptr);
-    auto* rows = shoki->pipeYoto;
-    std::memcpy(rows[3].pipeFamily, "PCDS", 5);
-    std::memcpy(rows[3].jointFamily, "JCDS", 5);
-    rows[3].familiesMatch = 0;
-    std::memcpy(rows[4].pipeFamily, "PCDS", 5);
-    std::memcpy(rows[4].jointFamily, "JCDK", 5);
-    rows[4].familiesMatch = 0;
-    std::memcpy(rows[7].pipeFamily, "PCDS", 5);
-    std::memcpy(rows[7].jointFamily, "JTMR", 5);
-    rows[7].familiesMatch = 1;
-    std::memcpy(rows[8].pipeFamily, "PCDS", 5);
-    std::memcpy(rows[8].jointFamily, "JTMR", 5);
-    rows[8].familiesMatch = 0;
+    static const struct {
+      int row;
+      const char* joint;
+      uint8_t match;
+    } kRows[] = {{3, "JCDS", 0}, {4, "JCDK", 0}, {7, "JTMR", 1}, {8, "JTMR", 0}};
+    for (const auto& r : kRows) {
+      std::memcpy(shoki->pipeYoto[r.row].pipeFamily, "PCDS", 5);
+      std::memcpy(shoki->pipeYoto[r.row].jointFamily, r.joint, 5);
+      shoki->pipeYoto[r.row].familiesMatch = r.match;
+    }
     shoki->general.machineRoomBranch = c.room1;
     shoki->general.machineRoomTee = c.room2;
     CGB_CSys::SetKikaishitsuOption(c.option);
