@@ -1049,10 +1049,13 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
     const bool sameKind = pb.runKind == ACD_RUN_PIPE   ? b->recordKind == 0
                           : pb.runKind == ACD_RUN_RECT ? b->recordKind == 2
                                                        : b->recordKind == 3;
-    const bool same = pb.runKind == ACD_RUN_PIPE   ? pb.size.size1 == rp
+    // A round branch beyond a rectangular run's end begins with the transition to its diameter.
+    const bool roundOnRect = b->recordKind == 2 && pb.runKind == ACD_RUN_ROUND;
+    const bool same = roundOnRect                  ? false
+                      : pb.runKind == ACD_RUN_PIPE ? pb.size.size1 == rp
                       : pb.runKind == ACD_RUN_RECT ? pb.size.size1 == rw && pb.size.size2 == rh
                                                    : pb.size.size1 == rd;
-    if (!sameKind || (!same && pb.runKind == ACD_RUN_RECT)) return 0;
+    if ((!sameKind && !roundOnRect) || (!same && pb.runKind == ACD_RUN_RECT)) return 0;
     tagRPT3 in, out;
     if (!acdBunkiBend(pb, runEnd, p.back(), from, &in, &out)) return 0;
     tagRPT3 goOn = runEnd;
@@ -1063,11 +1066,28 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
       tagRVCT3 seg{{runEnd.x - d.x / len, runEnd.y - d.y / len, runEnd.z}, runEnd};
       tagRPT3 up{0, 0, 1};
       tagACD_RouteSize runSize{}, to = pb.size;
-      if (!acdBunkiBuilderSetSizes(b, 0, element, &runSize)) return 0;
-      acmdRouteJointGeometry(b->sheet, &seg, &up, &runSize, &to, 10.0, pb.runKind, 0, 0, 0, list, pb.sysKind,
-                             pb.usage, mode, 1, nullptr, 0);
-      // The size change's far port, where the run goes on at the branch's size.
-      goOn = planDist(seg.s, runEnd) > planDist(seg.e, runEnd) ? seg.s : seg.e;
+      if (roundOnRect) {
+        // The transition stands on the run's centre line, its round end toward the bend; the
+        // branch goes on from that end.
+        runSize.size1 = rw;
+        runSize.size2 = rh;
+        if (rw <= 0 || rh <= 0 || to.size1 <= 0) return 0;
+        const tagRPT3 u{d.x / len, d.y / len, 0};
+        const double h = acmdRouteTransitionLength(b->sheet, &runSize, &to, 0, 0) * acmdSheetScaleRatio(b->sheet) * 0.5;
+        const tagRPT3 far{runEnd.x + 2 * h * u.x, runEnd.y + 2 * h * u.y, runEnd.z};
+        tagRVCT3 arriving{{runEnd.x - 2 * h * u.x, runEnd.y - 2 * h * u.y, runEnd.z}, runEnd};
+        tagRVCT3 leaving{far, {far.x + 2 * h * u.x, far.y + 2 * h * u.y, far.z}};
+        if (!acmdRouteMakeDuctTransition(b->sheet, &arriving, &leaving, &up, &runSize, &to, list, 1, mode, 0,
+                                         &acmdRouteRunOr(&acmdRootContext), -1, -1))
+          return 0;
+        goOn = leaving.s;
+      } else {
+        if (!acdBunkiBuilderSetSizes(b, 0, element, &runSize)) return 0;
+        acmdRouteJointGeometry(b->sheet, &seg, &up, &runSize, &to, 10.0, pb.runKind, 0, 0, 0, list, pb.sysKind,
+                               pb.usage, mode, 1, nullptr, 0);
+        // The size change's far port, where the run goes on at the branch's size.
+        goOn = planDist(seg.s, runEnd) > planDist(seg.e, runEnd) ? seg.s : seg.e;
+      }
       if (lchkpos3dPtPt(&goOn, &runEnd) == 1) return 0;
     }
     // The bend must leave room between the run's end (or the size change) and itself.

@@ -30,10 +30,6 @@ uint8_t acmdCurAlignment() { return AGB_sCSys.levelRef; }
 
 int acmdMachineRoomOption() { return CGB_CSys::GetKikaishitsuOption(); }
 
-int acmdElbowChangeable(uint8_t sysClass, int16_t usage) {
-  return acmdRouteHostHooks.elbowChangeable ? acmdRouteHostHooks.elbowChangeable(sysClass, usage) : 1;
-}
-
 int acmdRoutePanelReibaiIndex() {
   return acmdRouteHostHooks.panelReibaiIndex ? acmdRouteHostHooks.panelReibaiIndex() : -1;
 }

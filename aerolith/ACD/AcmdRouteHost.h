@@ -1,7 +1,6 @@
 // What the route library reads of the host's settings and current values, in one place: the
 // initial settings of a drawing (codekit's ZGB_CShoki, read by its named fields), the
-// air-conditioning current values, design mode, the machine-room option and the part engine's
-// elbow rule.
+// air-conditioning current values, design mode and the machine-room option.
 #pragma once
 #include <cstdint>
 
@@ -20,14 +19,11 @@ uint8_t acmdCurSysClass();
 int16_t acmdCurUsage(uint8_t sysClass);
 int acmdDesignMode();                       // non-zero in design mode
 int acmdMachineRoomOption();                // non-zero when the machine-room option is on
-int acmdElbowChangeable(uint8_t sysClass, int16_t usage);   // 0 = elbow fixed
 int acmdRoutePanelReibaiIndex();            // refrigerant index of the route panel, -1 none
 
-// Hooks of the host services that the route library asks through the libraries that own them
-// (the part engine's elbow rule, the route panel's refrigerant index).
-// Unset hooks answer: elbow changeable, no refrigerant selection, no elbow.
+// Hooks of the route command's services that the route library asks (the route panel's
+// refrigerant index, the trial elbow). Unset hooks answer: no refrigerant selection, no elbow.
 struct ACD_RouteHostHooks {
-  int (*elbowChangeable)(uint8_t sysClass, int16_t usage) = nullptr;
   int (*panelReibaiIndex)() = nullptr;
   // Leg length of a 90-degree elbow of a size (the route command's trial elbow); the largest
   // double when it cannot be made.

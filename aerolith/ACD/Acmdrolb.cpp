@@ -12,6 +12,7 @@
 #include "AcmdRootMember.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
+#include "zfg_elbchange.h"
 
 static LDE_CSourceInfo s_srcInfo(".\\ACD\\Acmdrolb");
 
@@ -231,7 +232,7 @@ void acmdRouteResolveJointKind(uint8_t* counter, uint8_t family, const tagACD_Ro
     }
     return;
   }
-  if (acmdElbowChangeable(end->sysKind, end->usageRow) == 0) c = 5;
+  if (zfigGetRootElbChangeable(end->sysKind, end->usageRow) == 0) c = 5;
 }
 
 void acmdRouteFixConnectKind(tagACD_RootData* st) {

@@ -214,17 +214,27 @@ TEST(RoutePatterns, CounterNormalisation) {
   }
 }
 
+// The part engine fixes the corner of a usage whose joint family has no right-angle elbow in the
+// part tables ("JTMR" holds tees and caps only): family 4 then takes no variant.
 TEST(RoutePatterns, ElbowFixedOutsideMachineRoom) {
   hs::resetAll();
+  ZGB_CShoki* shoki = acmdShokiOfMutable(nullptr);
+  ASSERT_NE(shoki, nullptr);
+  std::memcpy(shoki->pipeYoto[7].jointFamily, "JTMR", 5);
   tagACD_RootMember end;
-  acmdRouteHostHooks.elbowChangeable = [](uint8_t, int16_t) { return 0; };
+  end.sysKind = 0;
+  end.usageRow = 7;
   uint8_t v = 2;
   acmdRouteResolveJointKind(&v, 4, &end, 0, 0);
   EXPECT_EQ(v, 5);
   v = 2;
   acmdRouteResolveJointKind(&v, 1, &end, 0, 0);   // other families are not touched
   EXPECT_EQ(v, 2);
-  acmdRouteHostHooks.elbowChangeable = nullptr;
+  // The same usage with a family that has its elbows keeps the variant.
+  std::memcpy(shoki->pipeYoto[7].jointFamily, "JNEJ", 5);
+  v = 2;
+  acmdRouteResolveJointKind(&v, 4, &end, 0, 0);
+  EXPECT_EQ(v, 2);
 }
 
 // Family 4 over the current drawing's settings: a usage whose pipe and joint families belong
@@ -232,7 +242,9 @@ TEST(RoutePatterns, ElbowFixedOutsideMachineRoom) {
 // decides before the elbow rule: its second byte keeps the variants, otherwise none is allowed.
 TEST(RoutePatterns, CounterWithUsagePairAndMachineRoom) {
   struct Case {
-    int16_t usage;   // row 3: families belong together; row 4: they do not
+    // row 3: families belong together; row 4: they do not; rows 7 and 8 the same with a joint
+    // family of which the part tables hold no right-angle elbow (the corner is fixed)
+    int16_t usage;
     uint8_t cls, option, room1, room2, elbowFixed, start, in, want;
   } cases[] = {
       // Usage pair, no machine room.
@@ -252,28 +264,28 @@ TEST(RoutePatterns, CounterWithUsagePairAndMachineRoom) {
     hs::resetAll();
     ZGB_CShoki* shoki = acmdShokiOfMutable(nullptr);
     ASSERT_NE(shoki, nullptr);
-    auto* rows = shoki->pipeYoto;
-    std::memcpy(rows[3].pipeFamily, "PCDM", 5);
-    std::memcpy(rows[3].jointFamily, "JCDM", 5);
-    rows[3].familiesMatch = 0;
-    std::memcpy(rows[4].pipeFamily, "PCDM", 5);
-    std::memcpy(rows[4].jointFamily, "JCNM", 5);
-    rows[4].familiesMatch = 0;
+    static const struct {
+      int row;
+      const char* joint;
+      uint8_t match;
+    } kRows[] = {{3, "JCDS", 0}, {4, "JCDK", 0}, {7, "JTMR", 1}, {8, "JTMR", 0}};
+    for (const auto& r : kRows) {
+      std::memcpy(shoki->pipeYoto[r.row].pipeFamily, "PCDS", 5);
+      std::memcpy(shoki->pipeYoto[r.row].jointFamily, r.joint, 5);
+      shoki->pipeYoto[r.row].familiesMatch = r.match;
+    }
     shoki->general.machineRoomBranch = c.room1;
     shoki->general.machineRoomTee = c.room2;
     CGB_CSys::SetKikaishitsuOption(c.option);
-    if (c.elbowFixed) acmdRouteHostHooks.elbowChangeable = [](uint8_t, int16_t) { return 0; };
-    else acmdRouteHostHooks.elbowChangeable = nullptr;
     tagACD_RootMember end;
     end.sysKind = c.cls;
-    end.usageRow = c.usage;
+    end.usageRow = static_cast<int16_t>(c.elbowFixed ? c.usage + 4 : c.usage);
     uint8_t v = c.in;
     acmdRouteResolveJointKind(&v, 4, &end, 0, c.start);
     EXPECT_EQ(v, c.want) << "usage " << c.usage << " class " << int(c.cls) << " option " << int(c.option)
                          << " room " << int(c.room1) << int(c.room2) << " fixed " << int(c.elbowFixed)
                          << " start " << int(c.start) << " in " << int(c.in);
   }
-  acmdRouteHostHooks.elbowChangeable = nullptr;
   CGB_CSys::SetKikaishitsuOption(0);
 }
 
