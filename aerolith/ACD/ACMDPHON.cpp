@@ -510,6 +510,9 @@ int acmdHoonDeleteStep(tagBCD_IF_Item* item) {
   return hoonStep(item, &s_delete.rec, nullptr, &applyDelete, &acmdHoonHasInsulation);
 }
 
+// The command's driver: steps 501 set, 502 change, 503 delete and 504 set over a range the insulation.
+int acmdBhoon(tagBCD_IF_Item* item) { return acmdRunCommand(item, acmdSteps_bhoon); }
+
 ACMD_STEP(bhoon, 501, acmdHoonSetStep);
 ACMD_STEP(bhoon, 502, acmdHoonChangeStep);
 ACMD_STEP(bhoon, 503, acmdHoonDeleteStep);
