@@ -7,6 +7,7 @@
 
 #include "ACC_SourceInfo.h"
 #include "ACD_CBunruiTable.h"
+#include "ACD_CompBunrui.h"
 #include "cif_subset_sel.h"
 #include "framekit.h"
 #include "zsa_attrtable.h"
@@ -198,7 +199,10 @@ BOOL ACD_CSubEntry::OnInitDialog() {
 bool ACD_CSubEntry::OnCtlNotify(int id, int code, intptr_t arg) {
   if (id == IDC_SUBENTRY_DETAIL && code == BN_CLICKED) {
     // The library and classification: the part and attribute files sit beside the database.
-    if (acmdSubsetChooseClass(&m_rec)) {
+    // The registration's own choice, the stock of the registration listed first.
+    ACD_CSelBunrui chooser(GetSafeHwnd(), 5);
+    chooser.m_strSelectStock = m_rec.stockName;
+    if (acmdSubsetChooseClass(&m_rec, &chooser)) {
       const std::string db = m_rec.stockDb.str();
       const std::string stem = db.size() >= 3 ? db.substr(0, db.size() - 3) : db;
       m_rec.compFile = (stem + "ncp").c_str();

@@ -193,6 +193,31 @@ TEST_F(SubEntryDialog, DetailChoosesTheLibraryAndTheClasses) {
   EXPECT_EQ(keyed(), std::vector<std::string>{});
 }
 
+// The registration's own choice opens on the stock the record names: OK without touching the
+// stock list keeps "衛生ストック" (the subset's choice opens on the first stock, "空調ストック").
+TEST_F(SubEntryDialog, DetailOpensOnTheRecordsStock) {
+  TempFolder tmp("regist_detail_stock");
+  ASSERT_FALSE(tmp.path.empty());
+  const std::string cmd = std::string("'") + HS_TEST_BIN_DIR + "/compdlg_make_stocks' '" + tmp.path + "'";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  BGB_sCSys.pathData.SetDirs(tmp.path + "/", tmp.path + "/");
+  ACD_CSubEntryBase r;
+  r.stockName = "衛生ストック";
+  steps.steps = {act(A::Press, IDC_SUBENTRY_DETAIL), act(A::Set, 2007, "空調機器/送風機/ファンボックス"), act(A::Ok),
+                 act(A::Set, IDC_ETY_CODE, "fb-02"), act(A::Ok)};
+  ASSERT_EQ(acmdSubEntryDialog(&r, ACD_SUBENTRY_MODE_REGIST), 0);
+  EXPECT_STREQ(r.stockName, "衛生ストック");
+  EXPECT_EQ(r.stockKind, 1);
+  EXPECT_STREQ(r.direction, "0");
+  EXPECT_STREQ(r.partCode, "A?111FB-02");
+  ACD_CSubEntryBase other;
+  other.stockName = "衛生ストック";
+  steps.steps = {act(A::Set, 2007, "ダクト部材/ダンパ"), act(A::Ok)};
+  ASSERT_EQ(acmdSubsetChooseClass(&other), 1);
+  EXPECT_STREQ(other.stockName, "空調ストック");
+  EXPECT_EQ(other.stockKind, 2);
+}
+
 }  // namespace
 
 namespace {
