@@ -56,6 +56,25 @@ tagRPT footInPlan(const tagRPT& p, const tagRPT& a, const tagRPT& b) {
 
 }  // namespace
 
+ACD_CZumFlagGuard::ACD_CZumFlagGuard(BGB_CZum* zum) {
+  ZGB_CZZumGblPair* pair = zum ? ZGB_sCSys.GetZZumGbl(zum, 0) : nullptr;
+  if (!pair) return;
+  ZGB_CZZumGbl* gbl[2] = {pair->first, pair->second};
+  for (int i = 0; i < 2; ++i) {
+    if (!gbl[i]) continue;
+    m_shoki[i] = &gbl[i]->shoki;
+    m_saved[i] = m_shoki[i]->bziDisp.jointSwitchOn;
+    m_shoki[i]->bziDisp.jointSwitchOn = 0;
+  }
+}
+
+void ACD_CZumFlagGuard::Restore() {
+  for (int i = 0; i < 2; ++i) {
+    if (m_shoki[i]) m_shoki[i]->bziDisp.jointSwitchOn = m_saved[i];
+    m_shoki[i] = nullptr;
+  }
+}
+
 void Acd_CPipeWickChg::Clear() { *this = Acd_CPipeWickChg(); }
 
 bool Acd_CPipeWickChg::IsTarget(B_FigNode* node) {
@@ -124,6 +143,7 @@ void Acd_CPipeWickChg::MeasurePiece() {
 bool Acd_CPipeWickChg::MeasureCode(const std::string& target, tagRPT3 out[4], int* count) const {
   *count = 0;
   BGB_CSheet* sheet = accNodeSheet(piece);
+  ACD_CZumFlagGuard flags(bfigGetNodeZum(piece));
   tagACD_BziCreateParm rec;
   tagACD_BziAttrRec attr;
   accInitSettingsParm(&rec);
@@ -243,6 +263,7 @@ bool Acd_CPipeWickChg::CreatePiece(const tagRPT& point, B_CListForm* list) {
   std::string target;
   if (!FindTargetCode(&target, state == 0)) return false;
   BGB_CSheet* sheet = accNodeSheet(piece);
+  ACD_CZumFlagGuard flags(bfigGetNodeZum(piece));
   Z_CBziComn c(piece);
   ZFG_CBziRejuCompose compose(piece->kind & 0xFFFF, sheet, c.GetShoki());
   if (list) {
@@ -287,6 +308,7 @@ bool Acd_CPipeWickChg::Apply(const tagRPT& point) {
   tagRPT3 newEnd{};
   if (Z_CBzi(newPiece, 1).GetCtrPos(end, &newEnd) != 1) return true;
   // The run at the refitted end follows the end; a run that cannot be moved stays where it is.
+  ACD_CZumFlagGuard flags(bfigGetNodeZum(piece));
   zfigVectShiftWithRoute(neighbour, &newEnd, &oldEnd, 1, newPiece);
   return true;
 }
