@@ -56,25 +56,6 @@ tagRPT footInPlan(const tagRPT& p, const tagRPT& a, const tagRPT& b) {
 
 }  // namespace
 
-ACD_CZumFlagGuard::ACD_CZumFlagGuard(BGB_CZum* zum) {
-  ZGB_CZZumGblPair* pair = zum ? ZGB_sCSys.GetZZumGbl(zum, 0) : nullptr;
-  if (!pair) return;
-  ZGB_CZZumGbl* gbl[2] = {pair->first, pair->second};
-  for (int i = 0; i < 2; ++i) {
-    if (!gbl[i]) continue;
-    m_shoki[i] = &gbl[i]->shoki;
-    m_saved[i] = m_shoki[i]->bziDisp.jointSwitchOn;
-    m_shoki[i]->bziDisp.jointSwitchOn = 0;
-  }
-}
-
-void ACD_CZumFlagGuard::Restore() {
-  for (int i = 0; i < 2; ++i) {
-    if (m_shoki[i]) m_shoki[i]->bziDisp.jointSwitchOn = m_saved[i];
-    m_shoki[i] = nullptr;
-  }
-}
-
 void Acd_CPipeWickChg::Clear() { *this = Acd_CPipeWickChg(); }
 
 bool Acd_CPipeWickChg::IsTarget(B_FigNode* node) {

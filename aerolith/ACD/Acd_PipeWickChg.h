@@ -4,28 +4,18 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include "ACC_RMov.h"
 #include "forms.h"
 #include "geomtypes.h"
 
 struct B_FigNode;
-struct BGB_CZum;
-struct ZGB_CShoki;
 
 // Keeps the size-dependent joint-family switch of both drawing-global records of a drawing off
 // while a piece is made, so that the piece keeps the joint family its code names; the saved
-// switches are written back on restoring (at the latest when the guard goes). A record the drawing
-// lacks is left alone.
-class ACD_CZumFlagGuard {
+// switches are written back on restoring (at the latest when the guard goes).
+class ACD_CZumFlagGuard : public ACC_CRMoveJointScope {
  public:
-  explicit ACD_CZumFlagGuard(BGB_CZum* zum);
-  ~ACD_CZumFlagGuard() { Restore(); }
-  ACD_CZumFlagGuard(const ACD_CZumFlagGuard&) = delete;
-  ACD_CZumFlagGuard& operator=(const ACD_CZumFlagGuard&) = delete;
-  void Restore();
-
- private:
-  ZGB_CShoki* m_shoki[2] = {nullptr, nullptr};
-  uint8_t m_saved[2] = {0, 0};
+  explicit ACD_CZumFlagGuard(BGB_CZum* zum) : ACC_CRMoveJointScope(zum) {}
 };
 
 class Acd_CPipeWickChg {
