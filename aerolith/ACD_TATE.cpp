@@ -260,13 +260,13 @@ void ACD_TATE::ShowAgain() {
   ShowWindow(SW_SHOWNOACTIVATE);
 }
 
-void ACD_TATE::SetDuctSize(const ACD_TateParm& parm) {
+void ACD_TATE::SetRectSizes(const ACD_TateParm& parm) {
   m_parm.width = parm.width;
   m_parm.height = parm.height;
   if (HasWindow()) Refresh();
 }
 
-void ACD_TATE::SetSpiralSize(const ACD_TateParm& parm) {
+void ACD_TATE::SetRoundSize(const ACD_TateParm& parm) {
   m_parm.diameter = parm.diameter;
   if (HasWindow()) Refresh();
 }
@@ -281,7 +281,7 @@ void ACD_TATE::SetPipeSize3(const ACD_TateParm& parm) {
   if (HasWindow()) Refresh();
 }
 
-void ACD_TATE::SetReibSize(const ACD_TateParm& parm) {
+void ACD_TATE::SetRefrigSizes(const ACD_TateParm& parm) {
   // the sizes of the refrigerant kind shown; the pairs of the other kinds stay as they were
   if (refrType == ACD_TATE_GAS_ONLY) {
     m_parm.gasOnly = parm.gasOnly;

@@ -58,11 +58,11 @@ class ACD_TATE : public AIF_CForWardDialog {
   // Show sizes the step corrected, each taken from the record: W and H of the rectangular duct,
   // D of the spiral duct, the size of pipe group 2 or 3, and the refrigerant sizes (gas and
   // liquid, gas only or liquid only, with their list indices).
-  void SetDuctSize(const ACD_TateParm& parm);
-  void SetSpiralSize(const ACD_TateParm& parm);
+  void SetRectSizes(const ACD_TateParm& parm);
+  void SetRoundSize(const ACD_TateParm& parm);
   void SetPipeSize2(const ACD_TateParm& parm);
   void SetPipeSize3(const ACD_TateParm& parm);
-  void SetReibSize(const ACD_TateParm& parm);
+  void SetRefrigSizes(const ACD_TateParm& parm);
   // Shown again after the step was away: the usages and sizes of the drawing now current read
   // afresh, the panel shown without taking the focus.
   void ShowAgain();

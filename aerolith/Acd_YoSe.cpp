@@ -85,7 +85,7 @@ std::string trimmed(const char* name) {
 
 }  // namespace
 
-void acdYotoCondReset() { acdYotoSelFlags = tagACD_YotoSelFlags{}; }
+void acdYotoSelResetFlags() { acdYotoSelFlags = tagACD_YotoSelFlags{}; }
 
 bool acdYotoSelClassify(B_FigNode* member, int* kind) {
   if (!member) return false;
@@ -104,12 +104,12 @@ bool acdYotoSelClassify(B_FigNode* member, int* kind) {
   return true;
 }
 
-bool acdYotoIsTarget(B_FigNode* member) { return acdYotoSelClassify(member, nullptr); }
+bool acdYotoSelIsTarget(B_FigNode* member) { return acdYotoSelClassify(member, nullptr); }
 
-bool acdYotoTakeFrom(B_FigNode* member, bool withElectrical) {
+bool acdYotoSelTakeUsage(B_FigNode* member) {
   int kind = 0, u = 0;
   if (!acdYotoSelClassify(member, &kind)) return false;
-  const bool other = otherProduct(member, withElectrical);
+  const bool other = otherProduct(member, true);
   if (!usageOf(member, &u)) return false;
   ZGB_CShoki* sh = acdGetNodeShokiFigEqup(member);
   if (!sh) return false;
@@ -125,7 +125,7 @@ bool acdYotoTakeFrom(B_FigNode* member, bool withElectrical) {
   return true;
 }
 
-bool acdYotoMatch(B_FigNode* member) {
+bool acdYotoSelMatch(B_FigNode* member) {
   int kind = 0, u = 0;
   if (!acdYotoSelClassify(member, &kind)) return false;
   const bool other = otherProduct(member, false);
@@ -289,6 +289,4 @@ bool Acd_BziSrch::Run(B_FigNode* start, const std::vector<B_FigNode*>& stops) {
   return End();
 }
 
-bool Acd_YotoBziSrch::Visit(B_FigNode* member) { return acdYotoMatch(member) ? Acd_BziSrch::Visit(member) : true; }
-
-bool Acd_YotoBziSrch::SelectChain(B_FigNode* start, const std::vector<B_FigNode*>& ends) { return Run(start, ends); }
+bool Acd_YotoBziSrch::Visit(B_FigNode* member) { return acdYotoSelMatch(member) ? Acd_BziSrch::Visit(member) : true; }

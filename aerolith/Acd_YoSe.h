@@ -24,17 +24,14 @@ struct tagACD_YotoSelFlags {
 extern tagACD_YotoSelFlags acdYotoSelFlags;
 extern int32_t acdYotoSelLastTab;
 
-// Clears the usage conditions (every usage choice off).
-void acdYotoCondReset();
+void acdYotoSelResetFlags();
 // A duct (kind 0 rectangular, 1 round) or pipe (kind 2) member.
 bool acdYotoSelClassify(B_FigNode* member, int* kind);
-bool acdYotoIsTarget(B_FigNode* member);
-// Adds the member's usage to the flags, as the other product's when the member is not of the
-// current equipment (with `withElectrical`, under the electrical equipment too); false when it has
-// none that can be chosen.
-bool acdYotoTakeFrom(B_FigNode* member, bool withElectrical);
+bool acdYotoSelIsTarget(B_FigNode* member);
+// Adds the member's usage to the flags; false when it has none that can be chosen.
+bool acdYotoSelTakeUsage(B_FigNode* member);
 // Whether the member's usage is chosen.
-bool acdYotoMatch(B_FigNode* member);
+bool acdYotoSelMatch(B_FigNode* member);
 
 class Acd_YotoSel_Dlg : public ADL_CDialog {
  public:
@@ -73,8 +70,4 @@ class Acd_BziSrch {
 class Acd_YotoBziSrch : public Acd_BziSrch {
  public:
   bool Visit(B_FigNode* member) override;
-  // Selects the members of the start member's chain that match the usage conditions, up to the
-  // stops when `ends` are given; false when the chain cannot be built or an end member is not in
-  // it and cannot be accepted.
-  bool SelectChain(B_FigNode* start, const std::vector<B_FigNode*>& ends);
 };

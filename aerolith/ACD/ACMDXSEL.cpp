@@ -238,7 +238,7 @@ bool preselected(B_FigNode* f) {
   return false;
 }
 
-int acmdXselYotoCheck(B_FigNode* figure, void*) { return preselected(figure) || acdYotoMatch(figure) ? 1 : 0; }
+int acmdXselYotoCheck(B_FigNode* figure, void*) { return preselected(figure) || acdYotoSelMatch(figure) ? 1 : 0; }
 
 int acmdXselYotoSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   BGB_sCSel.InitSelCnd();
@@ -279,7 +279,7 @@ int acmdXselYotoPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   const tagBCD_InputItem& it = itemOf(rec, rec->curInput);
   if (!bclbZidExistChk(it.zid) || !alive(it.node)) return BCD_CB_REFUSE;
   const uint32_t h = bfigHandleID(it.node);
-  if ((h != 0x500u && h != 0x600u) || !acdYotoIsTarget(it.node)) return BCD_CB_REFUSE;
+  if ((h != 0x500u && h != 0x600u) || !acdYotoSelIsTarget(it.node)) return BCD_CB_REFUSE;
   acmdXselVivid(it.node, 1);
   return 0;
 }
@@ -323,7 +323,7 @@ void acmdXselDropNonTargets() {
   std::vector<B_FigNode*> sel;
   if (!readSelection(0, &sel)) return;
   for (B_FigNode* f : sel)
-    if (!acdYotoIsTarget(f)) bselExecSelect(zidOf(f), f, 0);
+    if (!acdYotoSelIsTarget(f)) bselExecSelect(zidOf(f), f, 0);
 }
 
 int32_t openDialog() {
@@ -357,7 +357,7 @@ void acmdXselSelectAllByYoto(int16_t zid) {
   if (!zum) return;
   BFG_CWalkTop walk(zum);
   for (B_FigNode* f = walk.Current(); f; f = walk.Next())
-    if (alive(f) && acdYotoMatch(f)) bselExecSelect(zid, f, 1);
+    if (alive(f) && acdYotoSelMatch(f)) bselExecSelect(zid, f, 1);
 }
 
 // The run by usage from the start member (input 2) up to the end members of inputs 3 to `last`,
@@ -372,7 +372,7 @@ void acmdXselChainByYoto(int last, bool withPick) {
   }
   if (withPick && s_ytTables.item[last].node) ends.push_back(s_ytTables.item[last].node);
   Acd_YotoBziSrch search;
-  search.SelectChain(start, ends);
+  search.Run(start, ends);
 }
 
 }  // namespace
@@ -386,7 +386,7 @@ int acmdXselYotoStep(tagBCD_IF_Item* item) {
   const uint32_t ev = BGB_sParmData.eventWord;
   switch (item->counter) {
     case BCD_PHASE_START:
-      acdYotoCondReset();
+      acdYotoSelResetFlags();
       return end(0x42000021);
     case BCD_PHASE_INPUT: {
       const int in = rec->curInput;
@@ -419,7 +419,7 @@ int acmdXselYotoStep(tagBCD_IF_Item* item) {
           return end(int32_t(uint32_t(BCD_TAKE_STAY - 6) | 0x40000000u));
         case 7: {
           B_FigNode* m = s_ytTables.item[7].node;
-          const bool taken = acdYotoTakeFrom(m, true);
+          const bool taken = acdYotoSelTakeUsage(m);
           acmdXselVivid(m, 0);
           if (taken) return end(0x42000001);
           const char* const inserts[] = {"\n", nullptr};

@@ -214,7 +214,7 @@ int32_t buildRiser(const tagRPT& at) {
       p.gasIndex = p.liquidIndex = -1;
       report(kMsgGasLiquid);
       invalidatePreview();
-      s_tate.panel->SetReibSize(p);
+      s_tate.panel->SetRefrigSizes(p);
       return BCD_CB_REFUSE;
     }
     attr.kind = AGB_KIND_PIPE;
@@ -287,7 +287,7 @@ void updateRefrigerantLists() {
     touch(sys.gasList, p.gas, sys.gasIndex, p.gasIndex);
     touch(sys.liquidList, p.liquid, sys.liquidIndex, p.liquidIndex);
   }
-  if (s_tate.panel) s_tate.panel->SetReibSize(p);
+  if (s_tate.panel) s_tate.panel->SetRefrigSizes(p);
 }
 
 bool exec() {
@@ -433,8 +433,8 @@ void takeUsedSizes(ACD_TateParm& p, const AGB_CSettingsBlock& used) {
   s_tate.previewOf = p;
   if (!s_tate.panel) return;
   switch (k) {
-    case 0: s_tate.panel->SetDuctSize(p); break;
-    case 1: s_tate.panel->SetSpiralSize(p); break;
+    case 0: s_tate.panel->SetRectSizes(p); break;
+    case 1: s_tate.panel->SetRoundSize(p); break;
     case 2: s_tate.panel->SetPipeSize2(p); break;
     default: s_tate.panel->SetPipeSize3(p); break;
   }
