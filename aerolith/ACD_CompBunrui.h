@@ -1,7 +1,8 @@
-// The classification choice of part registration (template 4101 "分類選択"): the user stock that
-// receives the part (an existing one, or "新規" for a new one named in the new-stock dialog),
-// its placement direction, the stock classification (which classification master the stock
-// uses) and the part's large, middle and small class in a tree.
+// The classification choices of part registration ("分類選択"; template 4101 for the subset
+// registration, 4245 for the registration dialog): the user stock that receives the part
+// (an existing one, or "新規" for a new one named in the new-stock dialog), its placement
+// direction (4101 only), the stock classification (which classification master the stock uses)
+// and the part's large, middle and small class in a tree.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -46,7 +47,7 @@ class ACD_CCompBunrui : public ADL_CDialog {
   int32_t m_stockKind = 1;        // out: 1 or 2
   int32_t m_permitted = 0;        // out: the new stock's permitted number of registrations
   std::vector<tagACD_StkCmbData> m_stocks;
-  CString m_strSelectStock;       // in: the stock listed first when it is there
+  CString m_strSelectStock;       // in: the stock selected on opening, when it is listed
 
  protected:
   ACD_CCompBunrui(HWND parent, int32_t application, const ADL_DlgTemplate* tmpl);
