@@ -138,8 +138,9 @@ int16_t accBziCtrNoAtPt(B_FigNode* part, const tagRPT3& point) {
   return found;
 }
 
-ACC_CRMoveJointScope::ACC_CRMoveJointScope() {
-  BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
+ACC_CRMoveJointScope::ACC_CRMoveJointScope() : ACC_CRMoveJointScope(bgbZidToPtr(BGB_sCSys.curZid)) {}
+
+ACC_CRMoveJointScope::ACC_CRMoveJointScope(BGB_CZum* zum) {
   ZGB_CZZumGblPair* pair = zum ? ZGB_sCSys.GetZZumGbl(zum, 0) : nullptr;
   if (!pair) return;
   ZGB_CZZumGbl* gbl[2] = {pair->first, pair->second};
@@ -151,9 +152,11 @@ ACC_CRMoveJointScope::ACC_CRMoveJointScope() {
   }
 }
 
-ACC_CRMoveJointScope::~ACC_CRMoveJointScope() {
-  for (int i = 0; i < 2; ++i)
+void ACC_CRMoveJointScope::Restore() {
+  for (int i = 0; i < 2; ++i) {
     if (m_shoki[i]) m_shoki[i]->bziDisp.jointSwitchOn = m_saved[i];
+    m_shoki[i] = nullptr;
+  }
 }
 
 // ---- exports ---------------------------------------------------------------------------------------

@@ -93,13 +93,17 @@ ZGB_CShoki* accGetNodeShoki(ZGB_CSys* sys, B_FigNode* node);
 int16_t accBziCtrNoAtPt(B_FigNode* part, const tagRPT3& point);
 
 // Keeps the size-dependent joint-family switch of both initial-settings records of the current
-// drawing off for its lifetime, so that members rebuilt by a section move keep their joint family.
+// drawing (or of the drawing given) off for its lifetime, so that members rebuilt by a section
+// move keep their joint family. Restore writes the saved switches back early; a record the
+// drawing lacks is left alone.
 class ACC_CRMoveJointScope {
  public:
   ACC_CRMoveJointScope();
-  ~ACC_CRMoveJointScope();
+  explicit ACC_CRMoveJointScope(BGB_CZum* zum);
+  ~ACC_CRMoveJointScope() { Restore(); }
   ACC_CRMoveJointScope(const ACC_CRMoveJointScope&) = delete;
   ACC_CRMoveJointScope& operator=(const ACC_CRMoveJointScope&) = delete;
+  void Restore();
 
  private:
   ZGB_CShoki* m_shoki[2] = {nullptr, nullptr};

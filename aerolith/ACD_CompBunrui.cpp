@@ -30,6 +30,20 @@ const ADL_CtlDef kControls[] = {
 const ADL_DlgTemplate kTemplate = {ACD_COMP_BUNRUI_TEMPLATE, "分類選択", 226, 232, "ＭＳ Ｐゴシック", 9, kControls,
                                    static_cast<int>(sizeof(kControls) / sizeof(kControls[0]))};
 
+const ADL_CtlDef kSelControls[] = {
+    {-1, K::Static, "ストック名称(&N)：", 6, 8, 60, 10, false, nullptr, false},
+    {IDC_BUNRUI_STOCK, K::ComboList, "", 70, 6, 150, 80, false, nullptr, false},
+    {-1, K::Static, "ｽﾄｯｸ分類(&S)：", 6, 24, 60, 10, false, nullptr, false},
+    {IDC_BUNRUI_KIND, K::ComboList, "", 70, 22, 60, 60, false, nullptr, false},
+    {IDC_BUNRUI_DIRECTION, K::ComboList, "", 136, 22, 60, 80, false, "平面", false},
+    {IDC_BUNRUI_TREE, K::Tree, "", 6, 40, 214, 166, false, nullptr, false},
+    {IDOK, K::Button, "OK", 90, 212, 40, 14, false, nullptr, false},
+    {IDCANCEL, K::Button, "ｷｬﾝｾﾙ", 134, 212, 40, 14, false, nullptr, false},
+    {57670, K::Button, "ﾍﾙﾌﾟ(&H)", 178, 212, 40, 14, false, nullptr, false},
+};
+const ADL_DlgTemplate kSelTemplate = {ACD_SEL_BUNRUI_TEMPLATE, "分類選択", 226, 232, "ＭＳ Ｐゴシック", 9, kSelControls,
+                                      static_cast<int>(sizeof(kSelControls) / sizeof(kSelControls[0]))};
+
 constexpr uintptr_t kNewData = static_cast<uintptr_t>(-1);
 
 // A stock is listed only when its library file is there and holds something.
@@ -55,10 +69,20 @@ std::string commonData() { return BGB_sCSys.pathData.GetDir_CommonData_CurrentEq
 
 }  // namespace
 
-ACD_CCompBunrui::ACD_CCompBunrui(HWND parent, int32_t application)
-    : ADL_CDialog("aerolith.DLL", 0, &kTemplate, parent),
+ACD_CCompBunrui::ACD_CCompBunrui(HWND parent, int32_t application) : ACD_CCompBunrui(parent, application, &kTemplate) {}
+
+ACD_CCompBunrui::ACD_CCompBunrui(HWND parent, int32_t application, const ADL_DlgTemplate* tmpl)
+    : ADL_CDialog("aerolith.DLL", 0, tmpl, parent),
       m_application(application),
       m_product(application == 5 ? 'A' : application == 6 ? 'S' : '?') {}
+
+ACD_CSelBunrui::ACD_CSelBunrui(HWND parent, int32_t application) : ACD_CCompBunrui(parent, application, &kSelTemplate) {}
+
+BOOL ACD_CSelBunrui::OnInitDialog() {
+  const BOOL r = ACD_CCompBunrui::OnInitDialog();
+  ShowCtl(IDC_BUNRUI_DIRECTION, false);
+  return r;
+}
 
 BOOL ACD_CCompBunrui::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
@@ -87,9 +111,15 @@ BOOL ACD_CCompBunrui::OnInitDialog() {
     ComboAdd(IDC_BUNRUI_STOCK, name.str(), m_stocks.size() - 1);
   }
   ComboAdd(IDC_BUNRUI_STOCK, kNew, kNewData);
-  ComboSetCurSel(IDC_BUNRUI_STOCK, 0);
-  m_strStockName = ComboItemText(IDC_BUNRUI_STOCK, 0).c_str();
-  m_stockKind = m_stocks.empty() ? 1 : m_stocks[0].kind;
+  int first = 0;
+  for (int i = 0; !m_strSelectStock.IsEmpty() && i < int(m_stocks.size()); ++i)
+    if (ComboItemText(IDC_BUNRUI_STOCK, i) == m_strSelectStock.str()) {
+      first = i;
+      break;
+    }
+  ComboSetCurSel(IDC_BUNRUI_STOCK, first);
+  m_strStockName = ComboItemText(IDC_BUNRUI_STOCK, first).c_str();
+  m_stockKind = m_stocks.empty() ? 1 : m_stocks[size_t(first)].kind;
 
   if (m_strStockName == kNew && !AskNewStock()) {
     EndDialog(-1);
@@ -198,7 +228,10 @@ void ACD_CCompBunrui::OnOK() {
       if (const CIF_SUBSETKANRIINFO* e = list.Current()) files.push_back(e->path);
     // A new stock needs a free file number below 100000; without one the choice cannot be
     // taken and the dialog stays open.
-    if (!acdCompNewStock(m_product, files, m_strNewStockFolder.str(), &m_strStockCode, &m_strStockFile)) return;
+    if (!acdCompNewStock(m_product, files, m_strNewStockFolder.str(), &m_strStockCode, &m_strStockFile)) {
+      if (!EndsWithoutFile()) return;
+      m_strStockFile = "";
+    }
     const int k = ComboGetCurSel(IDC_BUNRUI_KIND);
     BGB_sCSys.lastStockKind = static_cast<uint8_t>(k >= 0 ? ComboItemData(IDC_BUNRUI_KIND, k) : 1);
   } else {

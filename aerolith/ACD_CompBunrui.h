@@ -1,7 +1,8 @@
-// The classification choice of part registration (template 4101 "分類選択"): the user stock that
-// receives the part (an existing one, or "新規" for a new one named in the new-stock dialog),
-// its placement direction, the stock classification (which classification master the stock
-// uses) and the part's large, middle and small class in a tree.
+// The classification choices of part registration ("分類選択"; template 4101 for the subset
+// registration, 4245 for the registration dialog): the user stock that receives the part
+// (an existing one, or "新規" for a new one named in the new-stock dialog), its placement
+// direction (4101 only), the stock classification (which classification master the stock uses)
+// and the part's large, middle and small class in a tree.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -12,6 +13,7 @@
 #include "mfc/afxstr.h"
 
 constexpr int ACD_COMP_BUNRUI_TEMPLATE = 4101;
+constexpr int ACD_SEL_BUNRUI_TEMPLATE = 4245;
 enum : int {
   IDC_BUNRUI_STOCK = 1017,
   IDC_BUNRUI_DIRECTION = 1041,
@@ -45,8 +47,13 @@ class ACD_CCompBunrui : public ADL_CDialog {
   int32_t m_stockKind = 1;        // out: 1 or 2
   int32_t m_permitted = 0;        // out: the new stock's permitted number of registrations
   std::vector<tagACD_StkCmbData> m_stocks;
+  CString m_strSelectStock;       // in: the stock selected on opening, when it is listed
 
  protected:
+  ACD_CCompBunrui(HWND parent, int32_t application, const ADL_DlgTemplate* tmpl);
+  // Whether OK ends the dialog when a new stock finds no free file number (the file then stays
+  // empty); here it stays open.
+  virtual bool EndsWithoutFile() const { return false; }
   BOOL OnInitDialog() override;
   void OnOK() override;
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
@@ -62,4 +69,17 @@ class ACD_CCompBunrui : public ADL_CDialog {
   // Fills the tree from the master of the chosen stock classification; false when it cannot.
   bool LoadTree();
   AIF_CCmpClasTree m_tree;
+};
+
+// The classification and stock choice of the registration dialog (template 4245 "分類選択"): the
+// choice above without a placement direction (its list stays hidden at its first item), the
+// stock of the registration preselected by name. A new stock that finds no free file number
+// still ends the dialog, with an empty library file, so that making the library fails there.
+class ACD_CSelBunrui : public ACD_CCompBunrui {
+ public:
+  ACD_CSelBunrui(HWND parent, int32_t application);
+
+ protected:
+  bool EndsWithoutFile() const override { return true; }
+  BOOL OnInitDialog() override;
 };

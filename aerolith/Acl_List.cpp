@@ -552,6 +552,33 @@ bool ACL_CListCellArr::BlockOutline(const tagACL_ListSel& sel, B_CListForm* outl
   return block.CreateLines(zum, outline) != 0;
 }
 
+int ACL_CListCellArr::CreateData(int r, int c, BGB_CZum* zum, const std::vector<double>& xs,
+                                 const std::vector<double>& ys, std::vector<B_CFormString>* texts) const {
+  if (r < 0 || c < 0 || r >= nRows || c >= nCols) return 0;
+  const CCLB_CCell& cell = At(r, c);
+  if (cell.rowSpan < 0 || cell.text.empty()) return 0;
+  const int r1 = r + cell.rowSpan - 1, c1 = c + cell.colSpan - 1;
+  B_CFormString s(cell.text);
+  if (zum) s.attr.SetCurrent(112, zum, 1);
+  s.str.height = m_textH;
+  s.str.width = m_textW;
+  s.str.spacing = m_spacing;
+  s.str.y = (ys[size_t(r)] + ys[size_t(r1 + 1)]) / 2;
+  uint32_t align = BSTR_ALIGN_MIDDLE;
+  if (cell.basePos == 2) {
+    s.str.x = (xs[size_t(c)] + xs[size_t(c1 + 1)]) / 2;
+    align |= BSTR_ALIGN_CENTRE;
+  } else if (cell.basePos == 3 || cell.basePos == 9) {
+    s.str.x = xs[size_t(c1 + 1)] - m_marginH * m_scale;
+    align |= BSTR_ALIGN_RIGHT;
+  } else {
+    s.str.x = xs[size_t(c)] + m_marginH * m_scale;
+  }
+  s.str.flags = (s.str.flags & ~(BSTR_ALIGN_CENTRE | BSTR_ALIGN_RIGHT | BSTR_ALIGN_TOP | BSTR_ALIGN_MIDDLE)) | align;
+  texts->push_back(s);
+  return 1;
+}
+
 int ACL_CListCellArr::CreateFigure(double x, double y, B_CListForm* lines, std::vector<B_CFormString>* texts) const {
   if (!ready) return -1;
   BGB_CZum* zum = bgbZidToPtr(m_zid);
@@ -562,31 +589,8 @@ int ACL_CListCellArr::CreateFigure(double x, double y, B_CListForm* lines, std::
   PlaceAt(x, y, &placed);
   placed.NormalizeLines();
   placed.CreateLines(zum, lines);
-  for (int r = 0; r < nRows; ++r) {
-    for (int c = 0; c < nCols; ++c) {
-      const CCLB_CCell& cell = At(r, c);
-      if (cell.rowSpan < 0 || cell.text.empty()) continue;
-      const int r1 = r + cell.rowSpan - 1, c1 = c + cell.colSpan - 1;
-      B_CFormString s(cell.text);
-      if (zum) s.attr.SetCurrent(112, zum, 1);
-      s.str.height = m_textH;
-      s.str.width = m_textW;
-      s.str.spacing = m_spacing;
-      s.str.y = (ys[size_t(r)] + ys[size_t(r1 + 1)]) / 2;
-      uint32_t align = BSTR_ALIGN_MIDDLE;
-      if (cell.basePos == 2) {
-        s.str.x = (xs[size_t(c)] + xs[size_t(c1 + 1)]) / 2;
-        align |= BSTR_ALIGN_CENTRE;
-      } else if (cell.basePos == 3 || cell.basePos == 9) {
-        s.str.x = xs[size_t(c1 + 1)] - m_marginH * m_scale;
-        align |= BSTR_ALIGN_RIGHT;
-      } else {
-        s.str.x = xs[size_t(c)] + m_marginH * m_scale;
-      }
-      s.str.flags = (s.str.flags & ~(BSTR_ALIGN_CENTRE | BSTR_ALIGN_RIGHT | BSTR_ALIGN_TOP | BSTR_ALIGN_MIDDLE)) | align;
-      texts->push_back(s);
-    }
-  }
+  for (int r = 0; r < nRows; ++r)
+    for (int c = 0; c < nCols; ++c) CreateData(r, c, zum, xs, ys, texts);
   return 0;
 }
 

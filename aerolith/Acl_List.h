@@ -12,6 +12,7 @@
 
 struct B_FigNode;
 struct BGB_CSheet;
+struct BGB_CZum;
 
 // One row of the outlet table.
 struct tagACD_SeikikoList {
@@ -53,6 +54,10 @@ class ACL_CListCellArr : public CCLB_CCellArr<CCLB_CCell> {
   // The lines and texts of the laid-out grid with its bottom-left corner at (x, y); 0, or -1
   // before the table is laid out.
   int CreateFigure(double x, double y, B_CListForm* lines, std::vector<B_CFormString>* texts) const;
+  // The text of the cell at (r, c), a merged cell's in the middle of its span, at the cell's base
+  // position between the edges `xs` and `ys` of the placed grid; 1 when the cell has a text.
+  int CreateData(int r, int c, BGB_CZum* zum, const std::vector<double>& xs, const std::vector<double>& ys,
+                 std::vector<B_CFormString>* texts) const;
   // The table's figures in the sheet; the number made, -1 before the table is laid out.
   int CreateFigures(BGB_CSheet* sheet, double x, double y) const;
   // The cell under a point of the table placed at (x, y) (a merged cell by its whole span): 1 and

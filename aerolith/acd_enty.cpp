@@ -7,7 +7,9 @@
 
 #include "ACC_SourceInfo.h"
 #include "ACD_CBunruiTable.h"
+#include "ACD_CompBunrui.h"
 #include "cif_subset_sel.h"
+#include "zco_comp.h"
 #include "framekit.h"
 #include "zsa_attrtable.h"
 #include "ventui.h"
@@ -198,7 +200,10 @@ BOOL ACD_CSubEntry::OnInitDialog() {
 bool ACD_CSubEntry::OnCtlNotify(int id, int code, intptr_t arg) {
   if (id == IDC_SUBENTRY_DETAIL && code == BN_CLICKED) {
     // The library and classification: the part and attribute files sit beside the database.
-    if (acmdSubsetChooseClass(&m_rec)) {
+    // The registration's own choice, the stock of the registration listed first.
+    ACD_CSelBunrui chooser(GetSafeHwnd(), 5);
+    chooser.m_strSelectStock = m_rec.stockName;
+    if (acmdSubsetChooseClass(&m_rec, &chooser)) {
       const std::string db = m_rec.stockDb.str();
       const std::string stem = db.size() >= 3 ? db.substr(0, db.size() - 3) : db;
       m_rec.compFile = (stem + "ncp").c_str();
@@ -206,6 +211,13 @@ bool ACD_CSubEntry::OnCtlNotify(int id, int code, intptr_t arg) {
       m_rec.capacity = m_rec.stockCapacity > 0 ? m_rec.stockCapacity : m_rec.capacity;
       m_rec.viewNo = "";
       ShowLibrary();
+      // A new library is made at once with its part file, so that the registration names files
+      // that exist; one that cannot be made ends the registration.
+      if (m_rec.newStock &&
+          (!acmdSubEntryCreateLibrary(&m_rec) || !BCO_CComp::CreateFile(m_rec.compFile, m_rec.capacity, 0))) {
+        if (bmsgSet(ACD_SUBENTRY_MSG_NO_LIBRARY_MADE, 4, nullptr, 0)) bmsgDispMsgBox(0);
+        EndDialog(IDCANCEL);
+      }
     }
     return true;
   }
@@ -344,11 +356,6 @@ int acmdSubEntryDialog(ACD_CSubEntryBase* rec, int mode) {
   r.sizeMiddle = dlg.m_middle;
   r.sizeSmall = dlg.m_small;
   r.areaRadius = dlg.m_areaRadius;
-  // A library chosen as new is made now, so that the frame names a library that exists.
-  if (r.newStock && !acmdSubEntryCreateLibrary(&r)) {
-    if (bmsgSet(ACD_SUBENTRY_MSG_NO_LIBRARY_MADE, 4, nullptr, 0)) bmsgDispMsgBox(0);
-    return 1;
-  }
   *rec = r;
   rec->capacity = dlg.m_rec.capacity;
   return dlg.m_designDataAsked ? 2 : 0;

@@ -145,5 +145,8 @@ int acmdDcYotoStep(tagBCD_IF_Item* item) {
   }
 }
 
+// The command's driver: step 501 changes the duct usage, step 502 the damper handle size.
+int acmdDcAttrib(tagBCD_IF_Item* item) { return acmdRunCommand(item, acmdSteps_dcattrib); }
+
 ACMD_STEP(dcattrib, 501, acmdDcYotoStep);
 ACMD_STEP_SOURCE(dcattrib);

@@ -270,6 +270,9 @@ int acmdImpSetStep(tagBCD_IF_Item* item) {
 
 [[maybe_unused]] static const bool s_impSetFilled = acmdSetStep(acmdSteps_impset, 501, &acmdImpSetStep);
 
+// The command's driver: step 502 sets the added air volume, step 503 the added flow; 501 is never asked for.
+int acmdBfukaset(tagBCD_IF_Item* item) { return acmdRunCommand(item, acmdSteps_bfukaset); }
+
 ACMD_STEP(bfukaset, 502, acmdFukaAirStep);
 ACMD_STEP(bfukaset, 503, acmdFukaFlowStep);
 ACMD_STEP_SOURCE(bfukaset);

@@ -180,5 +180,8 @@ int acmdPcYotoStep(tagBCD_IF_Item* item) {
   }
 }
 
+// The command's driver: step 506 changes the pipe usage; 501 to 505 are never asked for.
+int acmdPcAttrib(tagBCD_IF_Item* item) { return acmdRunCommand(item, acmdSteps_pcattrib); }
+
 ACMD_STEP(pcattrib, 506, acmdPcYotoStep);
 ACMD_STEP_SOURCE(pcattrib);

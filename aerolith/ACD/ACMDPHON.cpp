@@ -57,7 +57,7 @@ bool applicationTakesInsulation() { return BGB_sCSys.curEquip == 5 || BGB_sCSys.
 // The thickness the use settings give a member.
 int16_t acmdHoonUseThickness(B_FigNode* n) {
   Z_CBzi b(n, 1);
-  return zfigBziGetHoon(n, b.GetShoki());
+  return b.GetHoon(b.GetShoki(), 0);
 }
 
 int acmdHoonHasInsulation(B_FigNode* n, void*) {
@@ -201,7 +201,8 @@ int32_t askChange() {
     if (i == 0) useThick = u;
     else if (u != useThick) useSame = false;
     tagZ_FigAttrBzi_HoonInfo info{};
-    if (!zfigBziGetHoonInfo(sel[i], nullptr, &info)) continue;
+    Z_CBziComn part(sel[i]);
+    if (!part.SetNodeHoonData(nullptr) || !part.GetHoonInfo(-1, &info)) continue;
     if (firstInfo) {
       thick = info.thickness;
       print = info.print;
@@ -240,7 +241,8 @@ int32_t applyChange() {
       return kChangeFailed;
     }
     tagZ_FigAttrBzi_HoonInfo info{};
-    if (!zfigBziGetHoonInfo(n, nullptr, &info)) continue;
+    Z_CBziComn part(n);
+    if (!part.SetNodeHoonData(nullptr) || !part.GetHoonInfo(-1, &info)) continue;
     int16_t t = s_chgThick == -1 && s_chgUse == -1 ? info.thickness : s_chgUse ? acmdHoonUseThickness(n) : s_chgThick;
     // The use settings giving no thickness leave the member's insulation as it is.
     if (t <= 0) t = info.thickness;
@@ -360,7 +362,7 @@ int acmdHoonRangePick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   const uint8_t lines = b.GetTanFuku();
   if (lines == 0xFF) return BCD_CB_REFUSE;
   tagZ_FigAttrBzi_HoonInfo info{};
-  if (!zfigBziGetHoonInfo(n, hoons.front(), &info)) return BCD_CB_REFUSE;
+  if (!b.SetNodeHoonData(hoons.front()) || !b.GetHoonInfo(-1, &info)) return BCD_CB_REFUSE;
   if (b.ChkTate(info.startPoint, 1) == 1 || b.ChkTate() == 1) return BCD_CB_REFUSE;
   tagRPT3 a{}, e{};
   if (b.GetVectPoi(info.startPoint, &a) != 1 || b.GetVectPoi(info.endPoint, &e) != 1) return BCD_CB_REFUSE;
@@ -509,6 +511,9 @@ int acmdHoonChangeStep(tagBCD_IF_Item* item) {
 int acmdHoonDeleteStep(tagBCD_IF_Item* item) {
   return hoonStep(item, &s_delete.rec, nullptr, &applyDelete, &acmdHoonHasInsulation);
 }
+
+// The command's driver: steps 501 set, 502 change, 503 delete and 504 set over a range the insulation.
+int acmdBhoon(tagBCD_IF_Item* item) { return acmdRunCommand(item, acmdSteps_bhoon); }
 
 ACMD_STEP(bhoon, 501, acmdHoonSetStep);
 ACMD_STEP(bhoon, 502, acmdHoonChangeStep);

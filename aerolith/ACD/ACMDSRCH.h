@@ -24,7 +24,7 @@ extern "C" __attribute__((visibility("default"))) int Aerolith_Search(tagACMD_Se
 
 // The commands in table order: row, name, driver, steps, report site, steps that stay empty.
 #define ACMD_COMMAND_LIST(X)                                                        \
-  X(0, acurve, acmdAcurveDriver, 1, 0x5E, 0)                                        \
+  X(0, acurve, acmdAcurve, 1, 0x5E, 0)                                              \
   X(1, akiki, acmdAkikiDriver, 2, 0x5D, 0)                                          \
   X(2, aisome, acmdAisomeDriver, 2, 0x60, 0)                                        \
   X(3, athreed, acmdAthreedDriver, 1, 0x51, 0)                                      \
@@ -34,7 +34,7 @@ extern "C" __attribute__((visibility("default"))) int Aerolith_Search(tagACMD_Se
   X(7, bdimensi, acmdBdimensiDriver, 2, 0x78, 0)                                    \
   X(8, bdisplay, acmdBdisplayDriver, 1, 0x58, 0)                                    \
   X(9, bedit, acmdBEditDriver, 5, 0x74, 0)                                          \
-  X(10, bfukaset, acmdBfukasetDriver, 3, 0x66, ACMD_E(501))                         \
+  X(10, bfukaset, acmdBfukaset, 3, 0x66, ACMD_E(501))                               \
   X(11, bhoko, acmdBhokoDriver, 2, 0x54, 0)                                         \
   X(12, bkobai, acmdBkobaiDriver, 3, 0x73, 0)                                       \
   X(13, bomit, acmdBomitDriver, 6, 0x65, ACMD_E(503) | ACMD_E(504))                 \
@@ -45,31 +45,31 @@ extern "C" __attribute__((visibility("default"))) int Aerolith_Search(tagACMD_Se
   X(18, btrim, acmdBtrimDriver, 7, 0x6D, ACMD_E(503))                               \
   X(19, bztate, acmdBztateDriver, 1, 0x56, 0)                                       \
   X(20, bcnv, acmdBcnvDriver, 2, 0x52, 0)                                           \
-  X(21, bhoon, acmdBhoonDriver, 4, 0x5F, 0)                                         \
+  X(21, bhoon, acmdBhoon, 4, 0x5F, 0)                                               \
   X(22, bremake, acmdBrmkDriver, 2, 0x5C, 0)                                        \
-  X(23, bcattrib, acmdBcattribDriver, 1, 0x53, 0)                                   \
+  X(23, bcattrib, acmdBcattrib, 1, 0x53, 0)                                         \
   X(24, chbdimen, acmdChbdimenDriver, 2, 0x65, ACMD_E(501))                         \
   X(25, chgdmytx, acmdChgdmytxDriver, 1, 0x4F, 0)                                   \
   X(26, cinet, acmdCinetDriver, 4, 0x87, ACMD_E(502))                               \
   X(27, comph, acmdComphDriver, 1, 0x53, 0)                                         \
-  X(28, connect, acmdConnectDriver, 4, 0x8A, ACMD_E(503))                           \
+  X(28, connect, acmdConnect, 4, 0x8A, ACMD_E(503))                                 \
   X(29, ctable, acmdCtableDriver, 2, 0x6E, 0)                                       \
   X(30, chgroot, acmdChgrootDriver, 1, 0x52, 0)                                     \
-  X(31, dcattrib, acmdDcattribDriver, 2, 0x66, 0)                                   \
-  X(32, ddcattri, acmdDdcattriDriver, 4, 0x5E, 0)                                   \
+  X(31, dcattrib, acmdDcAttrib, 2, 0x66, 0)                                         \
+  X(32, ddcattri, acmdDdcAttri, 4, 0x5E, 0)                                         \
   X(33, dmeas, acmdDmeasDriver, 2, 0x54, 0)                                         \
   X(34, flexlong, acmdFlexlongDriver, 1, 0x51, 0)                                   \
   X(35, froute, acmdFRutDriver, 1, 0x59, 0)                                         \
-  X(36, interfer, acmdInterferDriver, 2, 0xB0B, 0)                                  \
+  X(36, interfer, acmdInterfer, 2, 0xB0B, 0)                                        \
   X(37, insert, acmdInsertDriver, 4, 0x59, 0)                                       \
   X(38, kiban, acmdKibanDriver, 3, 0x57, 0)                                         \
   X(39, kikiwiz, acmdKikiwizDriver, 6, 0x61, 0)                                     \
-  X(40, lsun, acmdLsunDriver, 1, 0x57, 0)                                           \
+  X(40, lsun, acmdLsun, 1, 0x57, 0)                                                 \
   X(41, marume, acmdMarumeDriver, 1, 0x4F, 0)                                       \
   X(42, msmente, acmdMsmenteDriver, 1, 0x51, 0)                                     \
-  X(43, pcattrib, acmdPcattribDriver, 6, 0x68,                                      \
+  X(43, pcattrib, acmdPcAttrib, 6, 0x68,                                            \
     ACMD_E(501) | ACMD_E(502) | ACMD_E(503) | ACMD_E(504) | ACMD_E(505))            \
-  X(44, piattr, acmdPiattrDriver, 1, 0x4F, 0)                                       \
+  X(44, piattr, acmdPiAttr, 1, 0x4F, 0)                                             \
   X(45, reproute, acmdReprouteDriver, 1, 0x55, 0)                                   \
   X(46, rmnt, acmdRmntDriver, 2, 0x55, 0)                                           \
   X(47, route, acmdRouteDriver, 6, 0x97, ACMD_E(503))                               \

@@ -632,6 +632,9 @@ int acmdXselLikeStep(tagBCD_IF_Item* item) {
   }
 }
 
+// The command's driver: step 501 selects a chain, 502 by usage, 503 by likeness.
+int acmdXselDriver(tagBCD_IF_Item* item) { return acmdRunCommand(item, acmdSteps_xselect); }
+
 ACMD_STEP(xselect, 501, acmdXselChainStep);
 ACMD_STEP(xselect, 502, acmdXselYotoStep);
 ACMD_STEP(xselect, 503, acmdXselLikeStep);

@@ -124,6 +124,7 @@ void Acd_CPipeWickChg::MeasurePiece() {
 bool Acd_CPipeWickChg::MeasureCode(const std::string& target, tagRPT3 out[4], int* count) const {
   *count = 0;
   BGB_CSheet* sheet = accNodeSheet(piece);
+  ACD_CZumFlagGuard flags(bfigGetNodeZum(piece));
   tagACD_BziCreateParm rec;
   tagACD_BziAttrRec attr;
   accInitSettingsParm(&rec);
@@ -243,6 +244,7 @@ bool Acd_CPipeWickChg::CreatePiece(const tagRPT& point, B_CListForm* list) {
   std::string target;
   if (!FindTargetCode(&target, state == 0)) return false;
   BGB_CSheet* sheet = accNodeSheet(piece);
+  ACD_CZumFlagGuard flags(bfigGetNodeZum(piece));
   Z_CBziComn c(piece);
   ZFG_CBziRejuCompose compose(piece->kind & 0xFFFF, sheet, c.GetShoki());
   if (list) {
@@ -287,6 +289,7 @@ bool Acd_CPipeWickChg::Apply(const tagRPT& point) {
   tagRPT3 newEnd{};
   if (Z_CBzi(newPiece, 1).GetCtrPos(end, &newEnd) != 1) return true;
   // The run at the refitted end follows the end; a run that cannot be moved stays where it is.
+  ACD_CZumFlagGuard flags(bfigGetNodeZum(piece));
   zfigVectShiftWithRoute(neighbour, &newEnd, &oldEnd, 1, newPiece);
   return true;
 }

@@ -4,10 +4,19 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include "ACC_RMov.h"
 #include "forms.h"
 #include "geomtypes.h"
 
 struct B_FigNode;
+
+// Keeps the size-dependent joint-family switch of both drawing-global records of a drawing off
+// while a piece is made, so that the piece keeps the joint family its code names; the saved
+// switches are written back on restoring (at the latest when the guard goes).
+class ACD_CZumFlagGuard : public ACC_CRMoveJointScope {
+ public:
+  explicit ACD_CZumFlagGuard(BGB_CZum* zum) : ACC_CRMoveJointScope(zum) {}
+};
 
 class Acd_CPipeWickChg {
  public:

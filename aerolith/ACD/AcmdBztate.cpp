@@ -518,5 +518,8 @@ int acmdBztateStep(tagBCD_IF_Item* item) {
 
 }  // namespace
 
+// The command's driver: step 501 places the riser.
+int acmdBztateDriver(tagBCD_IF_Item* item) { return acmdRunCommand(item, acmdSteps_bztate); }
+
 ACMD_STEP(bztate, 501, acmdBztateStep);
 ACMD_STEP_SOURCE(bztate);

@@ -1065,6 +1065,9 @@ int acmdConnStepOnPart(tagBCD_IF_Item* item) {
   }
 }
 
+// The command's driver: step 501 a free port, 502 its edit, 504 a port on a part; 503 stays empty.
+int acmdConnect(tagBCD_IF_Item* item) { return acmdRunCommand(item, acmdSteps_connect); }
+
 ACMD_STEP(connect, 501, acmdConnStepFree);
 ACMD_STEP(connect, 502, acmdConnStepEdit);
 ACMD_STEP(connect, 504, acmdConnStepOnPart);

@@ -401,5 +401,8 @@ int acmdDdcEndStep(tagBCD_IF_Item* item) {
   }
 }
 
+// The command's driver: the four duct editing steps.
+int acmdDdcAttri(tagBCD_IF_Item* item) { return acmdRunCommand(item, acmdSteps_ddcattri); }
+
 ACMD_STEP(ddcattri, 501, acmdDdcEndStep);
 ACMD_STEP_SOURCE(ddcattri);

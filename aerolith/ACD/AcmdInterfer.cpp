@@ -667,6 +667,9 @@ int acmdInterferStepClear(tagBCD_IF_Item* item) {
   }
 }
 
+// The command's driver: step 501 checks, step 502 clears the marks.
+int acmdInterfer(tagBCD_IF_Item* item) { return acmdRunCommand(item, acmdSteps_interfer); }
+
 ACMD_STEP(interfer, 501, acmdInterferStepCheck);
 ACMD_STEP(interfer, 502, acmdInterferStepClear);
 ACMD_STEP_SOURCE(interfer);

@@ -559,6 +559,9 @@ int acmdKibanAttrStep(tagBCD_IF_Item* item) {
 
 }  // namespace
 
+// The command's driver: step 501 places, 502 edits the equipment numbers, 503 their attributes.
+int acmdKibanDriver(tagBCD_IF_Item* item) { return acmdRunCommand(item, acmdSteps_kiban); }
+
 ACMD_STEP(kiban, 501, acmdKibanPlaceStep);
 ACMD_STEP(kiban, 502, acmdKibanEditStep);
 ACMD_STEP(kiban, 503, acmdKibanAttrStep);

@@ -372,6 +372,9 @@ int acmdAkikiCloseAirPanel() {
 int acmdAkikiLoadStep(tagBCD_IF_Item* item) { return runStep(item, &s_loadRec.rec, true); }
 int acmdAkikiAirStep(tagBCD_IF_Item* item) { return runStep(item, &s_airRec.rec, false); }
 
+// The command's driver: step 501 places ceiling units by load, step 502 outlets by air volume.
+int acmdAkikiDriver(tagBCD_IF_Item* item) { return acmdRunCommand(item, acmdSteps_akiki); }
+
 ACMD_STEP(akiki, 501, acmdAkikiLoadStep);
 ACMD_STEP(akiki, 502, acmdAkikiAirStep);
 ACMD_STEP_SOURCE(akiki);

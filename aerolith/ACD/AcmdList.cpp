@@ -869,6 +869,9 @@ int acmdCtableFixtureStep(tagBCD_IF_Item* item) {
   }
 }
 
+// The command's driver: step 501 the outlet table, step 502 the fixture table.
+int acmdCtableDriver(tagBCD_IF_Item* item) { return acmdRunCommand(item, acmdSteps_ctable); }
+
 ACMD_STEP(ctable, 501, acmdCtableOutletStep);
 ACMD_STEP(ctable, 502, acmdCtableFixtureStep);
 ACMD_STEP_SOURCE(ctable);

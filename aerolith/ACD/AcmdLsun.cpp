@@ -249,5 +249,8 @@ int acmdLsunStep(tagBCD_IF_Item* item) {
   }
 }
 
+// The command's driver: step 501 changes the L dimension.
+int acmdLsun(tagBCD_IF_Item* item) { return acmdRunCommand(item, acmdSteps_lsun); }
+
 ACMD_STEP(lsun, 501, acmdLsunStep);
 ACMD_STEP_SOURCE(lsun);

@@ -117,5 +117,8 @@ int acmdPiAttrStep(tagBCD_IF_Item* item) {
   }
 }
 
+// The command's driver: step 501 switches the pipe piece kind.
+int acmdPiAttr(tagBCD_IF_Item* item) { return acmdRunCommand(item, acmdSteps_piattr); }
+
 ACMD_STEP(piattr, 501, acmdPiAttrStep);
 ACMD_STEP_SOURCE(piattr);

@@ -209,5 +209,8 @@ int acmdSyAtStep(tagBCD_IF_Item* item) {
   }
 }
 
+// The command's driver: step 501 sets the sound-lining thickness.
+int acmdBcattrib(tagBCD_IF_Item* item) { return acmdRunCommand(item, acmdSteps_bcattrib); }
+
 ACMD_STEP(bcattrib, 501, acmdSyAtStep);
 ACMD_STEP_SOURCE(bcattrib);

@@ -187,6 +187,11 @@ int acmdSubsetRegistPickFilter(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 
 int acmdSubsetChooseClass(ACD_CCompBase* rec) {
   ACD_CCompBunrui dlg(bwndGetMainFrame(), BGB_sCSys.curEquip);
+  return acmdSubsetChooseClass(rec, &dlg);
+}
+
+int acmdSubsetChooseClass(ACD_CCompBase* rec, ACD_CCompBunrui* chooser) {
+  ACD_CCompBunrui& dlg = *chooser;
   dlg.m_strLargeCode = rec->largeCode;
   dlg.m_strMiddleCode = rec->middleCode;
   dlg.m_strSmallCode = rec->smallCode;

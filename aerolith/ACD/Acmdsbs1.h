@@ -9,6 +9,7 @@
 #include "stepkit.h"
 
 class ZSA_CSiyoAttr;
+class ACD_CCompBunrui;
 
 // The registration record (the component document): what the classification and registration
 // dialogs chose. A data-only document: no views, no template, no serialisation of its own.
@@ -44,6 +45,8 @@ int acmdSubsetRegistPickCheck(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 bool acmdSubsetUnderCommonData(const std::string& path);
 // The classification dialog on the record; 1 on OK.
 int acmdSubsetChooseClass(ACD_CCompBase* rec);
+// The same through a chooser made by the caller (its own dialog, its preselections).
+int acmdSubsetChooseClass(ACD_CCompBase* rec, ACD_CCompBunrui* chooser);
 // The registration dialog and the library writing: 0 cancelled or failed, 1 registered, 2 the
 // code is registered already (the dialog is asked again), 3 design-data items asked for.
 int acmdSubsetRegistDialog(ACD_CCompBase* rec, ZSA_CSiyoAttr* attrs);

@@ -249,5 +249,8 @@ int acmdCurveStep(tagBCD_IF_Item* item) {
   }
 }
 
+// The command's driver: step 501 draws the curve.
+int acmdAcurve(tagBCD_IF_Item* item) { return acmdRunCommand(item, acmdSteps_acurve); }
+
 ACMD_STEP(acurve, 501, acmdCurveStep);
 ACMD_STEP_SOURCE(acurve);

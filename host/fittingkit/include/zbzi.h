@@ -15,6 +15,7 @@ struct tagACD_BziAttrRec;
 class B_CListForm;
 struct Z_BziAltState;
 struct tagRMEN3;
+struct tagZ_FigAttrBzi_HoonInfo;
 
 class Z_CBziComn {
  public:
@@ -147,9 +148,18 @@ class Z_CBziComn {
   int16_t GetAltSize(int port) const;
   int GetPreForm(B_CListForm* list) const;
 
+  // Insulation (zfg_hoon.cpp). Chooses the insulation figure (kind 0x505) of the member whose
+  // record GetHoonInfo(-1) reads: `hoon` names one of the member's, null takes its first. 1 when
+  // that record can be read, else 0 (nothing chosen).
+  int SetNodeHoonData(B_FigNode* hoon);
+  // The record of the chosen insulation (index -1) or of the member's index-th insulation into
+  // `out`; 1 when read, 0 when there is none.
+  int GetHoonInfo(int index, tagZ_FigAttrBzi_HoonInfo* out) const;
+
  protected:
   B_FigNode* m_node = nullptr;
   std::shared_ptr<Z_BziAltState> m_trial;
+  B_FigNode* m_hoon = nullptr;   // the insulation SetNodeHoonData chose
 };
 
 // The part flag word of a part code (as Z_CBziComn::GetPartFlag answers for a member of it); 0
@@ -238,6 +248,9 @@ class Z_CBzi : public Z_CBziComn {
   // The outer diameter of a round part at an end (its diameter here: the engine models no
   // insulation), 0 for none.
   double GetDspiGaikei(int end) const;
+  // The insulation thickness the use settings `shoki` give the part (zfigBziGetHoon); `mode` is
+  // kept for the callers' sake. 0 when they give none. zfg_hoon.cpp.
+  int16_t GetHoon(const ZGB_CShoki* shoki, int mode) const;
   // The flange size across a part's end: the width of a rectangular duct, the diameter of a round
   // one, the nominal size of a pipe; 0 for none.
   double GetBziFlnDSiz_OfDbl(int end = 0) const;

@@ -37,12 +37,14 @@ std::vector<int> joinedPorts(B_FigNode* n) {
 int Z_CBziComn::SetNode(B_FigNode* node) {
   m_node = unbuilt(node) || stateOf(node) ? node : nullptr;
   m_trial.reset();
+  m_hoon = nullptr;
   return m_node ? 1 : 0;
 }
 
 void Z_CBziComn::Clear() {
   m_node = nullptr;
   m_trial.reset();
+  m_hoon = nullptr;
 }
 
 uint32_t Z_CBziComn::GetFlag() const {

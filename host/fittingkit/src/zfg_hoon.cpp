@@ -236,3 +236,23 @@ int16_t zfigBziGetHoon(B_FigNode* member, const ZGB_CShoki* shoki) {
     if (limits[i] >= size) return thick[i] > 0 ? thick[i] : 0;
   return thick[4] > 0 ? thick[4] : 0;
 }
+
+int Z_CBziComn::SetNodeHoonData(B_FigNode* hoon) {
+  tagZ_FigAttrBzi_HoonInfo info{};
+  if (!zfigBziGetHoonInfo(m_node, hoon, &info)) {
+    m_hoon = nullptr;
+    return 0;
+  }
+  m_hoon = hoon ? hoon : insulationsOf(m_node).front();
+  return 1;
+}
+
+int Z_CBziComn::GetHoonInfo(int index, tagZ_FigAttrBzi_HoonInfo* out) const {
+  if (!out) return 0;
+  if (index == -1) return m_hoon ? zfigBziGetHoonInfo(m_node, m_hoon, out) : 0;
+  if (index < 0 || !takesInsulation(m_node)) return 0;
+  const std::vector<B_FigNode*> own = insulationsOf(m_node);
+  return size_t(index) < own.size() ? zfigBziGetHoonInfo(m_node, own[size_t(index)], out) : 0;
+}
+
+int16_t Z_CBzi::GetHoon(const ZGB_CShoki* shoki, int) const { return zfigBziGetHoon(m_node, shoki); }

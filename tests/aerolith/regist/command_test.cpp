@@ -45,12 +45,12 @@ const std::string kNewLibrary = reinterpret_cast<const char*>(
     u8"dialog 4244 set 1005 \"fcu01\"\n"
     u8"dialog 4244 set 1006 \"ファンコイル\"\n"
     u8"dialog 4244 press 1808\n"
-    u8"dialog 4101 set 1017 \"新規\"\n"
+    u8"dialog 4245 set 1017 \"新規\"\n"
     u8"dialog 4104 set 1001 \"登録部品\"\n"
     u8"dialog 4104 ok\n"
-    u8"dialog 4101 set 3041 \"分類②\"\n"
-    u8"dialog 4101 set 2007 \"空調機器/送風機・空調機/空調機\"\n"
-    u8"dialog 4101 ok\n");
+    u8"dialog 4245 set 3041 \"分類②\"\n"
+    u8"dialog 4245 set 2007 \"空調機器/送風機・空調機/空調機\"\n"
+    u8"dialog 4245 ok\n");
 const char* const kStart = "run subentry 501\nkey enter\nkey escape\n";
 // A duct along x in view 0 and one in view 3.
 const char* const kDraw =
@@ -248,17 +248,27 @@ TEST_F(SubEntryCommand, TheCoordinateAngleComesBackAfterTheRegistration) {
   BGB_sCSys.coordAngle = 0;
 }
 
+// A new library is made as soon as it is chosen, with its part file: the registration dialog
+// cancelled after the choice leaves both files in the data folder and makes no working drawing.
+TEST_F(SubEntryCommand, ANewLibraryIsMadeWhenItIsChosen) {
+  ASSERT_FALSE(std::filesystem::exists(file("Aus00004.mdb")));
+  ASSERT_TRUE(run(kNewLibrary + "dialog 4244 cancel\n" + kStart));
+  EXPECT_TRUE(std::filesystem::exists(file("Aus00004.mdb")));
+  EXPECT_TRUE(std::filesystem::exists(file("Aus00004.ncp")));
+  EXPECT_TRUE(drawing()["figures"].empty());
+}
+
 // A new library in a folder outside the data folder is not made: the dialog tells so and counts
 // as cancelled, no working drawing is made and no file is written there.
 TEST_F(SubEntryCommand, ALibraryOutsideTheDataFolderIsNotMade) {
   const std::string outside = folder.path + "_outside";
   std::filesystem::create_directories(outside);
   ASSERT_TRUE(run(utf8(u8"dialog 4244 set 1005 \"fcu01\"\ndialog 4244 press 1808\n"
-                       u8"dialog 4101 set 1017 \"新規\"\ndialog 4104 set 1001 \"外部\"\n") +
+                       u8"dialog 4245 set 1017 \"新規\"\ndialog 4104 set 1001 \"外部\"\n") +
                   "dialog 4104 set 1003 \"" + outside + "\"\ndialog 4104 ok\n" +
-                  utf8(u8"dialog 4101 set 3041 \"分類②\"\n"
-                       u8"dialog 4101 set 2007 \"空調機器/送風機・空調機/空調機\"\n") +
-                  "dialog 4101 ok\ndialog 4244 ok\nrun subentry 501\nkey enter\nkey escape\n"));
+                  utf8(u8"dialog 4245 set 3041 \"分類②\"\n"
+                       u8"dialog 4245 set 2007 \"空調機器/送風機・空調機/空調機\"\n") +
+                  "dialog 4245 ok\nrun subentry 501\nkey enter\nkey escape\n"));
   EXPECT_EQ(keyed().back(), "0x500400AD");
   EXPECT_TRUE(std::filesystem::is_empty(outside));
   EXPECT_TRUE(drawing()["figures"].empty());

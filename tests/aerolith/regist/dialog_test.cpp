@@ -158,14 +158,21 @@ TEST_F(SubEntryDialog, DesignDataButtonAsksForTheItems) {
 
 namespace {
 
+// The data folder of the library choice: two user stocks and the classification masters
+// (compdlg_make_stocks), made the program's and the common data folder.
+bool useStocks(const TempFolder& tmp) {
+  if (tmp.path.empty()) return false;
+  const std::string cmd = std::string("'") + HS_TEST_BIN_DIR + "/compdlg_make_stocks' '" + tmp.path + "'";
+  if (std::system(cmd.c_str()) != 0) return false;
+  BGB_sCSys.pathData.SetDirs(tmp.path + "/", tmp.path + "/");
+  return true;
+}
+
 // "詳細設定(&B)..." on a data folder with two user stocks and the masters: the chosen stock's
 // files and the chosen classes go to the record, and the prefix follows the classes.
 TEST_F(SubEntryDialog, DetailChoosesTheLibraryAndTheClasses) {
   TempFolder tmp("regist_detail");
-  ASSERT_FALSE(tmp.path.empty());
-  const std::string cmd = std::string("'") + HS_TEST_BIN_DIR + "/compdlg_make_stocks' '" + tmp.path + "'";
-  ASSERT_EQ(std::system(cmd.c_str()), 0);
-  BGB_sCSys.pathData.SetDirs(tmp.path + "/", tmp.path + "/");
+  ASSERT_TRUE(useStocks(tmp));
   ACD_CSubEntryBase r;
   r.viewNo = "?";
   steps.steps = {act(A::Press, IDC_SUBENTRY_DETAIL),
@@ -191,6 +198,28 @@ TEST_F(SubEntryDialog, DetailChoosesTheLibraryAndTheClasses) {
   EXPECT_NE(db.find("Aus00003"), std::string::npos) << db;
   EXPECT_EQ(acmdSubEntryRecordComplete(r), 1);
   EXPECT_EQ(keyed(), std::vector<std::string>{});
+}
+
+// The registration's own choice opens on the stock the record names: OK without touching the
+// stock list keeps "衛生ストック" (the subset's choice opens on the first stock, "空調ストック").
+TEST_F(SubEntryDialog, DetailOpensOnTheRecordsStock) {
+  TempFolder tmp("regist_detail_stock");
+  ASSERT_TRUE(useStocks(tmp));
+  ACD_CSubEntryBase r;
+  r.stockName = "衛生ストック";
+  steps.steps = {act(A::Press, IDC_SUBENTRY_DETAIL), act(A::Set, 2007, "空調機器/送風機/ファンボックス"), act(A::Ok),
+                 act(A::Set, IDC_ETY_CODE, "fb-02"), act(A::Ok)};
+  ASSERT_EQ(acmdSubEntryDialog(&r, ACD_SUBENTRY_MODE_REGIST), 0);
+  EXPECT_STREQ(r.stockName, "衛生ストック");
+  EXPECT_EQ(r.stockKind, 1);
+  EXPECT_STREQ(r.direction, "0");
+  EXPECT_STREQ(r.partCode, "A?111FB-02");
+  ACD_CSubEntryBase other;
+  other.stockName = "衛生ストック";
+  steps.steps = {act(A::Set, 2007, "ダクト部材/ダンパ"), act(A::Ok)};
+  ASSERT_EQ(acmdSubsetChooseClass(&other), 1);
+  EXPECT_STREQ(other.stockName, "空調ストック");
+  EXPECT_EQ(other.stockKind, 2);
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include <cstring>
 #include <vector>
 
+#include "codekit.h"
 #include "figstore_internal.h"
 #include "part_drawing.h"
 #include "partengine.h"
+#include "zbzi.h"
 #include "zfg_hoon.h"
 #include "zfg_sheetjoin.h"
 
@@ -183,6 +185,79 @@ TEST_F(Hoon, ReshapedStraightKeepsItsInsulationWhereItLies) {
     EXPECT_DOUBLE_EQ(info.offset, c.offset);
     EXPECT_DOUBLE_EQ(info.length, c.length);
     EXPECT_NEAR(hs::fig::data(hoons(d)[0])->points[0].x, c.s.x + c.offset, 1e-9);
+  }
+}
+
+// The part object's view of a member's insulations: the one chosen (the first, or one named)
+// read with -1, the others by their place; a figure that is not the member's own insulation, a
+// member without insulation and a part object set to another node choose nothing.
+TEST_F(Hoon, ThePartObjectReadsTheInsulationItChose) {
+  B_FigNode* d = duct({0, 0, 2500}, {3000, 0, 2500});
+  B_FigNode* other = duct({0, 2000, 2500}, {3000, 2000, 2500});
+  ASSERT_NE(d, nullptr);
+  ASSERT_NE(other, nullptr);
+  Z_CBzi b(d, 1);
+  tagZ_FigAttrBzi_HoonInfo info{};
+  EXPECT_EQ(b.SetNodeHoonData(nullptr), 0);
+  EXPECT_EQ(b.GetHoonInfo(-1, &info), 0);
+  ASSERT_EQ(create(d, 25, {0, 0, 1000, 0}), 0);
+  ASSERT_EQ(create(d, 50, {2000, 0, 3000, 0}, 0), 0);
+  ASSERT_EQ(create(other, 75, {0, 2000, 1000, 2000}), 0);
+  const std::vector<B_FigNode*> own = hoons(d);
+  ASSERT_EQ(own.size(), 2u);
+  struct Case {
+    B_FigNode* choose;
+    int answer;
+    int16_t thickness;
+    uint8_t print;
+  } cases[] = {{nullptr, 1, 25, 1}, {own[1], 1, 50, 0}, {own[0], 1, 25, 1}, {hoons(other)[0], 0, 0, 0}, {d, 0, 0, 0}};
+  for (const Case& c : cases) {
+    info = {};
+    EXPECT_EQ(b.SetNodeHoonData(c.choose), c.answer);
+    EXPECT_EQ(b.GetHoonInfo(-1, &info), c.answer);
+    EXPECT_EQ(info.thickness, c.thickness);
+    EXPECT_EQ(info.print, c.print);
+  }
+  ASSERT_EQ(b.GetHoonInfo(1, &info), 1);
+  EXPECT_EQ(info.thickness, 50);
+  EXPECT_DOUBLE_EQ(info.offset, 2000);
+  EXPECT_EQ(b.GetHoonInfo(2, &info), 0);
+  EXPECT_EQ(b.GetHoonInfo(-2, &info), 0);
+  ASSERT_EQ(b.SetNodeHoonData(nullptr), 1);
+  b.SetNode(other);
+  EXPECT_EQ(b.GetHoonInfo(-1, &info), 0);
+}
+
+// The thickness the use settings give: a duct's from its usage row (byte 34), a pipe's from the
+// insulation row of its usage, the first size limit not below the pipe's size (a size at a limit
+// takes that limit's thickness), the fifth thickness above all four.
+TEST_F(Hoon, ThePartObjectReadsTheUseSettingsThickness) {
+  B_FigNode* d = part("DDCTD01STT", {0, 0, 2500}, {3000, 0, 2500}, 400, 300, 2, 3);
+  ASSERT_NE(d, nullptr);
+  Z_CBzi db(d, 1);
+  ZGB_CShoki* shoki = db.GetShoki();
+  ASSERT_NE(shoki, nullptr);
+  const int16_t ductThick = 30;
+  std::memcpy(reinterpret_cast<uint8_t*>(&shoki->ductYoto[3]) + 34, &ductThick, sizeof ductThick);
+  EXPECT_EQ(db.GetHoon(shoki, 0), 30);
+  EXPECT_EQ(db.GetHoon(nullptr, 0), 0);
+  const int16_t limits[4] = {25, 50, 80, 100}, thick[5] = {20, 25, 30, 40, 50};
+  struct Case {
+    uint16_t size;
+    int16_t thickness;
+  } cases[] = {{20, 20}, {25, 20}, {32, 25}, {50, 25}, {100, 40}, {125, 50}};
+  double y = 2000;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.size);
+    B_FigNode* p = part("PIPEPSGP", {0, y, 2500}, {3000, y, 2500}, c.size, 0, 0, 5);
+    y += 2000;
+    ASSERT_NE(p, nullptr);
+    Z_CBzi pb(p, 1);
+    ZGB_CShoki* ps = pb.GetShoki();
+    ASSERT_NE(ps, nullptr);
+    std::memcpy(ps->pipeYotoEx[5], limits, sizeof limits);
+    std::memcpy(ps->pipeYotoEx[5] + 10, thick, sizeof thick);
+    EXPECT_EQ(pb.GetHoon(ps, 0), c.thickness);
   }
 }
 
