@@ -10,6 +10,7 @@
 #include "codekit.h"
 #include "figstore.h"
 #include "figstore_internal.h"
+#include "bgb_layername.h"
 #include "partindex.h"
 #include "win32/win32_internal.h"
 #include "zgb_drawslb.h"
@@ -284,6 +285,35 @@ TEST(DrawSlb, OutOfRangeKindsAndBandsAreLeftAlone) {
   EXPECT_EQ(d->GetLineW(7, 6), 35);
   reinterpret_cast<uint8_t*>(s)[ZGB_OFS_SLEB_WITH_ROUTE] = 2;
   EXPECT_EQ(zgbSlebWithRoute(s), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The layers sleeves and steel members are drawn on: the drawing's sleeve layer for every kind,
+// the steel layer of the settings while the drawing has it, else the layer the caller gave.
+TEST(DrawSlb, SleevesAndSteelLieOnTheirLayersOrOnTheOneGiven) {
+  newSettings();
+  BGB_CZum* zum = hs::fig::currentDrawing();
+  ASSERT_NE(zum, nullptr);
+  EXPECT_EQ(ZGB_CDrawSlb::GetSlebLayer(zum, 4, ZGB_SLEB_ROUND), 4);   // no sleeve layer yet
+  const int32_t sleeves = bgbLayerAdd(zum, 1, ZGB_SLEB_LAYER_NAME);
+  ASSERT_GE(sleeves, 0);
+  ASSERT_NE(sleeves, 4);
+  for (int kind : {ZGB_SLEB_BOX, ZGB_SLEB_BEAM, ZGB_SLEB_OTHER}) EXPECT_EQ(ZGB_CDrawSlb::GetSlebLayer(zum, 4, kind), sleeves);
+  EXPECT_EQ(ZGB_CDrawSlb::GetSlebLayer(zum, 4, ZGB_SLEB_KIND_COUNT), 4);
+  EXPECT_EQ(ZGB_CDrawSlb::GetSlebLayer(zum, 4, -1), 4);
+  EXPECT_EQ(ZGB_CDrawSlb::GetSlebLayer(nullptr, 4, ZGB_SLEB_ROUND), 4);
+
+  ZGB_CSteel* steel = zgbSteel(ZGB_sCSys.GetShoki(zum));
+  ASSERT_NE(steel, nullptr);
+  steel->SetLayer(9999);   // a layer the drawing does not have
+  EXPECT_EQ(ZGB_CSteel::GetLayer(zum, 4), 4);
+  const int32_t steelLayer = bgbLayerAdd(zum, 1, "鋼材");
+  steel->SetLayer(steelLayer);
+  EXPECT_EQ(ZGB_CSteel::GetLayer(zum, 4), steelLayer);
+  EXPECT_EQ(ZGB_CSteel::GetLayer(nullptr, 4), 4);
 }
 
 }  // namespace
