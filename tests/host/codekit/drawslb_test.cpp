@@ -317,3 +317,50 @@ TEST(DrawSlb, SleevesAndSteelLieOnTheirLayersOrOnTheOneGiven) {
 }
 
 }  // namespace
+
+namespace {
+
+// The designation words of the annotation strings: one row each, cut at 15 bytes without
+// splitting a double-byte character; the refrigerant and flexible-duct rows only for air
+// conditioning; read-only settings are not written.
+TEST(BokiStringAttr, DesignationWordsKeepTheirRowsAndPlaces) {
+  ZGB_CShoki* shoki = newSettings();
+  ASSERT_NE(shoki, nullptr);
+  ZGB_CBoki_String_Attr edit(shoki);
+  edit.SetKosyoPipe("SGP");
+  edit.SetKosyoDuct("SPR");
+  edit.SetKosyoSleeve("\x8a\xdb");                        // one double-byte character
+  edit.SetKosyoReibai("CU", 1);
+  edit.SetKosyoFureki("FLEX", 0);                          // not air conditioning: not set
+  edit.SetKosyoAddFrontPipe(1);
+  edit.SetKosyoAddFrontReibai(1, 1);
+  edit.SetKosyoAddFrontFureki(1, 0);
+  const ZGB_CBoki_String_Attr read(static_cast<const ZGB_CShoki*>(shoki));
+  const char* words[] = {read.GetKosyoPipe(), read.GetKosyoDuct(), read.GetKosyoSleeve(), read.GetKosyoReibai(1),
+                         read.GetKosyoFureki(1)};
+  EXPECT_STREQ(words[0], "SGP");   // each row its own word, read together
+  EXPECT_STREQ(words[1], "SPR");
+  EXPECT_STREQ(words[2], "\x8a\xdb");
+  EXPECT_STREQ(words[3], "CU");
+  EXPECT_STREQ(words[4], "");
+  EXPECT_STREQ(read.GetKosyoReibai(0), "");
+  EXPECT_EQ(read.IsKosyoAddFrontPipe(), 1);
+  EXPECT_EQ(read.IsKosyoAddFrontDuct(), 0);
+  EXPECT_EQ(read.IsKosyoAddFrontReibai(1), 1);
+  EXPECT_EQ(read.IsKosyoAddFrontReibai(0), 0);
+  EXPECT_EQ(read.IsKosyoAddFrontFureki(1), 0);
+  // 14 single bytes and a double-byte character: the character would straddle the limit.
+  edit.SetKosyoDuct("ABCDEFGHIJKLMN\x8a\xdb");
+  EXPECT_STREQ(read.GetKosyoDuct(), "ABCDEFGHIJKLMN");
+  edit.SetKosyoDuct("ABCDEFGHIJKLMNOPQ");
+  EXPECT_STREQ(read.GetKosyoDuct(), "ABCDEFGHIJKLMNO");
+  // Read-only attributes set nothing; no settings read as empty.
+  ZGB_CBoki_String_Attr ro(static_cast<const ZGB_CShoki*>(shoki));
+  ro.SetKosyoPipe("VP");
+  EXPECT_STREQ(read.GetKosyoPipe(), "SGP");
+  const ZGB_CBoki_String_Attr none;
+  EXPECT_STREQ(none.GetKosyoPipe(), "");
+  EXPECT_EQ(none.IsKosyoAddFrontPipe(), 0);
+}
+
+}  // namespace
