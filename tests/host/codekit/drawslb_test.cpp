@@ -364,3 +364,33 @@ TEST(BokiStringAttr, DesignationWordsKeepTheirRowsAndPlaces) {
 }
 
 }  // namespace
+
+namespace {
+
+// The user's branch kit of the refrigerant settings field by field: the same record as the pair
+// setter writes, texts cut to their fields.
+TEST(Reibai, TheUserBranchKitFieldByField) {
+  ZGB_CShoki* shoki = newSettings();
+  ASSERT_NE(shoki, nullptr);
+  ZGB_CReibai& r = shoki->reibai;
+  r.SetCompCode("REIBAI-BK9");
+  r.SetStockKeyCode("USERLIB");
+  EXPECT_EQ(r.GetCompCode(), "REIBAI-BK9");
+  EXPECT_EQ(r.GetStockKeyCode(), "USERLIB");
+  std::string name, file;
+  r.SetBunkiKbn(2);
+  ASSERT_EQ(r.GetBunkInfo(nullptr, &name, &file, 0), 0);
+  EXPECT_EQ(name, "REIBAI-BK9");
+  EXPECT_NE(file.find("USERLIB.NCP"), std::string::npos) << file;
+  r.SetBunkInfo("KIT", "LIB");
+  EXPECT_EQ(r.GetCompCode(), "KIT");
+  EXPECT_EQ(r.GetStockKeyCode(), "LIB");
+  r.SetCompCode("ABCDEFGHIJKLMNOPQRST");
+  EXPECT_EQ(r.GetCompCode(), "ABCDEFGHIJKLMNO");
+  r.SetStockKeyCode("ABCDEFGHIJKLMN");
+  EXPECT_EQ(r.GetStockKeyCode(), "ABCDEFGHIJ");
+  r.SetCompCode(nullptr);
+  EXPECT_EQ(r.GetCompCode(), "");
+}
+
+}  // namespace
