@@ -14,6 +14,8 @@
 #include "partindex.h"
 #include "win32/win32_internal.h"
 #include "zgb_drawslb.h"
+#include "zgb_bzicolor.h"
+#include "zgb_bzidraw.h"
 #include "zgb_bokiset.h"
 #include "zgb_bokistr.h"
 #include "zgb_bokitext.h"
@@ -391,6 +393,23 @@ TEST(Reibai, TheUserBranchKitFieldByField) {
   EXPECT_EQ(r.GetStockKeyCode(), "ABCDEFGHIJ");
   r.SetCompCode(nullptr);
   EXPECT_EQ(r.GetCompCode(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The parametric members' colour through the colour block: the word of the settings; nothing
+// without settings.
+TEST(BziColor, TheParametricMembersColour) {
+  ZGB_CShoki* shoki = newSettings();
+  ZGB_CBziColor colours(shoki);
+  colours.SetColorPrmBzi(42);
+  EXPECT_EQ(colours.GetColorPrmBzi(), 42u);
+  EXPECT_EQ(zgbGetColorPrmBzi(shoki), 42u);
+  ZGB_CBziColor none(nullptr);
+  none.SetColorPrmBzi(7);
+  EXPECT_EQ(none.GetColorPrmBzi(), 0u);
 }
 
 }  // namespace
