@@ -1,6 +1,8 @@
 // The developer lookup: drivers over the developer step tables and their name table.
 #include "ACMDDEVS.h"
 
+#include <cstring>
+
 #include "ACMDDBBZ.h"
 #include "ACMDSRCH.h"
 #include "Acmdbzfg.h"
@@ -21,14 +23,11 @@ static int16_t s_devSearchState = ACMD_SEARCH_UNCHECKED;
 
 extern "C" int Aerolithdev_Search(tagACMD_SearchItem* item) {
   acmdRouteWireHostHooks();
-  // A developer name first (on a copy of the request, so that a name of the shipped table is
-  // answered by that table's lookup with its own codes), then the shipped table.
-  if (item && item->code == ACMD_SEARCH_CODE_IN) {
-    tagACMD_SearchItem dev = *item;
-    if (acmdSearchTable(&dev, acmdDevCmdTable, ACMD_DEV_CMD_COUNT, &s_devSearchState)) {
-      *item = dev;
-      return 1;
-    }
-  }
+  // A developer name is answered by the developer table, any other by the shipped table's lookup
+  // (with its own codes and marks); the developer table is not searched for a name it lacks.
+  if (item)
+    for (const tagACMD_CmdEntry& row : acmdDevCmdTable)
+      if (std::strncmp(item->name, row.name, sizeof row.name) == 0)
+        return acmdSearchTable(item, acmdDevCmdTable, ACMD_DEV_CMD_COUNT, &s_devSearchState);
   return Aerolith_Search(item);
 }
