@@ -97,6 +97,11 @@ bool layoutQuery(const tagACD_BziCreateParm& rec, BGB_CSheet* sheet, int16_t* t)
   return true;
 }
 
+// The duct and pipe kinds laid along a route of their own.
+bool hasRoute(uint16_t kind) {
+  return kind == 0x1050 || kind == 0x1150 || kind == 0x2050 || kind == 0x2150 || kind == 0x1000 || kind == 0x2000;
+}
+
 // The route of a duct or pipe member of the figure kind; empty when the draw fails.
 std::vector<tagRPT3> routeOf(uint16_t kind, tagACD_BziCreateParm& rec, BGB_CSheet* sheet) {
   switch (kind) {
@@ -116,7 +121,7 @@ std::vector<tagRPT3> routeOf(uint16_t kind, tagACD_BziCreateParm& rec, BGB_CShee
       const double x = kind == 0x1000 ? 0.75 * t : 1.25 * t;
       return {{-x, 0, 0}, {x, 0, 0}};
     }
-    default: return {};   // the engine gives no point list of a fitting's picture
+    default: return {};
   }
 }
 
@@ -342,7 +347,10 @@ int acmdBziFigDraw(const char* code, int16_t zid) {
   B_CListForm picture;
   const bool pictured = pictureQuery(code, sheet, picture) == 0;
   const int family = kind >> 12;
-  if (family == 1 || family == 2) return drawMember(code, kind, zum, sheet);
+  // Ducts and pipes laid along a route of their kind are made as members. The part engine gives
+  // the picture of any other duct or pipe member (a support hung from a pipe, for one) as its
+  // outline forms, with no route points: that picture is drawn as the other families' are.
+  if ((family == 1 || family == 2) && hasRoute(kind)) return drawMember(code, kind, zum, sheet);
   if (!pictured) return 0;
   return drawPicture(kind, srch.Data(), picture, sheet);
 }

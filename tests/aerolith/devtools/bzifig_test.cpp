@@ -111,6 +111,7 @@ TEST_F(BziFig, RegistersEachCodeAndLogsTheFailures) {
             "PIPEPSGP\r\n"
             "DFLXDFL001\r\n"
             "DSNTD01SED\r\n"
+            "ZPMPT01SEP\r\n"
             "dsntdiff00\r\n"
             "XXXXNOCODE\r\n"
             "   \r\n");
@@ -131,7 +132,8 @@ TEST_F(BziFig, RegistersEachCodeAndLogsTheFailures) {
   EXPECT_EQ(ducts.count("A0111DSNTD01SED"), 1u);
   EXPECT_EQ(ducts.count("A0111PIPEPSGP"), 0u);
   EXPECT_EQ(pipes.count("A0111PIPEPSGP"), 1u);
-  EXPECT_EQ(pipes.size(), 1u);
+  EXPECT_EQ(pipes.count("A0111ZPMPT01SEP"), 1u);   // a pipe support: its picture, in the pipe file
+  EXPECT_EQ(pipes.size(), 2u);
   // The round straight of 500 is laid from -0.75 t to 0.75 t of its layout size t = 500, the
   // pipe straight of 100 from -1.25 t to 1.25 t; the pictures are plain figures.
   const Registered& duct = ducts.at("A0111DSPID01STT");
