@@ -62,3 +62,7 @@ B_FigNode* acdWalkTopFirst(tagACD_WalkTop* walk) {
   walk->node = first;
   return first;
 }
+
+BGB_CIfLayer acdZumLayer(BGB_CZum* zum, B_CIfLayer layer) { return BGB_CIfLayer(zum, layer.Number()); }
+
+void acdSelCndSetMode(int mode) { BGB_sCSel.SetPickMode(mode); }

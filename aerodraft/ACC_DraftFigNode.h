@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 #include "codekit.h"
+#include "bform.h"
+#include "bgb_iflayer.h"
 #include "figstore.h"
 
 // Node flag of an alternate figure (a figure without data of its own).
@@ -24,6 +26,11 @@ int acdFigNodeDelete(B_FigNode* node, uint32_t option);
 // The initial settings of the drawing of this id, or of the equipment of the node's kind.
 ZGB_CShoki* acdZidShoki(int16_t zid);
 ZGB_CShoki* acdFigNodeShokiEqup(B_FigNode* node);
+
+// The host's layer object of a drawing's layer, the layer given by its number's view.
+BGB_CIfLayer acdZumLayer(BGB_CZum* zum, B_CIfLayer layer);
+// Sets the pick mode of the first selection condition of the host's selection record.
+void acdSelCndSetMode(int mode);
 
 // A walk of top-level figures: mode 0 starts at the first figure of the drawing that owns the
 // node, mode 1 at the first figure of the node's own sheet.

@@ -1,4 +1,5 @@
 // The layer state dialog of "adisp 504" (see ACD_CLayerStsDlg.h).
+#include "ACC_DraftFigNode.h"
 #include "ACD_CLayerStsDlg.h"
 
 #include <algorithm>
@@ -109,7 +110,8 @@ BOOL ACD_CLayerStsDlg::OnInitDialog() {
     // or that has none, opens unchecked.
     int col = 0;
     for (size_t i = 0; i < m_layers[row].size(); ++i) {
-      const int c = columnOfState(BGB_CIfLayer(m_zum, m_layers[row][i]).GetState());
+      int32_t number = m_layers[row][i];
+      const int c = columnOfState(acdZumLayer(m_zum, B_CIfLayer(&number)).GetState());
       if (i == 0) col = c;
       else if (c != col) col = 0;
     }
@@ -139,7 +141,7 @@ void ACD_CLayerStsDlg::OnOK() {
     if (!col) continue;
     const uint8_t state = stateOfColumn(col);
     for (int32_t n : m_layers[row]) {
-      BGB_CIfLayer layer(m_zum, n);
+      BGB_CIfLayer layer = acdZumLayer(m_zum, B_CIfLayer(&n));
       if (bgbLayerName(m_zum, n) && layer.GetState() != state && layer.SetState(state)) changed = true;
     }
   }

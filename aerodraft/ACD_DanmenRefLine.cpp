@@ -3,6 +3,7 @@
 // them, with their names. The cut is a form on the plan (a segment across the plan's paper, or
 // the endless line when the cut point lies off the paper); the plan's grid lines are taken
 // through the host selection.
+#include "ACC_DraftFigNode.h"
 #include <cmath>
 #include <string>
 #include <vector>
@@ -154,7 +155,7 @@ int acmdDanmenSelectWicks(BGB_CZum* zum, const B_CForm& cut) {
   sel.cnd[0].elementPick = 0;
   bgbMsgNotify(91, 0, 0);
   bgbMsgNotify(74, 0, 0);
-  sel.SetPickMode(0);
+  acdSelCndSetMode(0);
   int answer = -1;
   if (zum && (cut.Kind() == ACD_DANMEN_CUT_SEG || cut.Kind() == ACD_DANMEN_CUT_LINE))
     answer = bselExecSelect(zum->zid, static_cast<const tagBSEL_Region*>(nullptr));

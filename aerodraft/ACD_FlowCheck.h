@@ -71,6 +71,13 @@ struct tagACD_FlowRunEnd {
 };
 void acmdFlowCollectRun(B_FigNode* picked, std::vector<B_FigNode*>* run, std::vector<tagACD_FlowRunEnd>* ends);
 
+// A branch fitting that a pipe-size change touches and its red copy on the sheet "流量エラー"
+// (the copy goes once the fitting's sizes changed).
+struct tagBunkiErrorNodeInfo {
+  B_FigNode* fitting;
+  B_FigNode* copy;
+};
+
 // The red copy of a fitting on the error sheet (an outline group drawn as the fitting's outline,
 // or a copy of the same part code standing at the same place), or null.
 B_FigNode* acmdFlowFindErrorCopy(BGB_CSheet* errorSheet, B_FigNode* fitting);

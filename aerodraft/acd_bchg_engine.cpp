@@ -15,6 +15,7 @@
 #include "codekit.h"
 #include "corekit.h"
 #include "figstore.h"
+#include "lvec3.h"
 #include "member_replace.h"
 #include "member_routemove.h"
 #include "partengine.h"
@@ -154,11 +155,34 @@ int acmdBChgTrial(tagACD_BChgItem* item) {
   return ok ? 1 : 0;
 }
 
+// The old member ran straight through: the directions of its first two ports are opposite.
+static bool oldPortsOpposite(const tagACD_BChgItem* item) {
+  const tagRVCT3 &a = item->oldPorts[0].vector, &b = item->oldPorts[1].vector;
+  const tagRPT3 u = lvec::sub(a.e, a.s), v = lvec::sub(b.e, b.s);
+  const double lu = lvec::len(u), lv = lvec::len(v);
+  if (lu < 1e-9 || lv < 1e-9) return false;
+  return lvec::dot(u, v) / (lu * lv) < -1 + 1e-6;
+}
+
+int acmdBChgFixStraightRuns(tagACD_BChgItem* item, const char* oldCode) {
+  if (!item || !alive(item->node) || !oldCode || !acmdBChgIsFlangePipeCode(oldCode, nullptr) || !oldPortsOpposite(item))
+    return 1;
+  return acdBChgDropPairFlanges(item->node, oldCode) < 0 ? -1 : 0;
+}
+
+int acmdBChgFixFlanges(tagACD_BChgItem* item, const char* oldCode) {
+  char letter = 0;
+  if (!item || !alive(item->node) || !oldCode || !acmdBChgIsFlangePipeCode(item->newCode, &letter) || letter == 0 ||
+      !oldPortsOpposite(item))
+    return 1;
+  return acdBChgAddPairFlanges(item->node, oldCode) < 0 ? -1 : 0;
+}
+
 int acmdBChgFixJoints(tagACD_BChgItem* item, const char* oldCode) {
   if (!item || !alive(item->node)) return 0;
-  acdBChgAddPairFlanges(item->node, oldCode);
-  acdBChgDropPairFlanges(item->node, oldCode);
-  return 1;
+  const int runs = acmdBChgFixStraightRuns(item, oldCode);
+  const int flanges = acmdBChgFixFlanges(item, oldCode);
+  return runs < 0 || flanges < 0 ? 0 : 1;
 }
 
 int acmdBChgReplace(tagACD_BChgItem* item) {
@@ -185,7 +209,8 @@ int acmdBChgReplace(tagACD_BChgItem* item) {
     return 1;
   }
   if (!makeInDrawing(item)) return 0;
-  acmdBChgFixJoints(item, before);
+  // A fix-up the drawing refused ends the replacement of this member; what was done stays.
+  if (!acmdBChgFixJoints(item, before)) return 0;
   item->done = 1;
   return 1;
 }

@@ -28,9 +28,17 @@ int acmdBChgPlace(tagACD_BChgItem* item, int advance);
 int acmdBChgBuildShape(tagACD_BChgItem* item, int listFlag, B_CListForm* list);
 
 int acmdBChgReplace(tagACD_BChgItem* item);
-// The ends of a replaced member made good: a flanged part where one without flanges stood gets
-// its pair flanges (the straights beyond cut back), and the pair flanges of a flanged part
-// replaced by one without go (the straights reach it again). 1 done.
+// The run fix-up: where the old member was a flanged pipe part of two opposite ports, the pair
+// flanges that stood at its ends go and the straights beyond reach the new member again. 1 when
+// it does not apply, 0 done, -1 when a straight could not be stretched.
+int acmdBChgFixStraightRuns(tagACD_BChgItem* item, const char* oldCode);
+// The flange fix-up: where the new member is a flanged pipe part (with a flange kind) of two
+// opposite ports, it gets a pair flange at every end whose neighbour has none (a straight there
+// cut back by the flange, taken away when it is not longer). 1 when it does not apply, 0 done, -1
+// when a straight could not be cut back.
+int acmdBChgFixFlanges(tagACD_BChgItem* item, const char* oldCode);
+// The ends of a replaced member made good: the run fix-up, then the flange fix-up. 1 done, 0
+// when either was refused by the drawing (what was done stays).
 int acmdBChgFixJoints(tagACD_BChgItem* item, const char* oldCode);
 // The replacement tried in the drawing and wound back: 1 when the part engine makes the new part
 // there and every neighbour of the old member stays joined to it.

@@ -50,8 +50,8 @@ void ACD_CBunruiTable::Close() {
 
 void ACD_CBunruiTable::DoFieldExchange(CDaoFieldExchange* pFX) {
   pFX->SetFieldType(CDaoFieldExchange::outputColumn);
-  DFX_Byte(pFX, "[No]", m_No);
-  DFX_Byte(pFX, "[分類マスタ]", m_BunruiMaster);
+  DFX_Byte(pFX, "[No]", No);
+  DFX_Byte(pFX, "[分類マスタ]", BunruiMaster);
 }
 
 int ACD_CBunruiTable::CreateTable(int kind) {
@@ -73,8 +73,8 @@ int ACD_CBunruiTable::CreateTable(int kind) {
     }
     Open(dbOpenDynaset, nullptr, dbInconsistent);
     AddNew();
-    m_No = 1;
-    m_BunruiMaster = 2;
+    No = 1;
+    BunruiMaster = 2;
     Update();
     Close();
     return 1;
@@ -106,7 +106,7 @@ int ACD_CBunruiTable::ReadKind(LPCTSTR path, int* kind) {
     return 1;
   }
   try {
-    if (FindFirst((std::string("[No]=") + "1").c_str())) *kind = m_BunruiMaster;
+    if (FindFirst((std::string("[No]=") + "1").c_str())) *kind = BunruiMaster;
     Close();
     return 1;
   } catch (CDaoException* e) {

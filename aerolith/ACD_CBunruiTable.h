@@ -26,8 +26,8 @@ class ACD_CBunruiTable : public CDaoRecordset {
   // database or a missing row read as kind 1 (result 1). 0 when the search itself fails.
   int ReadKind(LPCTSTR path, int* kind);
 
-  BYTE m_No = 0;
-  BYTE m_BunruiMaster = 0;
+  BYTE No = 0;
+  BYTE BunruiMaster = 0;
 
  private:
   CString m_strPath;

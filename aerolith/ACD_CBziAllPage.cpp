@@ -9,6 +9,7 @@
 #include "codekit.h"
 #include "framekit.h"
 #include "lschk.h"
+#include "zgb_bzidraw.h"
 #include "zgb_bzicolor.h"
 
 namespace {
@@ -152,7 +153,7 @@ void ACD_CBziAllPage::LoadSettings(ZGB_CShoki* record) {
   curveRoundFrom = tenths(g.curveRoundFrom);
   overhang = tenths(m_disp->riserOverhang);
   byLength = m.transByLength ? 1 : 0;
-  acdFillColorList(this, IDC_BZIALL_COLOR, zgbGetColorPrmBzi(m_whole));
+  acdFillColorList(this, IDC_BZIALL_COLOR, ZGB_CBziColor(m_whole).GetColorPrmBzi());
   CheckRadio(IDC_BZIALL_BY_LENGTH, IDC_BZIALL_BY_ANGLE, byLength ? IDC_BZIALL_BY_LENGTH : IDC_BZIALL_BY_ANGLE);
   showMode();
   UpdateData(FALSE);
@@ -183,7 +184,7 @@ int ACD_CBziAllPage::StoreSettings() {
   g.curveRoundFrom = curveRoundFrom;
   m_disp->riserOverhang = overhang;
   uint32_t colour = 0;
-  if (acdListValue(this, IDC_BZIALL_COLOR, &colour)) zgbSetColorPrmBzi(m_whole, colour);
+  if (acdListValue(this, IDC_BZIALL_COLOR, &colour)) ZGB_CBziColor(m_whole).SetColorPrmBzi(colour);
   return 1;
 }
 

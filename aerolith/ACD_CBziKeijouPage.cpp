@@ -197,8 +197,8 @@ void ACD_CBziKeijouPage::ReloadBranch(const ZGB_CShoki& record) {
   const ZGB_CReibai& r = m_whole->reibai;
   branch = r.GetBunkiKbn() <= 2 ? r.GetBunkiKbn() : 0;
   EnableCtl(IDC_KEIJOU_USER_SET, branch == 2);
-  userKitCode = std::string(r.kitCode, strnlen(r.kitCode, sizeof r.kitCode));
-  userKitLibrary = std::string(r.kitLibrary, strnlen(r.kitLibrary, sizeof r.kitLibrary));
+  userKitCode = r.GetCompCode();
+  userKitLibrary = r.GetStockKeyCode();
   SetCtlText(3289, userKitCode);
 }
 
@@ -295,7 +295,8 @@ bool ACD_CBziKeijouPage::sameJoints() const {
 // for none named).
 bool ACD_CBziKeijouPage::userBranchShown() const {
   ZGB_CReibai r = m_whole->reibai;
-  r.SetBunkInfo(userKitCode.c_str(), userKitLibrary.c_str());
+  r.SetCompCode(userKitCode.c_str());
+  r.SetStockKeyCode(userKitLibrary.c_str());
   r.SetBunkiKbn(2);
   std::string name, file;
   return r.GetBunkInfo(nullptr, &name, &file, 0) == 0;
@@ -319,7 +320,8 @@ int ACD_CBziKeijouPage::StoreSettings() {
   }
   ZGB_CReibai& r = m_whole->reibai;
   r.SetBunkiKbn(static_cast<uint8_t>(branch < 0 ? 0 : branch));
-  r.SetBunkInfo(userKitCode.c_str(), userKitLibrary.c_str());
+  r.SetCompCode(userKitCode.c_str());
+  r.SetStockKeyCode(userKitLibrary.c_str());
   const int rect = ComboGetCurSel(IDC_KEIJOU_RECT), pipe = ComboGetCurSel(IDC_KEIJOU_PIPE);
   zgbSetGeneralByte(m_whole, ZGB_OFS_FITTING_SHAPE_RECT, static_cast<uint8_t>(rect == 1 ? 1 : 0));
   zgbSetGeneralByte(m_whole, ZGB_OFS_FITTING_SHAPE_PIPE, static_cast<uint8_t>(pipe == 1 ? 1 : 0));

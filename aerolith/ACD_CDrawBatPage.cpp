@@ -230,9 +230,17 @@ void ACD_CDrawBatPage::onDetail() {
   dlg.lDimKosyo = f->lDimKosyo;
   dlg.roundEnd = f->roundLevel;
   dlg.pipeEnd = f->pipeLevel;
+  // The designation words and their places, through the string attributes of the working record.
+  ZGB_CBoki_String_Attr words(m_whole);
+  const int airCon = BGB_sCSys.curEquip == 5 ? 1 : 0;
+  const char* kosyo[ZGB_BOKI_KOSYO_ROWS] = {words.GetKosyoPipe(), words.GetKosyoDuct(), words.GetKosyoSleeve(),
+                                            words.GetKosyoReibai(airCon), words.GetKosyoFureki(airCon)};
+  const uint8_t front[ZGB_BOKI_KOSYO_ROWS] = {words.IsKosyoAddFrontPipe(), words.IsKosyoAddFrontDuct(),
+                                              words.IsKosyoAddFrontSleeve(), words.IsKosyoAddFrontReibai(airCon),
+                                              words.IsKosyoAddFrontFureki(airCon)};
   for (int i = 0; i < ZGB_BOKI_KOSYO_ROWS; ++i) {
-    dlg.kosyo[i] = std::string(t->kosyo[i], strnlen(t->kosyo[i], sizeof t->kosyo[i])).c_str();
-    dlg.kosyoFront[i] = t->kosyoFront[i];
+    dlg.kosyo[i] = std::string(kosyo[i]).c_str();
+    dlg.kosyoFront[i] = front[i];
   }
   if (dlg.DoModal() != IDOK) return;
   SetModified(TRUE);
@@ -248,12 +256,16 @@ void ACD_CDrawBatPage::onDetail() {
   f->lDimKosyo = dlg.lDimKosyo;
   f->roundLevel = static_cast<uint8_t>(dlg.roundEnd);
   f->pipeLevel = static_cast<uint8_t>(dlg.pipeEnd);
-  for (int i = 0; i < ZGB_BOKI_KOSYO_ROWS; ++i) {
-    std::memset(t->kosyo[i], 0, sizeof t->kosyo[i]);
-    const std::string w = dlg.kosyo[i].str();
-    std::memcpy(t->kosyo[i], w.data(), w.size() < sizeof t->kosyo[i] ? w.size() : sizeof t->kosyo[i] - 1);
-    t->kosyoFront[i] = static_cast<uint8_t>(dlg.kosyoFront[i] ? 1 : 0);
-  }
+  words.SetKosyoPipe(dlg.kosyo[0].str().c_str());
+  words.SetKosyoDuct(dlg.kosyo[1].str().c_str());
+  words.SetKosyoSleeve(dlg.kosyo[2].str().c_str());
+  words.SetKosyoReibai(dlg.kosyo[3].str().c_str(), airCon);
+  words.SetKosyoFureki(dlg.kosyo[4].str().c_str(), airCon);
+  words.SetKosyoAddFrontPipe(dlg.kosyoFront[0] ? 1 : 0);
+  words.SetKosyoAddFrontDuct(dlg.kosyoFront[1] ? 1 : 0);
+  words.SetKosyoAddFrontSleeve(dlg.kosyoFront[2] ? 1 : 0);
+  words.SetKosyoAddFrontReibai(dlg.kosyoFront[3] ? 1 : 0, airCon);
+  words.SetKosyoAddFrontFureki(dlg.kosyoFront[4] ? 1 : 0, airCon);
 }
 
 bool ACD_CDrawBatPage::OnCtlNotify(int id, int code, intptr_t arg) {

@@ -176,9 +176,9 @@ void ACD_CHidePage::LoadSettings(ZGB_CShoki* record) {
   ::SendMessageA(CtlHwnd(1235), UDM_SETPOS32, 0, nDouble);
   ComboSetCurSel(IDC_HIDE_LINE_TYPE, h->lineType <= 1 ? h->lineType : -1);
   CheckCtl(IDC_HIDE_OWN_COLOR, h->ownColor == 1 ? 1 : 0);
-  acdFillColorList(this, IDC_HIDE_COLOR, h->color);
+  acdFillColorList(this, IDC_HIDE_COLOR, acdGetColorField(*h));
   CheckCtl(IDC_HIDE_OWN_WIDTH, h->ownWidth == 1 ? 1 : 0);
-  acdFillWidthList(this, IDC_HIDE_WIDTH, h->lineWidth);
+  acdFillWidthList(this, IDC_HIDE_WIDTH, acdGetLineWidthField(*h));
   applyRules();
   CheckCtl(IDC_HIDE_ERASE_UNDER, h->eraseUnderSingle == 1 ? 1 : 0);
   for (int k = 0; k < 3; ++k) {
@@ -200,6 +200,9 @@ void ACD_CHidePage::LoadSettings(ZGB_CShoki* record) {
   else
     ShowCtl(3356, !design);
 }
+
+uint32_t acdGetColorField(const ZGB_CHideSet& block) { return block.color; }
+int32_t acdGetLineWidthField(const ZGB_CHideSet& block) { return block.lineWidth; }
 
 int ACD_CHidePage::StoreSettings() {
   ZGB_CHideSet* h = zgbHideSet(m_whole);

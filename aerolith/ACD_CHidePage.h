@@ -4,6 +4,8 @@
 // type, colour and width of hidden lines, and how a connection port that drops away is drawn.
 #pragma once
 
+#include <cstdint>
+
 #include "ACD_CDrawPropertyPage.h"
 
 constexpr int ACD_HIDEPAGE_TEMPLATE = 4546;
@@ -23,6 +25,14 @@ enum : int {
   IDC_HIDE_DROP_PIPE = 1002,
   IDC_HIDE_DESIGN = 3237,
 };
+
+struct ZGB_CHideSet;
+
+// The hidden-line colour and width of a drawing's hidden-line settings, for the page and for the
+// commands that draw hidden lines: copies of the block's colour (a standard colour number) and
+// line width.
+uint32_t acdGetColorField(const ZGB_CHideSet& block);
+int32_t acdGetLineWidthField(const ZGB_CHideSet& block);
 
 class ACD_CHidePage : public ACD_CDrawPropertyPage {
  public:

@@ -86,7 +86,7 @@ void purgeHiddenLayers() {
   bclbResearchUsedLayer(zum, &used, false);
   bool deleted = false;
   for (int32_t n : hidden) {
-    BGB_CIfLayer layer(zum, n);
+    BGB_CIfLayer layer = acdZumLayer(zum, B_CIfLayer(&n));
     if (n == bgbLayerGetActive(zum) || layer.IsLock() >= 1 || used.count(n)) continue;
     if (layer.DeleteEntity()) deleted = true;
   }
@@ -149,8 +149,10 @@ void hideLayers(const std::vector<B_FigNode*>& figures) {
     if (number >= 0) layers.insert({number, acdFigNodeZum(f)});
   }
   std::set<BGB_CZum*> changed;
-  for (const auto& [number, zum] : layers)
-    if (zum && BGB_CIfLayer(zum, number).GetState() != 0 && bgbLayerSetState(zum, number, 0)) changed.insert(zum);
+  for (const auto& [number, zum] : layers) {
+    int32_t n = number;
+    if (zum && acdZumLayer(zum, B_CIfLayer(&n)).GetState() != 0 && bgbLayerSetState(zum, number, 0)) changed.insert(zum);
+  }
   for (BGB_CZum* zum : changed) bwndRedrawCmd(zum->zid);
 }
 

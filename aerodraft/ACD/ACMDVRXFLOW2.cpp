@@ -351,12 +351,6 @@ void cutAtEquipment() {
   groups->SetMode(mode);
 }
 
-// A branch fitting of the change and its red copy on the sheet "流量エラー".
-struct tagBunkiErrorNodeInfo {
-  B_FigNode* fitting;
-  B_FigNode* copy;
-};
-
 int32_t apply() {
   cutAtEquipment();
   BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);

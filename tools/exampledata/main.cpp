@@ -558,6 +558,25 @@ bool writePartImages() {
   return true;
 }
 
+// The component files of the member pictures ("ZssDuct.ncp" for ducts and sleeves, "ZssHaikan.ncp"
+// for pipes and the rest), empty: the member picture bulk registration of the developer build
+// fills them.
+bool writeMemberPictureFiles() {
+  for (const char* name : {"ZssDuct.ncp", "ZssHaikan.ncp"}) {
+    const std::string ncp = folder + name;
+    std::error_code ec;
+    std::filesystem::remove(ncp, ec);
+    try {
+      parts_library::writeComponents(ncp, {}, {});
+      parts_library::writeFigures(ncp, {});
+    } catch (const std::exception& e) {
+      std::cerr << "make_example_data: cannot write " << ncp << ": " << e.what() << "\n";
+      return false;
+    }
+  }
+  return true;
+}
+
 int main(int argc, char** argv) {
   if (const int stop = hsGeneratorArgs(argc, argv, "usage: make_example_data FOLDER"); stop >= 0) return stop;
   if (argc != 2) {
@@ -626,6 +645,7 @@ int main(int argc, char** argv) {
   // The table of the list maker (one row a line, cells separated by tabs): the duct usages.
   ok = ok && writeText(folder + "MakeList.txt", "記号\t名称\r\nSA\t給気\r\nRA\t還気\r\nOA\t外気\r\nEA\t排気\r\n");
   ok = ok && writePartImages() && writeSteelLineUp();
+  ok = ok && writeMemberPictureFiles();
   if (!ok) return 1;
 
   // The parts library the placement command opens first: a fan box with a duct port at each

@@ -151,6 +151,20 @@ void annotationJson(Members& j, ZGB_CShoki* s) {
   j.add("annotationLeaderColour", static_cast<long>(bs->leader.color));
   j.add("annotationLeaderType", bs->leader.lineType);
   j.add("annotationLeaderWidth", bs->leader.lineWidth);
+  // The designation words of pipes, ducts, sleeves, refrigerant pipes and flexible ducts, and
+  // whether each goes before the size.
+  {
+    const ZGB_CBoki_String_Attr words(static_cast<const ZGB_CShoki*>(s));
+    const char* w[] = {words.GetKosyoPipe(), words.GetKosyoDuct(), words.GetKosyoSleeve(), words.GetKosyoReibai(1),
+                       words.GetKosyoFureki(1)};
+    const char* keys[] = {"annotationKosyoPipe", "annotationKosyoDuct", "annotationKosyoSleeve", "annotationKosyoReibai",
+                          "annotationKosyoFureki"};
+    for (int i = 0; i < 5; ++i) {
+      const std::string word = w[i];
+      j.text(keys[i], word.c_str(), word.size());
+    }
+    j.list("annotationKosyoFront", bs->kosyoFront, ZGB_BOKI_KOSYO_ROWS);
+  }
   const ZGB_CBoki_String_Attr ts(static_cast<const ZGB_CShoki*>(s));
   j.add("annotationTextStored", zgbBokiText(s)->stored == 1 ? 1 : 0);
   j.add("annotationTextColour", static_cast<long>(ts.GetColor()));

@@ -332,6 +332,12 @@ class ZGB_CReibai {
   // "REIBAI-BK1" of the component file "SUBSET\REIBAIBK.NCP" of the current equipment's common data.
   static void GetBunkInfoSysComp(std::string* name, std::string* file);
   void SetBunkInfo(const char* code, const char* library);
+  // The user's branch kit one field at a time: its component code (at most 15 bytes) and the key
+  // code of the library that holds it (at most 10 bytes); a longer text is cut.
+  std::string GetCompCode() const;
+  void SetCompCode(const char* code);
+  std::string GetStockKeyCode() const;
+  void SetStockKeyCode(const char* library);
 
   uint8_t bunkiKbn;            // 0
   char kitCode[16];            // 1: component code of the branch kit (a new drawing names the system's)

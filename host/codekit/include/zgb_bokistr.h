@@ -66,8 +66,49 @@ class ZGB_CBoki_String_Attr {
   double GetHideSpc() const;
   void SetHideSpcMode(uint8_t mode);
   void SetHideSpc(double width);
+  // The designation words written with the sizes of pipes, ducts, sleeves, refrigerant pipes and
+  // flexible ducts (CP932, at most 15 bytes; "" without settings) and whether each goes before
+  // the size (1) or after it (0). The refrigerant and flexible-duct words belong to the
+  // air-conditioning equipment: their accessors take `airCon`, 1 when the host's current
+  // equipment is air conditioning (5); with 0 they read "" and 0 and set nothing. The setters do
+  // nothing for read-only or missing settings; a longer word is cut at 15 bytes.
+  const char* GetKosyoPipe() const { return kosyo(ZGB_KOSYO_PIPE); }
+  const char* GetKosyoDuct() const { return kosyo(ZGB_KOSYO_DUCT); }
+  const char* GetKosyoSleeve() const { return kosyo(ZGB_KOSYO_SLEEVE); }
+  const char* GetKosyoReibai(int airCon) const { return airCon ? kosyo(ZGB_KOSYO_REIBAI) : ""; }
+  const char* GetKosyoFureki(int airCon) const { return airCon ? kosyo(ZGB_KOSYO_FUREKI) : ""; }
+  uint8_t IsKosyoAddFrontPipe() const { return front(ZGB_KOSYO_PIPE); }
+  uint8_t IsKosyoAddFrontDuct() const { return front(ZGB_KOSYO_DUCT); }
+  uint8_t IsKosyoAddFrontSleeve() const { return front(ZGB_KOSYO_SLEEVE); }
+  uint8_t IsKosyoAddFrontReibai(int airCon) const { return airCon ? front(ZGB_KOSYO_REIBAI) : 0; }
+  uint8_t IsKosyoAddFrontFureki(int airCon) const { return airCon ? front(ZGB_KOSYO_FUREKI) : 0; }
+  void SetKosyoPipe(const char* word) { setKosyo(ZGB_KOSYO_PIPE, word); }
+  void SetKosyoDuct(const char* word) { setKosyo(ZGB_KOSYO_DUCT, word); }
+  void SetKosyoSleeve(const char* word) { setKosyo(ZGB_KOSYO_SLEEVE, word); }
+  void SetKosyoReibai(const char* word, int airCon) {
+    if (airCon) setKosyo(ZGB_KOSYO_REIBAI, word);
+  }
+  void SetKosyoFureki(const char* word, int airCon) {
+    if (airCon) setKosyo(ZGB_KOSYO_FUREKI, word);
+  }
+  void SetKosyoAddFrontPipe(uint8_t on) { setFront(ZGB_KOSYO_PIPE, on); }
+  void SetKosyoAddFrontDuct(uint8_t on) { setFront(ZGB_KOSYO_DUCT, on); }
+  void SetKosyoAddFrontSleeve(uint8_t on) { setFront(ZGB_KOSYO_SLEEVE, on); }
+  void SetKosyoAddFrontReibai(uint8_t on, int airCon) {
+    if (airCon) setFront(ZGB_KOSYO_REIBAI, on);
+  }
+  void SetKosyoAddFrontFureki(uint8_t on, int airCon) {
+    if (airCon) setFront(ZGB_KOSYO_FUREKI, on);
+  }
 
  private:
+  // The rows of the designation words in the settings.
+  enum { ZGB_KOSYO_PIPE = 0, ZGB_KOSYO_DUCT = 1, ZGB_KOSYO_SLEEVE = 2, ZGB_KOSYO_REIBAI = 3, ZGB_KOSYO_FUREKI = 4 };
+  const char* kosyo(int row) const;
+  uint8_t front(int row) const;
+  void setKosyo(int row, const char* word);
+  void setFront(int row, uint8_t on);
+  mutable char m_kosyo[5][16] = {};   // the words as last read, one row each
   void load();
   const ZGB_CShoki* m_shoki;
   ZGB_CShoki* m_edit = nullptr;

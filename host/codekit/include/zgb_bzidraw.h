@@ -111,6 +111,10 @@ class ZGB_CBziColor {
   void SetColorTanPipe(int entry, uint32_t c) { Set(true, ZGB_ATTR_TAN, entry, c); }
   uint32_t GetColorTanFlgPipe(int entry) const { return Get(true, ZGB_ATTR_TANFLG, entry); }
   void SetColorTanFlgPipe(int entry, uint32_t c) { Set(true, ZGB_ATTR_TANFLG, entry, c); }
+  // The colour parametric members are drawn in (zgb_bzicolor.h): 0 without settings; the setter
+  // does nothing then.
+  uint32_t GetColorPrmBzi() const;
+  void SetColorPrmBzi(uint32_t color);
 
  private:
   ZGB_CShoki* m_shoki;

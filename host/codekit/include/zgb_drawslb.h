@@ -28,6 +28,8 @@ enum ZGB_SlebKind : int {
   ZGB_SLEB_OTHER = 7,           // "その他" / "その他"
 };
 constexpr int ZGB_SLEB_KIND_COUNT = 8;
+// The name of the drawing layer that sleeves and boxes are drawn on.
+inline constexpr const char* ZGB_SLEB_LAYER_NAME = "スリーブ";
 constexpr int ZGB_SLEB_BAND_COUNT = 7;   // the display-scale bands of the settings
 // The bounds the settings take.
 constexpr int ZGB_SLEB_HUKASHI_MAX = 400;
@@ -64,6 +66,11 @@ class ZGB_CDrawSlb {
   // inner flange, 3 paper and 4 steel sleeve, 5 and 6 real pipe sleeves without and with a
   // collar, 7 beam-through sleeve, 8 real sleeve for ducts); any other type is "その他".
   static int GetIndex(int sleeveType);
+  // The layer the sleeves of a kind (0..7) are drawn on in the drawing: the settings give a kind
+  // no layer of its own, so every kind lies on the drawing's layer named ZGB_SLEB_LAYER_NAME
+  // when the drawing has one, else on the layer given. The layer given for a null drawing or a
+  // kind out of range.
+  static int32_t GetSlebLayer(BGB_CZum* zum, int32_t layer, int kind);
 
   // Out-of-range kinds and bands read as 0 and are not written.
   int GetHukasiMode(int kind) const;

@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 
+struct BGB_CZum;
+
 #include "zgb_hideset.h"
 
 struct ZGB_CShoki;  // The kinds of figure of the foundation block, in the order of their settings.
@@ -116,6 +118,9 @@ class ZGB_CSteel {
   void SetLineWidthFlag(uint8_t v) { LineWidthFlag = v; }
   int32_t GetLayer() const { return Layer; }
   void SetLayer(int32_t v) { Layer = v; }
+  // The layer steel members are drawn on in the drawing: the steel layer of its initial settings
+  // when that names a layer the drawing has, else the layer given (also for a null drawing).
+  static int32_t GetLayer(BGB_CZum* zum, int32_t layer);
   uint8_t GetSteelPaintFlg() const { return SteelPaintFlg; }
   void SetSteelPaintFlg(uint8_t v) { SteelPaintFlg = v; }
   uint32_t GetSteelPaintRGB() const { return SteelPaintRGB; }

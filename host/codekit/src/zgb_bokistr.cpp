@@ -1,9 +1,11 @@
 // The hide settings of a drawing's annotation strings (see zgb_bokistr.h).
 #include "zgb_bokistr.h"
 
+#include "lstr_trim.h"
 #include "zgb_bokiset.h"
 #include "zgb_bokitext.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -83,3 +85,32 @@ void ZGB_CBoki_String_Attr::SetHideSpc(double width) {
 }
 
 void ZGB_CBoki_String_Attr::SetFont(const char* font) { std::snprintf(m_font, sizeof m_font, "%s", font ? font : ""); }
+
+const char* ZGB_CBoki_String_Attr::kosyo(int row) const {
+  const ZGB_CBokiStrSet* t = m_shoki ? zgbBokiStrSet(m_shoki) : nullptr;
+  if (!t) return "";
+  // The word is kept in its row without a terminator when it fills the row.
+  std::memcpy(m_kosyo[row], t->kosyo[row], sizeof t->kosyo[row]);
+  m_kosyo[row][sizeof m_kosyo[row] - 1] = 0;
+  return m_kosyo[row];
+}
+
+uint8_t ZGB_CBoki_String_Attr::front(int row) const {
+  const ZGB_CBokiStrSet* t = m_shoki ? zgbBokiStrSet(m_shoki) : nullptr;
+  return t && t->kosyoFront[row] ? 1 : 0;
+}
+
+void ZGB_CBoki_String_Attr::setKosyo(int row, const char* word) {
+  ZGB_CBokiStrSet* t = m_edit ? zgbBokiStrSet(m_edit) : nullptr;
+  if (!t) return;
+  std::memset(t->kosyo[row], 0, sizeof t->kosyo[row]);
+  std::string w = word ? word : "";
+  // Cut at 15 bytes, never inside a double-byte character.
+  lstrTrimLeft(w.data(), int(sizeof t->kosyo[row] - 1));
+  w.resize(std::strlen(w.c_str()));
+  std::memcpy(t->kosyo[row], w.data(), std::min(w.size(), sizeof t->kosyo[row] - 1));
+}
+
+void ZGB_CBoki_String_Attr::setFront(int row, uint8_t on) {
+  if (ZGB_CBokiStrSet* t = m_edit ? zgbBokiStrSet(m_edit) : nullptr) t->kosyoFront[row] = on ? 1 : 0;
+}

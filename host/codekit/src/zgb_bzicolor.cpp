@@ -1,5 +1,6 @@
 // The parametric members' colour of the initial settings.
 #include "zgb_bzicolor.h"
+#include "zgb_bzidraw.h"
 
 #include <cstring>
 
@@ -16,3 +17,6 @@ uint32_t zgbGetColorPrmBzi(const ZGB_CShoki* shoki) {
 void zgbSetColorPrmBzi(ZGB_CShoki* shoki, uint32_t color) {
   if (shoki) std::memcpy(reinterpret_cast<uint8_t*>(shoki) + ZGB_OFS_COLOR_PRM_BZI, &color, sizeof color);
 }
+
+uint32_t ZGB_CBziColor::GetColorPrmBzi() const { return zgbGetColorPrmBzi(m_shoki); }
+void ZGB_CBziColor::SetColorPrmBzi(uint32_t color) { zgbSetColorPrmBzi(m_shoki, color); }

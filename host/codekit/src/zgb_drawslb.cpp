@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "bgb_layername.h"
 #include "codekit.h"
 #include "zgb_insert.h"
 
@@ -94,4 +95,13 @@ void ZGB_CDrawSlb::SetDefaults() {
     e.rendouKbn = 1;
     for (double& w : e.hatchWid) w = 1.5;
   }
+}
+
+int32_t ZGB_CDrawSlb::GetSlebLayer(BGB_CZum* zum, int32_t layer, int kind) {
+  if (!zum || kind < 0 || kind >= ZGB_SLEB_KIND_COUNT) return layer;
+  for (int32_t number : bgbLayerNumbers(zum)) {
+    const char* name = bgbLayerName(zum, number);
+    if (name && std::strcmp(name, ZGB_SLEB_LAYER_NAME) == 0) return number;
+  }
+  return layer;
 }

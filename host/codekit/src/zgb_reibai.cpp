@@ -46,3 +46,10 @@ void ZGB_CReibai::SetBunkInfo(const char* code, const char* library) {
   copyText(kitCode, code, sizeof kitCode);
   copyText(kitLibrary, library, sizeof kitLibrary);
 }
+
+std::string ZGB_CReibai::GetCompCode() const { return std::string(kitCode, strnlen(kitCode, sizeof kitCode)); }
+void ZGB_CReibai::SetCompCode(const char* code) { copyText(kitCode, code, sizeof kitCode); }
+std::string ZGB_CReibai::GetStockKeyCode() const {
+  return std::string(kitLibrary, strnlen(kitLibrary, sizeof kitLibrary));
+}
+void ZGB_CReibai::SetStockKeyCode(const char* library) { copyText(kitLibrary, library, sizeof kitLibrary); }

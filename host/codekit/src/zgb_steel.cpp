@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "bgb_layername.h"
 #include "codekit.h"
 
 static_assert(ZGB_OFS_STEEL >= 18704, "the foundation and steel blocks lie inside the reserved block");
@@ -39,4 +40,10 @@ void zgbSteelSetDefaults(ZGB_CShoki* shoki) {
   s->SetColorFlag(1);
   s->SetLineWidthFlag(1);
   s->SetSteelPaintRGB(0xB54A4A);
+}
+
+int32_t ZGB_CSteel::GetLayer(BGB_CZum* zum, int32_t layer) {
+  const ZGB_CSteel* s = zum ? zgbSteel(ZGB_sCSys.GetShoki(zum)) : nullptr;
+  if (!s) return layer;
+  return bgbLayerName(zum, s->Layer) ? s->Layer : layer;
 }

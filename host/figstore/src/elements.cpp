@@ -8,6 +8,7 @@
 #include "figstore.h"
 #include "figstore_internal.h"
 #include "figpath.h"
+#include "figelem_engine.h"
 
 namespace {
 
@@ -67,6 +68,13 @@ double planDistToForm(const tagRPT3& p, const B_CForm& f) {
   for (size_t i = 0; i < f.Poly3().size(); ++i)
     best = std::min(best, planDistSeg(p, f.Poly3()[i], i + 1 < f.Poly3().size() ? f.Poly3()[i + 1] : f.Poly3()[i]));
   return best;
+}
+
+bool engineElementForms(B_FigNode* node, std::vector<B_CForm>& forms, uint16_t* kind) {
+  if (!node || !kind || bfigIsAlive(node) != 1) return false;
+  for (ElementSource src : sources())
+    if (src(node, forms, kind)) return true;
+  return false;
 }
 
 void registerElementSource(ElementSource fn) {

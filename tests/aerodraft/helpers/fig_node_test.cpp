@@ -3,6 +3,8 @@
 #include <vector>
 #include "ACC_DraftFigNode.h"
 #include "ACD_SheetIter.h"
+#include "bgb_layername.h"
+#include "framekit.h"
 #include "drawing_view.h"
 #include "figure_maker.h"
 #include "drawing_maker.h"
@@ -94,6 +96,28 @@ TEST_F(DraftFigNode, AWalkStartsAtTheDrawingsOrTheSheetsFirstFigure) {
   EXPECT_EQ(walk.node, c);
   walk = {nullptr, 0};
   EXPECT_EQ(acdWalkTopFirst(&walk), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The layer object of a drawing's layer named by a layer number's view reads that layer of that
+// drawing; the pick mode goes to the first selection condition.
+TEST_F(DraftFigNode, TheLayerObjectOfADrawingsLayerAndThePickMode) {
+  int32_t number = bgbLayerAdd(zum, 4, "配管");
+  ASSERT_GE(number, 0);
+  ASSERT_EQ(bgbLayerSetState(zum, number, 1), 1);
+  const BGB_CIfLayer layer = acdZumLayer(zum, B_CIfLayer(&number));
+  EXPECT_EQ(layer.GetZum(), zum);
+  EXPECT_EQ(layer.GetNumber(), number);
+  EXPECT_EQ(layer.GetState(), 1);
+  int32_t none = 9999;
+  EXPECT_EQ(acdZumLayer(zum, B_CIfLayer(&none)).GetState(), 0);
+  acdSelCndSetMode(3);
+  EXPECT_EQ(BGB_sCSel.pickMode, 3);
+  acdSelCndSetMode(0);
+  EXPECT_EQ(BGB_sCSel.pickMode, 0);
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ bool pathLiteral(const std::string& body, std::string* lit) {
   return true;
 }
 
-// The path literal of each source file of the module, as the file declares it.
+// The path literal of each source file of the module, as the file declares it. The developer
+// lookup of aerolith/dev is linked into the developer build only, not into the module.
 std::map<std::string, std::string> declaredPaths() {
   std::map<std::string, std::string> out;
   // The source tree: HS_SOURCE_DIR, else three folders above this file.
@@ -54,6 +55,7 @@ std::map<std::string, std::string> declaredPaths() {
   if (!std::filesystem::is_directory(root / "aerolith")) return out;
   for (const auto& e : std::filesystem::recursive_directory_iterator(root / "aerolith")) {
     if (e.path().extension() != ".cpp") continue;
+    if (e.path().parent_path().filename() == "dev") continue;
     std::ifstream in(e.path());
     std::stringstream text;
     text << in.rdbuf();

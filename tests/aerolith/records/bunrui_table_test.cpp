@@ -112,8 +112,8 @@ TEST_F(BunruiTable, OpenDoesNothingWithoutAPath) {
   ASSERT_EQ(t.CreateTable(2), 1);
   t.Open(dbOpenTable, nullptr, dbReadOnly);
   ASSERT_TRUE(t.IsOpen());
-  EXPECT_EQ(t.m_No, 1);
-  EXPECT_EQ(t.m_BunruiMaster, 2);
+  EXPECT_EQ(t.No, 1);
+  EXPECT_EQ(t.BunruiMaster, 2);
   t.Close();
 }
 

@@ -10,9 +10,12 @@
 #include "codekit.h"
 #include "figstore.h"
 #include "figstore_internal.h"
+#include "bgb_layername.h"
 #include "partindex.h"
 #include "win32/win32_internal.h"
 #include "zgb_drawslb.h"
+#include "zgb_bzicolor.h"
+#include "zgb_bzidraw.h"
 #include "zgb_bokiset.h"
 #include "zgb_bokistr.h"
 #include "zgb_bokitext.h"
@@ -284,6 +287,129 @@ TEST(DrawSlb, OutOfRangeKindsAndBandsAreLeftAlone) {
   EXPECT_EQ(d->GetLineW(7, 6), 35);
   reinterpret_cast<uint8_t*>(s)[ZGB_OFS_SLEB_WITH_ROUTE] = 2;
   EXPECT_EQ(zgbSlebWithRoute(s), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The layers sleeves and steel members are drawn on: the drawing's sleeve layer for every kind,
+// the steel layer of the settings while the drawing has it, else the layer the caller gave.
+TEST(DrawSlb, SleevesAndSteelLieOnTheirLayersOrOnTheOneGiven) {
+  newSettings();
+  BGB_CZum* zum = hs::fig::currentDrawing();
+  ASSERT_NE(zum, nullptr);
+  EXPECT_EQ(ZGB_CDrawSlb::GetSlebLayer(zum, 4, ZGB_SLEB_ROUND), 4);   // no sleeve layer yet
+  const int32_t sleeves = bgbLayerAdd(zum, 1, ZGB_SLEB_LAYER_NAME);
+  ASSERT_GE(sleeves, 0);
+  ASSERT_NE(sleeves, 4);
+  for (int kind : {ZGB_SLEB_BOX, ZGB_SLEB_BEAM, ZGB_SLEB_OTHER}) EXPECT_EQ(ZGB_CDrawSlb::GetSlebLayer(zum, 4, kind), sleeves);
+  EXPECT_EQ(ZGB_CDrawSlb::GetSlebLayer(zum, 4, ZGB_SLEB_KIND_COUNT), 4);
+  EXPECT_EQ(ZGB_CDrawSlb::GetSlebLayer(zum, 4, -1), 4);
+  EXPECT_EQ(ZGB_CDrawSlb::GetSlebLayer(nullptr, 4, ZGB_SLEB_ROUND), 4);
+
+  ZGB_CSteel* steel = zgbSteel(ZGB_sCSys.GetShoki(zum));
+  ASSERT_NE(steel, nullptr);
+  steel->SetLayer(9999);   // a layer the drawing does not have
+  EXPECT_EQ(ZGB_CSteel::GetLayer(zum, 4), 4);
+  const int32_t steelLayer = bgbLayerAdd(zum, 1, "鋼材");
+  steel->SetLayer(steelLayer);
+  EXPECT_EQ(ZGB_CSteel::GetLayer(zum, 4), steelLayer);
+  EXPECT_EQ(ZGB_CSteel::GetLayer(nullptr, 4), 4);
+}
+
+}  // namespace
+
+namespace {
+
+// The designation words of the annotation strings: one row each, cut at 15 bytes without
+// splitting a double-byte character; the refrigerant and flexible-duct rows only for air
+// conditioning; read-only settings are not written.
+TEST(BokiStringAttr, DesignationWordsKeepTheirRowsAndPlaces) {
+  ZGB_CShoki* shoki = newSettings();
+  ASSERT_NE(shoki, nullptr);
+  ZGB_CBoki_String_Attr edit(shoki);
+  edit.SetKosyoPipe("SGP");
+  edit.SetKosyoDuct("SPR");
+  edit.SetKosyoSleeve("\x8a\xdb");                        // one double-byte character
+  edit.SetKosyoReibai("CU", 1);
+  edit.SetKosyoFureki("FLEX", 0);                          // not air conditioning: not set
+  edit.SetKosyoAddFrontPipe(1);
+  edit.SetKosyoAddFrontReibai(1, 1);
+  edit.SetKosyoAddFrontFureki(1, 0);
+  const ZGB_CBoki_String_Attr read(static_cast<const ZGB_CShoki*>(shoki));
+  const char* words[] = {read.GetKosyoPipe(), read.GetKosyoDuct(), read.GetKosyoSleeve(), read.GetKosyoReibai(1),
+                         read.GetKosyoFureki(1)};
+  EXPECT_STREQ(words[0], "SGP");   // each row its own word, read together
+  EXPECT_STREQ(words[1], "SPR");
+  EXPECT_STREQ(words[2], "\x8a\xdb");
+  EXPECT_STREQ(words[3], "CU");
+  EXPECT_STREQ(words[4], "");
+  EXPECT_STREQ(read.GetKosyoReibai(0), "");
+  EXPECT_EQ(read.IsKosyoAddFrontPipe(), 1);
+  EXPECT_EQ(read.IsKosyoAddFrontDuct(), 0);
+  EXPECT_EQ(read.IsKosyoAddFrontReibai(1), 1);
+  EXPECT_EQ(read.IsKosyoAddFrontReibai(0), 0);
+  EXPECT_EQ(read.IsKosyoAddFrontFureki(1), 0);
+  // 14 single bytes and a double-byte character: the character would straddle the limit.
+  edit.SetKosyoDuct("ABCDEFGHIJKLMN\x8a\xdb");
+  EXPECT_STREQ(read.GetKosyoDuct(), "ABCDEFGHIJKLMN");
+  edit.SetKosyoDuct("ABCDEFGHIJKLMNOPQ");
+  EXPECT_STREQ(read.GetKosyoDuct(), "ABCDEFGHIJKLMNO");
+  // Read-only attributes set nothing; no settings read as empty.
+  ZGB_CBoki_String_Attr ro(static_cast<const ZGB_CShoki*>(shoki));
+  ro.SetKosyoPipe("VP");
+  EXPECT_STREQ(read.GetKosyoPipe(), "SGP");
+  const ZGB_CBoki_String_Attr none;
+  EXPECT_STREQ(none.GetKosyoPipe(), "");
+  EXPECT_EQ(none.IsKosyoAddFrontPipe(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The user's branch kit of the refrigerant settings field by field: the same record as the pair
+// setter writes, texts cut to their fields.
+TEST(Reibai, TheUserBranchKitFieldByField) {
+  ZGB_CShoki* shoki = newSettings();
+  ASSERT_NE(shoki, nullptr);
+  ZGB_CReibai& r = shoki->reibai;
+  r.SetCompCode("REIBAI-BK9");
+  r.SetStockKeyCode("USERLIB");
+  EXPECT_EQ(r.GetCompCode(), "REIBAI-BK9");
+  EXPECT_EQ(r.GetStockKeyCode(), "USERLIB");
+  std::string name, file;
+  r.SetBunkiKbn(2);
+  ASSERT_EQ(r.GetBunkInfo(nullptr, &name, &file, 0), 0);
+  EXPECT_EQ(name, "REIBAI-BK9");
+  EXPECT_NE(file.find("USERLIB.NCP"), std::string::npos) << file;
+  r.SetBunkInfo("KIT", "LIB");
+  EXPECT_EQ(r.GetCompCode(), "KIT");
+  EXPECT_EQ(r.GetStockKeyCode(), "LIB");
+  r.SetCompCode("ABCDEFGHIJKLMNOPQRST");
+  EXPECT_EQ(r.GetCompCode(), "ABCDEFGHIJKLMNO");
+  r.SetStockKeyCode("ABCDEFGHIJKLMN");
+  EXPECT_EQ(r.GetStockKeyCode(), "ABCDEFGHIJ");
+  r.SetCompCode(nullptr);
+  EXPECT_EQ(r.GetCompCode(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The parametric members' colour through the colour block: the word of the settings; nothing
+// without settings.
+TEST(BziColor, TheParametricMembersColour) {
+  ZGB_CShoki* shoki = newSettings();
+  ZGB_CBziColor colours(shoki);
+  colours.SetColorPrmBzi(42);
+  EXPECT_EQ(colours.GetColorPrmBzi(), 42u);
+  EXPECT_EQ(zgbGetColorPrmBzi(shoki), 42u);
+  ZGB_CBziColor none(nullptr);
+  none.SetColorPrmBzi(7);
+  EXPECT_EQ(none.GetColorPrmBzi(), 0u);
 }
 
 }  // namespace
