@@ -115,7 +115,8 @@ struct tagACD_SlebRun {
   uint16_t kind = 0;               // 0x0000, 0x1000, 0x2000, 0x3000 or 0x7000
   tagRPT3 start{}, end{};          // the outer ends of the first and the last member
 };
-void acmdSlebRunInit(tagACD_SlebRun* run);
+// The run made empty (no members, no kind, both ends at the origin); returns it.
+tagACD_SlebRun* acmdSlebPieceInit(tagACD_SlebRun* run);
 // The runs collected by the last collector, and the map from member to the run holding it.
 std::vector<tagACD_SlebRun>& acmdSlebRunList();
 std::map<B_FigNode*, int>& acmdSlebMemberMap();
@@ -261,10 +262,11 @@ int acmdSlebPanelRunFilter(int16_t runKind, const tagACD_SlebSpec& choice);
 // panel's choice serves, each once; a riser only where it stands inside the area. The number of
 // runs, -1 for an empty area.
 int acmdSlebRunsInRegion(BGB_CZum* zum, const tagRLINE edges[4], const tagACD_SlebSpec& choice);
-// The members of the run whose plan segment (3-D segment) holds the point; their number.
-int acmdSlebMembersAtPoint(const tagACD_SlebRun& run, const tagRPT& at, std::vector<const tagACD_SlebRunMember*>* out);
-int acmdSlebMembersAtPoint3(const tagACD_SlebRun& run, const tagRPT3& at,
-                            std::vector<const tagACD_SlebRunMember*>* out);
+// The members of the run whose plan segment (3-D segment) holds the point, at most two (two
+// members meet at a joint; a third would be a member lying on another): their number.
+constexpr int ACD_SLEB_EDGES_AT = 2;
+int acmdSlebEdgesAt2d(const tagACD_SlebRun& run, const tagRPT& at, const tagACD_SlebRunMember* out[ACD_SLEB_EDGES_AT]);
+int acmdSlebEdgesAt3d(const tagACD_SlebRun& run, const tagRPT3& at, const tagACD_SlebRunMember* out[ACD_SLEB_EDGES_AT]);
 // Step 501's search over the collected runs: a level run enters the area by an edge and leaves by
 // the opposite one (the way nearer to the first pick), on the member that holds the entry; a
 // riser passes the slabs and ceilings it meets, or with none gets one place at its upper end; a

@@ -351,7 +351,10 @@ double levelOn(const tagRPT3& a, const tagRPT3& b, const tagRPT3& at) {
 
 void acmdSlebCrossInit(tagACD_SlebCross* cross) { *cross = tagACD_SlebCross{}; }
 
-void acmdSlebRunInit(tagACD_SlebRun* run) { *run = tagACD_SlebRun{}; }
+tagACD_SlebRun* acmdSlebPieceInit(tagACD_SlebRun* run) {
+  *run = tagACD_SlebRun{};
+  return run;
+}
 
 std::vector<tagACD_SlebRun>& acmdSlebRunList() { return s_runs; }
 std::map<B_FigNode*, int>& acmdSlebMemberMap() { return s_memberMap; }
@@ -416,7 +419,7 @@ namespace {
 // The run through a member of the kind, entered under the next run index: a refrigerant member
 // (searched segment by segment) on its own, any other member's walked chain. False when none.
 bool runOf(B_FigNode* f, int16_t kind, tagACD_SlebRun* run) {
-  acmdSlebRunInit(run);
+  acmdSlebPieceInit(run);
   run->kind = static_cast<uint16_t>(kind);
   const int index = static_cast<int>(s_runs.size());
   if (kind != ACD_SLEB_TWIN && kind != ACD_SLEB_REFR) return acmdSlebWalkRun(f, run, index) >= 1;
@@ -707,20 +710,21 @@ int acmdSlebRunsInRegion(BGB_CZum* zum, const tagRLINE edges[4], const tagACD_Sl
   return static_cast<int>(s_runs.size());
 }
 
-int acmdSlebMembersAtPoint(const tagACD_SlebRun& run, const tagRPT& at, std::vector<const tagACD_SlebRunMember*>* out) {
-  out->clear();
+int acmdSlebEdgesAt2d(const tagACD_SlebRun& run, const tagRPT& at, const tagACD_SlebRunMember* out[ACD_SLEB_EDGES_AT]) {
+  int n = 0;
   for (const tagACD_SlebRunMember& m : run.members) {
     const tagRLINE seg{plan(m.end0), plan(m.end1)};
-    if (lchkposPtOnSeg(&at, &seg)) out->push_back(&m);
+    if (n < ACD_SLEB_EDGES_AT && lchkposPtOnSeg(&at, &seg)) out[n++] = &m;
   }
-  return static_cast<int>(out->size());
+  return n;
 }
 
-int acmdSlebMembersAtPoint3(const tagACD_SlebRun& run, const tagRPT3& at, std::vector<const tagACD_SlebRunMember*>* out) {
-  out->clear();
+int acmdSlebEdgesAt3d(const tagACD_SlebRun& run, const tagRPT3& at, const tagACD_SlebRunMember* out[ACD_SLEB_EDGES_AT]) {
+  int n = 0;
   for (const tagACD_SlebRunMember& m : run.members) {
     const double l = lfig3dLengPtPt(&m.end0, &m.end1);
-    if (lfigCmpr1D(lfig3dLengPtPt(&m.end0, &at) + lfig3dLengPtPt(&at, &m.end1), l) == 0) out->push_back(&m);
+    if (n < ACD_SLEB_EDGES_AT && lfigCmpr1D(lfig3dLengPtPt(&m.end0, &at) + lfig3dLengPtPt(&at, &m.end1), l) == 0)
+      out[n++] = &m;
   }
-  return static_cast<int>(out->size());
+  return n;
 }

@@ -646,7 +646,8 @@ int acmdSlchChangeLevel(ACD_Slch2SelList* listIn, const tagACD_Slch2PanelData* s
         return refuse();
   // The figures met from outside that lost or gained a joint (equipment moved away from a member
   // that kept its level) are said; the change stays.
-  acmdSlchTipCheck(tips);
+  if (run) acmdSlchTipCheck(tips, run->tipNode1, run->tipCount1, run->tipNode2, run->tipCount2);
+  else acmdSlchTipCheck(tips);
   // The annotations of the moved level straights are drawn again (shown when the user asked),
   // and those of the level straights joined to them that stayed.
   for (const tagACD_Slch2SelData& e : list)
@@ -1100,6 +1101,8 @@ int32_t work501() {
     if (std::none_of(list.begin(), list.end(), [n](const tagACD_Slch2SelData& e) { return e.node == n; }))
       run.kept.push_back(n);
   run.pickPriority = s_w.pickPriority;
+  run.tipNode1 = s_w.tipNode1, run.tipCount1 = s_w.tipCount1;
+  run.tipNode2 = s_w.tipNode2, run.tipCount2 = s_w.tipCount2;
   if (acmdSlchChangeLevel(&list, &state, refLevel, nullptr, nullptr, &run) != 0) cuts.Wind();
   return ACMD_ANS_EXEC;
 }
@@ -1354,6 +1357,10 @@ int acmdSlchangStep501(tagBCD_IF_Item* item) {
     default: return 0;
   }
 }
+
+// The command's driver: step 501 changes the level of a stretch of a run between two picks,
+// step 502 that of the selected figures; the reports carry this file's error base.
+int acmdSlchang(tagBCD_IF_Item* item) { return acmdRunCommand(item, acmdSteps_slchang); }
 
 ACMD_STEP(slchang, 501, acmdSlchangStep501);
 ACMD_STEP(slchang, 502, acmdSlchangStep502);
