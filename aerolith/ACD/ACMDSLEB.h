@@ -115,8 +115,7 @@ struct tagACD_SlebRun {
   uint16_t kind = 0;               // 0x0000, 0x1000, 0x2000, 0x3000 or 0x7000
   tagRPT3 start{}, end{};          // the outer ends of the first and the last member
 };
-// The run made empty (no members, no kind, both ends at the origin); returns it.
-tagACD_SlebRun* acmdSlebPieceInit(tagACD_SlebRun* run);
+void acmdSlebRunInit(tagACD_SlebRun* run);
 // The runs collected by the last collector, and the map from member to the run holding it.
 std::vector<tagACD_SlebRun>& acmdSlebRunList();
 std::map<B_FigNode*, int>& acmdSlebMemberMap();

@@ -351,10 +351,7 @@ double levelOn(const tagRPT3& a, const tagRPT3& b, const tagRPT3& at) {
 
 void acmdSlebCrossInit(tagACD_SlebCross* cross) { *cross = tagACD_SlebCross{}; }
 
-tagACD_SlebRun* acmdSlebPieceInit(tagACD_SlebRun* run) {
-  *run = tagACD_SlebRun{};
-  return run;
-}
+void acmdSlebRunInit(tagACD_SlebRun* run) { *run = tagACD_SlebRun{}; }
 
 std::vector<tagACD_SlebRun>& acmdSlebRunList() { return s_runs; }
 std::map<B_FigNode*, int>& acmdSlebMemberMap() { return s_memberMap; }
@@ -419,7 +416,7 @@ namespace {
 // The run through a member of the kind, entered under the next run index: a refrigerant member
 // (searched segment by segment) on its own, any other member's walked chain. False when none.
 bool runOf(B_FigNode* f, int16_t kind, tagACD_SlebRun* run) {
-  acmdSlebPieceInit(run);
+  acmdSlebRunInit(run);
   run->kind = static_cast<uint16_t>(kind);
   const int index = static_cast<int>(s_runs.size());
   if (kind != ACD_SLEB_TWIN && kind != ACD_SLEB_REFR) return acmdSlebWalkRun(f, run, index) >= 1;
