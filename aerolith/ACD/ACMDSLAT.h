@@ -181,10 +181,6 @@ int acmdSlatConvertPoints(B_FigNode* member, B_CFormVctPt* points);
 // points) or third point moved by the normal of the first and last legs, or, for parallel legs,
 // the first leg's end raised by 100. Coordinates within tolerance of 0 become 0. 0 for no points.
 int acmdSlatPlanePoint(const std::vector<tagRPT3>& points, tagRPT3* out);
-// 1 for a round bend (no straight) of more than two collected points whose plane stands
-// vertical: the normal of its first two ports' directions lies nearer the horizontal than 45
-// degrees. Its conversion to rectangular exchanges W and H at every port. 0 otherwise.
-int acmdSlatIsFlatBend(B_FigNode* member, const B_CFormVctPt& points);
 // Step 502's conversion of a duct member between rectangular and round with the sizes of its page
 // (a negative row keeps the end's size); a member made at other sizes than asked joins
 // `differing`. 1 converted, 0 when it cannot be.

@@ -403,10 +403,6 @@ namespace {
 bool prepareConversion(B_FigNode* m, tagACD_SlatConvertParm* conv, B_CFormVctPt* points, tagZFG_BziRegenParm* rq,
                        tagZFG_BziSizeList* sizes) {
   if (!acmdSlatConvertCode(m, conv->code) || !acmdSlatConvertPoints(m, points)) return false;
-  // A round bend standing in a vertical plane becomes a rectangular one whose bend runs across
-  // its height: the entered width stays the horizontal side.
-  if (acmdSlatIsFlatBend(m, *points))
-    for (int k = 0; k < 4; ++k) std::swap(conv->sizes[2 * k], conv->sizes[2 * k + 1]);
   conv->points = points;
   conv->attached = 1;
   prepareRequest(m, rq, sizes);
@@ -520,24 +516,6 @@ int acmdSlatConvertPoints(B_FigNode* member, B_CFormVctPt* points) {
   }
   for (const tagRPT3& p : out) points->Add(p);
   return 1;
-}
-
-int acmdSlatIsFlatBend(B_FigNode* member, const B_CFormVctPt& points) {
-  if (!alive(member) || bobjSend(member, ZFG_MSG_IS_ROUND_DUCT, nullptr) != 1 || points.GetNum() <= 2) return 0;
-  // A straight has no bend plane.
-  if (bobjSend(member, ZFG_MSG_IS_STRAIGHT, nullptr) == 1) return 0;
-  // The bend's plane from the outward axes of its first two ports: its normal against the
-  // horizontal plane, rounded to 0 or 90 degrees. A normal lying flat (the bend stands in a
-  // vertical plane) is a flat bend; parallel ports fix no plane.
-  Z_CBzi bzi(member, 1);
-  tagRPT3 u{}, v{};
-  if (bzi.GetFlngCnt() < 2 || bzi.GetCtrVct(0, &u) != 1 || bzi.GetCtrVct(1, &v) != 1) return 0;
-  const tagRPT3 n{u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
-  const double flat = std::hypot(n.x, n.y), up = std::fabs(n.z);
-  if (lfigCmpr0D(flat) == 0 && lfigCmpr0D(up) == 0) return 0;
-  double angle = std::atan2(up, flat) * 180.0 / M_PI;
-  if (lfigCmprAng(angle, 0) != 0 && lfigCmprAng(angle, 90) != 0) angle = angle < 45 ? 0 : 90;
-  return lfigCmprAng(angle, 0) == 0 ? 1 : 0;
 }
 
 bool acmdSlatDryRun(bool on) {

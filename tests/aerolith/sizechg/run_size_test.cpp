@@ -422,48 +422,6 @@ TEST_F(SizeChange, EveryConvertibleKindIsMadeInTheOtherFamily) {
   }
 }
 
-TEST_F(SizeChange, ARoundBendStandingUpBecomesRectangularWithWidthAndHeightExchanged) {
-  // A round elbow turning in plan keeps the entered W and H; one turning up (its plane vertical)
-  // takes them exchanged, so that the entered width stays the horizontal side. A round tee on a
-  // level run is no bend of a vertical plane either.
-  struct Case {
-    const char* code;
-    std::vector<tagRPT3> pts;
-    double w, h;
-  };
-  const Case cases[] = {
-      {"DSPID91S00", {{2000, 0, 0}, {0, 0, 0}, {2000, 2000, 0}}, 500, 200},
-      {"DSPID91S00", {{2000, 0, 0}, {0, 0, 0}, {2000, 0, 2000}}, 200, 500},
-      {"DSPID91S00", {{2000, 0, 0}, {0, 0, 0}, {2000, 0, -2000}}, 200, 500},
-      {"DSPID41S00", {{2000, 0, 0}, {0, 0, 0}, {4000, 2000, 0}}, 500, 200},
-      {"DSPID41S00", {{2000, 0, 0}, {0, 0, 0}, {4000, 0, 2000}}, 200, 500},
-      {"DSPID01STT", {{0, 0, 0}, {2000, 0, 0}, {0, 0, 1}}, 500, 200},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.code << " to " << c.pts.back().x << "," << c.pts.back().y << ","
-                                    << c.pts.back().z);
-    hs::resetAll();
-    acmdSlatReset();
-    zum = hs::test::drawing();
-    tagACD_BziCreateParm rec;
-    tagACD_BziAttrRec attr;
-    partRecord(&rec, &attr, zum, zum->firstSheet, c.code, c.pts.front(), std::vector<tagRPT3>(c.pts.begin() + 1, c.pts.end()));
-    attr.sysKind = 3;
-    for (auto& d : attr.dia) d = 250;
-    B_FigNode* m = bobjCreate(zum->firstSheet, FIG_KIND_MEMBER, 6, &rec, 1);
-    ASSERT_NE(m, nullptr);
-    acdSlatData.new1 = 500;
-    acdSlatData.new2 = 200;
-    std::vector<B_FigNode*> changed;
-    ASSERT_EQ(acmdSlatConvertDuct(m, -1, nullptr, &changed), 1);
-    ASSERT_EQ(bobjSend(m, ZFG_MSG_IS_RECT_DUCT, nullptr), 1);
-    for (const hs::test::PortView& p : ports(m)) {
-      EXPECT_DOUBLE_EQ(p.size[0], c.w);
-      EXPECT_DOUBLE_EQ(p.size[1], c.h);
-    }
-  }
-}
-
 TEST_F(SizeChange, ARefrigerantPairTakesBothSizesAndTheOrderIsChecked) {
   hs::resetAll();
   session = std::make_unique<hs::app::Session>();
