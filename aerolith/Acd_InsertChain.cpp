@@ -373,7 +373,7 @@ bool scanPath(B_FigNode* first, B_FigNode* last, std::vector<B_FigNode*>& path) 
   if (scan.GetChainInfoData(first, nullptr, 0) != 0) return false;
   scan.FlagInitAll();
   if (scan.ScanSetFigNo(last, 0) != 0) return false;
-  for (int t = scan.GetTableNo(first); t >= 0 && path.size() <= size_t(scan.GetCount());) {
+  for (int t = scan.GetChainTblNo(first); t >= 0 && path.size() <= size_t(scan.GetCount());) {
     const Z_CChainInfo::Entry* e = scan.GetEntry(t);
     if (!e) return false;
     path.push_back(e->node);
@@ -396,7 +396,7 @@ void scanCandidates(B_FigNode* first, B_FigNode* last, const std::vector<B_FigNo
   if (scan.ScanSetFigNo(last, 0) != 0) return;
   std::vector<B_FigNode*> queue(path);
   for (size_t q = 0; q < queue.size(); ++q) {
-    const Z_CChainInfo::Entry* e = scan.GetEntry(scan.GetTableNo(queue[q]));
+    const Z_CChainInfo::Entry* e = scan.GetEntry(scan.GetChainTblNo(queue[q]));
     if (!e) continue;
     for (const Z_CChainInfo::Cnct& c : e->cncts) {
       const Z_CChainInfo::Entry* n = scan.GetEntry(c.next);

@@ -14,6 +14,7 @@
 #include "forms.h"
 #include "framekit.h"
 #include "geomkit.h"
+#include "lmtrans_scale.h"
 #include "zco_compdisp.h"
 
 // ---- the insert part record -------------------------------------------------------------------
@@ -80,10 +81,36 @@ B_FigNode* Acd_InsertPart::Draw(BGB_CSheet* sheet, const tagRPT& point, double a
   return fig;
 }
 
-bool Acd_InsertPart::DrawForms(BGB_CSheet* sheet, const tagRPT& point, double angle, B_CListForm& forms) {
+namespace {
+// The scale ratio of a sheet (its scale's denominator over its numerator) and the index of the
+// three-size factor it takes.
+int threeSizeIndex(const BGB_CSheet* sheet) {
+  double a = 1, b = 1;
+  bgbSheetScalePair(sheet, &a, &b);
+  return zcompThreeSizeIndex(a != 0 ? b / a : 1);
+}
+}  // namespace
+
+bool Acd_InsertPart::Move(BGB_CSheet* sheet, const tagRPT& point, double angle, B_CListForm& forms) {
   if (!HasPreview()) return false;
+  ACC_CMainDataGuard guard(0, 1);
   LFG_CMtrans hold;
-  lmtransSetMove(&point, 0);
+  lmtransSetMove(&point, 1);
+  ZCO_PartInfo info;
+  bobjSend(preview->GetPartNode(), ZCO_MSG_PART_INFO, &info);
+  if (info.kind == ZCO_PART_THREE_SIZES && sheet) {
+    // Scaled about the point by the target sheet's factor, then by the factor of the drawing
+    // the part goes into over the sheet's: a sheet with a scale of its own shows the part at
+    // the size of its drawing. (The loaded part itself stands in the part engine's display
+    // drawing, whose scale says nothing of where it is shown.)
+    const BGB_CZum* into = sheet->zum;
+    const double target = info.factor[threeSizeIndex(sheet)];
+    const double mine = info.factor[into ? zcompThreeSizeIndex(into->scaleDen) : threeSizeIndex(sheet)];
+    if (target > 0) {
+      lmtransOpeScale(target, &point);
+      lmtransOpeScale(mine / target, &point);
+    }
+  }
   lmtransOpeTurn(angle, &point);
   ZCO_DrawFormsRec r;
   r.sheet = sheet;
@@ -193,7 +220,7 @@ bool Acd_InsertCtrlBase::TakePanelPart() {
 }
 
 bool Acd_InsertCtrlBase::DrawPartAt(const tagACD_InsertPos& at, BGB_CSheet* sheet, B_CListForm& forms) {
-  return TakePanelPart() && part->DrawForms(sheet, {at.x, at.y}, at.angle, forms);
+  return TakePanelPart() && part->Move(sheet, {at.x, at.y}, at.angle, forms);
 }
 
 B_FigNode* Acd_InsertCtrlBase::CreatePartAt(const tagACD_InsertPos& at, BGB_CSheet* sheet, double level, int32_t layer) {

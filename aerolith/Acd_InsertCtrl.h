@@ -43,8 +43,11 @@ class Acd_InsertPart {
   // The placed part figure at the point, turned by the angle, at the height and on the layer
   // (0 keeps the drawing's current one); null without a loaded part.
   B_FigNode* Draw(BGB_CSheet* sheet, const tagRPT& point, double angle, double height, int32_t layer);
-  // The part's outline at the point, turned by the angle, added to the forms (nothing is made).
-  bool DrawForms(BGB_CSheet* sheet, const tagRPT& point, double angle, B_CListForm& forms);
+  // The preview part moved to the point of the sheet and turned by the angle there, its outline
+  // added to the forms (nothing is made). A part drawn in three sizes is drawn at the size
+  // factors its part information gives for the sheet's scale and its own drawing's. False
+  // without a loaded part.
+  bool Move(BGB_CSheet* sheet, const tagRPT& point, double angle, B_CListForm& forms);
 
  private:
   CString key, file;

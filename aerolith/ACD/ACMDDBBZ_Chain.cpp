@@ -346,7 +346,7 @@ int acmdDebugChainPickSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   bool onLength = false;
   if (!takeCutLine(member, s_cut.pick2, s_cut.cut2, &onLength)) return BCD_CB_REFUSE;
   if (onLength) {
-    const int table = s_cutChain.GetTableNo(member);
+    const int table = s_cutChain.GetChainTblNo(member);
     if (table < 0) return BCD_CB_REFUSE;
     const int near = Z_CBzi(member, 0).GetNearBziTap(&s_cut.pick2);
     const int k = s_cutChain.SerchCnctIndxMyCtrNo(table, near);
@@ -389,7 +389,7 @@ int cutAt(int table, const tagRPT cut[2], int viaCnct, B_FigNode* member, const 
 void chainCutRun() {
   AfxMessageBox("コマンド実行要求", MB_OK);
   if (!alive(s_cut.first) || !alive(s_cut.second)) return;
-  int a = s_cutChain.GetTableNo(s_cut.first);
+  int a = s_cutChain.GetChainTblNo(s_cut.first);
   if (a < 0) return;
   if (hasLength(s_cut.cut1)) {
     const bool same = s_cut.first == s_cut.second;
@@ -399,12 +399,12 @@ void chainCutRun() {
     s_cutChain.FlagInitAll();
     s_cutChain.ScanSetFigNo(s_cut.second, 0);
   }
-  int b = s_cutChain.GetTableNo(s_cut.second);
+  int b = s_cutChain.GetChainTblNo(s_cut.second);
   if (b < 0) return;
   if (hasLength(s_cut.cut2)) {
     b = cutAt(b, s_cut.cut2, s_cutChain.GetCnctUpper(b, 0), s_cut.second, s_cut.pick2);
     s_cut.second = s_cutChain.GetEntry(b)->node;
-    a = s_cutChain.GetTableNo(s_cut.first);
+    a = s_cutChain.GetChainTblNo(s_cut.first);
   }
   std::vector<std::pair<B_FigNode*, bool>> shown;   // the member, one of the two cut tables
   for (int t = 0; t < s_cutChain.GetCount(); ++t)

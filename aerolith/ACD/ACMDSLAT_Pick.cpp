@@ -210,7 +210,7 @@ int acmdSlatPickFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
     st.startOnEnd = 1;
     if (joinedAt(m, e)) whole = false;
   }
-  if (s_chain.GetCutChknSeg(s_chain.GetTableNo(m), &st.point1, st.startMark) == 0 && st.startEnd < 0) st.startCut = 1;
+  if (s_chain.GetCutChknSeg(s_chain.GetChainTblNo(m), &st.point1, st.startMark) == 0 && st.startEnd < 0) st.startCut = 1;
   if (bzi.ChkTate()) st.startMark[0] = st.startMark[1] = tagRPT{};
   else scaleMark(m, st.startMark);
   char code[16] = {};
@@ -253,7 +253,7 @@ int acmdSlatPickLast(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
   }
   // The run from the first member along the marked path.
   std::vector<B_FigNode*> run;
-  int t = s_chain.GetTableNo(st.first);
+  int t = s_chain.GetChainTblNo(st.first);
   const uint16_t firstKind = static_cast<uint16_t>(st.firstKind);
   while (t >= 0) {
     const Z_CChainInfo::Entry* e = s_chain.GetEntry(t);
@@ -302,7 +302,7 @@ int acmdSlatPickLast(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
   } else {
     st.endCut = 1;
   }
-  if (s_chain.GetCutChknSeg(s_chain.GetTableNo(m), &st.point2, st.endMark) != 0) st.endCut = 0;
+  if (s_chain.GetCutChknSeg(s_chain.GetChainTblNo(m), &st.point2, st.endMark) != 0) st.endCut = 0;
   scaleMark(m, st.endMark);
   if (m == st.first && !st.startCut && st.endCut) st.startCut = 1;
   if (lfigCmpr0D(markLength(st.startMark)) >= 1 && lfigCmpr0D(markLength(st.endMark)) >= 1) {

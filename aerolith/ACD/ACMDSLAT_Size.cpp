@@ -31,6 +31,7 @@
 #include "zbzi.h"
 #include "zfg_sizechg.h"
 #include "zfg_sleeve.h"
+#include "zob_records.h"
 
 namespace {
 
@@ -997,7 +998,29 @@ void acmdSlatUpdateConnectionsPort(const std::vector<B_FigNode*>& changed, const
                                    std::vector<ZFG_CChkFlngPos>& flanges) {
   if (changed.empty()) return;
   ACD_SzChSel* panel = acmdSlatTabPanel();
-  std::set<B_FigNode*> members(changed.begin(), changed.end());
+  // The changed members joined to another sheet, then every changed member, have their joints
+  // checked by the part engine (its error list is not read here).
+  std::vector<uint8_t> toOtherSheet;
+  for (B_FigNode* m : changed) {
+    ZOB_CBziAttrSetugo joints;
+    joints.Read(m);
+    toOtherSheet.push_back(joints.IsConnect() && joints.words[1] > 0 ? 1 : 0);
+  }
+  BPG_CPlaceGroup::Instance()->SetMode(0);
+  auto checkJoints = [](B_FigNode* m) {
+    ZOB_CSetugoCheckParm check;
+    check.request = 0;
+    check.sheet = bfigGetNodeSheet(m);
+    check.shoki = ZGB_sCSys.GetShoki(bgbZidToPtr(BGB_sCSys.curZid));
+    check.flags[1] = check.flags[2] = 1;
+    check.flags[0] = 1;
+    bobjSend(m, ZFG_MSG_JOINT_CHECK, &check);
+  };
+  for (size_t i = 0; i < changed.size(); ++i)
+    if (toOtherSheet[i] && alive(changed[i])) checkJoints(changed[i]);
+  std::set<B_FigNode*> members;
+  for (B_FigNode* m : changed)
+    if (alive(m)) checkJoints(m), members.insert(m);
   // Unselected fittings joined to the batch take the new size at the joined end.
   for (const tagACD_SizeRemakeFlgPrm2& b : batch) {
     B_FigNode* m = b.member;
@@ -1031,6 +1054,7 @@ void acmdSlatUpdateConnectionsPort(const std::vector<B_FigNode*>& changed, const
     }
   }
   // Joints of ports that moved are renewed, then every member around the batch is joined again.
+  BPG_CPlaceGroup::Instance()->SetMode(0);
   for (ZFG_CChkFlngPos& f : flanges)
     if (alive(f.GetNode())) f.Renew();
   for (const tagACD_SizeRemakeFlgPrm2& b : batch) {

@@ -465,7 +465,7 @@ int acmdSlebPickCrossings(const tagRLINE edges[4], const tagRPT& first, std::vec
   // Slabs and ceilings alone.
   const int slabs = acmdSlebCollectElements(runs.front().members.front().node, 0, 0, 0, 0, 0, 1, 1);
   std::map<B_FigNode*, int> set;
-  std::vector<const tagACD_SlebRunMember*> at;
+  const tagACD_SlebRunMember* at[ACD_SLEB_EDGES_AT] = {nullptr, nullptr};
   for (const tagACD_SlebRun& run : runs) {
     if (run.members.empty()) continue;
     B_FigNode* f = run.members.front().node;
@@ -481,10 +481,10 @@ int acmdSlebPickCrossings(const tagRLINE edges[4], const tagRPT& first, std::vec
       }
       // No slab: one place at the riser's upper end, on the one member that holds it.
       const tagRPT3 top = lfigCmpr1D(run.start.z, run.end.z) > 0 ? run.start : run.end;
-      if (acmdSlebMembersAtPoint3(run, top, &at) != 1) continue;
+      if (acmdSlebEdgesAt3d(run, top, at) != 1) continue;
       tagACD_SlebCross c;
       acmdSlebCrossInit(&c);
-      c.run = at.front()->node;
+      c.run = at[0]->node;
       c.runKind = static_cast<int16_t>(run.kind);
       if (!acmdSlebCrossFill(&c)) continue;
       c.entry = c.exit = top;
@@ -498,12 +498,12 @@ int acmdSlebPickCrossings(const tagRLINE edges[4], const tagRPT& first, std::vec
     AreaHit best;
     if (!passArea(seg, edges, first, &best)) continue;
     // The member that holds the entry; of two, the one leaving it towards the exit.
-    const int held = acmdSlebMembersAtPoint(run, best.entry, &at);
+    const int held = acmdSlebEdgesAt2d(run, best.entry, at);
     const tagRPT way = [&] {
       const double dx = best.exit.x - best.entry.x, dy = best.exit.y - best.entry.y, l = std::hypot(dx, dy);
       return l > 0 ? tagRPT{dx / l, dy / l} : tagRPT{0, 0};
     }();
-    const tagACD_SlebRunMember* member = held == 1 ? at.front() : nullptr;
+    const tagACD_SlebRunMember* member = held == 1 ? at[0] : nullptr;
     if (held == 2) {
       for (const tagACD_SlebRunMember* m : at) {
         const tagRPT a = plan(m->end0), b = plan(m->end1);

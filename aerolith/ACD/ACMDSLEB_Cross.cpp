@@ -707,20 +707,21 @@ int acmdSlebRunsInRegion(BGB_CZum* zum, const tagRLINE edges[4], const tagACD_Sl
   return static_cast<int>(s_runs.size());
 }
 
-int acmdSlebMembersAtPoint(const tagACD_SlebRun& run, const tagRPT& at, std::vector<const tagACD_SlebRunMember*>* out) {
-  out->clear();
+int acmdSlebEdgesAt2d(const tagACD_SlebRun& run, const tagRPT& at, const tagACD_SlebRunMember* out[ACD_SLEB_EDGES_AT]) {
+  int n = 0;
   for (const tagACD_SlebRunMember& m : run.members) {
     const tagRLINE seg{plan(m.end0), plan(m.end1)};
-    if (lchkposPtOnSeg(&at, &seg)) out->push_back(&m);
+    if (n < ACD_SLEB_EDGES_AT && lchkposPtOnSeg(&at, &seg)) out[n++] = &m;
   }
-  return static_cast<int>(out->size());
+  return n;
 }
 
-int acmdSlebMembersAtPoint3(const tagACD_SlebRun& run, const tagRPT3& at, std::vector<const tagACD_SlebRunMember*>* out) {
-  out->clear();
+int acmdSlebEdgesAt3d(const tagACD_SlebRun& run, const tagRPT3& at, const tagACD_SlebRunMember* out[ACD_SLEB_EDGES_AT]) {
+  int n = 0;
   for (const tagACD_SlebRunMember& m : run.members) {
     const double l = lfig3dLengPtPt(&m.end0, &m.end1);
-    if (lfigCmpr1D(lfig3dLengPtPt(&m.end0, &at) + lfig3dLengPtPt(&at, &m.end1), l) == 0) out->push_back(&m);
+    if (n < ACD_SLEB_EDGES_AT && lfigCmpr1D(lfig3dLengPtPt(&m.end0, &at) + lfig3dLengPtPt(&at, &m.end1), l) == 0)
+      out[n++] = &m;
   }
-  return static_cast<int>(out->size());
+  return n;
 }

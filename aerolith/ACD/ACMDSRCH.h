@@ -80,7 +80,7 @@ extern "C" __attribute__((visibility("default"))) int Aerolith_Search(tagACMD_Se
   X(52, shconn, acmdShConn, 2, 0x54, 0)                                             \
   X(53, shset, acmdShsetDriver, 1, 0x4F, 0)                                         \
   X(54, slattr, acmdSlattrDriver, 2, 0x66, 0)                                       \
-  X(55, slchang, acmdSlchangDriver, 2, 0x148, 0)                                    \
+  X(55, slchang, acmdSlchang, 2, 0x148, 0)                                          \
   X(56, sleb, acmdSlebDriver, 3, 0x222, 0)                                          \
   X(57, steel, acmdSteelDriver, 2, 0xB7, 0)                                         \
   X(58, subset, acmdSubsetDriver, 12, 0x70, 0)                                      \

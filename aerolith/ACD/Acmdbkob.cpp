@@ -182,7 +182,7 @@ int acmdKobaiPickLevelPoint(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
   if (item && item->counter != BCD_PHASE_INPUT) return 0;
   const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
   if (!eligible(it) || isDuct(it.node) || Z_CBziComn(it.node).GetConnectNum() == 0) return BCD_CB_REFUSE;
-  const int t = acmdKobaiChain().GetTableNo(it.node);
+  const int t = acmdKobaiChain().GetChainTblNo(it.node);
   if (t < 0 || !acmdKobaiChain().GetEntry(t)->marked) return BCD_CB_REFUSE;
   tagRPT3 p;
   if (!levelPointOf(it.node, it.point, &p)) return BCD_CB_REFUSE;

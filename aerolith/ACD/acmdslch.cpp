@@ -21,6 +21,7 @@
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
 #include "aclLinkChknBziBokiDraw.h"
+#include "member_donation.h"
 #include "acd_slch.h"
 #include "acd_slch2.h"
 #include "acd_slcs.h"
@@ -442,18 +443,53 @@ int acmdSlch2DropRisersMove(ACD_Slch2SelList* list) {
 
 int acmdSlch2GetConnections(ACD_Slch2SelList* list, std::vector<B_FigNode*>* outside) {
   if (outside) outside->clear();
-  for (tagACD_Slch2SelData& e : *list) {
+  // By index: a member standing on a selected member's face joins the selection and is gone
+  // through in the same pass.
+  for (size_t at = 0; at < list->size(); ++at) {
+    tagACD_Slch2SelData& e = (*list)[at];
     if (acdSlchIsMember(e.node)) {
-      Z_CBzi bzi(e.node, 1);
-      for (int c = 0; c < bzi.GetConnectNum(); ++c) {
+      tagACD_SlchJointQuery q;
+      if (bobjSend(e.node, ZFG_MSG_ALL_JOINTS, &q) != 1) continue;
+      BGB_CZum* zum = bfigGetNodeZum(e.node);
+      std::vector<tagACD_Slch2SetuInfo> found;
+      auto add = [&](B_FigNode* node, int16_t own, int16_t ownSub, int16_t his, int16_t hisSub, uint8_t kind,
+                     uint8_t flange) {
         tagACD_Slch2SetuInfo s;
-        s.node = bzi.GetConnectNode(c);
-        s.ownNo = bzi.GetConnectOwnNo(c);
-        s.ownSubNo = static_cast<int16_t>(bzi.GetSCtrNo(s.ownNo));
-        s.hisNo = bzi.GetConnectCtrNo(c);
-        s.hisSubNo = -1;
-        s.flngNo = static_cast<uint8_t>(s.ownNo);
-        e.setuInfo.push_back(s);
+        s.node = node;
+        s.ownNo = own;
+        s.ownSubNo = ownSub;
+        s.hisNo = his;
+        s.hisSubNo = hisSub;
+        s.joinKind = kind;
+        s.flngNo = flange;
+        found.push_back(s);
+      };
+      for (int i = 0; i < q.tapping.GetSize(); ++i) {
+        const tagZOB_BziAllTappJointInfo& t = q.tapping[i];
+        add(t.other, t.ownNo, t.ownSubNo, t.hisNo, t.hisSubNo, 0, static_cast<uint8_t>(t.ownNo));
+      }
+      std::vector<B_FigNode*> standing;
+      for (int i = 0; i < q.sufferers.GetSize(); ++i) {
+        B_FigNode* n = zum ? bfigNode(zum, static_cast<uint32_t>(q.sufferers[i].otherId)) : nullptr;
+        add(n, -1, -1, q.sufferers[i].contact.standPt, -1, 0xFF, 0xFF);
+        if (n && bfigIsAlive(n) == 1) standing.push_back(n);
+      }
+      for (int i = 0; i < q.assaiants.GetSize(); ++i) {
+        B_FigNode* n = zum ? bfigNode(zum, static_cast<uint32_t>(q.assaiants[i].otherId)) : nullptr;
+        const int16_t own = q.assaiants[i].contact.standPt;
+        add(n, own, -1, -1, -1, 0, static_cast<uint8_t>(own));
+      }
+      for (int i = 0; i < q.components.GetSize(); ++i) {
+        const tagZOB_BziCompJointInfo& c = q.components[i];
+        add(c.other, c.ownNo, c.ownSubNo, c.hisNo, 0, 2, static_cast<uint8_t>(c.ownNo));
+      }
+      e.setuInfo.insert(e.setuInfo.end(), found.begin(), found.end());
+      for (B_FigNode* n : standing) {
+        if (std::any_of(list->begin(), list->end(), [n](const tagACD_Slch2SelData& d) { return d.node == n; })) continue;
+        tagACD_Slch2SelData add2;
+        add2.node = n;
+        add2.subId = zfigBziGetSubID(n);
+        list->push_back(add2);   // `e` is not used past this point
       }
     } else {
       for (const ZFG_PortEntry& p : accPortList(e.node)) {
@@ -627,6 +663,10 @@ int acmdSlchChangeLevel(ACD_Slch2SelList* listIn, const tagACD_Slch2PanelData* s
   touched.insert(touched.end(), changed.begin(), changed.end());
   for (B_FigNode* n : touched)
     if (alive(n)) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+  // A member standing on a moved straight's face (moved with it) stands on that face again.
+  for (const tagACD_Slch2SelData& e : list)
+    for (const tagACD_Slch2SetuInfo& c : e.setuInfo)
+      if (c.joinKind == 0xFF && c.cnctState == 0 && alive(c.node) && alive(e.node)) zfigSetBziFaceSetugo(c.node, e.node);
   changed.insert(changed.end(), fitted.begin(), fitted.end());
   // The joints of the fittings the change made or changed are brought up to date.
   for (B_FigNode* n : changed) {
@@ -646,7 +686,8 @@ int acmdSlchChangeLevel(ACD_Slch2SelList* listIn, const tagACD_Slch2PanelData* s
         return refuse();
   // The figures met from outside that lost or gained a joint (equipment moved away from a member
   // that kept its level) are said; the change stays.
-  acmdSlchTipCheck(tips);
+  if (run) acmdSlchTipCheck(tips, run->tipNode1, run->tipCount1, run->tipNode2, run->tipCount2);
+  else acmdSlchTipCheck(tips);
   // The annotations of the moved level straights are drawn again (shown when the user asked),
   // and those of the level straights joined to them that stayed.
   for (const tagACD_Slch2SelData& e : list)
@@ -1099,6 +1140,8 @@ int32_t work501() {
     if (std::none_of(list.begin(), list.end(), [n](const tagACD_Slch2SelData& e) { return e.node == n; }))
       run.kept.push_back(n);
   run.pickPriority = s_w.pickPriority;
+  run.tipNode1 = s_w.tipNode1, run.tipCount1 = s_w.tipCount1;
+  run.tipNode2 = s_w.tipNode2, run.tipCount2 = s_w.tipCount2;
   if (acmdSlchChangeLevel(&list, &state, refLevel, nullptr, nullptr, &run) != 0) cuts.Wind();
   return ACMD_ANS_EXEC;
 }
@@ -1353,6 +1396,10 @@ int acmdSlchangStep501(tagBCD_IF_Item* item) {
     default: return 0;
   }
 }
+
+// The command's driver: step 501 changes the level of a stretch of a run between two picks,
+// step 502 that of the selected figures; the reports carry this file's error base.
+int acmdSlchang(tagBCD_IF_Item* item) { return acmdRunCommand(item, acmdSteps_slchang); }
 
 ACMD_STEP(slchang, 501, acmdSlchangStep501);
 ACMD_STEP(slchang, 502, acmdSlchangStep502);

@@ -100,6 +100,8 @@ int acmdSlch2ApplyLevel(ACD_Slch2SelList* list, const tagACD_Slch2PanelData* sta
 int acmdSlchChangeLevel(ACD_Slch2SelList* list, const tagACD_Slch2PanelData* state, double refLevel,
                         B_FigNode* sCurveStart = nullptr, B_FigNode* sCurveEnd = nullptr,
                         const tagACD_SlchRun* run = nullptr);
+// The command's driver (row 55 of the command table).
+int acmdSlchang(tagBCD_IF_Item* item);
 int acmdSlchangStep501(tagBCD_IF_Item* item);
 int acmdSlchPickFirst(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdSlchPickSecond(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);

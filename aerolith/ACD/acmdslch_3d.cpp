@@ -139,7 +139,7 @@ int acmdSlch2CollectPicked3D(B_FigNode* picked, ACD_Slch2SelList& list, B_FigNod
     tagRVCT3 line{};
     if (!portLine(picked, i, &line)) continue;
     if (chain.GetChainInfoData(picked, nullptr, 0) != 0) continue;
-    int t = chain.GetTableNo(picked);
+    int t = chain.GetChainTblNo(picked);
     if (t < 0) continue;
     int k = chain.GetCnctLower(t, 0);
     while (k >= 0) {

@@ -9,6 +9,7 @@
 #include "ACC_FigNode.h"
 #include "ACC_Geom.h"
 #include "acd_slch.h"
+#include "acmdslch_joints.h"
 #include "acmdslch_work.h"
 #include "figstore.h"
 #include "forms.h"
@@ -94,7 +95,7 @@ int16_t portToward(B_FigNode* member, B_FigNode* other) {
 
 std::vector<B_FigNode*> acmdSlchPathOf(const Z_CChainInfo& chain, B_FigNode* first, B_FigNode* last) {
   std::vector<B_FigNode*> out;
-  int t = chain.GetTableNo(first);
+  int t = chain.GetChainTblNo(first);
   for (int guard = 0; t >= 0 && guard <= chain.GetCount(); ++guard) {
     const Z_CChainInfo::Entry* e = chain.GetEntry(t);
     if (!e) break;
@@ -160,6 +161,8 @@ int acmdSlchCutEnds(Z_CChainInfo* chain, tagACD_SlchWork* w) {
   B_FigNode* m2 = w->member2;
   w->cutOwnNo1 = w->cutOwnNo2 = -1;
   w->cutPartner1 = w->cutPartner2 = nullptr;
+  w->tipNode1 = w->tipNode2 = nullptr;
+  w->tipCount1 = w->tipCount2 = 0;
   const bool cut1 = w->cut1 && alive(m1), cut2 = w->cut2 && alive(m2);
   if (!cut1 && !cut2) return 0;
   B_FigNode *outer1 = nullptr, *outer2 = nullptr;
@@ -197,6 +200,10 @@ int acmdSlchCutEnds(Z_CChainInfo* chain, tagACD_SlchWork* w) {
   w->member2 = m2;
   w->cutPartner1 = outer1;
   w->cutPartner2 = outer2;
+  w->tipNode1 = acmdSlchLinkedTip(outer1, w->pickPoint1);
+  w->tipNode2 = acmdSlchLinkedTip(outer2, w->pickPoint2);
+  w->tipCount1 = w->tipNode1 ? acmdSlchConnectCount(w->tipNode1) : 0;
+  w->tipCount2 = w->tipNode2 ? acmdSlchConnectCount(w->tipNode2) : 0;
   w->cutOwnNo1 = portToward(m1, outer1);
   w->cutOwnNo2 = portToward(m2, outer2);
   chain->SetKeyScan(1000);

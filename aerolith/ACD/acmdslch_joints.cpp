@@ -87,14 +87,25 @@ std::vector<tagACD_SLChngTipList> acmdSlchTipListMake(const ACD_Slch2SelList& li
   return tips;
 }
 
-int acmdSlchTipCheck(const std::vector<tagACD_SLChngTipList>& tips) {
-  for (const tagACD_SLChngTipList& t : tips) {
-    if (!alive(t.node) || acmdSlchConnectCount(t.node) == t.connectNum) continue;
-    bmsgSet(0x50040077, 4, nullptr, 0);
-    bmsgDispMsgBox(0);
-    return 1;
-  }
-  return 0;
+int acmdSlchTipCheck(const std::vector<tagACD_SLChngTipList>& tips, B_FigNode* tipNode1, int32_t tipCount1,
+                     B_FigNode* tipNode2, int32_t tipCount2) {
+  auto changed = [](B_FigNode* n, int32_t count) { return n && alive(n) && acmdSlchConnectCount(n) != count; };
+  bool said = changed(tipNode2, tipCount2) || changed(tipNode1, tipCount1);
+  for (size_t i = 0; !said && i < tips.size(); ++i) said = changed(tips[i].node, tips[i].connectNum);
+  if (!said) return 0;
+  bmsgSet(0x50040077, 4, nullptr, 0);
+  bmsgDispMsgBox(0);
+  return 1;
+}
+
+B_FigNode* acmdSlchLinkedTip(B_FigNode* outer, const tagRPT& pick) {
+  if (!alive(outer) || bobjSend(outer, ZFG_MSG_IS_STRAIGHT, nullptr) != 1) return nullptr;
+  ZFG_BziLinkInfo info;
+  if (bobjSend(outer, ZFG_MSG_LINK_INFO, &info) != 0) return nullptr;
+  const int tap = Z_CBzi(outer, 1).GetNearBziTap(&pick);
+  B_FigNode* tip = info.tapLinked[tap == 0 ? 0 : 1];
+  zfigBziLinkInfoFree(&info);
+  return alive(tip) ? tip : nullptr;
 }
 
 void acmdSlchGetSheetConnects(B_FigNode* node, ACD_CSlchCnctDataArray* out) {

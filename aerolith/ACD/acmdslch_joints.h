@@ -41,9 +41,14 @@ class ACD_CSlchCnctInfoArray : public std::vector<tagACD_SlchCnctInfo> {};
 int32_t acmdSlchConnectCount(B_FigNode* node);
 // The figures of the figure's own sheet that join the listed figures from outside the list.
 std::vector<tagACD_SLChngTipList> acmdSlchTipListMake(const ACD_Slch2SelList& list);
-// Counts the listed figures again; the first whose count changed is said (keyed message
-// 0x50040077) and the check ends. 1 when it was said.
-int acmdSlchTipCheck(const std::vector<tagACD_SLChngTipList>& tips);
+// Counts the figures linked beyond the two cuts (when given) and the listed figures again; at the
+// first whose count changed the change is said (keyed message 0x50040077, once) and the check
+// ends. 1 when it was said.
+int acmdSlchTipCheck(const std::vector<tagACD_SLChngTipList>& tips, B_FigNode* tipNode1 = nullptr,
+                     int32_t tipCount1 = 0, B_FigNode* tipNode2 = nullptr, int32_t tipCount2 = 0);
+// The figure linked in line beyond a cut's outer piece (a straight) at its end nearer the pick,
+// null when the outer piece is no straight or links none there.
+B_FigNode* acmdSlchLinkedTip(B_FigNode* outer, const tagRPT& pick);
 // The joints of a member or component to figures of other sheets (refrigerant partners are not
 // noted).
 void acmdSlchGetSheetConnects(B_FigNode* node, ACD_CSlchCnctDataArray* out);

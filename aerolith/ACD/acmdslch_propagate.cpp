@@ -226,7 +226,7 @@ int acmdSlchMoveStretch(const tagACD_SlchRun& run, ACD_Slch2SelList* list, const
   connections.Begin();
   const int16_t kind = static_cast<int16_t>(state->fitting);
   for (const tagACD_Slch2SelData& e : *list) {
-    const int t = chain->GetTableNo(e.node);
+    const int t = chain->GetChainTblNo(e.node);
     if (t < 0 || !alive(e.node) || e.ownMove) continue;
     acmdSlchPropagateRun(run, t, -1, kind, relative ? nullptr : &plane, &base, changed, 1, run.pickPriority);
   }

@@ -21,6 +21,10 @@ struct tagACD_SlchRun {
   std::vector<B_FigNode*> kept;
   B_FigNode* anchor = nullptr;
   int32_t pickPriority = 1;   // "指示位置優先", handed to the fitting requests
+  // The figures linked beyond the cuts and their joint counts before the change (null: none).
+  B_FigNode* tipNode1 = nullptr;
+  B_FigNode* tipNode2 = nullptr;
+  int32_t tipCount1 = 0, tipCount2 = 0;
 };
 
 // Walks the run from chain entry `table`, reached from entry `from` (-1 at the top call), after

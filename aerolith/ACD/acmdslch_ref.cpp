@@ -37,7 +37,7 @@ bool sloped(B_FigNode* n) {
 }  // namespace
 
 int acmdSlchStretchNotLevel(const Z_CChainInfo& chain, B_FigNode* first, B_FigNode* last) {
-  int t = chain.GetTableNo(first);
+  int t = chain.GetChainTblNo(first);
   for (int guard = 0; t >= 0 && guard <= chain.GetCount(); ++guard) {
     const Z_CChainInfo::Entry* e = chain.GetEntry(t);
     if (!e) break;

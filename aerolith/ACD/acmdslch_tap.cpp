@@ -97,7 +97,7 @@ void acmdSlchStretchEnds(const Z_CChainInfo& chain, B_FigNode* first, B_FigNode*
     }
     return;
   }
-  const int t = chain.GetTableNo(first), u = chain.GetTableNo(last);
+  const int t = chain.GetChainTblNo(first), u = chain.GetChainTblNo(last);
   const Z_CChainInfo::Entry* e = chain.GetEntry(t);
   const Z_CChainInfo::Entry* f = chain.GetEntry(u);
   const int lo = chain.GetCnctLower(t, 0), up = chain.GetCnctUpper(u, 0);

@@ -37,6 +37,11 @@ struct tagACD_SlchWork {
   int16_t runNo1 = -1, runNo2 = -1;   // the first member's port toward the last, the last's toward the first
   B_FigNode* cutPartner1 = nullptr;   // the outer pieces beyond the cuts
   B_FigNode* cutPartner2 = nullptr;
+  // The straights linked in line beyond the outer pieces (at the end nearer each pick), with
+  // their number of joints before the change: a joint they lose or gain is told after it.
+  B_FigNode* tipNode1 = nullptr;
+  B_FigNode* tipNode2 = nullptr;
+  int32_t tipCount1 = 0, tipCount2 = 0;
   double measuredMove = 0;        // the move amount (display units): measured by two points, or typed
   double refCentre = 0;           // the centre level at the reference point (display units)
   tagACD_SlchRiseChoice rise;     // where the rises and drops at the end members go

@@ -17,6 +17,12 @@
 //               and a point across it), the two port numbers and the other member's figure
 //               number. 1 answered (the arrays emptied first, possibly left empty), 0 for a
 //               figure that is no live part or another mode.
+//   0xC00527B1  all joints of a member (tagACD_SlchJointQuery): its ports joined to ports of
+//               members (tapping joints; a port joined to a straight's face port is a contact
+//               instead), the members standing on its faces (sufferers) and the faces it stands
+//               on (assailants) as 0xC00527AC gives them, and its ports joined to figures that
+//               are no members (component joints). 1 answered (the arrays emptied first), 0 for
+//               a figure that is no live part.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -29,6 +35,7 @@ struct B_FigNode;
 enum : uint32_t {
   ZFG_MSG_JOINT_QUERY = 0xC00527B7u,
   ZFG_MSG_DONATION = 0xC00527ACu,
+  ZFG_MSG_ALL_JOINTS = 0xC00527B1u,
 };
 
 // The joint query record.
@@ -101,4 +108,40 @@ struct tagZOB_BziDonReply {
   uint8_t byte4 = 0;
   CArray<tagZOB_BziDonSufferer> sufferers;    // 8
   CArray<tagZOB_BziDonAssaiant> assaiants;
+};
+
+// A joint of a member's port to a port of another member (184 bytes).
+struct tagZOB_BziAllTappJointInfo {
+  uint8_t pad0[6];
+  int8_t ownNo = -1;        // 6: the member's own port
+  int8_t ownSubNo = -1;     // 7: the axis point paired with it (-1 none)
+  uint8_t pad8[86];
+  int8_t hisNo = -1;        // 94: the other member's port
+  int8_t hisSubNo = -1;     // 95: the axis point paired with it (-1 none)
+  uint8_t pad96[80];
+  B_FigNode* other = nullptr;   // 176
+};
+static_assert(sizeof(tagZOB_BziAllTappJointInfo) == 184 && offsetof(tagZOB_BziAllTappJointInfo, hisNo) == 94 &&
+              offsetof(tagZOB_BziAllTappJointInfo, other) == 176);
+
+// A joint of a member's port to a figure that is no member: equipment, a component (176 bytes).
+struct tagZOB_BziCompJointInfo {
+  int16_t ownNo = -1;       // 0: the member's own port
+  int16_t ownSubNo = -1;    // 2
+  uint8_t pad4[84];
+  int16_t hisNo = -1;       // 88: the figure's port (its tap)
+  uint8_t pad90[78];
+  B_FigNode* other = nullptr;   // 168
+};
+static_assert(sizeof(tagZOB_BziCompJointInfo) == 176 && offsetof(tagZOB_BziCompJointInfo, hisNo) == 88 &&
+              offsetof(tagZOB_BziCompJointInfo, other) == 168);
+
+// The request and reply of 0xC00527B1.
+struct tagACD_SlchJointQuery {
+  uint8_t byte0 = 0;
+  int32_t mask = 0x1111;    // the kinds of joints asked for (every kind)
+  CArray<tagZOB_BziAllTappJointInfo> tapping;
+  CArray<tagZOB_BziDonSufferer> sufferers;
+  CArray<tagZOB_BziDonAssaiant> assaiants;
+  CArray<tagZOB_BziCompJointInfo> components;
 };

@@ -70,7 +70,7 @@ class Z_CChainInfo {
   const Entry* GetEntry(int table) const;
   // The entry itself, for the caller's words (mark, follow); null for no such entry.
   Entry* Tbl(int table);
-  int GetTableNo(B_FigNode* node) const;   // -1 when not in the chain
+  int GetChainTblNo(B_FigNode* node) const;   // -1 when not in the chain
   // Clears every mark and path link.
   void FlagInitAll();
   // Marks the path from the chain's start to `target`: 0 when the target lies on the chain.

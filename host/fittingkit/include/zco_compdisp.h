@@ -44,7 +44,23 @@ enum : uint32_t {
   // level), the corners P1 and P2 of the plan box beside A, and P3 over A at the part's height
   ZCO_MSG_BOX = 0x54E3Eu,
   ZCO_MSG_DRAW_FORMS = 0xC0000025u,    // data: ZCO_DrawFormsRec, the part drawn into forms
+  // data: ZCO_PartInfo, how the part was registered (0xC00003E8 answers a figure's reference
+  // point in this host, so the part information has a message of its own)
+  ZCO_MSG_PART_INFO = 0xC0054E47u,
 };
+// The part information of a component: its registration method from its component file's row
+// ("登録方法"; ZCO_PART_THREE_SIZES for a part drawn in three sizes, 1 when the file keeps none)
+// and the three size factors of such a part ("倍率大", "倍率中", "倍率小": for sheets of scale
+// ratio below 70, below 150, and from 150 on; 1 where the file keeps none). A figure that is no
+// component leaves the record as it was (kind 0).
+constexpr uint8_t ZCO_PART_THREE_SIZES = 4;
+struct ZCO_PartInfo {
+  uint8_t kind = 0;
+  double factor[3] = {1, 1, 1};
+};
+// The index of the size factor a sheet of scale ratio `ratio` (the scale's denominator over its
+// numerator) takes: 2 from 150 on, 1 from 70 on, else 0.
+int zcompThreeSizeIndex(double ratio);
 class B_CListForm;
 // What a component draws of itself into a list of forms (a preview that is not a figure): its
 // plan outline, the closed polygon of the four corners of its plan box as it lies (turned and

@@ -493,6 +493,12 @@ class ZOB_EXPORT ZOB_CBziAttrSetugo {
     std::memmove(static_cast<void*>(this), &src, sizeof *this);
     return *this;
   }
+  // Reads the member's connection group (1281): words[0] the number of its connections that
+  // join a figure, words[1] the number of those that cross to another sheet, flag 1 when read.
+  // The number of joined connections, 0 for a dead figure or one without the group.
+  int Read(B_FigNode* member);
+  // Whether the member read joins anything.
+  ZOB_INLINE bool IsConnect() const { return flag == 1 && words[0] > 0; }
   int32_t words[4];
   uint8_t flag;
 };

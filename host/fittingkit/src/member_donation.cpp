@@ -115,8 +115,52 @@ int onDonation(B_FigNode* node, uint32_t, void* data) {
   return 1;
 }
 
+int onAllJoints(B_FigNode* node, uint32_t, void* data) {
+  auto* q = static_cast<tagACD_SlchJointQuery*>(data);
+  if (!q || !live(node) || !hs::fit::partOf(node)) return 0;
+  q->tapping.RemoveAll();
+  q->components.RemoveAll();
+  tagZOB_BziDonReply faces;
+  faces.mode = 1;
+  onDonation(node, ZFG_MSG_DONATION, &faces);
+  q->sufferers.Copy(faces.sufferers);
+  faces.mode = 16;
+  onDonation(node, ZFG_MSG_DONATION, &faces);
+  q->assaiants.Copy(faces.assaiants);
+  BGB_CZum* zum = bfigGetNodeZum(node);
+  const Z_CBzi own(node, 1);
+  const bool straight = isStraight(node);
+  const std::vector<ZFG_PortEntry> ports = portsOf(node);
+  for (size_t i = 0; i < ports.size(); ++i) {
+    if (ports[i].joinedId < 0) continue;
+    B_FigNode* other = zum ? bfigNode(zum, static_cast<uint32_t>(ports[i].joinedId)) : nullptr;
+    if (!live(other)) continue;
+    // Contacts on faces are the sufferers and assailants above.
+    if (straight && static_cast<int>(i) >= firstFacePort(node)) continue;
+    if (isStraight(other) && ports[i].joinedCtr >= firstFacePort(other)) continue;
+    if (hs::fit::partOf(other)) {
+      tagZOB_BziAllTappJointInfo t{};
+      t.ownNo = static_cast<int8_t>(i);
+      t.ownSubNo = static_cast<int8_t>(own.GetSCtrNo(static_cast<int>(i)));
+      t.hisNo = static_cast<int8_t>(ports[i].joinedCtr);
+      t.hisSubNo = -1;
+      t.other = other;
+      q->tapping.Add(t);
+    } else {
+      tagZOB_BziCompJointInfo c{};
+      c.ownNo = static_cast<int16_t>(i);
+      c.ownSubNo = -1;
+      c.hisNo = ports[i].joinedCtr;
+      c.other = other;
+      q->components.Add(c);
+    }
+  }
+  return 1;
+}
+
 struct Registrar {
   Registrar() {
+    hs::fig::registerMsg(ZFG_MSG_ALL_JOINTS, onAllJoints);
     hs::fig::registerMsg(ZFG_MSG_JOINT_QUERY, onJointQuery);
     hs::fig::registerMsg(ZFG_MSG_DONATION, onDonation);
   }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "bziattr.h"
+#include "zob_records.h"
 #include "figstore.h"
 #include "fittingkit_internal.h"
 #include "member_msgs.h"
@@ -36,6 +37,25 @@ struct Registrar {
 } g_registrar;
 
 }  // namespace
+
+int ZOB_CBziAttrSetugo::Read(B_FigNode* member) {
+  *this = ZOB_CBziAttrSetugo();
+  if (!member || bfigIsAlive(member) != 1) return 0;
+  ZFG_BziAttrQuery q;
+  q.code = static_cast<int16_t>(BZA_CONNECT);
+  if (bobjSend(member, ZFG_MSG_ATTR_QUERY, &q) != 0) return 0;
+  flag = 1;
+  const auto* b = static_cast<const uint8_t*>(q.data);
+  for (int32_t i = 0; b && i < q.count && static_cast<size_t>(i + 1) * sizeof(ZBA_ConnEntry) <= q.dataBytes; ++i) {
+    ZBA_ConnEntry e;
+    std::memcpy(&e, b + static_cast<size_t>(i) * sizeof e, sizeof e);
+    if (e.id <= 0) continue;
+    ++words[0];
+    if (e.sheetFlag == 1) ++words[1];
+  }
+  zfigBziAttrQueryFree(&q);
+  return words[0];
+}
 
 int ZOB_CBziShCnList::Read(B_FigNode* member) {
   m_entries.clear();

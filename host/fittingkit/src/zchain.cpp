@@ -77,7 +77,7 @@ int Z_CChainInfo::GetChainInfoData(B_FigNode* start, void*, int) {
       if (oneSide && t == 0 && static_cast<int>(i) != info.startFlange) continue;
       B_FigNode* o = bfigNode(zum, p.partner);
       if (!chainMember(o)) continue;
-      int no = GetTableNo(o);
+      int no = GetChainTblNo(o);
       if (no < 0) {
         if (GetCount() >= m_limit) continue;
         add(o);
@@ -129,7 +129,7 @@ Z_CChainInfo::Entry* Z_CChainInfo::Tbl(int table) {
   return table >= 0 && table < GetCount() ? &m_table[size_t(table)] : nullptr;
 }
 
-int Z_CChainInfo::GetTableNo(B_FigNode* node) const {
+int Z_CChainInfo::GetChainTblNo(B_FigNode* node) const {
   for (size_t i = 0; i < m_table.size(); ++i)
     if (m_table[i].node == node) return static_cast<int>(i);
   return -1;
@@ -144,7 +144,7 @@ void Z_CChainInfo::FlagInitAll() {
 }
 
 int Z_CChainInfo::ScanSetFigNo(B_FigNode* target, int) {
-  const int goal = GetTableNo(target);
+  const int goal = GetChainTblNo(target);
   if (goal < 0 || m_table.empty()) return 1;
   m_stops.push_back(goal);
   // Breadth first from the start, so the path is the shortest run of joints.
@@ -243,5 +243,5 @@ int Z_CChainInfo::CutChkn(int table, const tagRPT cut[2], int port) {
   B_FigNode* kept = port == 0 ? first : second;
   GetChainInfoData(start, nullptr, 0);
   m_stops.clear();
-  return GetTableNo(kept);
+  return GetChainTblNo(kept);
 }

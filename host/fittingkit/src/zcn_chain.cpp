@@ -65,7 +65,7 @@ int zcnChainGetInfo(B_FigNode* start, tagZ_ChainReq* req, void*, int, int32_t li
   if (mode == ZCN_CHAIN_NEAR) {
     for (size_t t = 0; t < take.size(); ++t) take[t] = dist[t] >= 0 && dist[t] <= req->target.number;
   } else if (mode == ZCN_CHAIN_PATH) {
-    const int target = chain.GetTableNo(req->target.node);
+    const int target = chain.GetChainTblNo(req->target.node);
     if (target < 0) return -1;
     take.assign(take.size(), 0);
     for (int t = target; t >= 0; t = from[size_t(t)]) take[size_t(t)] = 1;

@@ -267,8 +267,25 @@ int onCnvParm(B_FigNode* node, uint32_t, void* data) {
   return 0;
 }
 
+// The registration of a loaded part (ZCO_PartInfo), kept with the part and every figure drawn
+// from it.
+constexpr uint32_t kPartInfoAlt = 1364;
+
+int onPartInfo(B_FigNode* node, uint32_t, void* data) {
+  auto* out = static_cast<ZCO_PartInfo*>(data);
+  if (!isComponent(node) || !out) return FIG_MSG_REFUSED;
+  *out = ZCO_PartInfo{};
+  out->kind = 1;
+  const FigData* d = hs::fig::data(node);
+  auto it = d->altAttrs.find(kPartInfoAlt);
+  if (it != d->altAttrs.end() && it->second.size() == sizeof(ZCO_PartInfo))
+    std::memcpy(static_cast<void*>(out), it->second.data(), sizeof(ZCO_PartInfo));
+  return 0;
+}
+
 const bool g_registered = [] {
   hs::fig::registerKindMsg(kComponentKind, BOB_MSG_MAKE_CNV_PARM, onCnvParm);
+  hs::fig::registerKindMsg(kComponentKind, ZCO_MSG_PART_INFO, onPartInfo);
   hs::fig::registerKindMsg(kComponentKind, ZCO_MSG_LEVEL_GET, onLevelGet);
   hs::fig::registerKindMsg(kComponentKind, ZCO_MSG_LEVEL_SET, onLevelSet);
   hs::fig::registerKindMsg(kComponentKind, ZCO_MSG_SCALE, onScale);
@@ -431,6 +448,8 @@ int ZCO_CCompDisp::loadPart(const char* code, const char* file, bool keep) {
   }
   if (!code || !*code || !file || !*file) return 0;
   CompInfo info{0, 0, 0, 0, 0, 0};
+  ZCO_PartInfo registration;
+  registration.kind = 1;
   std::vector<FigPort> ports;
   std::vector<uint8_t> layers;
   std::vector<StoredFigure> figures;
@@ -448,6 +467,18 @@ int ZCO_CCompDisp::loadPart(const char* code, const char* file, bool keep) {
           !fileNumber(part.getField("X2"), &info.x2) || !fileNumber(part.getField("Y2"), &info.y2) ||
           !fileNumber(part.getField("H"), &info.h))
         return 0;
+      // The registration method and, for a part drawn in three sizes, its factors (a file of
+      // parts registered before these columns keeps none).
+      if (part.fieldIndex("登録方法") >= 0) {
+        const int64_t m = part.getField("登録方法").asLong();
+        registration.kind = m >= 0 && m <= 255 ? uint8_t(m) : 1;
+      }
+      const char* factors[3] = {"倍率大", "倍率中", "倍率小"};
+      for (int i = 0; i < 3; ++i) {
+        double f = 0;
+        if (part.fieldIndex(factors[i]) >= 0 && fileNumber(part.getField(factors[i]), &f) && f > 0)
+          registration.factor[i] = f;
+      }
       found = true;
     }
     if (!found || info.x2 < info.x1 || info.y2 < info.y1 || info.h < 0) return 0;
@@ -499,6 +530,11 @@ int ZCO_CCompDisp::loadPart(const char* code, const char* file, bool keep) {
   d->ports = ports;
   writeInfo(m_part, info);
   d->altAttrs[ZCO_ALT_LAYER_ATTR] = layers;
+  {
+    auto b = d->altAttrs[kPartInfoAlt];
+    b.resize(sizeof(ZCO_PartInfo));
+    std::memcpy(b.data(), &registration, sizeof(ZCO_PartInfo));
+  }
   const LibraryRow row = libraryRow(code, file);
   if (!row.name.empty()) hs::fit::setComponentName(m_part, row.name.substr(0, size_t(ZCO_NAME_BYTES) - 1));
   if (row.found) hs::fit::setComponentClass(m_part, row.cls[0].substr(0, 63), row.cls[1].substr(0, 63), row.cls[2].substr(0, 63), row.mark);
@@ -639,3 +675,5 @@ void setComponentBox(B_FigNode* node, const tagRPT& base, double x1, double y1, 
 
 }  // namespace hs::fit
 
+
+int zcompThreeSizeIndex(double ratio) { return ratio >= 150 ? 2 : ratio >= 70 ? 1 : 0; }

@@ -4,3 +4,5 @@
 #include "geomtypes.h"
 
 void lmtransOpeXYScale(double fx, double fy, const tagRPT* centre);
+// The same scale along both axes.
+void lmtransOpeScale(double f, const tagRPT* centre);

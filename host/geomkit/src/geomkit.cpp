@@ -551,6 +551,7 @@ void lmtransOpeXYScale(double fx, double fy, const tagRPT* centre) {
   const double cx = centre ? centre->x : 0, cy = centre ? centre->y : 0;
   g_plan.cur = planMul(tagRMATX{fx, 0, 0, fy, cx - fx * cx, cy - fy * cy}, g_plan.cur);
 }
+void lmtransOpeScale(double f, const tagRPT* centre) { lmtransOpeXYScale(f, f, centre); }
 void lmtransSetRev(const tagRLINE* axis) {
   const double dx = axis->e.x - axis->s.x, dy = axis->e.y - axis->s.y, l2 = dx * dx + dy * dy;
   if (!(l2 > 0)) {

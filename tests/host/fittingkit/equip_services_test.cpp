@@ -76,7 +76,7 @@ TEST_F(EquipServices, ScanFlagsMarkWhatLiesBeyondTheStops) {
   ASSERT_EQ(chain.GetChainInfoData(b, nullptr, 0), 0);
   ASSERT_EQ(chain.GetCount(), 4);
   chain.FlagInitAll();
-  auto flag = [&](B_FigNode* n) { return chain.GetScanFlag(chain.GetTableNo(n)); };
+  auto flag = [&](B_FigNode* n) { return chain.GetScanFlag(chain.GetChainTblNo(n)); };
   // No stops: nothing is beyond.
   for (B_FigNode* n : {a, b, c, e}) EXPECT_EQ(flag(n), 0);
   // The stop c: e lies beyond it; a, b and c itself do not.

@@ -4,6 +4,7 @@
 
 #include "framekit.h"
 #include "member_msgs.h"
+#include "zob_records.h"
 #include "figstore_internal.h"
 #include "part_drawing.h"
 
@@ -90,6 +91,32 @@ TEST_F(GapCheck, TheSheetJointListNamesOnlyJointsToAnotherSheet) {
   bobjDelete(c, 0);
   EXPECT_EQ(list.Read(b), 0);
   EXPECT_EQ(list.Read(c), 0);
+}
+
+TEST_F(GapCheck, TheConnectionGroupCountsTheJointsAndThoseToAnotherSheet) {
+  // a: one joint (to b); b: two (a, and c on the other sheet); c: one, to the other sheet.
+  struct Case {
+    B_FigNode* member;
+    int joined, otherSheet;
+  };
+  const Case cases[] = {{a, 1, 0}, {b, 2, 1}, {c, 1, 1}};
+  for (const Case& k : cases) {
+    ZOB_CBziAttrSetugo joints;
+    EXPECT_EQ(joints.Read(k.member), k.joined);
+    EXPECT_TRUE(joints.IsConnect());
+    EXPECT_EQ(joints.words[0], k.joined);
+    EXPECT_EQ(joints.words[1], k.otherSheet);
+  }
+  // A member joined to nothing, a dead one, and a record never read are not connected.
+  bobjDelete(b, 0);
+  ZOB_CBziAttrSetugo joints;
+  EXPECT_FALSE(joints.IsConnect());
+  EXPECT_EQ(joints.Read(a), 0);
+  EXPECT_EQ(joints.flag, 1);
+  EXPECT_FALSE(joints.IsConnect());
+  EXPECT_EQ(joints.Read(b), 0);
+  EXPECT_EQ(joints.flag, 0);
+  EXPECT_FALSE(joints.IsConnect());
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ TEST_F(ChainQuery, ACutKeepsThePieceAtTheEndAsked) {
   Z_CChainInfo chain;
   chain.SetKeyScan(1000);
   ASSERT_EQ(chain.GetChainInfoData(a, nullptr, 0), 0);
-  const int tb = chain.GetTableNo(b);
+  const int tb = chain.GetChainTblNo(b);
   ASSERT_GE(tb, 0);
   const tagRPT off[2] = {{5000, -100}, {5000, 100}};
   EXPECT_EQ(chain.CutChkn(tb, off, 1), -1) << "a line that misses the straight";

@@ -38,4 +38,16 @@ TEST(PlanarScale, PointsScaleAboutTheCentreAfterTheCurrentMatrix) {
   EXPECT_DOUBLE_EQ(out.y, 2);
 }
 
+TEST(PlanarScale, OneFactorScalesBothAxesAboutTheCentre) {
+  LFG_CMtrans scope;
+  const tagRPT v{1000, 0}, centre{1000, 0};
+  lmtransSetMove(&v, 0);
+  lmtransOpeScale(1.5, &centre);
+  // (200, 100) moved to (1200, 100), then taken 1.5 times as far from (1000, 0).
+  tagRPT out, in{200, 100};
+  lmtransPt(&in, &out);
+  EXPECT_DOUBLE_EQ(out.x, 1300);
+  EXPECT_DOUBLE_EQ(out.y, 150);
+}
+
 }  // namespace

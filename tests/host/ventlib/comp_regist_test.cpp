@@ -191,4 +191,43 @@ TEST_F(CompRegist, ConnectionPointsAreStoredAsThePartsPorts) {
   EXPECT_EQ(back.size2, 200);
 }
 
+TEST_F(CompRegist, APartRegisteredInThreeSizesAnswersItsFactorsLoadedAndDrawn) {
+  ASSERT_EQ(BCO_CComp::CreateFile(file.c_str(), 4096, 0), 1);
+  B_FigNode* outline = polyline({{0, 0, 0}, {600, 0, 0}, {600, 400, 0}, {0, 400, 0}, {0, 0, 0}});
+  bselExecSelect(zum->zid, outline, 1);
+  ACL_CCompRegist regist;
+  ASSERT_EQ(regist.SelFigIns(1), 1);
+  // Registered in three sizes (1.5, 1.0, 0.5) and at actual size: what each part answers, the
+  // loaded part and the part drawn from it alike.
+  struct Case {
+    const char* code;
+    uint8_t method;
+    uint8_t kind;
+    double f[3];
+  };
+  const Case cases[] = {{"A0111THREE", 4, ZCO_PART_THREE_SIZES, {1.5, 1.0, 0.5}}, {"A0111ACTUAL", 1, 1, {1, 1, 1}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    const BCO_CompBase base = record(c.code, c.method);
+    ASSERT_EQ(regist.ExecReqProc(file.c_str(), &base, {0, 0}, 0, 0.0), 1);
+    ZCO_CCompDisp disp;
+    ASSERT_EQ(disp.SeqFileToNodeLink(c.code, file.c_str()), 1);
+    B_FigNode* placed = disp.DrawProc(sheet, {1000, 1000}, 0);
+    ASSERT_NE(placed, nullptr);
+    for (B_FigNode* n : {disp.GetPartNode(), placed}) {
+      ZCO_PartInfo info;
+      ASSERT_EQ(bobjSend(n, ZCO_MSG_PART_INFO, &info), 0);
+      EXPECT_EQ(info.kind, c.kind);
+      for (int i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(info.factor[i], c.f[i]) << i;
+    }
+  }
+  // A figure that is no component leaves the record as it was: no kind.
+  ZCO_PartInfo none;
+  bobjSend(outline, ZCO_MSG_PART_INFO, &none);
+  EXPECT_EQ(none.kind, 0);
+  // The factor a sheet takes by its scale ratio, at the bands' thresholds.
+  const std::pair<double, int> bands[] = {{50, 0}, {69.9, 0}, {70, 1}, {100, 1}, {149.9, 1}, {150, 2}, {500, 2}};
+  for (const auto& [ratio, index] : bands) EXPECT_EQ(zcompThreeSizeIndex(ratio), index) << ratio;
+}
+
 }  // namespace
