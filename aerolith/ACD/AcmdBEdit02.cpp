@@ -206,6 +206,7 @@ int acmdBMvStep504Collect() {
   c.baseCount = 1;
   c.baseIndex = 0;
   c.moveSeg = {sub(c.base[0], mul(u, kFar)), add(c.base[0], mul(u, kFar))};
+  acmdBMvClipMoveSegToSheet(&c, c.items[0].member);
   double limitEnd = 1.7976931348623157e308, limitStart = 1.7976931348623157e308;
   for (int k = 0; k < c.itemCount; ++k) {
     tagACD_BMvSlideItem& it = c.items[k];
