@@ -256,7 +256,9 @@ void acmdBMvClipMoveSegToSheet(tagACD_BMvSlideCand* c, B_FigNode* member) {
   if (acmdBMvClipLineToSheet(zum->zid, &c->moveSeg, &clipped) != 1) return;
   const tagRAREA& a = zum->paperArea;
   const tagRPT3& b = c->base[0];
-  if (b.x < a.x1 || b.x > a.x2 || b.y < a.y1 || b.y > a.y2) return;
+  if (lfigCmpr1D(b.x, a.x1) <= 0 || lfigCmpr1D(b.x, a.x2) >= 0 || lfigCmpr1D(b.y, a.y1) <= 0 ||
+      lfigCmpr1D(b.y, a.y2) >= 0)
+    return;
   c->moveSeg = clipped;
 }
 

@@ -204,8 +204,8 @@ int acmdBMvFlexReform(int mode, tagACD_BMvSlideWork* work, tagACD_BMvSlideCand* 
 // when it was clipped, 0 when not.
 int acmdBMvClipLineToSheet(int16_t zid, const tagRVCT3* line, tagRVCT3* out);
 // A candidate's move segment clipped to the area of the drawing that holds `member`; kept
-// unclipped when the segment's first base point lies outside that area (a member drawn beyond
-// the paper keeps its whole range).
+// unclipped when the segment's first base point does not lie inside that area (a member drawn
+// on the paper's border or beyond it keeps its whole range).
 void acmdBMvClipMoveSegToSheet(tagACD_BMvSlideCand* c, B_FigNode* member);
 // The preview of a slide move for a cursor point: the drag image at the destination, the moved
 // members and re-formed neighbours as a rubber band. 1.
