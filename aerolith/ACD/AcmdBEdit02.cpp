@@ -206,7 +206,6 @@ int acmdBMvStep504Collect() {
   c.baseCount = 1;
   c.baseIndex = 0;
   c.moveSeg = {sub(c.base[0], mul(u, kFar)), add(c.base[0], mul(u, kFar))};
-  acmdBMvClipMoveSegToSheet(&c, c.items[0].member);
   double limitEnd = 1.7976931348623157e308, limitStart = 1.7976931348623157e308;
   for (int k = 0; k < c.itemCount; ++k) {
     tagACD_BMvSlideItem& it = c.items[k];
@@ -229,6 +228,7 @@ int acmdBMvStep504Collect() {
       limitStart = d;
     }
   }
+  acmdBMvClipMoveSegToSheet(&c, c.items[0].member);
   s_work.dest = c.base[c.baseIndex];
   return lchkpos3dPtPt(&c.moveSeg.s, &c.moveSeg.e) == 1 ? -1 : 0;
 }

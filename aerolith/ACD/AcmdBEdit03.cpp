@@ -255,11 +255,14 @@ void acmdBMvClipMoveSegToSheet(tagACD_BMvSlideCand* c, B_FigNode* member) {
   tagRVCT3 clipped;
   if (acmdBMvClipLineToSheet(zum->zid, &c->moveSeg, &clipped) != 1) return;
   const tagRAREA& a = zum->paperArea;
-  const tagRPT3& b = c->base[0];
-  if (lfigCmpr1D(b.x, a.x1) <= 0 || lfigCmpr1D(b.x, a.x2) >= 0 || lfigCmpr1D(b.y, a.y1) <= 0 ||
-      lfigCmpr1D(b.y, a.y2) >= 0)
-    return;
-  c->moveSeg = clipped;
+  auto inside = [&](const tagRPT3& p) {
+    return lfigCmpr1D(p.x, a.x1) > 0 && lfigCmpr1D(p.x, a.x2) < 0 && lfigCmpr1D(p.y, a.y1) > 0 &&
+           lfigCmpr1D(p.y, a.y2) < 0;
+  };
+  if (!inside(c->base[0])) return;
+  // Only an end beyond the border is brought back to it: a nearer bound stays.
+  if (!inside(c->moveSeg.s)) c->moveSeg.s = clipped.s;
+  if (!inside(c->moveSeg.e)) c->moveSeg.e = clipped.e;
 }
 
 // Far limit walk of an item: through the stretchable straights beyond its joint, in line. A
@@ -779,7 +782,6 @@ int completeCandidate(tagACD_BMvSlideCand& c, const tagRPT* pick) {
   const tagRPT3 unitV = scale(axis, 1.0 / std::sqrt(dot(axis, axis)));
   constexpr double kFar = 2000000.0;
   c.moveSeg = {sub(c.base[0], scale(unitV, kFar)), add(c.base[0], scale(unitV, kFar))};
-  acmdBMvClipMoveSegToSheet(&c, s_pick.node);
   double limitEnd = 1.7976931348623157e308, limitStart = 1.7976931348623157e308;
   for (int k = 0; k < c.itemCount; ++k) {
     const tagACD_BMvSlideItem& it = c.items[k];
@@ -800,6 +802,7 @@ int completeCandidate(tagACD_BMvSlideCand& c, const tagRPT* pick) {
       }
     }
   }
+  acmdBMvClipMoveSegToSheet(&c, s_pick.node);
   return 0;
 }
 

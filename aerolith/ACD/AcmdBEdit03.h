@@ -203,9 +203,10 @@ int acmdBMvFlexReform(int mode, tagACD_BMvSlideWork* work, tagACD_BMvSlideCand* 
 // the border twice (no drawing, no plan length, a line past a corner) comes back unchanged. 1
 // when it was clipped, 0 when not.
 int acmdBMvClipLineToSheet(int16_t zid, const tagRVCT3* line, tagRVCT3* out);
-// A candidate's move segment clipped to the area of the drawing that holds `member`; kept
-// unclipped when the segment's first base point does not lie inside that area (a member drawn
-// on the paper's border or beyond it keeps its whole range).
+// A candidate's move segment bounded by the area of the drawing that holds `member`: an end
+// beyond the area's border is brought back to the border (an end inside stays, so a nearer
+// bound holds); nothing changes when the segment's first base point does not lie inside the
+// area (a member drawn on the paper's border or beyond it keeps its whole range).
 void acmdBMvClipMoveSegToSheet(tagACD_BMvSlideCand* c, B_FigNode* member);
 // The preview of a slide move for a cursor point: the drag image at the destination, the moved
 // members and re-formed neighbours as a rubber band. 1.
