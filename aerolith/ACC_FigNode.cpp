@@ -83,6 +83,17 @@ int accRevsAutoPt(tagRPT* pt, B_FigNode* node, int mode) {
   return zrevsAutoPt(pt, zum->zid, mode);
 }
 
+int accMemberAutoPt(tagRPT* pt, B_FigNode* member, int16_t zid) {
+  if (!pt || !member || bfigIsAlive(member) != 1) return 0;
+  BGB_CSheet* sheet = bfigGetNodeSheet(member);
+  if (!sheet) {
+    B_FigNode* founder = bfigNodeFounder(member);
+    sheet = founder ? bfigGetNodeSheet(founder) : nullptr;
+  }
+  if (!sheet) return 0;
+  return zrevsAutoPt(pt, zid, 0);
+}
+
 int16_t accBziGetSize(B_FigNode* node, int kind, tagZFG_BziGetSizeParm* parm) {
   return zfigBziGetSize(node, kind, 0, parm, nullptr);
 }

@@ -23,6 +23,10 @@ std::vector<B_FigNode*> accFigChildren(B_FigNode* node);
 // Adjusts a picked point by the host's point snap in the drawing of the node; 0 (the point kept)
 // without a node or drawing.
 int accRevsAutoPt(tagRPT* pt, B_FigNode* node, int mode);
+// The same for a point picked on a member in the drawing `zid`: the snap of the member's sheet
+// (the member's own sheet, or its founder's for a figure inside another) applied in place. 0
+// (the point kept) for a null point, a member without a sheet or a dead member.
+int accMemberAutoPt(tagRPT* pt, B_FigNode* member, int16_t zid);
 
 // The size query of the host's part engine on a node (or, without one, on what lies at the
 // query's point), with no end restriction and no sheet: the kind of pick met, 0 for none.

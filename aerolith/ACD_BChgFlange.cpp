@@ -70,6 +70,7 @@ int acdBChgDropPairFlanges(B_FigNode* part, const std::string& oldCode) {
   if (!alive(part) || aclChkFlngNode(code.c_str(), nullptr) != 0 || aclChkFlngNode(oldCode.c_str(), nullptr) == 0)
     return 0;
   int r = 0;
+  CArray<tagACD_ChngCtrInfo> noted;
   const std::vector<ZFG_PortEntry> ports = accPortList(part);
   for (const ZFG_PortEntry& p : ports) {
     B_FigNode* fl = acd_bmv::joinedAt(part, p);
@@ -84,13 +85,28 @@ int acdBChgDropPairFlanges(B_FigNode* part, const std::string& oldCode) {
     if (near < 0) continue;
     bobjDelete(fl, 0);
     if (Z_CBzi(beyond, 1).ChknStretch(near, &p.point) == 0) {
-      zfigSetBziSetugoInfo(beyond, 0, 0, nullptr, nullptr);
+      // The straight now reaches the part: its joint there is set once the pass is through.
+      tagACD_ChngCtrInfo n;
+      n.member = beyond;
+      n.ctrNo.Add(static_cast<WORD>(near));
+      noted.Add(n);
       if (r == 0) r = 1;
     } else {
       r = -1;
     }
   }
   zfigSetBziSetugoInfo(part, 0, 0, nullptr, nullptr);
+  acdBChgSetNotedJoints(noted);
   return r;
+}
+
+void acdBChgSetNotedJoints(const CArray<tagACD_ChngCtrInfo>& noted) {
+  for (INT_PTR i = 0; i < noted.GetSize(); ++i) {
+    const tagACD_ChngCtrInfo& n = noted.GetAt(i);
+    if (!alive(n.member)) continue;
+    std::vector<uint16_t> numbers;
+    for (INT_PTR k = 0; k < n.ctrNo.GetSize(); ++k) numbers.push_back(n.ctrNo.GetAt(k));
+    zfigSetBziSetugoInfo(n.member, 0, 0, nullptr, numbers.empty() ? nullptr : &numbers);
+  }
 }
 

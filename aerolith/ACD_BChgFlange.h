@@ -6,7 +6,28 @@
 #pragma once
 #include <string>
 
+#include "mfc/afxcoll.h"
+
 struct B_FigNode;
+
+// One member whose joints are set again once a flange pass is through: the member and the
+// numbers of its connections that changed. Copying copies the member and appends every number.
+struct tagACD_ChngCtrInfo {
+  B_FigNode* member = nullptr;
+  CWordArray ctrNo;
+  tagACD_ChngCtrInfo() = default;
+  tagACD_ChngCtrInfo(const tagACD_ChngCtrInfo& other) { *this = other; }
+  tagACD_ChngCtrInfo& operator=(const tagACD_ChngCtrInfo& other) {
+    if (this == &other) return *this;
+    member = other.member;
+    ctrNo.RemoveAll();
+    for (INT_PTR i = 0; i < other.ctrNo.GetSize(); ++i) ctrNo.Add(other.ctrNo.GetAt(i));
+    return *this;
+  }
+};
+// The noted members' joints set again, each at its noted connections (every joint of a member
+// noted without numbers); dead members are skipped.
+void acdBChgSetNotedJoints(const CArray<tagACD_ChngCtrInfo>& noted);
 
 // Each answers 1 when it changed something, 0 when there was nothing to do, -1 when a straight
 // could not be cut back or stretched to the part.

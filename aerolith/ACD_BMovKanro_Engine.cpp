@@ -542,6 +542,8 @@ int moveOnRoute(bool tee) {
   if (anyFlanged) acmdBMvMakeEndFlanges(w.workCode);
   else if (!tee) makeEndFlanges(w.workCode.empty() ? w.code : w.workCode, (keptFlange[0] ? 1u : 0u) | (keptFlange[1] ? 2u : 0u));
   if (tee) moveBranches(w, groups, own, stubBefore);
+  // A side that does not end in the range's size gets a reducer into the range's straight.
+  if (w.current > 0 && w.current < w.ranges.GetSize()) acmdBMvInsertSideReducers(sizeOf(w.ranges.GetAt(w.current).node));
   s_scratch = Scratch{};
   return 1;
 }

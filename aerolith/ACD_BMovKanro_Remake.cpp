@@ -12,6 +12,7 @@
 #include "codekit.h"
 #include "figplace.h"
 #include "figstore.h"
+#include "figwalksheet.h"
 #include "framekit.h"
 #include "geomkit.h"
 #include "member_msgs.h"
@@ -454,30 +455,83 @@ bool acmdBMvSetReducerAt(B_FigNode* member, B_FigNode* reducer, B_FigNode* strai
   return true;
 }
 
+namespace {
+
+// A reducer set at the member's port `port` where the member's size is not `size`, between it and
+// the straight that meets the port (joined there, or one of `straights` ending on it), the straight
+// giving way to it: the reducer, null when none was needed or could be made.
+B_FigNode* reducerAtPort(B_FigNode* member, int16_t size, int port, const std::vector<B_FigNode*>& straights) {
+  const std::vector<ZFG_PortEntry> ps = accPortList(member);
+  if (port < 0 || static_cast<size_t>(port) >= ps.size()) return nullptr;
+  const ZFG_PortEntry p = ps[static_cast<size_t>(port)];
+  if (p.size1 == size) return nullptr;
+  // A straight that took the new size no longer joins a member that kept its own: one of the
+  // run's straights ending on the port stands in.
+  B_FigNode* nb = straightAtPort(member, p, straights);
+  if (!nb) return nullptr;
+  const tagRPT3 out = unit(sub(p.point, p.body));
+  if (len(out) < 0.5) return nullptr;
+  // Larger end first: the member's end when the member is the larger, else the straight's.
+  const bool memberLarger = size < p.size1;
+  const tagRPT3 line[3] = {memberLarger ? p.point : add(p.point, out), p.point,
+                           memberLarger ? add(p.point, out) : p.point};
+  // A reducer at a reducer's end is made after that one.
+  B_FigNode* model = isReducer(member) ? member : nb;
+  B_FigNode* r = acmdBMvMakeReducer(model, line, p.point, memberLarger ? 1 : 2, memberLarger ? p.size1 : size,
+                                    memberLarger ? size : p.size1, nb);
+  return r && acmdBMvSetReducerAt(member, r, nb, p.point) ? r : nullptr;
+}
+
+}  // namespace
+
 int acmdBMvReducersAtPorts(B_FigNode* member, int16_t size, int portA, int portB,
                            const std::vector<B_FigNode*>& straights) {
   if (!alive(member) || size <= 0) return 0;
   int made = 0;
-  for (int port : {portA, portB}) {
-    const std::vector<ZFG_PortEntry> ps = accPortList(member);
-    if (port < 0 || static_cast<size_t>(port) >= ps.size()) continue;
-    const ZFG_PortEntry p = ps[static_cast<size_t>(port)];
-    if (p.size1 == size) continue;
-    // The straight at the port: the one joined there, else one of the run's straights whose end
-    // lies on the port (a straight that took the new size no longer joins a member that kept its
-    // own).
-    B_FigNode* nb = straightAtPort(member, p, straights);
-    if (!nb) continue;
-    const tagRPT3 out = unit(sub(p.point, p.body));
-    if (len(out) < 0.5) continue;
-    // Larger end first: the member's end when the member is the larger, else the straight's.
-    const bool memberLarger = size < p.size1;
-    const tagRPT3 line[3] = {memberLarger ? p.point : add(p.point, out), p.point,
-                             memberLarger ? add(p.point, out) : p.point};
-    B_FigNode* r = acmdBMvMakeReducer(nb, line, p.point, memberLarger ? 1 : 2, memberLarger ? p.size1 : size,
-                                      memberLarger ? size : p.size1, nb);
-    if (r && acmdBMvSetReducerAt(member, r, nb, p.point)) ++made;
-  }
+  for (int port : {portA, portB})
+    if (reducerAtPort(member, size, port, straights)) ++made;
   BPG_CPlaceGroup::DeleteInstance();
   return made;
+}
+
+void acmdBMvInsertSideReducers(int16_t size) {
+  tagACD_BMvKanroWork* w = acmdBMvKanroWork();
+  if (!w || w->current == 0 || size <= 0) return;
+  BPG_CPlaceGroup::Instance()->SetMode(0);
+  for (int s = 0; s < 2; ++s) {
+    CArray<tagACD_BMvKanroAttach>& a = w->side[s].attach;
+    // The side's size boundary: the first carried member marked as one, its outer end; without
+    // one the moved member's own end.
+    INT_PTR bi = -1;
+    for (INT_PTR i = 0; i < a.GetSize() && a.GetAt(i).carried; ++i)
+      if (a.GetAt(i).boundary) {
+        bi = i;
+        break;
+      }
+    B_FigNode* edge = bi >= 0 ? a.GetAt(bi).node : w->member;
+    const int port = bi >= 0 ? a.GetAt(bi).outer : w->side[s].ctr;
+    if (!alive(edge)) continue;
+    const std::vector<ZFG_PortEntry> before = accPortList(edge);
+    if (port < 0 || static_cast<size_t>(port) >= before.size()) continue;
+    const tagRPT3 at = before[static_cast<size_t>(port)].point;
+    // A straight of the range's size does not join an end of another size: the straights of the
+    // sheet ending on the port stand in for the joined one.
+    std::vector<B_FigNode*> straights;
+    for (BFG_CWalkSheet walk(bfigGetNodeSheet(edge)); walk.Current(); walk.Next())
+      if (walk.Current() != edge && isStraight(walk.Current()) && portAt(accPortList(walk.Current()), at) >= 0)
+        straights.push_back(walk.Current());
+    B_FigNode* r = reducerAtPort(edge, size, port, straights);
+    if (!r) continue;
+    if (bi >= 0) a.GetAt(bi).boundary = 0;
+    // The reducer is carried from now on and is the side's new size boundary.
+    tagACD_BMvKanroAttach e;
+    e.node = r;
+    const std::vector<ZFG_PortEntry> rp = accPortList(r);
+    e.inner = rp.size() == 2 && dist(rp[1].point, at) < dist(rp[0].point, at) ? 1 : 0;
+    e.outer = static_cast<int16_t>(1 - e.inner);
+    e.range = -1;
+    e.carried = e.boundary = e.reducer = 1;
+    a.InsertAt(bi + 1, e);
+  }
+  BPG_CPlaceGroup::DeleteInstance();
 }

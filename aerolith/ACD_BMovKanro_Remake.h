@@ -77,6 +77,12 @@ bool acmdBMvSetReducerAt(B_FigNode* member, B_FigNode* reducer, B_FigNode* strai
 // straight giving way to it; each joins the member's placement and hidden groups. The count made.
 int acmdBMvReducersAtPorts(B_FigNode* member, int16_t size, int portA, int portB,
                            const std::vector<B_FigNode*>& straights);
+// After a move into another range: at each side of the route drag's member whose size boundary
+// (the first carried member marked as one, at its outer end; without one the member's own end)
+// is not of the range's `size`, a reducer is set between it and the straight there; it is
+// carried with the member from then on and becomes the side's boundary in place of the old one.
+// Nothing within the member's own range.
+void acmdBMvInsertSideReducers(int16_t size);
 // 1 when `b` is a duct, pipe or equipment figure, `a` is a flange (0x2060 or 0x2160) and b's part
 // code is a flanged part; else 0.
 int acmdBMvIsFlangeOfFlangedPart(B_FigNode* a, B_FigNode* b);

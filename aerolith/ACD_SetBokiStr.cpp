@@ -117,6 +117,8 @@ const ADL_DlgTemplate kTemplate{ACD_SETBOKISTR_TEMPLATE, "傍記文字設定", 3
                                 static_cast<int>(std::size(kControls))};
 
 constexpr int kColors = 16;   // the colour numbers the colour combo offers after "図形と同じ"
+constexpr uint32_t kByLayer = 0x100;    // the colour "by layer": drawn in its layer's colour
+constexpr const char* kByLayerName = "随層";
 
 std::string rounded(double v) {
   CString t;
@@ -272,10 +274,13 @@ BOOL ACD_SetBokiString::OnInitDialog() {
   ComboReset(IDC_SBS_COLOR);
   ComboAdd(IDC_SBS_COLOR, "図形と同じ");
   for (int c = 1; c <= kColors; ++c) ComboAdd(IDC_SBS_COLOR, std::to_string(c));
+  if (layer != 0) ComboAdd(IDC_SBS_COLOR, kByLayerName);
   m_initColor = -1;
   if (shown(SBS_COLOR))
     m_initColor = m_settings->GetColorFlg() ? 0
-                  : m_settings->GetColor() >= 1 && m_settings->GetColor() <= kColors ? int(m_settings->GetColor()) : -1;
+                  : m_settings->GetColor() >= 1 && m_settings->GetColor() <= kColors ? int(m_settings->GetColor())
+                  : layer != 0 && m_settings->GetColor() == kByLayer ? kColors + 1
+                                                                      : -1;
   ComboSetCurSel(IDC_SBS_COLOR, m_initColor);
   for (int s : {SBS_FONT, SBS_HEIGHT, SBS_WIDTH, SBS_SPACING, SBS_SLANT, SBS_ROWSPC, SBS_ITEMSPC}) showValue(s);
   if (m_pattern >= 1 && m_pattern <= 8) {
@@ -453,7 +458,7 @@ void ACD_SetBokiString::OnOK() {
   for (int s = 0; s < SBS_COUNT; ++s) apply[s] = m_marked[s] == 1 ? 1 : 0;
   const int colour = ComboGetCurSel(IDC_SBS_COLOR);
   if (colour > 0) {
-    m_settings->SetColor(static_cast<uint32_t>(colour));
+    m_settings->SetColor(colour == kColors + 1 && layer != 0 ? kByLayer : static_cast<uint32_t>(colour));
     m_settings->SetColorFlg(0);
   } else {
     m_settings->SetColorFlg(1);

@@ -51,6 +51,9 @@ class ACD_SetBokiString : public ADL_CDialog {
 
   // In: the display state of the texts (1 temporary, 0 real); out after OK in mode 1.
   int dispState = 0;
+  // In: the layer the texts lie on (0 none shared): the colour list then offers "随層", the
+  // colour of that layer, after the colour numbers.
+  int32_t layer = 0;
   // In (mode 1): whether the picked texts share each value (the kinds: their position), and per
   // kind index whether they share the member spacing and whether any text stands on such a
   // member. Out after OK: which settings the user changed.

@@ -93,8 +93,12 @@ void ACD_UPDW_CListCtrl::DrawItem(BBATRIF_DrawItem* item) {
   for (int c = 0; c < GetColumnCount(); ++c) {
     const CString text = GetItemText(item->row, c);
     bool ok;
-    if ((c == 3 || c == 5) && !text.IsEmpty()) ok = draw.DrawColor(static_cast<unsigned>(std::atoi(text.GetString())));
-    else ok = draw.DrawTextA(text.GetString(), 0x25);
+    if ((c == 3 || c == 5) && !text.IsEmpty()) {
+      // The cell holds the colour's management number; the sample shows that colour.
+      uint32_t colour = 0;
+      B_CIfColor(&colour).SetManageNo(std::atoi(text.GetString()));
+      ok = draw.DrawColor(colour);
+    } else ok = draw.DrawTextA(text.GetString(), 0x25);
     if (!ok) break;
   }
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "ACD_SetBokiStr.h"
+#include "bbatr_layerbool.h"
 #include "ACMDBATD.h"
 #include "ACMDSRCH.h"
 #include "AcmdFigLineAttr.h"
@@ -134,6 +135,7 @@ struct Gathered {
   B_CFormString string;   // the text with its attributes and the font it is written in
   uint32_t color = 0;
   int display = 0;   // 1 temporary display, 0 real display
+  int32_t layer = 0;  // the text's layer (its first stacked layer; 0 none)
 };
 
 // The settings the selected texts share into a new settings object and dialog; 0 when the
@@ -154,6 +156,8 @@ int32_t prepare() {
     if (bobjGetFormString(t, &g.string)) g.color = g.string.attr.color;
     g.string.SetFontName(g.format.font);
     g.display = (t->kind & STDATTR_TEMPORARY) ? 1 : 0;
+    BBATR_CLayerBool layers(true);
+    if (layers.Get(t) == 1 && layers.GetStackNum() > 0) g.layer = layers.GetStack(0);
     if (const int k = memberKind(memberOf(t)); k >= 1) {
       const int i = k - 1;
       present[i] = true;
@@ -172,7 +176,11 @@ int32_t prepare() {
   std::fill(std::begin(common), std::end(common), uint8_t(1));
   Gathered f = texts.front();
   bool follows = true, colours = true;
+  // The layer the texts share (none when they lie on different layers): the colour "by layer"
+  // the dialog offers is that layer's.
+  int32_t keptLayer = f.layer;
   for (const Gathered& g : texts) {
+    if (g.layer != f.layer) keptLayer = 0;
     if (g.layout.colorFollows != f.layout.colorFollows) follows = false;
     if (g.color != f.color) colours = false;
     if (g.format.pattern != f.format.pattern) common[SBS_PATTERN] = 0;
@@ -219,6 +227,7 @@ int32_t prepare() {
   s_dialog = new ACD_SetBokiString(s_settings, 1, bwndGetMainFrame(nullptr));
   std::memcpy(s_dialog->common, common, sizeof common);
   s_dialog->dispState = f.display;
+  s_dialog->layer = keptLayer;
   for (int i = 0; i < 4; ++i) {
     s_dialog->common[SBS_KIND1 + i] = position[i] ? 1 : 0;
     s_dialog->spacingCommon[i] = spacing[i] ? 1 : 0;

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <vector>
 
+#include "ACC_FigNode.h"
 #include "ACC_MainDataGuard.h"
 #include "ACD_OMIT.h"
 #include "ACMDSRCH.h"
@@ -171,6 +172,7 @@ int acmdBomitPickCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (flexible && !acdOmitFindStraightRun(&p, pts, &axis, &s, &e)) axis = {plan(pts[0]), plan(pts[1])};
   const tagZGB_Omit settings = AGB_sCSys.GetOmitData();
   const double w = zomOmitHalfWidth(m, zomOmitBlockIndex(m, flexible), settings);
+  accMemberAutoPt(&p, m, it.zid);
   if (!acdOmitPtInsideSeg(&axis, &p)) return BCD_CB_REFUSE;
   unhighlight();
   s_place.point = p;

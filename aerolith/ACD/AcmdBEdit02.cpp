@@ -228,6 +228,7 @@ int acmdBMvStep504Collect() {
       limitStart = d;
     }
   }
+  acmdBMvClipMoveSegToSheet(&c, c.items[0].member);
   s_work.dest = c.base[c.baseIndex];
   return lchkpos3dPtPt(&c.moveSeg.s, &c.moveSeg.e) == 1 ? -1 : 0;
 }

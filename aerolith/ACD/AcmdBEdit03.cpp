@@ -27,12 +27,14 @@
 #include "geomkit.h"
 #include "lfig3d_coeff.h"
 #include "lmtrans3d_form.h"
+#include "lxpt_area.h"
 #include "member_msgs.h"
 #include "propkit.h"
 #include "partengine.h"
 #include "stepkit.h"
 #include "syskit.h"
 #include "zbzi.h"
+#include "zob_records.h"
 #include "zco_compdisp.h"
 #include "zlm_vect.h"
 
@@ -183,17 +185,45 @@ bool flexFromEnd(B_FigNode* n, const tagRPT3& end, FlexFromEnd* f) {
   return true;
 }
 
-// The form of a flexible member with the end it was read from moved to `to`: its first stretch
-// lengthens or shortens along its own line (a first vertex the move reaches is dropped), the
-// rest keeps its place.
-std::vector<tagRPT3> flexMovedForm(const FlexFromEnd& f, const tagRPT3& to) {
-  std::vector<tagRPT3> v = f.v;
-  v[0] = to;
-  if (v.size() > 2 && same(v[0], v[1])) v.erase(v.begin());
-  if (f.atLast) std::reverse(v.begin(), v.end());
-  v.push_back(add(v.back(), f.orient));
-  return v;
+}  // namespace
+
+int acmdBMvFlexReform(int mode, tagACD_BMvSlideWork* work, tagACD_BMvSlideCand* cand, int item,
+                      ZOB_CVectChangeInfo* change) {
+  if (!work || !cand || !change || item < 0 || item >= cand->itemCount) return 0;
+  const tagACD_BMvSlideItem& it = cand->items[item];
+  B_FigNode* member = mode == 0 ? it.member : it.reform;
+  const tagRPT3 to = mode == 0 ? it.movedSeg.e : it.gapSeg.e;
+  FlexFromEnd f;
+  if (!isFlexMember(member) || !flexFromEnd(member, it.joint, &f)) return 0;
+  // The edits are made on the member's own order of points; `at(k)` is the k-th point counted
+  // from the joint.
+  change->form.SetNum(0);
+  for (size_t k = 0; k < f.v.size(); ++k) change->form.Add(f.atLast ? f.v[f.v.size() - 1 - k] : f.v[k]);
+  auto count = [&] { return static_cast<int>(change->form.GetNum()); };
+  auto own = [&](int k) { return f.atLast ? count() - 1 - k : k; };
+  auto at = [&](int k) { return change->form.GetPt(static_cast<uint32_t>(own(k))); };
+  const tagRPT3 from = at(0), next = at(1);
+  auto inLine = [&] {
+    const tagRVCT3 a{at(1), at(0)}, b{at(1), at(2)};
+    return count() > 2 && lfigCmprAng(angleOf(a, b), 180) == 0;
+  };
+  const bool wasInLine = inLine();
+  change->ChgPt(own(0), to);
+  // A joint that leaves the line of the first stretch keeps the stretch along the move: the
+  // joint's old point stays as a vertex (unless the move ends on it).
+  const tagRVCT3 firstStretch{next, from};
+  const tagRPT3 foot = footOnLine(to, firstStretch);
+  if (!same(foot, to) && !same(to, from)) change->InsPtShift(f.atLast ? count() - 1 : 1, from);
+  // A first vertex the move reaches goes; so does the vertex beside the joint when the move
+  // brought it onto the line of its neighbours.
+  if (count() > 2 && same(at(0), at(1))) change->DelPtShift(own(1));
+  else if (!wasInLine && inLine()) change->DelPtShift(own(1));
+  // The orientation point keeps its offset from the last vertex.
+  change->form.Add(add(change->form.GetPt(change->form.GetNum() - 1), f.orient));
+  return 1;
 }
+
+namespace {
 
 // Of a part's end points, the one farther from `p` (its end beyond a point it starts at).
 tagRPT3 farEnd(const std::vector<tagRPT3>& ends, const tagRPT3& p) {
@@ -201,6 +231,39 @@ tagRPT3 farEnd(const std::vector<tagRPT3>& ends, const tagRPT3& p) {
 }
 
 }  // namespace
+
+int acmdBMvClipLineToSheet(int16_t zid, const tagRVCT3* line, tagRVCT3* out) {
+  if (!line || !out) return 0;
+  const tagRVCT3 in = *line;
+  *out = in;
+  BGB_CZum* zum = bgbZidToPtr(zid);
+  if (!zum) return 0;
+  const tagRLINE plan{{in.s.x, in.s.y}, {in.e.x, in.e.y}};
+  tagRPT x[2];
+  if (lxptLineArea(&plan, &zum->paperArea, x) != 2) return 0;
+  const double d0 = std::hypot(x[0].x - in.s.x, x[0].y - in.s.y), d1 = std::hypot(x[1].x - in.s.x, x[1].y - in.s.y);
+  const tagRPT& near = d0 <= d1 ? x[0] : x[1];
+  const tagRPT& far = d0 <= d1 ? x[1] : x[0];
+  out->s = {near.x, near.y, lfig3dCoeffHeight(&in, &near)};
+  out->e = {far.x, far.y, lfig3dCoeffHeight(&in, &far)};
+  return 1;
+}
+
+void acmdBMvClipMoveSegToSheet(tagACD_BMvSlideCand* c, B_FigNode* member) {
+  BGB_CZum* zum = member ? bfigGetNodeZum(member) : nullptr;
+  if (!c || !zum) return;
+  tagRVCT3 clipped;
+  if (acmdBMvClipLineToSheet(zum->zid, &c->moveSeg, &clipped) != 1) return;
+  const tagRAREA& a = zum->paperArea;
+  auto inside = [&](const tagRPT3& p) {
+    return lfigCmpr1D(p.x, a.x1) > 0 && lfigCmpr1D(p.x, a.x2) < 0 && lfigCmpr1D(p.y, a.y1) > 0 &&
+           lfigCmpr1D(p.y, a.y2) < 0;
+  };
+  if (!inside(c->base[0])) return;
+  // Only an end beyond the border is brought back to it: a nearer bound stays.
+  if (!inside(c->moveSeg.s)) c->moveSeg.s = clipped.s;
+  if (!inside(c->moveSeg.e)) c->moveSeg.e = clipped.e;
+}
 
 // Far limit walk of an item: through the stretchable straights beyond its joint, in line. A
 // flexible member gives way along its first straight stretch: a straight one whole (the walk goes
@@ -739,6 +802,7 @@ int completeCandidate(tagACD_BMvSlideCand& c, const tagRPT* pick) {
       }
     }
   }
+  acmdBMvClipMoveSegToSheet(&c, s_pick.node);
   return 0;
 }
 
@@ -1155,9 +1219,9 @@ int acmdBMvRejoinSide(tagACD_BMvSlideWork* work, int side, uint8_t outline, B_CL
       if (!alive(it.reform)) continue;
       // A flexible neighbour takes the moved joint at its end; no straight is laid beside it.
       if (isFlexMember(it.reform)) {
-        FlexFromEnd f;
-        if (flexFromEnd(it.reform, it.joint, &f)) {
-          const std::vector<tagRPT3> pts = flexMovedForm(f, it.gapSeg.e);
+        ZOB_CVectChangeInfo change;
+        if (acmdBMvFlexReform(1, work, &c, k, &change) == 1) {
+          const std::vector<tagRPT3> pts = change.form.Points();
           if (list) acd_bmv::outlineAt(it.reform, pts, list);
           else reshape(it.reform, pts);
         }

@@ -8,6 +8,8 @@
 #include "geomtypes.h"
 #include "member_msgs.h"
 
+class ZOB_CVectChangeInfo;
+
 struct B_FigNode;
 struct BGB_CSheet;
 struct tagBCD_IF_Item;
@@ -185,6 +187,27 @@ int acmdBMvCarriedChain(B_FigNode* from, const ZFG_PortEntry& end, std::vector<B
 // the item's lists.
 tagRPT3 acmdBMvItemFarLimit(B_FigNode* member, const ZFG_PortEntry& port, std::vector<B_FigNode*>& listA,
                             std::vector<int16_t>& listB);
+// The point changes that bring a flexible member's joint end to the moved joint of an item of
+// the candidate: mode 0 the item's own member (to the item's moved joint point), 1 the item's
+// re-form neighbour (to the end of the item's gap segment). The member's points are edited in
+// its own order into `change` (its form: the new points, the orientation point last; its
+// records: the edits): the joint point changed, the old joint point kept as a vertex when the
+// joint leaves the line of the first stretch, a first vertex the move reaches removed, and the
+// vertex beside the joint removed when it comes to lie on the line of its neighbours. 1 made, 0
+// for a member that is no flexible one or does not end at the joint.
+int acmdBMvFlexReform(int mode, tagACD_BMvSlideWork* work, tagACD_BMvSlideCand* cand, int item,
+                      ZOB_CVectChangeInfo* change);
+// The line clipped to the area of the drawing `zid`: its plan line's two crossings with the
+// border of the drawing's paper area replace its ends (the crossing nearer the start in plan
+// replaces the start), each at the height the 3-D line has there. A line that does not cross
+// the border twice (no drawing, no plan length, a line past a corner) comes back unchanged. 1
+// when it was clipped, 0 when not.
+int acmdBMvClipLineToSheet(int16_t zid, const tagRVCT3* line, tagRVCT3* out);
+// A candidate's move segment bounded by the area of the drawing that holds `member`: an end
+// beyond the area's border is brought back to the border (an end inside stays, so a nearer
+// bound holds); nothing changes when the segment's first base point does not lie inside the
+// area (a member drawn on the paper's border or beyond it keeps its whole range).
+void acmdBMvClipMoveSegToSheet(tagACD_BMvSlideCand* c, B_FigNode* member);
 // The preview of a slide move for a cursor point: the drag image at the destination, the moved
 // members and re-formed neighbours as a rubber band. 1.
 int acmdBMvSlidePreview(int16_t zid, tagACD_BMvSlideWork* work, const tagRPT& point);

@@ -34,6 +34,7 @@
 #include "partpattern.h"
 #include "propkit.h"
 #include "stepkit.h"
+#include "zfg_joinsts.h"
 #include "zfg_sizechg.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdBhok");
@@ -582,13 +583,19 @@ namespace {
 // The joints of the member to figures on sheets that are not connected to the member's sheet
 // made again (the inter-sheet joints a turn of a reducer leaves behind).
 void rejoinOtherSheets(B_FigNode* n) {
-  std::vector<uint16_t> ports;
-  for (const ZFG_PortEntry& e : accPortList(n)) {
-    if (e.joinedId < 0) continue;
-    B_FigNode* other = bfigNode(bfigGetNodeZum(n), static_cast<uint32_t>(e.joinedId));
-    int why = 0;
-    if (other && !acdNodesSheetConnect(&ZGB_sCSys, n, other, &why)) ports.push_back(static_cast<uint16_t>(e.tap));
+  tagZOB_BziArrayHolder joints;
+  joints.members[0] = n;
+  if (bobjSend(n, ZFG_MSG_JOIN_STATUS, &joints) != 1) {
+    acdBziArrayHolderFree(&joints);
+    return;
   }
+  std::vector<uint16_t> ports;
+  for (INT_PTR i = 0; i < joints.entries.GetSize(); ++i) {
+    const tagZOB_BziJoinStsInfo& e = joints.entries.GetAt(i);
+    int why = 0;
+    if (e.joined && !acdNodesSheetConnect(&ZGB_sCSys, n, e.joined, &why)) ports.push_back(static_cast<uint16_t>(e.ctrNo));
+  }
+  acdBziArrayHolderFree(&joints);
   if (!ports.empty()) zfigSetBziSetugoInfo(n, 0, 0, nullptr, &ports);
 }
 
@@ -740,6 +747,13 @@ int acmdBHokoStep502(tagBCD_IF_Item* item) {
     bmsgDispMsgBox(0);
   }
   return bclbWizdEndTrue(item, rec, ACMD_ANS_EXEC, holds ? 0 : 0x2103000F, 0);
+}
+
+void acdBziArrayHolderFree(tagZOB_BziArrayHolder* holder) {
+  if (!holder) return;
+  holder->entries.RemoveAll();
+  holder->entries.FreeExtra();
+  holder->count = 0;
 }
 
 ACMD_STEP(bhoko, 501, acmdBHokoStep501);

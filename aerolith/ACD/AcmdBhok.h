@@ -5,6 +5,8 @@
 #include <vector>
 #include "geomtypes.h"
 
+struct tagZOB_BziArrayHolder;
+
 // How a member turns, by the kind of member picked.
 enum : int16_t {
   ACMD_BHOKO_TWO_PORT = 2,     // two-port member: axis P1-P2, P3 turns by 45 degrees
@@ -52,3 +54,7 @@ struct B_FigNode;
 // whose run ends are those ports, else ports 0 and 1; none for the kinds that keep their sizes);
 // its axis stays. False when the part engine refused the rebuild.
 bool acmdBHokoSwapPortSizes(B_FigNode* member);
+
+// Frees the entries of a join-status holder (the list the part engine fills for figure message
+// 0xC00527B8) and sets its count to 0; the holder itself stays usable.
+void acdBziArrayHolderFree(tagZOB_BziArrayHolder* holder);

@@ -521,6 +521,14 @@ class ZOB_EXPORT ZOB_CVectChangeInfo {
     lmemFree(block2);
     block1 = block2 = nullptr;
   }
+  // Edits of the form, each recorded in order (kind in `bytes`: 1 changed, 2 removed, 3
+  // inserted; the point's index in `ints`; the new point in `points`, the origin for a removal):
+  // point i becomes p; point i is removed and the later points move down one; p is put before
+  // point i (at the end for i equal to the point count) and the later points move up one. 1
+  // done, 0 for an index outside the form (nothing changed or recorded).
+  int ChgPt(int i, const tagRPT3& p);
+  int DelPtShift(int i);
+  int InsPtShift(int i, const tagRPT3& p);
   B_CFormVctPt form;
   CByteArray bytes;
   CArray<int32_t> ints;

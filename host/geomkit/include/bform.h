@@ -221,6 +221,14 @@ class B_CIfColor {
   static constexpr uint32_t DataType(uint32_t dataType) { return dataType; }
   // The standard colour of that number.
   void StandardColorNo(int n) { *m_color = uint32_t(n); }
+  // The colour of the host's colour table under that management number (the number a colour
+  // list shows for it: the standard colours 0 to 255). 1 set; 0 for a number outside the table
+  // (the colour unchanged).
+  int SetManageNo(int no) {
+    if (no < 0 || no > 255) return 0;
+    *m_color = uint32_t(no);
+    return 1;
+  }
   uint32_t Get() const { return *m_color; }
   // The colour as a Windows colour value (0x00BBGGRR): the standard colour 0 (the default ink)
   // black, 1 red, 2 yellow, 3 green, 4 cyan, 5 blue, 6 magenta, 7 white, 8 grey, 9 light grey,

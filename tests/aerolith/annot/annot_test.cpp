@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "../panel/kmt_fixture.h"
+#include "bgb_layername.h"
 #include "bpg_placegroup.h"
 #include "bziattr.h"
 #include "drawing_view.h"
+#include "figure_maker.h"
 #include "codekit.h"
 #include "figstore.h"
 #include "framekit.h"
@@ -542,6 +544,31 @@ TEST_F(Annot, TextSetPositionGoesToTheTextsOnItsKindOfMemberOnly) {
     EXPECT_DOUBLE_EQ(double(texts[i]["layout"]["memberSpacing"]), wants[i].spacing);
     EXPECT_DOUBLE_EQ(double(texts[i]["format"]["height"]), 3.5);   // nothing else changed (pattern 1)
   }
+}
+
+// Texts that lie on one layer are offered the colour of that layer ("随層", after the colour
+// numbers): chosen, every picked text takes the colour by layer (0x100).
+TEST_F(Annot, TextSetOffersTheColourOfTheLayerTheTextsShare) {
+  for (double y : {0.0, 2000.0}) {
+    ASSERT_TRUE(run(drawRun(kRect, y)));
+    const uint32_t member = figures("0x500").back()["id"];
+    ASSERT_TRUE(run("run batdisp 504\npick " + std::to_string(member) + "\nmove 1500 " + std::to_string(y + 800) +
+                    "\npoint 1500 " + std::to_string(y + 800) + "\nkey escape\n"));
+  }
+  std::vector<json> texts = figures("0x50070");
+  ASSERT_EQ(texts.size(), 2u);
+  const int32_t layer = bgbLayerAdd(hs::test::drawing(), 1, "傍記");
+  ASSERT_NE(layer, 0);
+  std::string picks;
+  for (const json& t : texts) {
+    hs::test::setLayer(bfigNode(hs::test::drawing(), uint32_t(t["id"])), layer);
+    picks += "pick " + std::to_string(uint32_t(t["id"])) + "\n";
+  }
+  ASSERT_TRUE(run("dialog 4615 set 1020 " + utf8(u8"随層") + "\ndialog 4615 ok\nrun batdisp 510\n" + picks +
+                  "key enter\nkey escape\n"));
+  texts = figures("0x50070");
+  ASSERT_EQ(texts.size(), 2u);
+  for (const json& t : texts) EXPECT_EQ(t["color"], 0x100) << t.dump();
 }
 
 // A changed height that the host refuses keeps the dialog open; the texts are left as they were.

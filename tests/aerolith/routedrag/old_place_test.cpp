@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ACC_FigNode.h"
 #include "ACD_BMovKanro.h"
+#include "ACD_BMovKanro_Remake.h"
+#include "ACD_BMovKanro_Util.h"
 #include "member_outlines.h"
 #include "part_drawing.h"
 #include "syskit.h"
@@ -124,6 +127,68 @@ TEST_F(OldPlace, AValveExchangedForAFlangedPartIsPreviewedWithItsNewFlanges) {
   }
   EXPECT_EQ(flanges, 2);
   hs::test::expectSameForms(made, shown);
+}
+
+// A valve of 50 that carries a reducer to 40 on its way to a pipe, set into a range of 50: the
+// side of the reducer does not end in the range's size, so a reducer from its 40 back to 50 is
+// set between it and the range's straight, made after it, joined to both, the straight giving
+// way to it; it is carried with the valve from then on and becomes the side's size boundary in
+// place of the old reducer. The other side ends in 50 and gets none; within the valve's own
+// range nothing is inserted.
+TEST_F(OldPlace, ASideNotInTheRangesSizeGetsAReducer) {
+  B_FigNode* p1 = make("PIPEPSGP", {0, 0, 0}, {2000, 0, 0}, 50, 50);
+  ASSERT_TRUE(p1);
+  B_FigNode* valve = make("ZVLVGF10OF", end(p1, 1), {4000, 0, 0}, 50, 50);
+  ASSERT_TRUE(valve);
+  B_FigNode* red = joint(ahead(valve), 40, 50);   // its 50 end at the valve
+  ASSERT_TRUE(red);
+  B_FigNode* p2 = make("PIPEPSGP", ahead(red), {ahead(red).x + 3000, 0, 0}, 40, 40);
+  ASSERT_TRUE(p2);
+  for (B_FigNode* n : {p1, valve, red, p2}) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+  ASSERT_EQ(portAt(red, ahead(valve)).partner, valve->id);
+  ASSERT_EQ(portAt(red, ahead(red)).partner, p2->id);
+  ASSERT_EQ(acmdBMvRouteTest(valve), 0);
+  tagACD_BMvKanroWork* w = acmdBMvKanroWork();
+  ASSERT_TRUE(w);
+  const int sideB = portAt(valve, ahead(valve)).tap == w->side[0].ctr ? 0 : 1;
+  const int sizeB = static_cast<int>(w->side[sideB].attach.GetSize());
+  ASSERT_GE(sizeB, 1);
+  ASSERT_EQ(w->side[sideB].attach.GetAt(0).node, red);
+  ASSERT_EQ(w->side[sideB].attach.GetAt(0).boundary, 1);
+  const int sizeA = static_cast<int>(w->side[1 - sideB].attach.GetSize());
+  // The straight beyond the reducer stands for the range's straight of 50.
+  ASSERT_TRUE(acd_bmv::remake(p2, "", 50, accFigPoints(p2)));
+  const tagRPT3 redOuter = ahead(red);
+  w->current = 0;
+  acmdBMvInsertSideReducers(50);
+  EXPECT_EQ(w->side[sideB].attach.GetSize(), sizeB);
+  w->current = 1;
+  acmdBMvInsertSideReducers(50);
+  EXPECT_EQ(w->side[1 - sideB].attach.GetSize(), sizeA);
+  ASSERT_EQ(w->side[sideB].attach.GetSize(), sizeB + 1);
+  EXPECT_EQ(w->side[sideB].attach.GetAt(0).node, red);
+  EXPECT_EQ(w->side[sideB].attach.GetAt(0).boundary, 0);
+  const tagACD_BMvKanroAttach& at = w->side[sideB].attach.GetAt(1);
+  ASSERT_TRUE(acd_bmv::alive(at.node));
+  EXPECT_TRUE(acd_bmv::isReducer(at.node));
+  EXPECT_EQ(at.carried, 1);
+  EXPECT_EQ(at.boundary, 1);
+  EXPECT_EQ(at.reducer, 1);
+  EXPECT_EQ(at.flange, 0);
+  EXPECT_EQ(at.range, -1);
+  const std::vector<hs::test::PortView> rp = hs::test::portsOf(at.node);
+  ASSERT_EQ(rp.size(), 2u);
+  // Its inner end in 40 sits on the old reducer's outer end; its outer end in 50 meets the pipe.
+  const hs::test::PortView& in = rp[static_cast<size_t>(at.inner)];
+  const hs::test::PortView& out = rp[static_cast<size_t>(at.outer)];
+  EXPECT_NEAR(in.pos.x, redOuter.x, 1e-6);
+  EXPECT_EQ(in.size[0], 40);
+  EXPECT_EQ(out.size[0], 50);
+  EXPECT_EQ(in.partner, red->id);
+  EXPECT_EQ(out.partner, p2->id);
+  // The pipe gave way: its near end now stands at the new reducer's outer end.
+  EXPECT_NEAR(std::min(end(p2, 0).x, end(p2, 1).x), out.pos.x, 1e-6);
+  EXPECT_GT(out.pos.x, redOuter.x);
 }
 
 }  // namespace

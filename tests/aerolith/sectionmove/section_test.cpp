@@ -11,6 +11,7 @@
 
 #include "ACC_FigNode.h"
 #include "ACMDSRCH.h"
+#include "AcmdBEdit03.h"
 #include "AcmdRootCap.h"
 #include "AcmdRunKind.h"
 #include "figstore.h"
@@ -84,6 +85,46 @@ TEST_F(SectionMove, ACapOnTheSectionsFreeEndGoesWithIt) {
   EXPECT_TRUE(joined(cap, fig(1)));
   EXPECT_TRUE(joined(fig(1), fig(3)));
   EXPECT_TRUE(joined(fig(3), fig(5)));
+}
+
+// A move line is clipped to the drawing's paper area (0, 0)-(21000, 14850): the crossing nearer
+// the line's start replaces it, each end at the height the sloped line has there; a line that is
+// upright in plan, one that misses the area and one of no drawing stay as they are.
+TEST_F(SectionMove, TheMoveLineIsClippedToThePaperArea) {
+  std::string err;
+  ASSERT_TRUE(run("new\n", &err)) << err;
+  zum = hs::test::drawing();
+  ASSERT_NE(zum, nullptr);
+  zum->SetPaperArea({0, 0, 21000, 14850}, false);
+  struct Case {
+    tagRVCT3 in;
+    int clipped;
+    tagRVCT3 out;
+  } cases[] = {
+      // along -x, rising 1 per 100: x = 0 lies nearer the start (2000 against 19000).
+      {{{2000, 5000, 490}, {1000, 5000, 500}}, 1, {{0, 5000, 510}, {21000, 5000, 300}}},
+      // the move line far both ways keeps its sense.
+      {{{-90000, 7000, 100}, {90000, 7000, 100}}, 1, {{0, 7000, 100}, {21000, 7000, 100}}},
+      // along y at constant height.
+      {{{300, 100, 0}, {300, 200, 0}}, 1, {{300, 0, 0}, {300, 14850, 0}}},
+      // upright in plan.
+      {{{300, 100, 0}, {300, 100, 900}}, 0, {{300, 100, 0}, {300, 100, 900}}},
+      // outside the area.
+      {{{0, -100, 0}, {50, -100, 0}}, 0, {{0, -100, 0}, {50, -100, 0}}},
+  };
+  for (const Case& c : cases) {
+    tagRVCT3 out;
+    EXPECT_EQ(acmdBMvClipLineToSheet(zum->zid, &c.in, &out), c.clipped);
+    EXPECT_NEAR(out.s.x, c.out.s.x, 1e-6);
+    EXPECT_NEAR(out.s.y, c.out.s.y, 1e-6);
+    EXPECT_NEAR(out.s.z, c.out.s.z, 1e-6);
+    EXPECT_NEAR(out.e.x, c.out.e.x, 1e-6);
+    EXPECT_NEAR(out.e.y, c.out.e.y, 1e-6);
+    EXPECT_NEAR(out.e.z, c.out.e.z, 1e-6);
+  }
+  tagRVCT3 out;
+  const tagRVCT3 any{{0, 0, 0}, {1, 1, 0}};
+  EXPECT_EQ(acmdBMvClipLineToSheet(-1, &any, &out), 0);
 }
 
 }  // namespace

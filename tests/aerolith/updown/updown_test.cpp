@@ -1333,6 +1333,17 @@ TEST_F(Updown, ManualRowsEnableTheirButtonsByCountAndSelectionAndMoveWithoutThei
   EXPECT_EQ(rows[1].layer, 11);
   EXPECT_EQ(rows[2].layer, 12);
   EXPECT_EQ(::SendMessageA(list, LB_GETCURSEL, 0, 0), 1);
+  // The colour cells draw samples of the colours their management numbers name; a number
+  // outside the colour table draws the default ink.
+  rows[0].lineColor = 4;
+  rows[0].tipColor = 300;
+  rows[0].arrowShown = 1;
+  panel.FillRows();
+  char line[256] = {};
+  ASSERT_GT(::SendMessageA(list, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(line)), 0);
+  const std::string drawn = line;
+  EXPECT_NE(drawn.find("\tcolor 4\t"), std::string::npos) << drawn;
+  EXPECT_NE(drawn.find("\tcolor 0\t"), std::string::npos) << drawn;
   panel.DestroyWindow();
   rows.Free();
 }

@@ -194,4 +194,19 @@ TEST(ColourValues, StandardColoursAndTheWheelAsWindowsColours) {
   EXPECT_EQ(rgb >> 16, 0u);
 }
 
+// A colour list's management number names a standard colour; a number outside the table leaves
+// the colour as it was.
+TEST(ColourValues, AManagementNumberNamesAStandardColour) {
+  const struct {
+    int no;
+    int set;
+    uint32_t colour;
+  } rows[] = {{0, 1, 0}, {5, 1, 5}, {255, 1, 255}, {256, 0, 0x100}, {-1, 0, 0x100}};
+  for (const auto& r : rows) {
+    uint32_t c = 0x100;
+    EXPECT_EQ(B_CIfColor(&c).SetManageNo(r.no), r.set) << r.no;
+    EXPECT_EQ(c, r.colour) << r.no;
+  }
+}
+
 }  // namespace
