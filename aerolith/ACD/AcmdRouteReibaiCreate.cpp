@@ -78,9 +78,8 @@ int32_t acmdRouteReibaiCreate(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   w.startOnEquip = w.startOnEquip ? 1 : 0;
   if (!w.routePts || !w.lines) return finish(w, true);
   // The branches on pipes' bodies go into their pipes first; the route runs between their
-  // outlets, and a pipe it ends on the body of stays.
-  // The fitting each branch makes is kept as that end's result: its sizes follow the pipes
-  // joined to it once they are made.
+  // outlets, and a pipe it ends on the body of stays. The fitting each branch makes is kept as
+  // that end's result: its sizes follow the pipes joined to it once they are made.
   w.startResult = w.endResult = nullptr;
   for (ACC_CReibaiBunki* takeOut : {acmdReibaiStartBranchUsed(&w) ? w.startTakeOut : nullptr,
                                       acmdReibaiEndBranchUsed(&w) ? w.endTakeOut : nullptr}) {
@@ -179,7 +178,7 @@ int32_t acmdRouteReibaiCreate(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   if (made.empty()) return finish(w, true);
   display(made.front(), 0x2000);
 
-  // Port sizes at both ends, then the joints of every pipe made or re-shaped.
+  // Port sizes at both ends.
   if (alive(w.startEquipment)) acmdReibSetTapSizes(w.startEquipment, w.startTap, made.front(), shoki, gas, liquid);
   if (alive(w.equipNode)) acmdReibSetTapSizes(w.equipNode, w.tapIndex, made.front(), shoki, gas, liquid);
   // The joints of every pipe made or re-shaped; then the branch fittings take the sizes of the
