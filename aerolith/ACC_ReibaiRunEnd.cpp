@@ -19,6 +19,7 @@
 #include "geomkit.h"
 #include "ventui.h"
 #include "zfg_reibai.h"
+#include "zfg_sizechg.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdReibRunEnd");
 
@@ -251,17 +252,25 @@ void acmdReibSyncSizes(B_FigNode* node, int16_t zid) {
     }
   }
   if (!any) return;
-  bool changed = false;
+  const tagZFG_BziRegenParm own = s;
   for (uint32_t i = 0; i < n; ++i) {
     B_FigNode* partner = partnerOf(node, r.ports[i]);
     double g = 0, l = 0;
     if (!partner || bfigHandleID(partner) == kEquip || !sizesAt(partner, r.ports[i].point, &g, &l)) continue;
     for (uint32_t k = i; k < n && k <= (i < 2 ? i + 1 : i); ++k) {
-      if (lfigCmpr1D(s.gas[k], g) != 0 || lfigCmpr1D(s.liquid[k], l) != 0) changed = true;
       s.gas[k] = g;
       s.liquid[k] = l;
     }
   }
+  // Only sizes that end up other than the member's own re-make it (an end handed a size that the
+  // next end's own partner then puts back is no change).
+  bool changed = false;
+  for (uint32_t k = 0; k < n; ++k)
+    if (lfigCmpr1D(own.gas[k], s.gas[k]) != 0 || lfigCmpr1D(own.liquid[k], s.liquid[k]) != 0) changed = true;
   s.shoki = const_cast<ZGB_CShoki*>(shoki);
-  if (changed) bobjSend(node, ZFG_MSG_REBUILD, &s);
+  if (!changed) return;
+  // A fitting re-made in other sizes may stand its ports elsewhere (a tee's run ends follow the
+  // size of its branch): the pipes joined there follow the ports and are joined again.
+  ZFG_CChkFlngPos before(node);
+  if (bobjSend(node, ZFG_MSG_REBUILD, &s) == 0) before.Renew();
 }

@@ -19,6 +19,7 @@
 #include "AcmdRouteConnect.h"
 #include "Acmdrolb_Relayout.h"
 #include "codekit.h"
+#include "figsheetmove.h"
 #include "figstore.h"
 #include "partengine.h"
 #include "zbzi.h"
@@ -77,14 +78,26 @@ int32_t acmdRouteReibaiCreate(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   w.startOnEquip = w.startOnEquip ? 1 : 0;
   if (!w.routePts || !w.lines) return finish(w, true);
   // The branches on pipes' bodies go into their pipes first; the route runs between their
-  // outlets, and a pipe it ends on the body of stays.
+  // outlets, and a pipe it ends on the body of stays. The fitting each branch makes is kept as
+  // that end's result: its sizes follow the pipes joined to it once they are made.
+  w.startResult = w.endResult = nullptr;
   for (ACC_CReibaiBunki* takeOut : {acmdReibaiStartBranchUsed(&w) ? w.startTakeOut : nullptr,
                                       acmdReibaiEndBranchUsed(&w) ? w.endTakeOut : nullptr}) {
     if (!takeOut) continue;
     ACC_CMainDataGuard guard(0, 1);
     if (takeOut->Rebuild() != 0) return finish(w, true);
-    if (takeOut == w.endTakeOut) w.memberNode = nullptr;
+    if (takeOut == w.startTakeOut) {
+      w.startResult = takeOut->created;
+      continue;
+    }
+    w.memberNode = nullptr;
+    w.endResult = takeOut->created;
+    // An end on a pipe of another sheet: the fitting goes onto the sheet the route starts on,
+    // with the pipes the route makes.
+    if (!w.endOnEquip && alive(w.endResult) && w.sheet && bfigGetNodeSheet(w.endResult) != w.sheet)
+      bobjChangeSheet(w.endResult, w.sheet);
   }
+  w.endOnEquip = 0;
   delete w.startTakeOut;
   delete w.endTakeOut;
   w.startTakeOut = w.endTakeOut = nullptr;
@@ -165,12 +178,13 @@ int32_t acmdRouteReibaiCreate(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   if (made.empty()) return finish(w, true);
   display(made.front(), 0x2000);
 
-  // Port sizes at both ends, then the joints of every pipe made or re-shaped.
+  // Port sizes at both ends.
   if (alive(w.startEquipment)) acmdReibSetTapSizes(w.startEquipment, w.startTap, made.front(), shoki, gas, liquid);
   if (alive(w.equipNode)) acmdReibSetTapSizes(w.equipNode, w.tapIndex, made.front(), shoki, gas, liquid);
+  // The joints of every pipe made or re-shaped; then the branch fittings take the sizes of the
+  // pipes now joined to them.
   for (B_FigNode* n : made) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
-  acmdReibSyncSizes(w.startResult, w.zid);
-  acmdReibSyncSizes(w.endResult, w.zid);
+  for (B_FigNode* r : {w.startResult, w.endResult}) acmdReibSyncSizes(r, w.zid);
   w.startOnEquip = w.endOnEquip = 0;
   if (acmdRouteDesign())
     if (ACD_ROT1* p = acmdRoutePanel()) p->EnableUpDown(1);

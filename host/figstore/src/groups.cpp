@@ -7,6 +7,7 @@
 #include "store.h"
 #include "textbox.h"
 #include "figstore_internal.h"
+#include "figsheetmove.h"
 #include "bgb_sheetlimits.h"
 #include "win32/win32_internal.h"
 
@@ -287,6 +288,10 @@ bool moveToSheet(B_FigNode* figure, BGB_CSheet* sheet) {
   return true;
 }
 }  // namespace hs::fig
+
+int bobjChangeSheet(B_FigNode* node, BGB_CSheet* sheet) {
+  return hs::fig::moveToSheet(node, sheet) ? 1 : 0;
+}
 
 int baltAttach(B_FigNode* owner, B_FigNode* figure, int) {
   return attach(liveBox(owner), liveBox(figure)) ? 1 : 0;

@@ -8,6 +8,7 @@
 
 #include "figstore.h"
 #include "figstore_internal.h"
+#include "figsheetmove.h"
 #include "figwalksheet.h"
 #include "host_test.h"
 #include "temp_folder.h"
@@ -87,6 +88,30 @@ TEST_F(SheetWalk, MeetsTheSheetsTopFiguresInCreationOrder) {
   ASSERT_TRUE(openedMarks);
   EXPECT_EQ(ids(walked(zum->firstSheet)), (std::vector<uint32_t>{p1->id, p2->id, p3->id}));
   EXPECT_EQ(ids(walked(openedMarks)), (std::vector<uint32_t>{m1->id, m2->id}));
+}
+
+TEST_F(SheetWalk, AFigureChangedOntoAnotherSheetTakesWhatItOwnsAndAnUndoPutsItBack) {
+  B_FigNode* p1 = make(plan);
+  B_FigNode* kid = hs::fig::createFigure(plan, 16, p1);
+  B_FigNode* p2 = make(plan);
+  burPartition();
+  // Refused: a figure owned by another, no sheet.
+  EXPECT_EQ(bobjChangeSheet(kid, marks), 0);
+  EXPECT_EQ(bobjChangeSheet(p1, nullptr), 0);
+  EXPECT_EQ(bfigGetNodeSheet(p1), plan);
+
+  EXPECT_EQ(bobjChangeSheet(p1, plan), 1);   // already there
+  EXPECT_EQ(bobjChangeSheet(p1, marks), 1);
+  burPartition();
+  EXPECT_EQ(bfigGetNodeSheet(p1), marks);
+  EXPECT_EQ(bfigGetNodeSheet(kid), marks);
+  EXPECT_EQ(walked(plan), (Figs{p2}));
+  EXPECT_EQ(walked(marks), (Figs{p1}));
+
+  ASSERT_TRUE(hs::fig::undoLast());
+  EXPECT_EQ(bfigGetNodeSheet(p1), plan);
+  EXPECT_EQ(walked(plan), (Figs{p1, p2}));
+  EXPECT_TRUE(walked(marks).empty());
 }
 
 TEST_F(SheetWalk, SkipsFiguresDeletedAndLeavesThoseMadeDuringIt) {
