@@ -7,6 +7,7 @@
 //             placement command opens first, the system's refrigerant branch kit
 //             "REIBAIBK.NCP" and the member libraries "ZBZ0000001.MDB" (bases and spaces) and
 //             "ZBZ0000002.MDB" (dampers and valves) of the member placement;
+//             "ZBZ0000003.MDB" (air outlets and their boxes) of the member placement;
 //   the air-outlet parts "ASS00001.NCP" (with their names in "ASS00001.MDB") that the outlet
 //   placement composes, the ceiling cassettes of the equipment auto-placement beside them, the
 //   default box sizes of the outlet dialog "TanBxSzS.kmt" and the factory steel line-up
@@ -668,6 +669,21 @@ int main(int argc, char** argv) {
                                                          {{"C", "3", "1"}, "DDCTHAG001", "ハゴイタ", "HAG"},
                                                          {{"C", "4", "1"}, "ZPMPT01ANC", "配管固定金具", "ANCHOR"},
                                                          {{"C", "4", "2"}, "ZPMPT01GID", "配管ガイド", "GUIDE"}});
+    // "ZBZ0000003" the air-outlet parts, each set at a point of the ceiling and turned in plan
+    // like the pipe anchor: anemostats, line outlets, grilles, a diffuser, a nozzle, and the boxes
+    // and sound chambers the outlets sit in.
+    std::filesystem::remove(lib + "ZBZ0000003.MDB", ec);
+    parts_library::writeLibrary(lib + "ZBZ0000003.MDB", {{{"E", "1", "1"}, "DFKOANC250", "アネモ C-2 #25", "ANC25"},
+                                                         {{"E", "1", "2"}, "DFKOANC125", "アネモ C-2 #12.5", "ANC12"},
+                                                         {{"E", "1", "3"}, "DFKOANP200", "アネモ P-C #20", "ANP20"},
+                                                         {{"E", "2", "1"}, "DFKOBL1500", "ラインＢＬ", "BL"},
+                                                         {{"E", "2", "2"}, "DFKOCL1500", "ラインＣＬ", "CL"},
+                                                         {{"E", "3", "1"}, "DFKOHS0600", "ＨＳ", "HS"},
+                                                         {{"E", "3", "2"}, "DFKOVHS400", "ＶＨＳ", "VHS"},
+                                                         {{"E", "3", "3"}, "DFKODIF349", "ディフューザ", "DIF"},
+                                                         {{"E", "3", "4"}, "DFKONZL050", "ノズル", "NZL"},
+                                                         {{"E", "4", "1"}, "DFKOBOX450", "ボックス", "BOX"},
+                                                         {{"E", "4", "2"}, "DFKOSCH600", "消音チャンバ", "SCH"}});
     // The system's own refrigerant branch kit, which a refrigerant branch of the branch-kit
     // division places: its inlet (port 0) and its through outlet (port 3) along its x axis, the
     // two branch outlets (ports 1 and 2) on either side.

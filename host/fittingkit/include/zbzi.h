@@ -85,7 +85,7 @@ class Z_CBziComn {
   // part whose kind keeps none.
   int GetGbxData(tagZOB_BziGbxData* out) const;
   // The air volume the duct carries at its port `ctr` (its port values of air, m3/h); 0 when it
-  // keeps none there.
+  // keeps none there (a value not given).
   double GetDuctFuryo(int ctr) const;
   int16_t GetBziYoto() const;             // usage index
   uint8_t GetBziYotoGrp() const;          // system kind of the usage (0 piping, 2, 3 ducts)

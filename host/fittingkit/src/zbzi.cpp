@@ -115,7 +115,7 @@ double Z_CBziComn::GetDuctFuryo(int ctr) const {
   ZFG_PortValueRec values;
   values.kind = ZFG_PORT_VALUE_AIR;
   if (bobjSend(m_node, ZFG_MSG_PORT_VALUE_READ, &values) != 0 || ctr >= values.values.GetSize()) return 0;
-  return values.values[ctr];
+  return values.values[ctr] > 0 ? values.values[ctr] : 0;   // a value not given is negative
 }
 
 int16_t Z_CBziComn::GetBziYoto() const {
