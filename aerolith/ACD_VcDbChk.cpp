@@ -235,7 +235,8 @@ bool ACD_CVctDebug::CheckCompView(int view, const std::string& partCode, const s
     // The part's outline answer: its turned region when it keeps one, else its plan box; the
     // answer's blocks are given back before the figures are walked.
     ZCO_CCompArea area(part, nullptr);
-    B_CEntRegion region = acdCnvParmRegion(area);
+    B_CEntRegion region;
+    acdEntRegionCopy(&region, acdCnvParmRegion(area));
     acdCnvParmFree(&area);
     tagRAREA box{};
     if (region.GetArea(&box)) {
