@@ -1,5 +1,6 @@
 // The air-outlet parts of the "DFKO" family: anemostats, line outlets, grilles, boxes and sound
-// chambers, a diffuser, a nozzle and a punkah louvre, each code one size of its kind. They are set
+// chambers, a diffuser, a louvre, a nozzle and a punkah louvre, each code one size of its kind (the
+// louvre is named by the duct size it is placed with). They are set
 // at a point and turned in plan like the pipe anchors (generator ThreePoint) and carry their outline
 // data (the box data the outlet table names them by) in the table beside their search record.
 #include <cstring>
@@ -37,6 +38,8 @@ constexpr OutletDecl kDecls[] = {
     {"SRB300", 1439, "消音丸BOX", {300, 500, 0, 0, 0, 0}},
     {"DIF349", 1409, "ディフューザ", {0, 0, 0, 75, 150, 31}},
     {"NZL050", 1422, "ノズル", {0, 50, 0, 0, 0, 0}},
+    {"GAR400", 1415, "ガラリ", {400, 200, 0, 0, 0, 0}},
+    {"PKL100", 1425, "パンカルーバ", {0, 0, 0, 100, 0, 0}},
 };
 
 const OutletDecl* find(const std::string& code) {

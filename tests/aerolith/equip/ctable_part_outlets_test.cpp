@@ -13,11 +13,11 @@ namespace {
 class CtablePartOutlets : public PartDrawing {
  protected:
   // An outlet part set at c, facing along x.
-  B_FigNode* outlet(const char* code, tagRPT3 c) {
+  B_FigNode* outlet(const char* code, tagRPT3 c, uint16_t w = 0, uint16_t h = 0) {
     tagACD_BziCreateParm rec;
     tagACD_BziAttrRec attr;
     partRecord(&rec, &attr, zum, sheet, code, c, {{c.x - 100, c.y, c.z}, {c.x + 100, c.y, c.z}});
-    sizes(&attr, 0, 0, 2, 0);
+    sizes(&attr, w, h, 2, 0);
     B_FigNode* n = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
     EXPECT_NE(n, nullptr) << code;
     return n;
@@ -59,10 +59,12 @@ TEST_F(CtablePartOutlets, EachKindNamedByItsOutlineData) {
       {"DFKOSRB300", "消音丸BOX", "", "300×500", ""},
       {"DFKODIF349", "ディフューザ", "3400-9", "", "0.0"},
       {"DFKONZL050", "ノズル", "", "50", "0.0"},
+      {"DFKOGAR400", "ガラリ", "", "500×250", "0.0"},     // the duct size it was placed with
+      {"DFKOPKL100", "パンカルーバ", "", "", "0.0"},      // no size rows: no type
   };
   double x = 0;
   for (const auto& c : cases) {
-    const auto rows = collect({outlet(c.code, {x += 2000, 0, 2600})});
+    const auto rows = collect({outlet(c.code, {x += 2000, 0, 2600}, 500, 250)});
     ASSERT_EQ(rows.size(), 1u) << c.code;
     EXPECT_EQ(rows[0].room, "会議室") << c.code;
     EXPECT_EQ(rows[0].name, c.name) << c.code;
