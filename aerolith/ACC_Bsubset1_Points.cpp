@@ -197,7 +197,10 @@ int fifthMode(const tagACC_PointBuildIn& p) {
 
 }  // namespace
 
-bool acmdBsubsetIsThreePointKind(int figureKind) { return in(figureKind, {2522, 4002, 5906, 6203, 6205}); }
+bool acmdBsubsetIsThreePointKind(int figureKind) {
+  // the pipe anchors and guides, and the air outlets and their boxes
+  return in(figureKind, {2522, 4002, 5906, 6203, 6205}) || (figureKind >= 1400 && figureKind <= 1441);
+}
 
 double acmdBsubsetReferenceLength(int w, bool rect, bool round, bool pipe, const int16_t wh[4][2],
                                   const int16_t diameter[4], const int16_t pipeSize[8]) {

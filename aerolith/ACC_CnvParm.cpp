@@ -24,3 +24,8 @@ void acdCnvParmFree(BOB_CMakeCnvParm* answer) {
   answer->region1.SetNum(0);
   answer->region2.SetNum(0);
 }
+
+B_CEntRegion& acdEntRegionCopy(B_CEntRegion* target, const B_CEntRegion& source) {
+  *target = source;
+  return *target;
+}

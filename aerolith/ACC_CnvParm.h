@@ -13,3 +13,6 @@ const B_CEntRegion& acdCnvParmRegion(const BOB_CMakeCnvParm& answer);
 // The answer's two owned blocks given back and its regions emptied; the record may be asked
 // again afterwards.
 void acdCnvParmFree(BOB_CMakeCnvParm* answer);
+// Copies a region into another, whatever the target held before (its corners, type and number
+// replaced); the target.
+B_CEntRegion& acdEntRegionCopy(B_CEntRegion* target, const B_CEntRegion& source);

@@ -22,6 +22,7 @@
 #include "zfig_boxsetsu.h"
 #include "member_msgs.h"
 #include "zbzi.h"
+#include "zba_xbziparm.h"
 #include "zfg_portvalue.h"
 #include "zfg_reibai.h"
 #include "lscvt.h"
@@ -185,7 +186,47 @@ const char* acdBLSlotLetter(int width) {
 
 std::string acdCLSlotCount(int kataban) { return fmt("%d", kClSlots[(kataban % 13 + 13) % 13]); }
 
+bool acdSeikikoIsOutletPartKind(int kind) {
+  return (kind >= 1400 && kind <= 1404) || kind == 1406 || kind == 1408 || kind == 1409 || kind == 1415 ||
+         kind == 1418 || kind == 1422 || kind == 1425 || (kind >= 1428 && kind <= 1434) ||
+         (kind >= 1437 && kind <= 1441);
+}
+
+bool acdSeikikoIsBoxPartKind(int kind) { return kind == 1406 || kind == 1438 || kind == 1439; }
+
+const char* acdDiffuserModel(int key, int a, int b) {
+  struct Row {
+    const char* model;
+    int key, a, b;
+  };
+  static constexpr Row kRows[] = {{"3400-9", 31, 150, 75},  {"3400-12", 31, 125, 125}, {"3400-15", 31, 150, 150},
+                                  {"3500-9", 37, 150, 75},  {"3500-12", 37, 150, 150}, {"3500-15", 37, 176, 176},
+                                  {"3600-9", 43, 190, 75},  {"3600-12", 43, 176, 176}, {"3600-15", 43, 201, 201}};
+  constexpr size_t n = sizeof kRows / sizeof kRows[0];
+  size_t first = 0;
+  while (first < n && kRows[first].key < key) ++first;
+  if (first == n) return kRows[n - 1].model;   // no key large enough
+  size_t last = first;
+  for (size_t i = first; i < n && kRows[i].key == kRows[first].key; ++i) {
+    last = i;
+    if (kRows[i].a >= a && kRows[i].b >= b) return kRows[i].model;
+  }
+  return kRows[last].model;
+}
+
+namespace {
+// The part kind of a live outlet part of the part tables, 0 for any other figure.
+int outletPartKind(B_FigNode* f) {
+  if (!f || bfigIsAlive(f) != 1 || isComponent(f)) return 0;
+  Z_CBzi bzi(f, 1);
+  if (!bzi.GetNode()) return 0;
+  const int kind = bzi.GetBziKind();
+  return acdSeikikoIsOutletPartKind(kind) ? kind : 0;
+}
+}  // namespace
+
 bool acdSeikikoIsOutlet(B_FigNode* figure) {
+  if (outletPartKind(figure)) return true;
   if (!isComponent(figure)) return false;
   return tanemoOf(figure, nullptr) || !groupOf(partCode(figure)).empty();
 }
@@ -219,7 +260,19 @@ int ACD_CSeikikoListCollector::Collect() {
     m_spareBoxes.insert(m_spareBoxes.begin(), f);
     m_figures->erase(m_figures->begin() + std::ptrdiff_t(i));
   }
+  // In the individual form the box parts wait for their outlet parts too.
+  if (m_mode == 2)
+    for (size_t i = m_figures->size(); i-- > 0;) {
+      B_FigNode* f = (*m_figures)[i];
+      if (!acdSeikikoIsBoxPartKind(outletPartKind(f))) continue;
+      m_spareBoxes.insert(m_spareBoxes.begin(), f);
+      m_figures->erase(m_figures->begin() + std::ptrdiff_t(i));
+    }
   for (B_FigNode* f : *m_figures) {
+    if (outletPartKind(f)) {
+      AddPartOutlet(f);
+      continue;
+    }
     if (!isComponent(f)) continue;
     tagZ_FigAttrComp_Tanemo rec{};
     if (tanemoOf(f, &rec))
@@ -235,7 +288,12 @@ int ACD_CSeikikoListCollector::Collect() {
                                           [o](B_FigNode* b) { return OwnsBox(o, b); }),
                            m_spareBoxes.end());
   const std::vector<B_FigNode*> left = m_spareBoxes;
-  for (B_FigNode* box : left) AddCodedOutlet(box);
+  for (B_FigNode* box : left) {
+    if (outletPartKind(box))
+      AddPartOutlet(box);
+    else
+      AddCodedOutlet(box);
+  }
   m_figures->clear();
   m_spareBoxes.clear();
   return 0;
@@ -383,6 +441,139 @@ void ACD_CSeikikoListCollector::AddCodedOutlet(B_FigNode* figure) {
   Insert(row, figure, 0);
 }
 
+void ACD_CSeikikoListCollector::AddPartOutlet(B_FigNode* figure) {
+  Z_CBzi bzi(figure, 1);
+  const int kind = bzi.GetBziKind();
+  tagZOB_BziGbxData g;
+  bzi.GetGbxData(&g);
+  tagACD_SeikikoList row;
+  row.room = m_room;
+  // The points the box test takes: the port's connection vector, the reference points of the
+  // placement (first, third, second) or the vector points 1 and 0.
+  std::vector<tagRPT3> pts;
+  auto connectionVector = [&] {
+    tagRPT3 p{}, v{};
+    if (bzi.GetCtrNo(0) < 0 || bzi.GetCtrPos(0, &p) != 1 || bzi.GetCtrVct(0, &v) != 1) return;
+    pts = {p, {p.x + v.x, p.y + v.y, p.z + v.z}};
+  };
+  auto vectorPoints = [&](std::initializer_list<int> order) {
+    for (int i : order) {
+      tagRPT3 p{};
+      if (bzi.GetVectPoi(i, &p) != 1) {
+        pts.clear();
+        return;
+      }
+      pts.push_back(p);
+    }
+  };
+  // The three points the part was placed on (its form's first three), first, third, second.
+  auto referencePoints = [&] {
+    std::vector<tagRPT3> form;
+    if (zfigGetBziVectNode(figure, &form) == 1 && form.size() >= 3) pts = {form[0], form[2], form[1]};
+  };
+  auto anemoType = [&](const char* model) {
+    return std::string(model) + (g.g1 % 10 != 0 ? fmt("#%.1f", g.g1 / 10.0) : fmt("#%.f", g.g1 / 10.0));
+  };
+  auto boxName = [](int k) { return k == 1406 ? "ボックス" : k == 1438 ? "消音チャンバ" : "消音丸BOX"; };
+  auto boxSize = [](int k, const tagZOB_BziGbxData& d) {
+    return k == 1439 ? fmt("%d×%d", d.g0, d.g1) : fmt("%d×%d×%d", d.g0, d.g1, d.g2);
+  };
+  static const struct {
+    int kind;
+    const char* name;
+  } kFaces[] = {{1418, "HVS"}, {1428, "パンチング"}, {1429, "H"},    {1430, "HS"},  {1431, "HV"},     {1432, "V"},
+                {1433, "VH"},  {1434, "VS"},         {1437, "スリット"}, {1440, "VHS"}, {1441, "VHS消音"}};
+  switch (kind) {
+    case 1400: case 1401: case 1402: case 1403: {
+      const char* models[4] = {"C-2", "P-C", "E-2", "P-E"};
+      row.name = "アネモ";
+      row.type = anemoType(models[kind - 1400]);
+      connectionVector();
+      break;
+    }
+    case 1404:
+      row.name = "BL";
+      row.type = acdBLSlotLetter(g.g1);
+      row.size = fmt("%dL", g.g0);
+      referencePoints();
+      break;
+    case 1408:
+      row.name = "CL";
+      row.size = fmt("%dL", g.g0);
+      referencePoints();
+      break;
+    case 1406: case 1438: case 1439:
+      row.name = boxName(kind);
+      row.size = boxSize(kind, g);
+      break;
+    case 1409:
+      row.name = "ディフューザ";
+      row.type = acdDiffuserModel(g.g5, g.g4, g.g3);
+      connectionVector();
+      break;
+    case 1415:
+      row.name = "ガラリ";
+      row.size = fmt("%d×%d", int(bzi.GetDdctSizeW()), int(bzi.GetDdctSizeH()));
+      vectorPoints({1, 0});
+      break;
+    case 1422:
+      row.name = "ノズル";
+      row.size = fmt("%d", g.g1);
+      break;
+    case 1425: {
+      row.name = "パンカルーバ";
+      // The size row of the part's search parameters that first reaches the neck size g3.
+      char code[16] = {0};
+      ZbaXBziParm parm(1);
+      if (bzi.GetBuzaiCode(code) == 1 && parm.GetXbziParm(code) == 0 && parm.head.rows > 0) {
+        const int rows = std::min<int>(parm.head.rows, 512);
+        int at = rows - 1;
+        for (int i = 0; i < rows; ++i)
+          if (int16_t(parm.rows[i].values[0] & 0xFFFF) >= g.g3) {
+            at = i;
+            break;
+          }
+        row.type = lscvtZenToHanNormal(std::string(parm.rows[at].name, strnlen(parm.rows[at].name, 52)).c_str());
+      }
+      break;
+    }
+    default: {
+      const auto* face = std::find_if(std::begin(kFaces), std::end(kFaces), [kind](const auto& f) { return f.kind == kind; });
+      if (face == std::end(kFaces)) return;   // a kind the table does not name makes no row
+      row.name = face->name;
+      row.size = fmt("%d×%d", g.g0, g.g1);
+      referencePoints();
+      break;
+    }
+  }
+  // The part's own usage (its row's short name, in use or not) and its own air volume.
+  const ZGB_CShoki* sh = Shoki(figure);
+  const int u = bzi.GetBziYoto();
+  if (u != -1) {
+    row.usageIndex = u;
+    if (sh && u >= 0 && u < 20) row.usage = shortName(sh, u);
+  }
+  GetOwnAirVolume(figure, &row);
+  if (acdSeikikoIsBoxPartKind(kind)) row.air.clear();
+  // Individual form: the first spare box the outlet's points stand in is the outlet's box.
+  if (!pts.empty() && !m_spareBoxes.empty()) {
+    B_CFormVctPt poly;
+    poly.SetDefault(56);
+    for (const tagRPT3& p : pts) poly.Add(p);
+    for (size_t i = 0; i < m_spareBoxes.size(); ++i) {
+      if (zfigCheckBoxSetsu(m_spareBoxes[i], &poly) != 0) continue;
+      Z_CBzi box(m_spareBoxes[i], 1);
+      tagZOB_BziGbxData bg;
+      box.GetGbxData(&bg);
+      const int bk = box.GetBziKind();
+      row.box = acdSeikikoIsBoxPartKind(bk) ? boxSize(bk, bg) : std::string();
+      m_spareBoxes.erase(m_spareBoxes.begin() + std::ptrdiff_t(i));
+      break;
+    }
+  }
+  Insert(row, figure, 0);
+}
+
 const ZGB_CShoki* ACD_CSeikikoListCollector::Shoki(B_FigNode* figure) const {
   BGB_CZum* zum = m_zum ? m_zum : bfigGetNodeZum(figure);
   return zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
@@ -420,11 +611,7 @@ int ACD_CSeikikoListCollector::GetDuctUsageAndAir(B_FigNode* outlet, tagACD_Seik
       row->usage = shortName(sh, u);
     }
     // the air the duct takes at the joint, else the outlet's own share at its port
-    double air = 0;
-    ZFG_PortValueRec values;
-    values.kind = ZFG_PORT_VALUE_AIR;
-    if (bobjSend(duct, ZFG_MSG_PORT_VALUE_READ, &values) == 0 && e.joinedCtr >= 0 && e.joinedCtr < values.values.GetSize())
-      air = values.values[e.joinedCtr];
+    double air = bzi.GetDuctFuryo(e.joinedCtr);
     if (!(air > 0)) {
       ZOB_CConnectAttrParm port{};
       if (B_FigNode* child = bfigNodeChild(outlet, e.tap))

@@ -48,6 +48,13 @@ std::string acdCLSlotCount(int kataban);
 // Whether a picked figure is an outlet the table lists: a component carrying the outlet record,
 // or one of an outlet part code.
 bool acdSeikikoIsOutlet(B_FigNode* figure);
+// The part kinds of the outlet parts the table names (anemostats 1400 to 1403, line outlets, grilles,
+// boxes and chambers, the diffuser, the louvre, the nozzle and the punkah louvre); and of those the
+// boxes (1406, 1438, 1439).
+bool acdSeikikoIsOutletPartKind(int kind);
+bool acdSeikikoIsBoxPartKind(int kind);
+// The model of a diffuser from its model key and face sizes a and b (outline data g5, g4, g3).
+const char* acdDiffuserModel(int key, int a, int b);
 
 // Turns picked outlets into rows of the outlet table: each outlet named (name, type, size), its
 // usage and air volume found, and filed under the room name into the output list, where rows of
@@ -78,6 +85,9 @@ class ACD_CSeikikoListCollector {
   void AddTanemoOutlet(B_FigNode* figure, const tagZ_FigAttrComp_Tanemo& rec);
   // A component without it (named by its part code's group and kind, its name and its extent).
   void AddCodedOutlet(B_FigNode* figure);
+  // An outlet part of the part tables (named by its part kind and its outline data); a kind the
+  // naming table does not hold makes no row.
+  void AddPartOutlet(B_FigNode* figure);
   void GetUsageAndAir(B_FigNode* figure, tagACD_SeikikoList* row);
   // The usage and air volume of the first duct joined at a port; 1 when one gave them.
   int GetDuctUsageAndAir(B_FigNode* outlet, tagACD_SeikikoList* row);

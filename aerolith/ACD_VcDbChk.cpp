@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ACC_CnvParm.h"
 #include "ACC_FigNode.h"
 #include "ACD_VcDb.h"
 #include "bcmncancel.h"
@@ -231,9 +232,17 @@ bool ACD_CVctDebug::CheckCompView(int view, const std::string& partCode, const s
   if (!part) return false;
   ViewCheck c;
   {
+    // The part's outline answer: its turned region when it keeps one, else its plan box; the
+    // answer's blocks are given back before the figures are walked.
     ZCO_CCompArea area(part, nullptr);
-    c.width = area.x2 - area.x1;
-    c.depth = area.y2 - area.y1;
+    B_CEntRegion region;
+    acdEntRegionCopy(&region, acdCnvParmRegion(area));
+    acdCnvParmFree(&area);
+    tagRAREA box{};
+    if (region.GetArea(&box)) {
+      c.width = box.x2 - box.x1;
+      c.depth = box.y2 - box.y1;
+    }
   }
   for (B_FigNode* child : accFigChildren(part)) {
     if (bobjSend(child, ZCO_MSG_IS_OUTLINE, nullptr) != 0) {

@@ -6,7 +6,7 @@
 //   SUBSET\   a parts library "ASS0000001.MDB" with its component file, the library the
 //             placement command opens first, the system's refrigerant branch kit
 //             "REIBAIBK.NCP" and the member libraries "ZBZ0000001.MDB" (bases and spaces) and
-//             "ZBZ0000002.MDB" (dampers and valves) of the member placement;
+//             "ZBZ0000002.MDB" (dampers, valves and air outlets) of the member placement;
 //   the air-outlet parts "ASS00001.NCP" (with their names in "ASS00001.MDB") that the outlet
 //   placement composes, the ceiling cassettes of the equipment auto-placement beside them, the
 //   default box sizes of the outlet dialog "TanBxSzS.kmt" and the factory steel line-up
@@ -671,7 +671,9 @@ int main(int argc, char** argv) {
     // and the valves of pipes (screwed and flanged gate valves, a screwed check valve and the
     // two-way control valve of the first size row).
     // With them in "ZBZ0000002" the pipe anchor and the pipe guide, set at a point of a pipe run
-    // and turned along it (laid on three points of their own).
+    // and turned along it (laid on three points of their own), and the air-outlet parts set at a
+    // point of the ceiling and turned in plan in the same way: anemostats, line outlets, grilles,
+    // a diffuser, a nozzle, and the box and the sound chamber the outlets sit in.
     for (const char* file : {"ZBZ0000001.MDB", "ZBZ0000002.MDB"}) std::filesystem::remove(lib + file, ec);
     parts_library::writeLibrary(lib + "ZBZ0000001.MDB", {{{"B", "1", "1"}, "DSNTKOZIP0", "機器基礎", "KOZIP"},
                                                          {{"B", "1", "2"}, "DSNTBASEO0", "ベース", "BASE"},
@@ -687,7 +689,18 @@ int main(int argc, char** argv) {
                                                          {{"C", "2", "4"}, "ZVCAS2H00F", "２方弁", "MV2"},
                                                          {{"C", "3", "1"}, "DDCTHAG001", "ハゴイタ", "HAG"},
                                                          {{"C", "4", "1"}, "ZPMPT01ANC", "配管固定金具", "ANCHOR"},
-                                                         {{"C", "4", "2"}, "ZPMPT01GID", "配管ガイド", "GUIDE"}});
+                                                         {{"C", "4", "2"}, "ZPMPT01GID", "配管ガイド", "GUIDE"},
+                                                         {{"E", "1", "1"}, "DFKOANC250", "アネモ C-2 #25", "ANC25"},
+                                                         {{"E", "1", "2"}, "DFKOANC125", "アネモ C-2 #12.5", "ANC12"},
+                                                         {{"E", "1", "3"}, "DFKOANP200", "アネモ P-C #20", "ANP20"},
+                                                         {{"E", "2", "1"}, "DFKOBL1500", "ラインＢＬ", "BL"},
+                                                         {{"E", "2", "2"}, "DFKOCL1500", "ラインＣＬ", "CL"},
+                                                         {{"E", "3", "1"}, "DFKOHS0600", "ＨＳ", "HS"},
+                                                         {{"E", "3", "2"}, "DFKOVHS400", "ＶＨＳ", "VHS"},
+                                                         {{"E", "3", "3"}, "DFKODIF349", "ディフューザ", "DIF"},
+                                                         {{"E", "3", "4"}, "DFKONZL050", "ノズル", "NZL"},
+                                                         {{"E", "4", "1"}, "DFKOBOX450", "ボックス", "BOX"},
+                                                         {{"E", "4", "2"}, "DFKOSCH600", "消音チャンバ", "SCH"}});
     // The system's own refrigerant branch kit, which a refrigerant branch of the branch-kit
     // division places: its inlet (port 0) and its through outlet (port 3) along its x axis, the
     // two branch outlets (ports 1 and 2) on either side.

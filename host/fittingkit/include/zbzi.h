@@ -17,6 +17,15 @@ struct Z_BziAltState;
 struct tagRMEN3;
 struct tagZ_FigAttrBzi_HoonInfo;
 
+// The outline data of a part (its box data): six signed values whose sense the part's kind gives.
+// Air outlets: g0 the length or the face width, g1 the neck size or the face height (a size number
+// of an anemostat in tenths), g2 the height of a box; a diffuser keeps its model key, its face a
+// and b in g5, g4, g3, a punkah louvre its neck size in g3. Other parts have none.
+struct tagZOB_BziGbxData {
+  int32_t g0 = 0, g1 = 0, g2 = 0, g3 = 0, g4 = 0, g5 = 0;
+};
+static_assert(sizeof(tagZOB_BziGbxData) == 24);
+
 class Z_CBziComn {
  public:
   Z_CBziComn() = default;
@@ -70,6 +79,14 @@ class Z_CBziComn {
   int SetNodeData(B_FigNode* node) { return SetNode(node); }
 
   int GetBuzaiCode(char* out) const;      // the part code (13 bytes); 1 when there is one
+  // The kind number of the part's code in the part tables (tagZ_BziSrchData::kindNo); 0 for no part.
+  int16_t GetBziKind() const;
+  // The outline data of the part (above), as its part tables give it: 1 filled, 0 (zeros) for a
+  // part whose kind keeps none.
+  int GetGbxData(tagZOB_BziGbxData* out) const;
+  // The air volume the duct carries at its port `ctr` (its port values of air, m3/h); 0 when it
+  // keeps none there (a value not given).
+  double GetDuctFuryo(int ctr) const;
   int16_t GetBziYoto() const;             // usage index
   uint8_t GetBziYotoGrp() const;          // system kind of the usage (0 piping, 2, 3 ducts)
   // The tube class of a refrigerant line or a twin tube (0 pair tube, 1 single tube, 2 covered

@@ -8,6 +8,8 @@
 #include "figstore_internal.h"
 #include "partengine_internal.h"
 #include "part_unbuilt.h"
+#include "partindex_internal.h"
+#include "zfg_portvalue.h"
 
 namespace {
 const hs::fit::PartState* stateOf(B_FigNode* n) { return n && bfigIsAlive(n) ? hs::fit::partOf(n) : nullptr; }
@@ -92,6 +94,29 @@ int16_t Z_CBziComn::GetConnectOwnNo(int i) const {
 }
 
 int Z_CBziComn::GetBuzaiCode(char* out) const { return zfigBziGetBziCode(m_node, out); }
+
+int16_t Z_CBziComn::GetBziKind() const {
+  const auto* st = stateOf(m_node);
+  return st ? st->srch->kindNo : 0;
+}
+
+int Z_CBziComn::GetGbxData(tagZOB_BziGbxData* out) const {
+  if (!out) return 0;
+  *out = tagZOB_BziGbxData{};
+  const auto* st = stateOf(m_node);
+  int32_t g[6] = {0, 0, 0, 0, 0, 0};
+  if (!st || !hs::parts::outletOutline(st->srch->code, g)) return 0;
+  out->g0 = g[0], out->g1 = g[1], out->g2 = g[2], out->g3 = g[3], out->g4 = g[4], out->g5 = g[5];
+  return 1;
+}
+
+double Z_CBziComn::GetDuctFuryo(int ctr) const {
+  if (!stateOf(m_node) || ctr < 0) return 0;
+  ZFG_PortValueRec values;
+  values.kind = ZFG_PORT_VALUE_AIR;
+  if (bobjSend(m_node, ZFG_MSG_PORT_VALUE_READ, &values) != 0 || ctr >= values.values.GetSize()) return 0;
+  return values.values[ctr] > 0 ? values.values[ctr] : 0;   // a value not given is negative
+}
 
 int16_t Z_CBziComn::GetBziYoto() const {
   int16_t usage = 0;

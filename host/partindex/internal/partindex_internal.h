@@ -54,6 +54,10 @@ double pipeStandardLength(std::string_view pipeCode);
 // marker bytes) from its generator, kind text and ends.
 void fillSearchData(tagZ_BziSrchData* d);
 
+// The outline data of an air-outlet part code (its six values g0 to g5, Z_CBziComn::GetGbxData),
+// or false for a code that keeps none.
+bool outletOutline(std::string_view code, int32_t g[6]);
+
 // The search record of a code, or false.
 bool lookup(std::string_view code, tagZ_BziSrchData* out);
 // All codes of the seed catalogue (straight pipes are listed with their known pipe codes).

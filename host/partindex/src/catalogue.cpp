@@ -229,6 +229,8 @@ bool lookupCanvas(const std::string& code, tagZ_BziSrchData* out);
 void canvasCodes(std::vector<std::string>* out);
 bool lookupSplit(const std::string& code, tagZ_BziSrchData* out);
 void splitCodes(std::vector<std::string>* out);
+bool lookupOutlet(const std::string& code, tagZ_BziSrchData* out);
+void outletCodes(std::vector<std::string>* out);
 void fillLevelMode(tagZ_BziSrchData* d);
 void fillPatternData(tagZ_BziSrchData* d);
 void fillJointBytes(tagZ_BziSrchData* d);
@@ -293,7 +295,7 @@ bool lookupUncached(std::string_view code, tagZ_BziSrchData* out) {
   const FamilyDef* f = findFamily(fam);
   if (!f)
     return lookupJoint(c, out) || lookupInline(c, out) || lookupCap(c, out) || lookupSleeve(c, out) ||
-           lookupEccentric(c, out);
+           lookupEccentric(c, out) || lookupOutlet(c, out);
   for (const auto& k : kKinds) {
     if (fam == k.family && kind == k.kind) {
       if (out) fill(out, c, *f, k);
@@ -315,6 +317,7 @@ std::vector<std::string> codes() {
   eccentricCodes(&r);
   canvasCodes(&r);
   splitCodes(&r);
+  outletCodes(&r);
   for (const auto& p : kPipes) r.push_back(std::string("PIPE") + p.code);
   return r;
 }

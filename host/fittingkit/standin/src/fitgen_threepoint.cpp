@@ -5,6 +5,7 @@
 // learns where the end stands from its points.
 #include <string>
 #include "fitgen.h"
+#include "partindex_internal.h"
 
 namespace hs::fit::gen {
 
@@ -19,21 +20,25 @@ constexpr double kWidth = 120.0;
 bool threePoint(PartState* st, std::string* why) {
   const PartInput& in = st->in;
   if (in.pts.size() < 3) return refuse(why, "the part needs its three points");
+  // An air outlet is drawn by its face (the first two values of its outline data).
+  double length = kLength, width = kWidth;
+  int32_t g[6] = {0, 0, 0, 0, 0, 0};
+  if (hs::parts::outletOutline(st->srch->code, g) && g[0] > 0 && g[1] > 0) length = g[0], width = g[1];
   const tagRPT3 c = in.pts[0];
   tagRPT3 d = sub(in.pts[2], c);
   d.z = 0;
   if (len(d) < 0.001) return refuse(why, "the part has no way to face");
   const tagRPT3 u = unit(d);
-  const tagRPT3 behind = sub(c, mul(u, kLength / 2)), ahead = add(c, mul(u, kLength / 2));
+  const tagRPT3 behind = sub(c, mul(u, length / 2)), ahead = add(c, mul(u, length / 2));
   st->axis = PointList{c, behind, ahead};
   st->side.setAnswer({c, behind, ahead});
   st->ports.clear();
-  st->length = kLength;
+  st->length = length;
   st->outline.clear();
   const tagRPT3 side = unit(cross({0, 0, 1}, u));
-  const tagRPT3 h = mul(side, kWidth / 2);
+  const tagRPT3 h = mul(side, width / 2);
   if (singleLine(*st)) st->outline.push_back(line({behind, ahead}));
-  else st->outline.push_back(band(behind, ahead, side, kWidth));
+  else st->outline.push_back(band(behind, ahead, side, width));
   // The cross that marks the point the part is fixed at.
   st->outline.push_back(line({add(behind, h), sub(ahead, h)}));
   st->outline.push_back(line({sub(behind, h), add(ahead, h)}));
