@@ -65,8 +65,8 @@ int teeWithJoint(Creator creator, int fittingSet, BGB_CSheet* sheet, tagRVCT3* l
     jointAt(static_cast<uint8_t>(l), c1, c2, &jl, &facing);
     joint = third;
     jd = decision;
-    acmdRouteMakeScrewedJoint(sheet, &jl, &facing, &joint, list, 0, trialMode, ACD_RUN_DRAIN, 0, &jd, -1, -1,
-                              nullptr);
+    acmdRouteMakeScrewedJoint(acmdRootContext, sheet, &jl, &facing, &joint, list, 0, trialMode, ACD_RUN_DRAIN, 0, &jd,
+                              -1, -1, nullptr);
   };
   if (!tryTee()) return 0;
   if (l <= 2) {
@@ -108,8 +108,8 @@ int teeWithJoint(Creator creator, int fittingSet, BGB_CSheet* sheet, tagRVCT3* l
     tagRPT3 facing;
     jointAt(static_cast<uint8_t>(l), *line1, *line2, &jl, &facing);
     joint = third;
-    acmdRouteMakeScrewedJoint(sheet, &jl, &facing, &joint, list, append, mode, ACD_RUN_DRAIN, 0, &jd, -1, -1,
-                              nullptr);
+    acmdRouteMakeScrewedJoint(acmdRootContext, sheet, &jl, &facing, &joint, list, append, mode, ACD_RUN_DRAIN, 0, &jd,
+                              -1, -1, nullptr);
   }
   return 1;
 }

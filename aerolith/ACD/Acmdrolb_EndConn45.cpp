@@ -47,7 +47,7 @@ void sideCorner(tagACD_EndTurnFrame& f, tagACD_RouteSize* a1, tagACD_RouteSize* 
   if (acmdRouteKindIsDuctOrPipe(end->runKind)) {
     if (st.routeMode != 0) st.kindAllowed[3] = 1;
     B_CListForm* F = st.routeMode != 0 && st.connectKind == 1 && f.altForm ? f.altForm : f.form;
-    acmdRouteBuildCorner(msheet, &st.kindVariant[3], &axis, &w, a1, b1, end->usageCode, end->usageRow, F, 1,
+    acmdRouteBuildCorner(f.ctx, msheet, &st.kindVariant[3], &axis, &w, a1, b1, end->usageCode, end->usageRow, F, 1,
                          f.createMode, end->joint1, end->runKind, end->groupAttr);
   } else {
     tagACD_RouteSize es = end->size;

@@ -263,8 +263,8 @@ void Offset::branchFromSide() {
       uint8_t c = st.kindVariant[3];
       if (relayout == 1) c = c == 3 ? 0 : c == 4 ? 1 : c;
       B_CListForm* F = st.routeMode != 0 && st.connectKind == 1 && altForm ? altForm : form;
-      acmdRouteBuildCorner(end->sheet ? end->sheet : sheet, &c, &axis, &BL, &a2, &b2, end->usageCode, end->usageRow,
-                           F, 1, createMode, end->joint1, end->runKind, end->groupAttr);
+      acmdRouteBuildCorner(*ctx, end->sheet ? end->sheet : sheet, &c, &axis, &BL, &a2, &b2, end->usageCode,
+                           end->usageRow, F, 1, createMode, end->joint1, end->runKind, end->groupAttr);
     } else {
       tagACD_RouteSize es = end->size;
       acmdRouteMakeFitting92(end->sheet ? end->sheet : sheet, &axis, &BL, &es, &b2, form, 1, createMode, end->runKind,

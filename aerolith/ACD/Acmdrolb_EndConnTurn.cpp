@@ -223,7 +223,7 @@ double acmdRouteEndFrameBendAngle(tagACD_EndTurnFrame* fp, tagACD_RouteSize* a1,
   tagACD_RootMember* end = f.end;
   double t = 0;
   if (acmdRouteKindIsDuctOrPipe(end->runKind)) {
-    t = acmdRouteTryBendGeometry(f.sheet, a1, b1, st.kindVariant[3], end->usageCode, end->usageRow, st.routeDir,
+    t = acmdRouteTryBendGeometry(f.ctx, f.sheet, a1, b1, st.kindVariant[3], end->usageCode, end->usageRow, st.routeDir,
                                  end->runKind);
   } else {
     tagRVCT3 l1{{0, 100, 0}, {0, -100, 0}}, l2{{0, 0, 0}, {100, 0, 0}};

@@ -342,7 +342,7 @@ int acmdRouteBuildTeeRun(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagACD_Root
   memberSize.size1 = end->size.size1;
   runSize.size1 = size->size1;
   run.lastCreated = nullptr;
-  acmdRouteBuildCorner(sheet, &counter, &axis, &line, &memberSize, &runSize, end->usageCode, end->usageRow, list,
+  acmdRouteBuildCorner(ctx, sheet, &counter, &axis, &line, &memberSize, &runSize, end->usageCode, end->usageRow, list,
                        static_cast<uint8_t>(append ? 1 : 0), mode, end->joint1, mk, nullptr);
   // The tee is cut into the member: made in another size than the member's (the part tables hold
   // none of its size) it would stand in the run unjoined.

@@ -78,13 +78,15 @@ void acmdRouteSideEndLeg(tagACD_RootMember* end, uint8_t runKind, tagACD_RouteSi
   const uint8_t k1 = acmdRouteLevelRefCodeOfRun(&st, 1, end->endState);
   const uint8_t k2 = acmdRouteLevelRefCode(&st, 1, end->endState);
   tagACD_RouteSize own = end->size;
-  const double L0 = acmdRouteTryBendGeometry(sheet, &own, size, fam4, end->sysKind, end->usageRow, 1, end->runKind);
+  const double L0 =
+      acmdRouteTryBendGeometry(*ctx, sheet, &own, size, fam4, end->sysKind, end->usageRow, 1, end->runKind);
   const uint8_t ch = st.portConfirm == 1 ? 4 : 1;
   const int32_t hA = k1 != 3 ? 1 : (st.altSide == 1 ? 1 : 0);
   const int32_t hB = k2 != 3 ? 1 : (st.altSide == 1 ? 1 : 0);
   const double LA = acmdRouteSideLength(sheet, size, runKind, 1, 0, 0, end->endState, ch, 0, k1, hA);
   const double LB = acmdRouteSideLength(sheet, size, runKind, 0, 0, 0, end->endState, ch, 0, k2, hB);
-  const double Lfull = acmdRouteTryBendGeometry(sheet, &own, size, 0, end->sysKind, end->usageRow, 1, runKind) + LB;
+  const double Lfull =
+      acmdRouteTryBendGeometry(*ctx, sheet, &own, size, 0, end->sysKind, end->usageRow, 1, runKind) + LB;
   double a0 = (LA + L0) / kSqrt2;
   if (fam4Turn) {
     const double u90 = acmdRouteSideLength(sheet, &own, runKind, 0, 0, 1, end->endState, 1, 2, 255, 0);
