@@ -38,13 +38,15 @@ int acmdRouteMakeTee92or42(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3*
 // the sizes leave the tee's range. Attach selector: 0 the first line meets end 1, 1 end 2, 2 end 3
 // (the first line is the branch), 3 the two-ended kind. Decision byte: 0 by the size limits, 1 the
 // usage's family, 2 "JNEJ". The selector finally used (0 to 3), or -1 when nothing was made.
-int acmdRouteMakePipeTee90(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, tagACD_RouteSize* a,
-                           tagACD_RouteSize* b, tagACD_RouteSize* third, B_CListForm* list, uint8_t move,
-                           int append, int32_t mode, uint8_t runKind, uint8_t override, uint8_t selector,
+// They read and restore the context's route state (direction flag, joint-size switch, limits),
+// take the size steps from its panel and note the member they create in its run record.
+int acmdRouteMakePipeTee90(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2,
+                           tagACD_RouteSize* a, tagACD_RouteSize* b, tagACD_RouteSize* third, B_CListForm* list,
+                           uint8_t move, int append, int32_t mode, uint8_t runKind, uint8_t override, uint8_t selector,
                            uint8_t* decision, int8_t partKind, int16_t usage);
-int acmdRouteMakePipeTee45(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, tagACD_RouteSize* a,
-                           tagACD_RouteSize* b, tagACD_RouteSize* third, B_CListForm* list, uint8_t move,
-                           int append, int32_t mode, uint8_t runKind, uint8_t override, uint8_t selector,
+int acmdRouteMakePipeTee45(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2,
+                           tagACD_RouteSize* a, tagACD_RouteSize* b, tagACD_RouteSize* third, B_CListForm* list,
+                           uint8_t move, int append, int32_t mode, uint8_t runKind, uint8_t override, uint8_t selector,
                            uint8_t* decision, int8_t partKind, int16_t usage);
 
 // Joins two runs with the 93 tee where it applies (on pipes with the screwed joint on its end 2,
@@ -61,12 +63,12 @@ int acmdRouteMakeBranchFitting(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRV
 // tried in preview until the tee's free-end size equals the joint's; selector 3 makes the
 // two-ended fitting alone. The decision byte (may be null) receives the agreed decision. 1 when
 // made, 0 otherwise.
-int acmdRoutePipeTeeWithJoint90(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, tagACD_RouteSize* a,
-                                tagACD_RouteSize* b, B_CListForm* list, uint8_t move, int append, int32_t mode,
-                                int unused1, int unused2, uint8_t selector, uint8_t* decision);
-int acmdRoutePipeTeeWithJoint45(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, tagACD_RouteSize* a,
-                                tagACD_RouteSize* b, B_CListForm* list, uint8_t move, int append, int32_t mode,
-                                int unused1, int unused2, uint8_t selector, uint8_t* decision);
+int acmdRoutePipeTeeWithJoint90(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2,
+                                tagACD_RouteSize* a, tagACD_RouteSize* b, B_CListForm* list, uint8_t move, int append,
+                                int32_t mode, int unused1, int unused2, uint8_t selector, uint8_t* decision);
+int acmdRoutePipeTeeWithJoint45(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2,
+                                tagACD_RouteSize* a, tagACD_RouteSize* b, B_CListForm* list, uint8_t move, int append,
+                                int32_t mode, int unused1, int unused2, uint8_t selector, uint8_t* decision);
 // What a 90-degree and a 45-degree elbow of the size leave of a run line of unit length when
 // they are previewed at its end.
 void acmdRouteElbowLegLengths(BGB_CSheet* sheet, tagACD_RouteSize size, uint8_t runKind, double* leg90,

@@ -28,21 +28,29 @@ int16_t trial(BGB_CSheet* sheet, tagACD_RootContext* ctx, Side side, int set, in
   switch (set) {
     case 1:
       if (elbowSide) acmdRouteMakeElbow90(sheet, &a, &b, &s[0], nullptr, 0, 0, 1, 2, 0, 0, ctx, &s[1], 0, 0, -1, -1);
-      else acmdRouteMakePipeTee90(sheet, &a, &b, &s[0], &s[1], &s[2], nullptr, 0, 0, 1, 3, 0, 3, &decision, -1, -1);
+      else
+        acmdRouteMakePipeTee90(teeCtx, sheet, &a, &b, &s[0], &s[1], &s[2], nullptr, 0, 0, 1, 3, 0, 3, &decision, -1,
+                               -1);
       break;
     case 2:
       if (elbowSide) acmdRouteMakeElbow45(sheet, &a, &b, &s[0], nullptr, 0, 0, 1, 2, 0, 0, ctx, &s[1], 0, 0, -1, -1);
-      else acmdRouteMakePipeTee45(sheet, &a, &b, &s[0], &s[1], &s[2], nullptr, 0, 0, 1, 3, 0, 3, &decision, -1, -1);
+      else
+        acmdRouteMakePipeTee45(teeCtx, sheet, &a, &b, &s[0], &s[1], &s[2], nullptr, 0, 0, 1, 3, 0, 3, &decision, -1,
+                               -1);
       break;
     case 3:
       if (elbowSide)
         acmdRouteMakeFitting92(sheet, &a, &b, &s[0], &s[1], nullptr, 0, 1, 2, 0, 0, ctx, -1, -1, nullptr);
-      else acmdRouteMakePipeTee90(sheet, &a, &b, &s[0], &s[1], &s[2], nullptr, 0, 0, 1, 3, 0, 0, &decision, -1, -1);
+      else
+        acmdRouteMakePipeTee90(teeCtx, sheet, &a, &b, &s[0], &s[1], &s[2], nullptr, 0, 0, 1, 3, 0, 0, &decision, -1,
+                               -1);
       break;
     case 4:
       if (elbowSide)
         acmdRouteMakeFitting42(sheet, &a, &b, &s[0], &s[1], nullptr, 0, 1, 2, 0, 0, ctx, -1, -1, nullptr);
-      else acmdRouteMakePipeTee45(sheet, &a, &b, &s[0], &s[1], &s[2], nullptr, 0, 0, 1, 3, 0, 0, &decision, -1, -1);
+      else
+        acmdRouteMakePipeTee45(teeCtx, sheet, &a, &b, &s[0], &s[1], &s[2], nullptr, 0, 0, 1, 3, 0, 0, &decision, -1,
+                               -1);
       break;
     case 5:
       if (elbowSide) {
@@ -64,7 +72,7 @@ int16_t trial(BGB_CSheet* sheet, tagACD_RootContext* ctx, Side side, int set, in
       break;
     }
     case 8:
-      acmdRouteMakePipeTee90(sheet, &a, &b, &s[0], &s[1], &s[2], nullptr, 0, 0, 1, 3, 0, 0, &decision, -1, -1);
+      acmdRouteMakePipeTee90(teeCtx, sheet, &a, &b, &s[0], &s[1], &s[2], nullptr, 0, 0, 1, 3, 0, 0, &decision, -1, -1);
       break;
     default: break;
   }

@@ -146,12 +146,12 @@ void acmdRouteSideEndLeg(tagACD_RootMember* end, uint8_t runKind, tagACD_RouteSi
     uint8_t decision = 0;
     if (lfigCmprAng(turn, 90) == 0) {
       if (runKind == ACD_RUN_DRAIN)
-        acmdRoutePipeTeeWithJoint90(sheet, &legA, &legB, size, size, &list, 1, 1, 1, 0, 0, k2, &decision);
+        acmdRoutePipeTeeWithJoint90(*ctx, sheet, &legA, &legB, size, size, &list, 1, 1, 1, 0, 0, k2, &decision);
       else
         acmdRouteMakeElbow90(sheet, &legA, &legB, size, &list, 1, 1, 1, runKind, 0, 0, ctx, nullptr, 0, 0, -1, -1);
     } else if (lfigCmprAng(turn, 45) == 0 || lfigCmprAng(turn, 135) == 0) {
       if (runKind == ACD_RUN_DRAIN)
-        acmdRoutePipeTeeWithJoint45(sheet, &legA, &legB, size, size, &list, 1, 1, 1, 0, 0, k1, &decision);
+        acmdRoutePipeTeeWithJoint45(*ctx, sheet, &legA, &legB, size, size, &list, 1, 1, 1, 0, 0, k1, &decision);
       else
         acmdRouteMakeElbow45(sheet, &legA, &legB, size, &list, 1, 1, 1, runKind, 0, 0, ctx, nullptr, 0, 0, -1, -1);
     } else {

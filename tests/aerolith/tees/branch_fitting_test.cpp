@@ -144,7 +144,7 @@ TEST_F(PipeTeeJoint, TeeAndJointAgreeOnTheFreeEnd) {
     tagACD_RouteSize a = size(c.size), b = size(c.size);
     uint8_t d = c.decision;
     B_CListForm list;
-    EXPECT_EQ(acmdRoutePipeTeeWithJoint90(sheet, &l1, &l2, &a, &b, &list, 0, 1, 0, 0, 0, 0, &d), 1);
+    EXPECT_EQ(acmdRoutePipeTeeWithJoint90(ctx, sheet, &l1, &l2, &a, &b, &list, 0, 1, 0, 0, 0, 0, &d), 1);
     EXPECT_EQ(d, c.decisionOut);
     EXPECT_EQ(codes(), c.codes);
     if (c.codes.size() == 2) expectPortsMeet(byCode("JNEJT01NPL"), 1);
@@ -155,8 +155,8 @@ TEST_F(PipeTeeJoint, AFailingTeeMakesNothing) {
   tagRVCT3 l1{{0, 0, 0}, {0, 0, 0}}, l2{{0, 0, 0}, {0, 0, 0}};
   tagACD_RouteSize a = size(50), b = size(50);
   uint8_t d = 1;
-  EXPECT_EQ(acmdRoutePipeTeeWithJoint90(sheet, &l1, &l2, &a, &b, nullptr, 0, 0, 0, 0, 0, 0, &d), 0);
-  EXPECT_EQ(acmdRoutePipeTeeWithJoint45(sheet, &l1, &l2, &a, &b, nullptr, 0, 0, 0, 0, 0, 0, &d), 0);
+  EXPECT_EQ(acmdRoutePipeTeeWithJoint90(ctx, sheet, &l1, &l2, &a, &b, nullptr, 0, 0, 0, 0, 0, 0, &d), 0);
+  EXPECT_EQ(acmdRoutePipeTeeWithJoint45(ctx, sheet, &l1, &l2, &a, &b, nullptr, 0, 0, 0, 0, 0, 0, &d), 0);
   EXPECT_TRUE(codes().empty());
 }
 
