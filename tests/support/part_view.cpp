@@ -1,0 +1,23 @@
+// The part view of tests/support: the part engine's state of a member, copied into plain records.
+#include "part_view.h"
+
+#include "partengine_internal.h"
+
+namespace hs::test {
+
+PartView partOf(B_FigNode* n) {
+  PartView v;
+  const hs::fit::PartState* st = n ? hs::fit::partOf(n) : nullptr;
+  if (!st) return v;
+  v.built = true;
+  for (size_t i = 0; i < st->axis.size(); ++i) v.axis.push_back(st->axis[i]);
+  for (size_t i = 0; i < st->ports.size(); ++i) {
+    const hs::fit::PartPort p = st->ports[i];
+    v.ports.push_back({p.pt, p.dir, p.ctr});
+  }
+  for (size_t i = 0; i < st->outline.size(); ++i) v.outline.push_back({st->outline[i].pts});
+  v.straight = st->straight();
+  return v;
+}
+
+}  // namespace hs::test

@@ -1,0 +1,36 @@
+// What a plug-in test reads of a member as the part engine built it, without the engine's
+// internals: its axis (start, end ..., orientation point last), its ports (position, outward
+// direction, the axis point each stands on) and the outline forms it is drawn with.
+//
+// Read, never written, and copied: a later change to the drawing does not show in a view taken
+// before it.
+#pragma once
+#include <cstddef>
+#include <vector>
+
+#include "figstore.h"
+
+namespace hs::test {
+
+struct PartPortView {
+  tagRPT3 pt;      // position
+  tagRPT3 dir;     // outward unit direction
+  int ctr = 0;     // index of the port's point in the axis
+};
+
+struct PartFormView {
+  std::vector<tagRPT3> pts;
+};
+
+struct PartView {
+  bool built = false;                 // false: the figure is no member the engine made
+  std::vector<tagRPT3> axis;
+  std::vector<PartPortView> ports;
+  std::vector<PartFormView> outline;
+  bool straight = false;              // a straight piece (its outline one line)
+};
+
+// The part engine's member behind the figure; an empty view (built false) for anything else.
+PartView partOf(B_FigNode* n);
+
+}  // namespace hs::test
