@@ -1,6 +1,8 @@
 // The part view of tests/support: the part engine's state of a member, copied into plain records.
 #include "part_view.h"
 
+#include <cstring>
+
 #include "partengine_internal.h"
 
 namespace hs::test {
@@ -17,6 +19,10 @@ PartView partOf(B_FigNode* n) {
   }
   for (size_t i = 0; i < st->outline.size(); ++i) v.outline.push_back({st->outline[i].pts});
   v.straight = st->straight();
+  for (size_t i = 0; i < st->in.pts.size(); ++i) v.in.pts.push_back(st->in.pts[i]);
+  std::memcpy(v.in.wh, st->in.wh, sizeof v.in.wh);
+  std::memcpy(v.in.dia, st->in.dia, sizeof v.in.dia);
+  std::memcpy(v.in.pipe, st->in.pipe, sizeof v.in.pipe);
   return v;
 }
 

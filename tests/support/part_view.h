@@ -1,11 +1,13 @@
 // What a plug-in test reads of a member as the part engine built it, without the engine's
 // internals: its axis (start, end ..., orientation point last), its ports (position, outward
-// direction, the axis point each stands on) and the outline forms it is drawn with.
+// direction, the axis point each stands on), the outline forms it is drawn with and the input it
+// was built from.
 //
 // Read, never written, and copied: a later change to the drawing does not show in a view taken
 // before it.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "figstore.h"
@@ -28,6 +30,14 @@ struct PartView {
   std::vector<PartPortView> ports;
   std::vector<PartFormView> outline;
   bool straight = false;              // a straight piece (its outline one line)
+  // The creation input the member was built from (sizes as used): its start point, axis points
+  // and orientation point, and the size words of ducts (width, height), round ducts and pipes.
+  struct Input {
+    std::vector<tagRPT3> pts;
+    uint16_t wh[4][2] = {};
+    uint16_t dia[4] = {};
+    uint16_t pipe[8] = {};
+  } in;
 };
 
 // The part engine's member behind the figure; an empty view (built false) for anything else.
