@@ -14,6 +14,7 @@
 #include "AcmdRouteHost.h"
 #include "AcmdSteel.h"
 #include "Acmdrolb.h"
+#include "Acmdrolb_Fit.h"
 #include "codekit.h"
 #include "figstore.h"
 #include "forms.h"
