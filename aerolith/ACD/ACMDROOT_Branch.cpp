@@ -24,9 +24,10 @@ tagRPT3 unitDirection(const tagRVCT3& l) { return accSeg3UnitLen({{0, 0, 0}, l.V
 
 }  // namespace
 
-int acmdRouteMakeBranchFitting(BGB_CSheet* sheet, tagRVCT3* first, tagRVCT3* second, tagACD_RouteSize* a,
-                               tagACD_RouteSize* b, int8_t partKind, int16_t usage, B_CListForm* list, int append,
-                               int32_t mode, uint8_t runKind, uint8_t override, ZFG_CHGroupAttInf* group) {
+int acmdRouteMakeBranchFitting(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* first, tagRVCT3* second,
+                               tagACD_RouteSize* a, tagACD_RouteSize* b, int8_t partKind, int16_t usage,
+                               B_CListForm* list, int append, int32_t mode, uint8_t runKind, uint8_t override,
+                               ZFG_CHGroupAttInf* group) {
   if (!first || !second || !a || !b) return 2;
   const bool pipe = runKind != ACD_RUN_ROUND;
   const int32_t trialMode = acmdRouteNormalizeShapeKind(mode);
@@ -34,14 +35,14 @@ int acmdRouteMakeBranchFitting(BGB_CSheet* sheet, tagRVCT3* first, tagRVCT3* sec
   tagRVCT3 c1 = *first, c2 = *second;
   tagACD_RouteSize ta = *a, tb = *b;
   uint8_t decision = 0;
-  int r = acmdRouteMakeTee93(sheet, &c1, &c2, &ta, &tb, list, 0, trialMode, runKind, override, &decision, partKind,
+  int r = acmdRouteMakeTee93(ctx, sheet, &c1, &c2, &ta, &tb, list, 0, trialMode, runKind, override, &decision, partKind,
                              usage, nullptr);
   bool applies = r == 1 || (r != 0 && decision == 1);
   tagACD_RouteSize joint;
   uint8_t jointDecision = decision;
   auto tryJoint = [&] {
     tagRVCT3 j = jointLine(c2);
-    acmdRouteMakeScrewedJoint(sheet, &j, &facing, &joint, list, 0, trialMode, runKind, 0, &jointDecision, partKind,
+    acmdRouteMakeScrewedJoint(ctx, sheet, &j, &facing, &joint, list, 0, trialMode, runKind, 0, &jointDecision, partKind,
                               usage, nullptr);
   };
   if (applies && pipe) {
@@ -55,7 +56,7 @@ int acmdRouteMakeBranchFitting(BGB_CSheet* sheet, tagRVCT3* first, tagRVCT3* sec
       c1 = *first;
       c2 = *second;
       decision = 0;
-      r = acmdRouteMakeTee93(sheet, &c1, &c2, &ta, &tb, list, 0, trialMode, runKind, override, &decision, partKind,
+      r = acmdRouteMakeTee93(ctx, sheet, &c1, &c2, &ta, &tb, list, 0, trialMode, runKind, override, &decision, partKind,
                              usage, nullptr);
       if (r != 1) applies = false;
       else tryJoint();
@@ -65,19 +66,19 @@ int acmdRouteMakeBranchFitting(BGB_CSheet* sheet, tagRVCT3* first, tagRVCT3* sec
   if (!applies) {
     *a = ta;
     *b = tb;
-    acmdRouteMakeTee92or42(sheet, first, second, a, b, list, append, mode, runKind, override, 0, partKind, usage,
+    acmdRouteMakeTee92or42(ctx, sheet, first, second, a, b, list, append, mode, runKind, override, 0, partKind, usage,
                            nullptr);
     return 2;
   }
   *b = tb;
   tagACD_RouteSize madeA = ta;
   uint8_t made = 1;
-  acmdRouteMakeTee93(sheet, first, second, &madeA, b, list, append, mode, runKind, override, &made, partKind, usage,
-                     group);
+  acmdRouteMakeTee93(ctx, sheet, first, second, &madeA, b, list, append, mode, runKind, override, &made, partKind,
+                     usage, group);
   if (pipe) {
     joint = *b;
     tagRVCT3 j = jointLine(*second);
-    acmdRouteMakeScrewedJoint(sheet, &j, &facing, &joint, list, append, mode, runKind, 0, &jointDecision, partKind,
+    acmdRouteMakeScrewedJoint(ctx, sheet, &j, &facing, &joint, list, append, mode, runKind, 0, &jointDecision, partKind,
                               usage, group);
   }
   if (ta.size1 == a->size1) return 1;
@@ -85,12 +86,12 @@ int acmdRouteMakeBranchFitting(BGB_CSheet* sheet, tagRVCT3* first, tagRVCT3* sec
   tagRPT3 up{0, 0, 1};
   tagRVCT3 back{first->e, first->s}, ahead = *first;
   tagACD_RouteSize from = ta, to = *a;
-  acmdRouteMakeSizeChange(acmdRootContext, sheet, &back, &up, &from, &to, 10.0, runKind, 0, 0, 0, list, partKind, usage,
-                          mode, 0, nullptr, 0);
+  acmdRouteMakeSizeChange(ctx, sheet, &back, &up, &from, &to, 10.0, runKind, 0, 0, 0, list, partKind, usage, mode, 0,
+                          nullptr, 0);
   from = ta;
   to = *a;
-  acmdRouteMakeSizeChange(acmdRootContext, sheet, &ahead, &up, &from, &to, 10.0, runKind, 0, 0, 0, list, partKind,
-                          usage, mode, 0, nullptr, 0);
+  acmdRouteMakeSizeChange(ctx, sheet, &ahead, &up, &from, &to, 10.0, runKind, 0, 0, 0, list, partKind, usage, mode, 0,
+                          nullptr, 0);
   *a = to;
   *first = {back.e, ahead.e};
   return 1;

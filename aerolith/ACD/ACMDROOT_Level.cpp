@@ -14,6 +14,7 @@
 #include "AcmdRouteHost.h"
 #include "AcmdSteel.h"
 #include "Acmdrolb.h"
+#include "Acmdrolb_Fit.h"
 #include "codekit.h"
 #include "figstore.h"
 #include "forms.h"
@@ -396,7 +397,7 @@ void LevelChange::refreshBendPair() {
       B_CListForm trial;
       tagRVCT3 a = axisCopy, b = copy;
       tagACD_RouteSize sa = memberSize, sb = runSize;
-      acmdRouteBuildCorner(sheet, &c4, &a, &b, &sa, &sb, end->usageCode, end->usageRow, &trial, 0,
+      acmdRouteBuildCorner(ctx, sheet, &c4, &a, &b, &sa, &sb, end->usageCode, end->usageRow, &trial, 0,
                            acmdRouteNormalizeShapeKind(callMode), end->joint1, mk, nullptr);
       trial.DelAll();
       acmdRouteResolveJointKind(&c4, 4, end, end->continuation, 0);
@@ -423,12 +424,12 @@ bool LevelChange::buildCorner() {
     tagRVCT3 ta = axisCopy, tb = copy;
     tagACD_RouteSize tsa = memberSize, tsb = runSize;
     B_CListForm trial;
-    acmdRouteBuildCorner(sheet, &trialCounter, &ta, &tb, &tsa, &tsb, end->usageCode, end->usageRow, &trial, 0,
+    acmdRouteBuildCorner(ctx, sheet, &trialCounter, &ta, &tb, &tsa, &tsb, end->usageCode, end->usageRow, &trial, 0,
                          acmdRouteNormalizeShapeKind(callMode), end->joint1, mk, nullptr);
     trial.DelAll();
     if (tb.Length() >= 0.001 && tsa.size1 != S1) return false;
-    acmdRouteBuildCorner(sheet, &c4, &axisCopy, &copy, &memberSize, &runSize, end->usageCode, end->usageRow, form, 0,
-                         cornerMode, end->joint1, mk, nullptr);
+    acmdRouteBuildCorner(ctx, sheet, &c4, &axisCopy, &copy, &memberSize, &runSize, end->usageCode, end->usageRow, form,
+                         0, cornerMode, end->joint1, mk, nullptr);
   } else if (mk == ACD_RUN_REFR) {
     tagACD_RouteSize es = end->size, rs = *size;
     acmdRouteMakeFitting92(sheet, &axisCopy, &copy, &es, &rs, form, 0, cornerMode, mk, arg92, end->joint1, &ctx,
@@ -444,8 +445,9 @@ void LevelChange::roundOrPipeThresholds() {
     if (none) {
       T1 = T2 = kBig;
     } else if (bendPair) {
-      T1 = relayout == 1 ? acmdRouteTryBendGeometry(sheet, &memberSize, &runSize, counter4(), end->usageCode,
-                                                    end->usageRow, 1, mk) + L1
+      T1 = relayout == 1 ? acmdRouteTryBendGeometry(ctx, sheet, &memberSize, &runSize, counter4(), end->usageCode,
+                                                    end->usageRow, 1, mk) +
+                               L1
                          : (L2 + t) / kSqrt2;
       const double w = 0.5 * legOf(sheet, S1, 0, mk, false, relayout, end->endState, callMode);
       T2 = (w / (std::cos(30 * kPi / 180) + 1) + t) * 0.5;
@@ -500,8 +502,8 @@ void LevelChange::roundOrPipeClassFromThresholds() {
     acmdRouteTurnBendLegs(sheet, c4, *change < 0 ? -th : th, t, end, static_cast<uint8_t>(callMode));
     if (st.routeMode != 0) st.kindAllowed[3] = 1;
     B_CListForm* list = st.routeMode != 0 && st.connectKind == 1 && form2 ? form2 : form;
-    acmdRouteBuildCorner(sheet, &c4, &axisCopy, &copy, &memberSize, &runSize, end->usageCode, end->usageRow, list, 1,
-                         callMode, end->joint1, mk, end->groupAttr);
+    acmdRouteBuildCorner(ctx, sheet, &c4, &axisCopy, &copy, &memberSize, &runSize, end->usageCode, end->usageRow, list,
+                         1, callMode, end->joint1, mk, end->groupAttr);
     cls = cls == 1 ? 12 : 13;
   } else if (bendPair && a != 0) {
     acmdRouteTurnBendLegs(sheet, c4, 0.0, t, end, static_cast<uint8_t>(callMode));

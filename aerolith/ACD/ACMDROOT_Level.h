@@ -45,14 +45,4 @@ void acmdRouteRelayMemberAroundCorner(tagACD_RootRun& run, const tagACD_RouteEng
                                       tagACD_RootMember* end, const tagRVCT3& axisLine, tagACD_RouteSize* size,
                                       B_CListForm* form, uint8_t runKind, int32_t arg92);
 
-// Services of the corner tees the classification builds with (the corner-tee source defines
-// them; until then the stand-ins build nothing and measure nothing).
-void acmdRouteBuildCorner(BGB_CSheet* sheet, uint8_t* counter, tagRVCT3* a, tagRVCT3* b, tagACD_RouteSize* sizeA,
-                          tagACD_RouteSize* sizeB, uint8_t sysClass, int16_t usage, B_CListForm* list, uint8_t append,
-                          int32_t mode, uint8_t form, uint8_t runKind, ZFG_CHGroupAttInf* group);
-double acmdRouteTryBendGeometry(BGB_CSheet* sheet, tagACD_RouteSize* a, tagACD_RouteSize* b, uint8_t v,
-                                uint8_t sysClass, int16_t usage, uint8_t lengthFlag, uint8_t runKind);
-void acmdRouteJoinEndsWithSocket(BGB_CSheet* sheet, tagACD_RouteSize* a, tagACD_RouteSize* b, uint8_t runKind,
-                                 int32_t startFlag, double* length, tagACD_RootContext* ctx);
-double acmdRouteDuct92BranchLength(BGB_CSheet* sheet, tagACD_RouteSize* mainSize, tagACD_RouteSize* branchSize,
-                                   uint8_t startFlag, tagACD_RootContext* ctx);
+// The corner tees the classification builds with and their measures: Acmdrolb_Fit.h.

@@ -20,8 +20,9 @@
 
 namespace {
 
-using Creator = int (*)(BGB_CSheet*, tagRVCT3*, tagRVCT3*, tagACD_RouteSize*, tagACD_RouteSize*, tagACD_RouteSize*,
-                        B_CListForm*, uint8_t, int, int32_t, uint8_t, uint8_t, uint8_t, uint8_t*, int8_t, int16_t);
+using Creator = int (*)(tagACD_RootContext&, BGB_CSheet*, tagRVCT3*, tagRVCT3*, tagACD_RouteSize*, tagACD_RouteSize*,
+                        tagACD_RouteSize*, B_CListForm*, uint8_t, int, int32_t, uint8_t, uint8_t, uint8_t, uint8_t*,
+                        int8_t, int16_t);
 
 tagRPT3 unitDirection(const tagRVCT3& l) { return accSeg3UnitLen({{0, 0, 0}, l.Vector()}).e; }
 
@@ -39,14 +40,14 @@ void jointAt(uint8_t selector, const tagRVCT3& l1, const tagRVCT3& l2, tagRVCT3*
   }
 }
 
-int teeWithJoint(Creator creator, int fittingSet, BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2,
-                 tagACD_RouteSize* a, tagACD_RouteSize* b, B_CListForm* list, uint8_t move, int append, int32_t mode,
-                 uint8_t selector, uint8_t* decisionOut) {
+int teeWithJoint(tagACD_RootContext& ctx, Creator creator, int fittingSet, BGB_CSheet* sheet, tagRVCT3* line1,
+                 tagRVCT3* line2, tagACD_RouteSize* a, tagACD_RouteSize* b, B_CListForm* list, uint8_t move, int append,
+                 int32_t mode, uint8_t selector, uint8_t* decisionOut) {
   if (!line1 || !line2 || !a || !b) return 0;
   uint8_t d = decisionOut ? *decisionOut : 0;
   const bool fixed = d == 2;
   const int32_t trialMode = acmdRouteNormalizeShapeKind(mode);
-  const tagACD_RootData* v = acmdRouteFitState(&acmdRootContext);
+  const tagACD_RootData* v = ctx.data;
   tagACD_RouteSize ta = *a, tb = *b, third, joint;
   int l = selector;
   tagRVCT3 c1, c2;
@@ -54,7 +55,7 @@ int teeWithJoint(Creator creator, int fittingSet, BGB_CSheet* sheet, tagRVCT3* l
     c1 = *line1;
     c2 = *line2;
     third = tagACD_RouteSize{};
-    l = creator(sheet, &c1, &c2, &ta, &tb, &third, list, move, 0, trialMode, ACD_RUN_DRAIN, 0,
+    l = creator(ctx, sheet, &c1, &c2, &ta, &tb, &third, list, move, 0, trialMode, ACD_RUN_DRAIN, 0,
                 static_cast<uint8_t>(l), &d, -1, -1);
     return l >= 0;
   };
@@ -65,7 +66,7 @@ int teeWithJoint(Creator creator, int fittingSet, BGB_CSheet* sheet, tagRVCT3* l
     jointAt(static_cast<uint8_t>(l), c1, c2, &jl, &facing);
     joint = third;
     jd = decision;
-    acmdRouteMakeScrewedJoint(sheet, &jl, &facing, &joint, list, 0, trialMode, ACD_RUN_DRAIN, 0, &jd, -1, -1,
+    acmdRouteMakeScrewedJoint(ctx, sheet, &jl, &facing, &joint, list, 0, trialMode, ACD_RUN_DRAIN, 0, &jd, -1, -1,
                               nullptr);
   };
   if (!tryTee()) return 0;
@@ -99,8 +100,8 @@ int teeWithJoint(Creator creator, int fittingSet, BGB_CSheet* sheet, tagRVCT3* l
   *a = ta;
   *b = tb;
   third = tagACD_RouteSize{};
-  l = creator(sheet, line1, line2, a, b, &third, list, move, append, mode, ACD_RUN_DRAIN, 0, static_cast<uint8_t>(l),
-              &d, -1, -1);
+  l = creator(ctx, sheet, line1, line2, a, b, &third, list, move, append, mode, ACD_RUN_DRAIN, 0,
+              static_cast<uint8_t>(l), &d, -1, -1);
   if (decisionOut) *decisionOut = d;
   if (l < 0) return 0;
   if (l <= 2) {
@@ -108,7 +109,7 @@ int teeWithJoint(Creator creator, int fittingSet, BGB_CSheet* sheet, tagRVCT3* l
     tagRPT3 facing;
     jointAt(static_cast<uint8_t>(l), *line1, *line2, &jl, &facing);
     joint = third;
-    acmdRouteMakeScrewedJoint(sheet, &jl, &facing, &joint, list, append, mode, ACD_RUN_DRAIN, 0, &jd, -1, -1,
+    acmdRouteMakeScrewedJoint(ctx, sheet, &jl, &facing, &joint, list, append, mode, ACD_RUN_DRAIN, 0, &jd, -1, -1,
                               nullptr);
   }
   return 1;
@@ -116,31 +117,35 @@ int teeWithJoint(Creator creator, int fittingSet, BGB_CSheet* sheet, tagRVCT3* l
 
 }  // namespace
 
-int acmdRoutePipeTeeWithJoint90(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, tagACD_RouteSize* a,
-                                tagACD_RouteSize* b, B_CListForm* list, uint8_t move, int append, int32_t mode, int,
-                                int, uint8_t selector, uint8_t* decision) {
-  return teeWithJoint(acmdRouteMakePipeTee90, 1, sheet, line1, line2, a, b, list, move, append, mode, selector,
+int acmdRoutePipeTeeWithJoint90(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2,
+                                tagACD_RouteSize* a, tagACD_RouteSize* b, B_CListForm* list, uint8_t move, int append,
+                                int32_t mode, int, int, uint8_t selector, uint8_t* decision) {
+  return teeWithJoint(ctx, acmdRouteMakePipeTee90, 1, sheet, line1, line2, a, b, list, move, append, mode, selector,
                       decision);
 }
 
-int acmdRoutePipeTeeWithJoint45(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, tagACD_RouteSize* a,
-                                tagACD_RouteSize* b, B_CListForm* list, uint8_t move, int append, int32_t mode, int,
-                                int, uint8_t selector, uint8_t* decision) {
-  return teeWithJoint(acmdRouteMakePipeTee45, 2, sheet, line1, line2, a, b, list, move, append, mode, selector,
+int acmdRoutePipeTeeWithJoint45(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2,
+                                tagACD_RouteSize* a, tagACD_RouteSize* b, B_CListForm* list, uint8_t move, int append,
+                                int32_t mode, int, int, uint8_t selector, uint8_t* decision) {
+  return teeWithJoint(ctx, acmdRouteMakePipeTee45, 2, sheet, line1, line2, a, b, list, move, append, mode, selector,
                       decision);
 }
 
 // The drain screwed-pipe elbows of the segment builder: the screwed tee with its joint, or the
 // two-ended elbow, by the joint code; no move of the lines beyond the fitting and no decision
 // handed back.
-int acmdRouteDrainElbow90(BGB_CSheet* sheet, tagRVCT3* a, tagRVCT3* b, tagACD_RouteSize* s1, tagACD_RouteSize* s2,
-                          B_CListForm* list, int add, int32_t mode, uint8_t kind, int drawRequest, uint8_t levelRef) {
-  return acmdRoutePipeTeeWithJoint90(sheet, a, b, s1, s2, list, 0, add, mode, kind, drawRequest, levelRef, nullptr);
+int acmdRouteDrainElbow90(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* a, tagRVCT3* b, tagACD_RouteSize* s1,
+                          tagACD_RouteSize* s2, B_CListForm* list, int add, int32_t mode, uint8_t kind, int drawRequest,
+                          uint8_t levelRef) {
+  return acmdRoutePipeTeeWithJoint90(ctx, sheet, a, b, s1, s2, list, 0, add, mode, kind, drawRequest, levelRef,
+                                     nullptr);
 }
 
-int acmdRouteDrainElbow45(BGB_CSheet* sheet, tagRVCT3* a, tagRVCT3* b, tagACD_RouteSize* s1, tagACD_RouteSize* s2,
-                          B_CListForm* list, int add, int32_t mode, uint8_t kind, int drawRequest, uint8_t levelRef) {
-  return acmdRoutePipeTeeWithJoint45(sheet, a, b, s1, s2, list, 0, add, mode, kind, drawRequest, levelRef, nullptr);
+int acmdRouteDrainElbow45(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* a, tagRVCT3* b, tagACD_RouteSize* s1,
+                          tagACD_RouteSize* s2, B_CListForm* list, int add, int32_t mode, uint8_t kind, int drawRequest,
+                          uint8_t levelRef) {
+  return acmdRoutePipeTeeWithJoint45(ctx, sheet, a, b, s1, s2, list, 0, add, mode, kind, drawRequest, levelRef,
+                                     nullptr);
 }
 
 void acmdRouteElbowLegLengths(BGB_CSheet* sheet, tagACD_RouteSize size, uint8_t runKind, double* leg90,

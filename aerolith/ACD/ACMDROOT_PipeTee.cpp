@@ -56,7 +56,7 @@ struct Choice {
 
 class PipeTee {
  public:
-  PipeTee(const PipeTeeCall& c, Angle angle) : c_(c), angle_(angle) {}
+  PipeTee(tagACD_RootContext& ctx, const PipeTeeCall& c, Angle angle) : ctx_(ctx), c_(c), angle_(angle) {}
   int Run();
 
  private:
@@ -68,6 +68,7 @@ class PipeTee {
   int16_t PartEndSize();
   void HandBack(bool created, B_FigNode* node);
 
+  tagACD_RootContext& ctx_;  // the route state, panel and run record the tee works on
   PipeTeeCall c_;
   Angle angle_;
   ACD_CRouteFitFrame f_;
@@ -181,10 +182,10 @@ bool PipeTee::RetryWelded(Choice* choice, uint8_t selectorBefore, bool turned) {
                   : std::strcmp(kind, "T92") == 0 ? 3 : 4;
   int16_t hi[9], lo[9];
   bool found = false;
-  acmdRouteRefillTeeLimits(hi, lo, &acmdRootContext, static_cast<uint8_t>(set), 0);
+  acmdRouteRefillTeeLimits(hi, lo, &ctx_, static_cast<uint8_t>(set), 0);
   if (!acmdRouteSizeInLimits(hi, lo, set, switchValue_)) {
     *choice->formByte = 1;
-    acmdRouteRefillTeeLimits(hi, lo, &acmdRootContext, static_cast<uint8_t>(set), 0);
+    acmdRouteRefillTeeLimits(hi, lo, &ctx_, static_cast<uint8_t>(set), 0);
     if (acmdRouteSizeInLimits(hi, lo, set, switchValue_)) {
       const std::string candidate = std::string("JTSP") + (turned ? "T92" : kind) + "S00";
       if (acmdRouteCodeExists(candidate)) {
@@ -256,12 +257,12 @@ void PipeTee::HandBack(bool created, B_FigNode* node) {
 int PipeTee::Run() {
   if (!c_.sheet || !c_.line1 || !c_.line2 || !c_.a || !c_.b || !c_.decision) return -1;
   if (c_.runKind != ACD_RUN_PIPE && c_.runKind != ACD_RUN_DRAIN) return -1;
-  v_ = acmdRouteFitState(&acmdRootContext);
+  v_ = ctx_.data;
   if (!f_.Init(c_.sheet, ACD_RUN_DRAIN, c_.override, c_.mode)) return -1;
   f_.Usage(c_.partKind, c_.usage);
   std::memcpy(upper_, v_->screwedMaxSize, sizeof upper_);
   std::memcpy(lower_, v_->screwedMinSize, sizeof lower_);
-  ACD_ROT1* panel = acmdRootContext.panel;
+  ACD_ROT1* panel = ctx_.panel;
   int panelIndex = acmdRoutePanelSizeIndex(panel, c_.b->size1);
   const int panelStart = panelIndex;
 
@@ -310,7 +311,7 @@ int PipeTee::Run() {
   std::string code = choice.Code();
   if (c_.runKind == ACD_RUN_DRAIN && scope.switched && !retried && !acmdRouteCodeExists(code)) {
     acmdRouteFallbackCode(&code, &scope, v_, [&] {
-      acmdRouteFillFittingLimits(upper_, lower_, &acmdRootContext);
+      acmdRouteFillFittingLimits(upper_, lower_, &ctx_);
       *c_.decision = decisionIn;
       sel_ = selectorBefore;
       Choose(c_.decision, &sel_, &choice);
@@ -341,7 +342,7 @@ int PipeTee::Run() {
   const tagRPT3 target = end(aligned);
 
   if (c_.mode != 1 && c_.mode != 4) {
-    B_FigNode* node = f_.Create(acmdRootContext.run ? acmdRootContext.run : &acmdRootRun);
+    B_FigNode* node = f_.Create(&acmdRouteRunOr(&ctx_));
     if (!node) return fail();
     if (c_.move == 1) {
       std::vector<tagRPT3> o = ACD_CRouteFitFrame::Outline(node);
@@ -381,21 +382,23 @@ int PipeTee::Run() {
 
 }  // namespace
 
-int acmdRouteMakePipeTee90(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, tagACD_RouteSize* a,
-                           tagACD_RouteSize* b, tagACD_RouteSize* third, B_CListForm* list, uint8_t move,
-                           int append, int32_t mode, uint8_t runKind, uint8_t override, uint8_t selector,
+int acmdRouteMakePipeTee90(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2,
+                           tagACD_RouteSize* a, tagACD_RouteSize* b, tagACD_RouteSize* third, B_CListForm* list,
+                           uint8_t move, int append, int32_t mode, uint8_t runKind, uint8_t override, uint8_t selector,
                            uint8_t* decision, int8_t partKind, int16_t usage) {
-  PipeTee t({sheet, line1, line2, a, b, third, list, move, append, mode, runKind, override, selector, decision,
+  PipeTee t(ctx,
+            {sheet, line1, line2, a, b, third, list, move, append, mode, runKind, override, selector, decision,
              partKind, usage},
             Angle::Right);
   return t.Run();
 }
 
-int acmdRouteMakePipeTee45(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, tagACD_RouteSize* a,
-                           tagACD_RouteSize* b, tagACD_RouteSize* third, B_CListForm* list, uint8_t move,
-                           int append, int32_t mode, uint8_t runKind, uint8_t override, uint8_t selector,
+int acmdRouteMakePipeTee45(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2,
+                           tagACD_RouteSize* a, tagACD_RouteSize* b, tagACD_RouteSize* third, B_CListForm* list,
+                           uint8_t move, int append, int32_t mode, uint8_t runKind, uint8_t override, uint8_t selector,
                            uint8_t* decision, int8_t partKind, int16_t usage) {
-  PipeTee t({sheet, line1, line2, a, b, third, list, move, append, mode, runKind, override, selector, decision,
+  PipeTee t(ctx,
+            {sheet, line1, line2, a, b, third, list, move, append, mode, runKind, override, selector, decision,
              partKind, usage},
             Angle::Half);
   return t.Run();

@@ -22,9 +22,6 @@
 
 namespace {
 
-tagACD_RootData* teeState() { return acmdRouteFitState(&acmdRootContext); }
-tagACD_RootRun* teeRun() { return acmdRootContext.run ? acmdRootContext.run : &acmdRootRun; }
-
 const char* formSuffix(uint8_t form) { return form == 1 ? "S00" : "L00"; }
 
 // The form byte of tees: the drain-screw pipe's own byte, else the pipe tee's.
@@ -58,9 +55,9 @@ tagACD_RouteSize sizeOnly(uint16_t word) {
 }
 
 // Creates the tee the frame describes; null when the host refuses. The member becomes the
-// route work record's last created member and is joined to what meets its ends.
-B_FigNode* createTee(ACD_CRouteFitFrame& f, ZFG_CHGroupAttInf* group) {
-  B_FigNode* node = f.Create(teeRun());
+// run record's last created member and is joined to what meets its ends.
+B_FigNode* createTee(tagACD_RootRun& run, ACD_CRouteFitFrame& f, ZFG_CHGroupAttInf* group) {
+  B_FigNode* node = f.Create(&run);
   if (!node) return nullptr;
   ACD_CRouteFitFrame::GiveGroup(node, group);
   ACD_CRouteFitFrame::Join(node);
@@ -81,13 +78,13 @@ bool acmdRouteSizeInLimits(const int16_t* upper, const int16_t* lower, int set, 
   return lower[set - 1] <= size && size <= upper[set - 1];
 }
 
-int acmdRouteMakeTee93(BGB_CSheet* sheet, tagRVCT3* branch, tagRVCT3* mainHalf, tagACD_RouteSize* a,
-                       tagACD_RouteSize* b, B_CListForm* list, int append, int32_t mode, uint8_t runKind,
-                       uint8_t override, uint8_t* decision, int8_t partKind, int16_t usage,
+int acmdRouteMakeTee93(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* branch, tagRVCT3* mainHalf,
+                       tagACD_RouteSize* a, tagACD_RouteSize* b, B_CListForm* list, int append, int32_t mode,
+                       uint8_t runKind, uint8_t override, uint8_t* decision, int8_t partKind, int16_t usage,
                        ZFG_CHGroupAttInf* group) {
   if (runKind == ACD_RUN_RECT) return 0;
   if (!sheet || !branch || !mainHalf || !a || !b || !decision) return 0;
-  tagACD_RootData* v = teeState();
+  tagACD_RootData* v = ctx.data;
   ACD_CRouteFitFrame f;
   if (!f.Init(sheet, runKind, override, mode)) return 0;
   f.Usage(partKind, usage);
@@ -122,7 +119,7 @@ int acmdRouteMakeTee93(BGB_CSheet* sheet, tagRVCT3* branch, tagRVCT3* mainHalf, 
     bool applies = true;
     acmdRouteFallbackCode(&code, &scope, v, [&] {
       int16_t upper[9], lower[9];
-      acmdRouteRefillTeeLimits(upper, lower, &acmdRootContext, 5, 1);
+      acmdRouteRefillTeeLimits(upper, lower, &ctx, 5, 1);
       std::string again;
       applies = build(upper, lower, &again);
       return again;
@@ -154,7 +151,7 @@ int acmdRouteMakeTee93(BGB_CSheet* sheet, tagRVCT3* branch, tagRVCT3* mainHalf, 
     b->size1 = static_cast<int16_t>(sizeWord(f, group4, 0));
     return 1;
   }
-  B_FigNode* node = createTee(f, group);
+  B_FigNode* node = createTee(acmdRouteRunOr(&ctx), f, group);
   if (!node) return 0;
   std::vector<tagRPT3> p;
   if (memberPoints(node, 5, &p)) {
@@ -166,9 +163,9 @@ int acmdRouteMakeTee93(BGB_CSheet* sheet, tagRVCT3* branch, tagRVCT3* mainHalf, 
   return 1;
 }
 
-int acmdRouteMakeTee92or42(BGB_CSheet* sheet, tagRVCT3* mainLine, tagRVCT3* branch, tagACD_RouteSize* a,
-                           tagACD_RouteSize* b, B_CListForm* list, int append, int32_t mode, uint8_t runKind,
-                           uint8_t override, uint8_t teeType, int8_t partKind, int16_t usage,
+int acmdRouteMakeTee92or42(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* mainLine, tagRVCT3* branch,
+                           tagACD_RouteSize* a, tagACD_RouteSize* b, B_CListForm* list, int append, int32_t mode,
+                           uint8_t runKind, uint8_t override, uint8_t teeType, int8_t partKind, int16_t usage,
                            ZFG_CHGroupAttInf* group) {
   if (runKind == ACD_RUN_RECT) return 0;
   if (!sheet || !mainLine || !branch || !a || !b) return 0;
@@ -180,7 +177,7 @@ int acmdRouteMakeTee92or42(BGB_CSheet* sheet, tagRVCT3* mainLine, tagRVCT3* bran
     const tagRVCT3 line = *mainLine;
     acmdRouteMoveLine(&mainLine->e, &line, 100, &mainLine->e);
   }
-  tagACD_RootData* v = teeState();
+  tagACD_RootData* v = ctx.data;
   ACD_CRouteFitFrame f;
   if (!f.Init(sheet, runKind, override, mode)) return 0;
   f.Usage(partKind, usage);
@@ -233,7 +230,7 @@ int acmdRouteMakeTee92or42(BGB_CSheet* sheet, tagRVCT3* mainLine, tagRVCT3* bran
     *b = sizeOnly(sizeWord(f, g, 2));
     return 1;
   }
-  B_FigNode* node = createTee(f, group);
+  B_FigNode* node = createTee(acmdRouteRunOr(&ctx), f, group);
   if (!node) return 0;
   std::vector<tagRPT3> p;
   if (memberPoints(node, 4, &p)) {

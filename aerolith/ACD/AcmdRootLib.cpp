@@ -15,7 +15,7 @@ void acmdRouteNextPatternSelector(tagACD_RootData* state) { acmdRouteFixConnectK
 int acmdRouteEndIsAnchored(const tagACD_RootMember* member) { return acmdRouteIsVerticalRun(member); }
 
 void acmdRoutePrepareBranchSize(uint8_t runKind, tagACD_RootMember* member, tagACD_RouteSize* out,
-                                tagACD_RootContext* ctx) {
+                                tagACD_RootContext& ctx) {
   acmdRouteRunSizeAtEnd(runKind, member, out, ctx);
 }
 

@@ -33,9 +33,9 @@ void acmdRouteNextPatternSelector(tagACD_RootData* state);
 int acmdRouteEndIsAnchored(const tagACD_RootMember* member);
 
 // The size record a junction lays its branch with: the member's own size, or the host's current
-// size of the run kind as a trial branch fitting accepts it.
+// size of the run kind as a trial branch fitting accepts it (made on the context's route state).
 void acmdRoutePrepareBranchSize(uint8_t runKind, tagACD_RootMember* member, tagACD_RouteSize* out,
-                                tagACD_RootContext* ctx);
+                                tagACD_RootContext& ctx);
 
 // The point `d` from `p` along the segment's direction (negative: against it): the segment moved
 // parallel so that its end lies on `p`, then `d` beyond that end. The result is `out`.

@@ -127,7 +127,7 @@ int32_t phaseExecute() {
     st.pieceArray = new B_CAEAR<tagRPT3>(10, 10);
     const uint8_t kind = static_cast<uint8_t>(p ? p->runKind : 0);
     tagACD_RouteSize size;
-    acmdRoutePrepareBranchSize(kind, &run.member[1], &size, &acmdRootContext);
+    acmdRoutePrepareBranchSize(kind, &run.member[1], &size, acmdRootContext);
     BFGUR_CMark mark;
     mark.Now(0);
     acmdRouteMakeGroups();

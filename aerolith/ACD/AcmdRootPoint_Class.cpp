@@ -112,7 +112,7 @@ bool teeFitsOnRiser(const tagACD_RootMember& m, const tagRPT3& at, double z0, do
   a.size1 = m.size.size1;
   b.size2 = 0;
   B_CListForm trial;
-  if (acmdRouteMakeTee92or42(sheet, &mainLine, &branch, &a, &b, &trial, 0, ACD_BUILD_PREVIEW, pk, 0, 0,
+  if (acmdRouteMakeTee92or42(acmdRootContext, sheet, &mainLine, &branch, &a, &b, &trial, 0, ACD_BUILD_PREVIEW, pk, 0, 0,
                              static_cast<int8_t>(m.usageCode), m.usageRow, nullptr) != 1)
     return false;
   trial.DelAll();

@@ -63,10 +63,10 @@ double acmdRouteElbowLegLength(BGB_CSheet* sheet, const tagACD_RouteSize* size, 
                       : acmdRouteLevelRefCode(&acmdRootData, flag, way);
     }
     tagACD_RouteSize second = *size;
-    ok = fortyFive ? acmdRouteDrainElbow45(sheet, &in, &out, &copy, &second, &list, 0, trial, ACD_RUN_DRAIN,
-                                           drawRequest, ref)
-                   : acmdRouteDrainElbow90(sheet, &in, &out, &copy, &second, &list, 0, trial, ACD_RUN_DRAIN,
-                                           drawRequest, ref);
+    ok = fortyFive ? acmdRouteDrainElbow45(acmdRootContext, sheet, &in, &out, &copy, &second, &list, 0, trial,
+                                           ACD_RUN_DRAIN, drawRequest, ref)
+                   : acmdRouteDrainElbow90(acmdRootContext, sheet, &in, &out, &copy, &second, &list, 0, trial,
+                                           ACD_RUN_DRAIN, drawRequest, ref);
   } else {
     ok = fortyFive ? acmdRouteMakeElbow45(sheet, &in, &out, &copy, &list, 0, 0, trial, kind, drawRequest, 0,
                                           &acmdRootContext, nullptr, 0, variant, -1, -1)

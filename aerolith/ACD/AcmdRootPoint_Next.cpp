@@ -185,7 +185,7 @@ int32_t annotationKey(BGB_CZum* drawing, ACD_ROT1* p, int planKind) {
     if (acmdReadMemberSize(second.node, 1, 1, &q, nullptr) != 0) second.seg = tagRVCT3{q.p[0], q.p[1]};
   }
   tagACD_RouteSize size;
-  acmdRoutePrepareBranchSize(static_cast<uint8_t>(kind), &second, &size, &acmdRootContext);
+  acmdRoutePrepareBranchSize(static_cast<uint8_t>(kind), &second, &size, acmdRootContext);
   st.runStart = 0;
   st.pendingB = 0;
   st.pendingC = st.pendingD = 0;

@@ -10,9 +10,10 @@
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
 
-int acmdRouteMakeScrewedJoint(BGB_CSheet* sheet, tagRVCT3* line, const tagRPT3*, tagACD_RouteSize* size,
-                              B_CListForm* list, int append, int32_t mode, uint8_t runKind, uint8_t override,
-                              uint8_t* decision, int8_t partKind, int16_t usage, ZFG_CHGroupAttInf* group) {
+int acmdRouteMakeScrewedJoint(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* line, const tagRPT3*,
+                              tagACD_RouteSize* size, B_CListForm* list, int append, int32_t mode, uint8_t runKind,
+                              uint8_t override, uint8_t* decision, int8_t partKind, int16_t usage,
+                              ZFG_CHGroupAttInf* group) {
   if (!sheet || !line || !size || line->Length() < 0.001) return 1;
   ACD_CRouteFitFrame f;
   if (!f.Init(sheet, runKind, override, mode)) return 1;
@@ -52,8 +53,7 @@ int acmdRouteMakeScrewedJoint(BGB_CSheet* sheet, tagRVCT3* line, const tagRPT3*,
     size->size1 = static_cast<int16_t>(f.attr.pipe[0]);
     return 1;
   }
-  tagACD_RootRun* run = acmdRootContext.run ? acmdRootContext.run : &acmdRootRun;
-  B_FigNode* node = f.Create(run);
+  B_FigNode* node = f.Create(&acmdRouteRunOr(&ctx));
   if (!node) return 1;
   ACD_CRouteFitFrame::GiveGroup(node, group);
   ACD_CRouteFitFrame::Join(node);

@@ -465,7 +465,7 @@ int32_t acmdRouteConnectSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
     b.runSize.size2 = b.size.size2;
   }
   tagACD_RouteSize branch{};
-  acmdRoutePrepareBranchSize(a.runKind, &b, &branch, &acmdRootContext);
+  acmdRoutePrepareBranchSize(a.runKind, &b, &branch, acmdRootContext);
   settleTransition(shoki, a, b);
 
   newWorkLists();
@@ -518,7 +518,7 @@ int32_t acmdRouteConnectThird(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   tagACD_RootMember& a = w.member1;
   tagACD_RootMember& b = w.member2;
   tagACD_RouteSize branch{};
-  acmdRoutePrepareBranchSize(a.runKind, &b, &branch, &acmdRootContext);
+  acmdRoutePrepareBranchSize(a.runKind, &b, &branch, acmdRootContext);
   newWorkLists();
   BGB_CZum* drawing = pickDrawing(rec);
   uint8_t result = 0;
@@ -594,7 +594,7 @@ int32_t acmdRouteConnectCreate(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   tagACD_RootMember& a = w.member1;
   tagACD_RootMember& b = w.member2;
   tagACD_RouteSize branch{};
-  acmdRoutePrepareBranchSize(a.runKind, &b, &branch, &acmdRootContext);
+  acmdRoutePrepareBranchSize(a.runKind, &b, &branch, acmdRootContext);
   newWorkLists();
   acmdRouteConnectDropPreview();
   BGB_CZum* drawing = pickDrawing(rec);

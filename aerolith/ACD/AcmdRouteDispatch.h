@@ -125,10 +125,12 @@ void acmdRouteEndRefPoint(BGB_CSheet* sheet, BGB_CSheet* sheet2, tagRPT* picked,
                           uint8_t segClass, double value, tagACD_RootMember* end, tagACD_RouteSize* size,
                           uint8_t kind, uint8_t side, int32_t mode, int32_t relayout);
 // Drain screwed pipe elbows of the segment builder (1 made, 0 failed).
-int acmdRouteDrainElbow90(BGB_CSheet* sheet, tagRVCT3* a, tagRVCT3* b, tagACD_RouteSize* s1, tagACD_RouteSize* s2,
-                          B_CListForm* list, int add, int32_t mode, uint8_t kind, int drawRequest, uint8_t levelRef);
-int acmdRouteDrainElbow45(BGB_CSheet* sheet, tagRVCT3* a, tagRVCT3* b, tagACD_RouteSize* s1, tagACD_RouteSize* s2,
-                          B_CListForm* list, int add, int32_t mode, uint8_t kind, int drawRequest, uint8_t levelRef);
+int acmdRouteDrainElbow90(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* a, tagRVCT3* b, tagACD_RouteSize* s1,
+                          tagACD_RouteSize* s2, B_CListForm* list, int add, int32_t mode, uint8_t kind, int drawRequest,
+                          uint8_t levelRef);
+int acmdRouteDrainElbow45(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* a, tagRVCT3* b, tagACD_RouteSize* s1,
+                          tagACD_RouteSize* s2, B_CListForm* list, int add, int32_t mode, uint8_t kind, int drawRequest,
+                          uint8_t levelRef);
 // The cap-joint creator of the route library (1 made, 0 failed).
 int acmdRouteMakeCapJoint(BGB_CSheet* sheet, tagRVCT3* axis, tagRVCT3* seg, tagRPT3* dir, tagACD_RouteSize* s1,
                           tagACD_RouteSize* s2, B_CListForm* form, int addFlag, int32_t mode, uint8_t kind,

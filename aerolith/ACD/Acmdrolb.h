@@ -314,11 +314,11 @@ double acmdRouteTaperLength(BGB_CSheet* sheet, double dW, double dH, uint8_t vAl
                             double allowanceFactor);
 // Lays the transition from the run line's end along it (list and mode handed to the creator);
 // the run line comes back on the transition's far half, moved to where the alignments put the
-// round end, so that the run continues from its far end. A null context (or one without its
-// records) works on the route command's own state and run record (acmdRouteStateOr).
-void acmdRouteMakeTransition(BGB_CSheet* sheet, tagACD_RootMember* end, tagRVCT3* run, const tagRPT3* side,
-                             tagACD_RouteSize* sizeA, tagACD_RouteSize* sizeB, uint8_t roundFlag, uint8_t hAlign,
-                             B_CListForm* list, int32_t mode, tagACD_RootContext* ctxOrNull);
+// round end, so that the run continues from its far end. It reads the up axis of the context's
+// route state and notes the piece in its run record (the route command's own when it has none).
+void acmdRouteMakeTransition(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagACD_RootMember* end, tagRVCT3* run,
+                             const tagRPT3* side, tagACD_RouteSize* sizeA, tagACD_RouteSize* sizeB, uint8_t roundFlag,
+                             uint8_t hAlign, B_CListForm* list, int32_t mode);
 // A take-off laid on the side of a rectangular straight (a collar or a transition): when the mode
 // commits and a creator made a member since `before` (the run's last created member then), that
 // member's ports standing on the straight's face are joined to the straight there. The made member

@@ -81,9 +81,10 @@ void alignStart(const tagRVCT3& a, tagRVCT3* b) {
 
 }  // namespace
 
-void acmdRouteBuildCorner(BGB_CSheet* sheet, uint8_t* counter, tagRVCT3* a, tagRVCT3* b, tagACD_RouteSize* sizeA,
-                          tagACD_RouteSize* sizeB, uint8_t sysClass, int16_t usage, B_CListForm* list,
-                          uint8_t append, int32_t mode, uint8_t lineForm, uint8_t runKind, ZFG_CHGroupAttInf* group) {
+void acmdRouteBuildCorner(tagACD_RootContext& ctx, BGB_CSheet* sheet, uint8_t* counter, tagRVCT3* a, tagRVCT3* b,
+                          tagACD_RouteSize* sizeA, tagACD_RouteSize* sizeB, uint8_t sysClass, int16_t usage,
+                          B_CListForm* list, uint8_t append, int32_t mode, uint8_t lineForm, uint8_t runKind,
+                          ZFG_CHGroupAttInf* group) {
   if (!counter || !a || !b || !sizeA || !sizeB) return;
   tagRPT3 x;
   if (!meet(*a, *b, &x)) return;
@@ -93,7 +94,7 @@ void acmdRouteBuildCorner(BGB_CSheet* sheet, uint8_t* counter, tagRVCT3* a, tagR
   const int8_t partKind = static_cast<int8_t>(sysClass);
   auto tee = [&](uint8_t type, bool reversed) {
     if (reversed) acmdRouteSwapEnds(a);
-    acmdRouteMakeTee92or42(sheet, a, b, sizeA, sizeB, list, append, mode, runKind, lineForm, type, partKind, usage,
+    acmdRouteMakeTee92or42(ctx, sheet, a, b, sizeA, sizeB, list, append, mode, runKind, lineForm, type, partKind, usage,
                            group);
     if (reversed) acmdRouteSwapEnds(a);
   };
@@ -107,16 +108,16 @@ void acmdRouteBuildCorner(BGB_CSheet* sheet, uint8_t* counter, tagRVCT3* a, tagR
       // fitting falls back on is not made as well as the 45-degree tee made in its place.
       int r = 2;
       if (mode == 1 || mode == 4) {
-        r = acmdRouteMakeBranchFitting(sheet, a, b, sizeA, sizeB, partKind, usage, list, append, mode, runKind,
+        r = acmdRouteMakeBranchFitting(ctx, sheet, a, b, sizeA, sizeB, partKind, usage, list, append, mode, runKind,
                                        lineForm, group);
       } else {
         tagRVCT3 ta = *a, tb = *b;
         tagACD_RouteSize tsa = *sizeA, tsb = *sizeB;
         B_CListForm scratch;
-        r = acmdRouteMakeBranchFitting(sheet, &ta, &tb, &tsa, &tsb, partKind, usage, &scratch, 0,
+        r = acmdRouteMakeBranchFitting(ctx, sheet, &ta, &tb, &tsa, &tsb, partKind, usage, &scratch, 0,
                                        acmdRouteNormalizeShapeKind(mode), runKind, lineForm, nullptr);
         if (r == 1)
-          r = acmdRouteMakeBranchFitting(sheet, a, b, sizeA, sizeB, partKind, usage, list, append, mode, runKind,
+          r = acmdRouteMakeBranchFitting(ctx, sheet, a, b, sizeA, sizeB, partKind, usage, list, append, mode, runKind,
                                          lineForm, group);
       }
       if (r == 2) {
@@ -138,20 +139,21 @@ void acmdRouteBuildCorner(BGB_CSheet* sheet, uint8_t* counter, tagRVCT3* a, tagR
   }
 }
 
-double acmdRouteTryBendGeometry(BGB_CSheet* sheet, tagACD_RouteSize* a, tagACD_RouteSize* b, uint8_t v,
-                                uint8_t sysClass, int16_t usage, uint8_t lengthFlag, uint8_t runKind) {
+double acmdRouteTryBendGeometry(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagACD_RouteSize* a, tagACD_RouteSize* b,
+                                uint8_t v, uint8_t sysClass, int16_t usage, uint8_t lengthFlag, uint8_t runKind) {
   B_CListForm list;
   tagRVCT3 m{{-1, 0, 0}, {1, 0, 0}}, n{{0, 0, 0}, {0, 1, 0}};
   const int8_t partKind = static_cast<int8_t>(sysClass);
   if (v <= 1) {
-    acmdRouteMakeTee92or42(sheet, &m, &n, a, b, &list, 0, 1, runKind, 0, 0, partKind, usage, nullptr);
+    acmdRouteMakeTee92or42(ctx, sheet, &m, &n, a, b, &list, 0, 1, runKind, 0, 0, partKind, usage, nullptr);
     return lengthFlag == 1 ? n.Length() : m.s.Sub(n.s).Length();
   }
   if (v == 2) {
-    const int r = acmdRouteMakeBranchFitting(sheet, &m, &n, a, b, partKind, usage, &list, 0, 1, runKind, 0, nullptr);
+    const int r =
+        acmdRouteMakeBranchFitting(ctx, sheet, &m, &n, a, b, partKind, usage, &list, 0, 1, runKind, 0, nullptr);
     return r == 1 ? n.e.Length() : n.Length();
   }
-  acmdRouteMakeTee92or42(sheet, &m, &n, a, b, &list, 0, 1, runKind, 0, v <= 4 ? 2 : 1, partKind, usage, nullptr);
+  acmdRouteMakeTee92or42(ctx, sheet, &m, &n, a, b, &list, 0, 1, runKind, 0, v <= 4 ? 2 : 1, partKind, usage, nullptr);
   return n.Length();
 }
 
@@ -198,7 +200,7 @@ double acmdRouteDuct92BranchLength(BGB_CSheet* sheet, tagACD_RouteSize* mainSize
   return n.Length();
 }
 
-void acmdRouteRunSizeAtEnd(uint8_t runKind, tagACD_RootMember* end, tagACD_RouteSize* out, tagACD_RootContext* ctx) {
+void acmdRouteRunSizeAtEnd(uint8_t runKind, tagACD_RootMember* end, tagACD_RouteSize* out, tagACD_RootContext& ctx) {
   if (!end || !out) return;
   const bool crossed = (runKind == ACD_RUN_RECT && end->runKind == ACD_RUN_ROUND) ||
                        (runKind == ACD_RUN_ROUND && end->runKind == ACD_RUN_RECT);
@@ -216,13 +218,13 @@ void acmdRouteRunSizeAtEnd(uint8_t runKind, tagACD_RootMember* end, tagACD_Route
   B_CListForm list;
   tagRVCT3 m{{-100, 0, 0}, {100, 0, 0}}, n{{0, 0, 0}, {0, 100, 0}};
   tagACD_RouteSize a = end->size;
-  tagACD_RootData* st = acmdRouteFitState(ctx);
+  tagACD_RootData* st = ctx.data;
   if (runKind == ACD_RUN_ROUND || runKind == ACD_RUN_PIPE || runKind == ACD_RUN_DRAIN) {
     if (st->startMarker != 0) st->kindAllowed[3] = 1;
-    acmdRouteBuildCorner(end->sheet, &st->kindVariant[3], &m, &n, &a, out, end->sysKind, end->usageRow, &list, 0, 1,
-                         end->joint1, end->runKind, nullptr);
+    acmdRouteBuildCorner(ctx, end->sheet, &st->kindVariant[3], &m, &n, &a, out, end->sysKind, end->usageRow, &list, 0,
+                         1, end->joint1, end->runKind, nullptr);
   } else {
-    acmdRouteMakeFitting92(end->sheet, &m, &n, &a, out, &list, 0, 1, end->runKind, 0, end->joint1, ctx,
+    acmdRouteMakeFitting92(end->sheet, &m, &n, &a, out, &list, 0, 1, end->runKind, 0, end->joint1, &ctx,
                            static_cast<int8_t>(end->sysKind), end->usageRow, nullptr);
   }
 }

@@ -106,7 +106,7 @@ void roundOnRect(tagACD_RunSubWork& w, uint8_t neck, int planKind, bool parallel
     }
   } else {
     B_FigNode* const before = acmdRouteRunOr(w.ctx).lastCreated;
-    acmdRouteMakeTransition(w.sheet, end, seg, w.axis, &w.a, &w.b, 0, w.side, w.form, w.createMode, w.ctx);
+    acmdRouteMakeTransition(*w.ctx, w.sheet, end, seg, w.axis, &w.a, &w.b, 0, w.side, w.form, w.createMode);
     // On the duct's side the transition is a collar standing on its face: its wide end is joined
     // to the duct there.
     if (end->endState == ACD_END_SIDE) acmdRouteJoinCollarToFace(acmdRouteRunOr(w.ctx), before, end->node, w.createMode);

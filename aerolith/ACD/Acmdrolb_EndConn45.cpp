@@ -47,7 +47,7 @@ void sideCorner(tagACD_EndTurnFrame& f, tagACD_RouteSize* a1, tagACD_RouteSize* 
   if (acmdRouteKindIsDuctOrPipe(end->runKind)) {
     if (st.routeMode != 0) st.kindAllowed[3] = 1;
     B_CListForm* F = st.routeMode != 0 && st.connectKind == 1 && f.altForm ? f.altForm : f.form;
-    acmdRouteBuildCorner(msheet, &st.kindVariant[3], &axis, &w, a1, b1, end->usageCode, end->usageRow, F, 1,
+    acmdRouteBuildCorner(f.ctx, msheet, &st.kindVariant[3], &axis, &w, a1, b1, end->usageCode, end->usageRow, F, 1,
                          f.createMode, end->joint1, end->runKind, end->groupAttr);
   } else {
     tagACD_RouteSize es = end->size;
@@ -145,7 +145,7 @@ void acmdRouteEndTurn45(tagACD_RootContext& root, BGB_CSheet* sheet, tagRVCT3* s
         tagRVCT3 J = f.W;
         if (runKind == ACD_RUN_DRAIN) {
           tagACD_RouteSize b2 = *runSize;
-          acmdRoutePipeTeeWithJoint45(sheet, &S, &O, &f.A, &b2, form, f.continues, 0,
+          acmdRoutePipeTeeWithJoint45(f.ctx, sheet, &S, &O, &f.A, &b2, form, f.continues, 0,
                                       acmdRouteNormalizeShapeKind(createMode), 3, 0, attach, &decision);
           if (decision != 2) decision = 0;
           *runSize = b2;
@@ -175,7 +175,8 @@ void acmdRouteEndTurn45(tagACD_RootContext& root, BGB_CSheet* sheet, tagRVCT3* s
         O.s = S.e;
         if (st.routeMode != 0) st.kindAllowed[1] = 1;
         B_CListForm* F = st.routeMode != 0 && st.connectKind == 3 && altForm ? altForm : form;
-        acmdRoutePipeTeeWithJoint45(sheet, &S, &O, &f.A, &b2, F, f.continues, 1, createMode, 3, 0, attach, &decision);
+        acmdRoutePipeTeeWithJoint45(f.ctx, sheet, &S, &O, &f.A, &b2, F, f.continues, 1, createMode, 3, 0, attach,
+                                    &decision);
       } else {
         acmdRouteMakeElbow45(sheet, &S, &O, &f.A, form, f.continues, 1, createMode, runKind, runFlag, 0, ctx, runSize,
                              0, 0, -1, -1);
@@ -204,9 +205,11 @@ void acmdRouteEndTurn45(tagACD_RootContext& root, BGB_CSheet* sheet, tagRVCT3* s
             if (st.routeMode != 0) st.kindAllowed[2] = 1;
             const uint8_t a = acmdRouteLevelRefCodeForSlope(&st, level, levelFlag, st.routeDir, relayout, end->endState);
             if (st.routeMode != 0 && st.connectKind == 4 && altForm)
-              acmdRoutePipeTeeWithJoint45(sheet, &S, &O, &f.A, &b2, altForm, move, 1, createMode, 3, 0, a, nullptr);
+              acmdRoutePipeTeeWithJoint45(f.ctx, sheet, &S, &O, &f.A, &b2, altForm, move, 1, createMode, 3, 0, a,
+                                          nullptr);
             else
-              acmdRoutePipeTeeWithJoint45(sheet, &S, &O, runSize, &b2, form, move, 1, createMode, 3, 0, a, nullptr);
+              acmdRoutePipeTeeWithJoint45(f.ctx, sheet, &S, &O, runSize, &b2, form, move, 1, createMode, 3, 0, a,
+                                          nullptr);
           } else {
             acmdRouteMakeElbow45(sheet, &S, &O, runSize, form, move, 1, createMode, runKind, runFlag, 0, ctx, nullptr,
                                  0, 0, -1, -1);

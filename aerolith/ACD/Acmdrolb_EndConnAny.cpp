@@ -157,7 +157,7 @@ void TurnAny::cornerOntoSide() {
   if (acmdRouteKindIsDuctOrPipe(end->runKind)) {
     if (st.routeMode != 0) st.kindAllowed[3] = 1;
     B_CListForm* F = st.routeMode != 0 && st.connectKind == 1 && altForm ? altForm : form;
-    acmdRouteBuildCorner(msheet, &st.kindVariant[3], &axis, &w, &a1, &b1, end->usageCode, end->usageRow, F, 1,
+    acmdRouteBuildCorner(*ctx, msheet, &st.kindVariant[3], &axis, &w, &a1, &b1, end->usageCode, end->usageRow, F, 1,
                          createMode, end->joint1, end->runKind, end->groupAttr);
   } else {
     tagACD_RouteSize es = end->size;

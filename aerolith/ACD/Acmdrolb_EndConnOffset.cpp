@@ -154,7 +154,7 @@ void Offset::directJoinTrial() {
   const int16_t before = runSize->size1;
   if (runKind == ACD_RUN_DRAIN) {
     third = *runSize;
-    acmdRoutePipeTeeWithJoint90(sheet, &W, &L, endSize, &third, form, *continues, 0,
+    acmdRoutePipeTeeWithJoint90(*ctx, sheet, &W, &L, endSize, &third, form, *continues, 0,
                                 acmdRouteNormalizeShapeKind(createMode), 3, 0, code(1), &decision);
     if (decision != 2) decision = 0;
     *runSize = third;
@@ -190,10 +190,10 @@ void Offset::firstElbow() {
     if (st.routeMode != 0) st.kindAllowed[2] = 1;
     const uint8_t c = code(1);
     if (c == 3)
-      acmdRoutePipeTeeWithJoint90(sheet, &W, &L, endSize, &third, pipeForm, *continues, 0, createMode, 3, 0, 3,
+      acmdRoutePipeTeeWithJoint90(*ctx, sheet, &W, &L, endSize, &third, pipeForm, *continues, 0, createMode, 3, 0, 3,
                                   &decision);
     else
-      acmdRoutePipeTeeWithJoint90(sheet, &W, &L, endSize, &third, pipeForm, *continues, 1, createMode, 3, 0, c,
+      acmdRoutePipeTeeWithJoint90(*ctx, sheet, &W, &L, endSize, &third, pipeForm, *continues, 1, createMode, 3, 0, c,
                                   &decision);
   } else {
     acmdRouteMakeElbow90(sheet, &W, &L, endSize, form, *continues, 1, createMode, runKind, runFlag, 0, ctx, runSize, 0,
@@ -263,8 +263,8 @@ void Offset::branchFromSide() {
       uint8_t c = st.kindVariant[3];
       if (relayout == 1) c = c == 3 ? 0 : c == 4 ? 1 : c;
       B_CListForm* F = st.routeMode != 0 && st.connectKind == 1 && altForm ? altForm : form;
-      acmdRouteBuildCorner(end->sheet ? end->sheet : sheet, &c, &axis, &BL, &a2, &b2, end->usageCode, end->usageRow,
-                           F, 1, createMode, end->joint1, end->runKind, end->groupAttr);
+      acmdRouteBuildCorner(*ctx, end->sheet ? end->sheet : sheet, &c, &axis, &BL, &a2, &b2, end->usageCode,
+                           end->usageRow, F, 1, createMode, end->joint1, end->runKind, end->groupAttr);
     } else {
       tagACD_RouteSize es = end->size;
       acmdRouteMakeFitting92(end->sheet ? end->sheet : sheet, &axis, &BL, &es, &b2, form, 1, createMode, end->runKind,
@@ -313,7 +313,8 @@ void Offset::legAndSecondElbow() {
     third = *runSize;
     L.s = W.e;
     if (st.routeMode != 0) st.kindAllowed[2] = 1;
-    acmdRoutePipeTeeWithJoint90(sheet, &W, &L, runSize, &third, pipeForm, 0, 1, createMode, 3, 0, code(0), &decision);
+    acmdRoutePipeTeeWithJoint90(*ctx, sheet, &W, &L, runSize, &third, pipeForm, 0, 1, createMode, 3, 0, code(0),
+                                &decision);
   } else {
     acmdRouteMakeElbow90(sheet, &W, &L, runSize, form, 0, 1, createMode, runKind, runFlag, 0, ctx, nullptr, 0, 0, -1,
                          -1);
@@ -338,7 +339,7 @@ void Offset::secondElbowRetry(const tagRVCT3& L0) {
   if (runKind == ACD_RUN_DRAIN) {
     third = *runSize;
     L.s = W.e;
-    acmdRoutePipeTeeWithJoint90(sheet, &W, &L, runSize, &third, form, 0, 0, createMode, 3, 0, code(0), &decision);
+    acmdRoutePipeTeeWithJoint90(*ctx, sheet, &W, &L, runSize, &third, form, 0, 0, createMode, 3, 0, code(0), &decision);
     if (decision != 2) decision = 0;
   } else {
     acmdRouteMakeElbow90(sheet, &W, &L, runSize, form, 0, 0, createMode, runKind, runFlag, 0, ctx, nullptr, 0, 0, -1,

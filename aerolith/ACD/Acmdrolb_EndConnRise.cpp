@@ -158,9 +158,9 @@ void acmdRouteEndRiseDrop(tagACD_RunSubWork* wp) {
       const uint8_t sel = acmdRouteLevelRefCodeForSlope(&st, w.level, 0, st.routeDir, w.relayout, end->endState);
       tagACD_RouteSize copy = *w.runSize;
       if (kind == 1)
-        acmdRoutePipeTeeWithJoint90(w.sheet, &in, &nl, w.endSize, &copy, f, 0, m, mode, 3, 0, sel, &decision);
+        acmdRoutePipeTeeWithJoint90(*ctx, w.sheet, &in, &nl, w.endSize, &copy, f, 0, m, mode, 3, 0, sel, &decision);
       else
-        acmdRoutePipeTeeWithJoint45(w.sheet, &in, &nl, w.endSize, &copy, f, 0, m, mode, 3, 0, sel, &decision);
+        acmdRoutePipeTeeWithJoint45(*ctx, w.sheet, &in, &nl, w.endSize, &copy, f, 0, m, mode, 3, 0, sel, &decision);
       if (!secondCall) {
         *w.runSize = copy;
         if (decision != 2) decision = 0;

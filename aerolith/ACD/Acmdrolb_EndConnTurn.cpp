@@ -223,7 +223,7 @@ double acmdRouteEndFrameBendAngle(tagACD_EndTurnFrame* fp, tagACD_RouteSize* a1,
   tagACD_RootMember* end = f.end;
   double t = 0;
   if (acmdRouteKindIsDuctOrPipe(end->runKind)) {
-    t = acmdRouteTryBendGeometry(f.sheet, a1, b1, st.kindVariant[3], end->usageCode, end->usageRow, st.routeDir,
+    t = acmdRouteTryBendGeometry(f.ctx, f.sheet, a1, b1, st.kindVariant[3], end->usageCode, end->usageRow, st.routeDir,
                                  end->runKind);
   } else {
     tagRVCT3 l1{{0, 100, 0}, {0, -100, 0}}, l2{{0, 0, 0}, {100, 0, 0}};
@@ -326,8 +326,8 @@ void acmdRouteEndTurnAtLevel(tagACD_RootContext& root, BGB_CSheet* sheet, tagRVC
     uint8_t decision = 0;
     if (runKind == ACD_RUN_DRAIN) {
       tagACD_RouteSize b2 = f.A;
-      acmdRoutePipeTeeWithJoint90(sheet, &stub, &O, &f.A, &b2, form, 0, 0, acmdRouteNormalizeShapeKind(createMode), 3,
-                                  0, levelCode(), &decision);
+      acmdRoutePipeTeeWithJoint90(f.ctx, sheet, &stub, &O, &f.A, &b2, form, 0, 0,
+                                  acmdRouteNormalizeShapeKind(createMode), 3, 0, levelCode(), &decision);
       if (decision != 2) decision = 0;
     } else {
       acmdRouteMakeElbow90(sheet, &stub, &O, &f.A, form, 0, 0, acmdRouteNormalizeShapeKind(createMode), runKind,
@@ -375,7 +375,8 @@ void acmdRouteEndTurnAtLevel(tagACD_RootContext& root, BGB_CSheet* sheet, tagRVC
       tagACD_RouteSize b2 = f.A;
       if (st.routeMode != 0) st.kindAllowed[2] = 1;
       B_CListForm* F = st.routeMode != 0 && st.connectKind == 4 && altForm ? altForm : form;
-      acmdRoutePipeTeeWithJoint90(sheet, &stub, &O, &f.A, &b2, F, 0, 1, createMode, 3, 0, levelCode(), &decision);
+      acmdRoutePipeTeeWithJoint90(f.ctx, sheet, &stub, &O, &f.A, &b2, F, 0, 1, createMode, 3, 0, levelCode(),
+                                  &decision);
     } else {
       acmdRouteMakeElbow90(sheet, &stub, &O, &f.A, form, 0, 1, createMode, runKind, runFlag, 0, ctx, runSize, 0, 0, -1,
                            -1);

@@ -44,12 +44,13 @@ bool acmdRouteSizeInLimits(const int16_t* upper, const int16_t* lower, int set, 
 // counter: 0 the 90-degree tee, 1 the same on the reversed axis, 2 the 93 tee where it applies
 // (else the counter becomes 3), 3 the 45-degree tee, 4 the same on the reversed axis, 5 and above
 // the tee of type 1. Nothing is built when the lines do not meet.
-void acmdRouteBuildCorner(BGB_CSheet* sheet, uint8_t* counter, tagRVCT3* a, tagRVCT3* b, tagACD_RouteSize* sizeA,
-                          tagACD_RouteSize* sizeB, uint8_t sysClass, int16_t usage, B_CListForm* list,
-                          uint8_t append, int32_t mode, uint8_t lineForm, uint8_t runKind, ZFG_CHGroupAttInf* group);
+void acmdRouteBuildCorner(tagACD_RootContext& ctx, BGB_CSheet* sheet, uint8_t* counter, tagRVCT3* a, tagRVCT3* b,
+                          tagACD_RouteSize* sizeA, tagACD_RouteSize* sizeB, uint8_t sysClass, int16_t usage,
+                          B_CListForm* list, uint8_t append, int32_t mode, uint8_t lineForm, uint8_t runKind,
+                          ZFG_CHGroupAttInf* group);
 // The length a trial tee of counter value v takes on standard lines (length flag 1: its branch).
-double acmdRouteTryBendGeometry(BGB_CSheet* sheet, tagACD_RouteSize* a, tagACD_RouteSize* b, uint8_t v,
-                                uint8_t sysClass, int16_t usage, uint8_t lengthFlag, uint8_t runKind);
+double acmdRouteTryBendGeometry(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagACD_RouteSize* a, tagACD_RouteSize* b,
+                                uint8_t v, uint8_t sysClass, int16_t usage, uint8_t lengthFlag, uint8_t runKind);
 // The bend angle (radians) of an offset b made with two bends of legs c and d; 0 without one.
 double acmdRouteBendAngleForOffset(BGB_CSheet* sheet, uint8_t runKind, int ignored, tagACD_RouteSize* size, double b,
                                    double c, double d, int passed);
@@ -59,8 +60,9 @@ void acmdRouteJoinEndsWithSocket(BGB_CSheet* sheet, tagACD_RouteSize* a, tagACD_
 // The branch length of the rectangular 92 fitting of the two sizes.
 double acmdRouteDuct92BranchLength(BGB_CSheet* sheet, tagACD_RouteSize* mainSize, tagACD_RouteSize* branchSize,
                                    uint8_t startFlag, tagACD_RootContext* ctx);
-// The size of a run that leaves the member at the end.
-void acmdRouteRunSizeAtEnd(uint8_t runKind, tagACD_RootMember* end, tagACD_RouteSize* out, tagACD_RootContext* ctx);
+// The size of a run that leaves the member at the end; the trial corner works on the context's
+// route state (its pattern-family-4 counter).
+void acmdRouteRunSizeAtEnd(uint8_t runKind, tagACD_RootMember* end, tagACD_RouteSize* out, tagACD_RootContext& ctx);
 // The 45-degree take-off towards P from the main axis L, on the side of Q; the plan distance from
 // Q to the take-off point.
 double acmdRouteBranch45Offset(tagRPT3 p, tagRVCT3 mainAxis, tagRPT3 q, tagRVCT3* out, int reverse);

@@ -14,8 +14,11 @@ namespace {
 
 enum class Side { Tee, Elbow };
 
-// The size the set's creator settles on for a probe size.
+// The size the set's creator settles on for a probe size. The elbow creators take the context as
+// handed (they accept none); the tee and joint creators need one, the builders' own when none is.
 int16_t trial(BGB_CSheet* sheet, tagACD_RootContext* ctx, Side side, int set, int16_t probe) {
+  tagACD_RootContext local;
+  tagACD_RootContext& teeCtx = ctx ? *ctx : *acmdRouteBuilderContext(&local, nullptr);
   tagRVCT3 a{{-1, 0, 0}, {0, 0, 0}}, b{{0, 0, 0}, {0, -1, 0}};
   tagACD_RouteSize s[3];
   for (tagACD_RouteSize& r : s) r.size1 = r.size2 = probe;
@@ -25,21 +28,29 @@ int16_t trial(BGB_CSheet* sheet, tagACD_RootContext* ctx, Side side, int set, in
   switch (set) {
     case 1:
       if (elbowSide) acmdRouteMakeElbow90(sheet, &a, &b, &s[0], nullptr, 0, 0, 1, 2, 0, 0, ctx, &s[1], 0, 0, -1, -1);
-      else acmdRouteMakePipeTee90(sheet, &a, &b, &s[0], &s[1], &s[2], nullptr, 0, 0, 1, 3, 0, 3, &decision, -1, -1);
+      else
+        acmdRouteMakePipeTee90(teeCtx, sheet, &a, &b, &s[0], &s[1], &s[2], nullptr, 0, 0, 1, 3, 0, 3, &decision, -1,
+                               -1);
       break;
     case 2:
       if (elbowSide) acmdRouteMakeElbow45(sheet, &a, &b, &s[0], nullptr, 0, 0, 1, 2, 0, 0, ctx, &s[1], 0, 0, -1, -1);
-      else acmdRouteMakePipeTee45(sheet, &a, &b, &s[0], &s[1], &s[2], nullptr, 0, 0, 1, 3, 0, 3, &decision, -1, -1);
+      else
+        acmdRouteMakePipeTee45(teeCtx, sheet, &a, &b, &s[0], &s[1], &s[2], nullptr, 0, 0, 1, 3, 0, 3, &decision, -1,
+                               -1);
       break;
     case 3:
       if (elbowSide)
         acmdRouteMakeFitting92(sheet, &a, &b, &s[0], &s[1], nullptr, 0, 1, 2, 0, 0, ctx, -1, -1, nullptr);
-      else acmdRouteMakePipeTee90(sheet, &a, &b, &s[0], &s[1], &s[2], nullptr, 0, 0, 1, 3, 0, 0, &decision, -1, -1);
+      else
+        acmdRouteMakePipeTee90(teeCtx, sheet, &a, &b, &s[0], &s[1], &s[2], nullptr, 0, 0, 1, 3, 0, 0, &decision, -1,
+                               -1);
       break;
     case 4:
       if (elbowSide)
         acmdRouteMakeFitting42(sheet, &a, &b, &s[0], &s[1], nullptr, 0, 1, 2, 0, 0, ctx, -1, -1, nullptr);
-      else acmdRouteMakePipeTee45(sheet, &a, &b, &s[0], &s[1], &s[2], nullptr, 0, 0, 1, 3, 0, 0, &decision, -1, -1);
+      else
+        acmdRouteMakePipeTee45(teeCtx, sheet, &a, &b, &s[0], &s[1], &s[2], nullptr, 0, 0, 1, 3, 0, 0, &decision, -1,
+                               -1);
       break;
     case 5:
       if (elbowSide) {
@@ -47,7 +58,7 @@ int16_t trial(BGB_CSheet* sheet, tagACD_RootContext* ctx, Side side, int set, in
       } else {
         // The 93 tee takes the main half line from its centre.
         tagRVCT3 half{{0, 0, 0}, {1, 0, 0}};
-        acmdRouteMakeTee93(sheet, &b, &half, &s[0], &s[1], nullptr, 0, 1, 3, 0, &decision, -1, -1, nullptr);
+        acmdRouteMakeTee93(teeCtx, sheet, &b, &half, &s[0], &s[1], nullptr, 0, 1, 3, 0, &decision, -1, -1, nullptr);
       }
       break;
     case 6:
@@ -57,11 +68,11 @@ int16_t trial(BGB_CSheet* sheet, tagACD_RootContext* ctx, Side side, int set, in
     case 9: {
       tagRVCT3 joint{{0, 0, 0}, {1, 0, 0}};
       const tagRPT3 facing{1, 0, 0};
-      acmdRouteMakeScrewedJoint(sheet, &joint, &facing, &s[0], nullptr, 0, 1, 3, 0, &decision, -1, -1, nullptr);
+      acmdRouteMakeScrewedJoint(teeCtx, sheet, &joint, &facing, &s[0], nullptr, 0, 1, 3, 0, &decision, -1, -1, nullptr);
       break;
     }
     case 8:
-      acmdRouteMakePipeTee90(sheet, &a, &b, &s[0], &s[1], &s[2], nullptr, 0, 0, 1, 3, 0, 0, &decision, -1, -1);
+      acmdRouteMakePipeTee90(teeCtx, sheet, &a, &b, &s[0], &s[1], &s[2], nullptr, 0, 0, 1, 3, 0, 0, &decision, -1, -1);
       break;
     default: break;
   }

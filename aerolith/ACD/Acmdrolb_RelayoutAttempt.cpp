@@ -144,8 +144,8 @@ struct Builder {
       B_CListForm* into = st.connectKind == connect && job->listB ? job->listB : list;
       tagACD_RouteSize s2 = s;
       const uint8_t ref = acmdRouteLevelRefCode(&st, 1, job->start->endState);
-      r = kind == 90 ? acmdRouteDrainElbow90(job->sheet, a, b, &s, &s2, into, 1, mode, 3, 0, ref)
-                     : acmdRouteDrainElbow45(job->sheet, a, b, &s, &s2, into, 1, mode, 3, 0, ref);
+      r = kind == 90 ? acmdRouteDrainElbow90(*ctx, job->sheet, a, b, &s, &s2, into, 1, mode, 3, 0, ref)
+                     : acmdRouteDrainElbow45(*ctx, job->sheet, a, b, &s, &s2, into, 1, mode, 3, 0, ref);
       point(at);
       return r;
     }
@@ -165,7 +165,7 @@ struct Builder {
     const int32_t trial = acmdRouteNormalizeShapeKind(mode);
     int r = 0;
     if (job->runKind == ACD_RUN_DRAIN)
-      r = acmdRouteDrainElbow90(job->sheet, &a, &z, &s, &s2, &scratch, 1, trial, 3, 0, 0);
+      r = acmdRouteDrainElbow90(*ctx, job->sheet, &a, &z, &s, &s2, &scratch, 1, trial, 3, 0, 0);
     else
       r = acmdRouteMakeElbow90(job->sheet, &a, &z, &s, &scratch, 0, 1, trial, job->runKind, 0, 0, ctx, nullptr, 0, 0,
                                -1, -1);
@@ -342,7 +342,7 @@ int acmdRouteBuildTeeRun(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagACD_Root
   memberSize.size1 = end->size.size1;
   runSize.size1 = size->size1;
   run.lastCreated = nullptr;
-  acmdRouteBuildCorner(sheet, &counter, &axis, &line, &memberSize, &runSize, end->usageCode, end->usageRow, list,
+  acmdRouteBuildCorner(ctx, sheet, &counter, &axis, &line, &memberSize, &runSize, end->usageCode, end->usageRow, list,
                        static_cast<uint8_t>(append ? 1 : 0), mode, end->joint1, mk, nullptr);
   // The tee is cut into the member: made in another size than the member's (the part tables hold
   // none of its size) it would stand in the run unjoined.

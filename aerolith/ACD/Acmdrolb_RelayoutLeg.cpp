@@ -78,13 +78,15 @@ void acmdRouteSideEndLeg(tagACD_RootMember* end, uint8_t runKind, tagACD_RouteSi
   const uint8_t k1 = acmdRouteLevelRefCodeOfRun(&st, 1, end->endState);
   const uint8_t k2 = acmdRouteLevelRefCode(&st, 1, end->endState);
   tagACD_RouteSize own = end->size;
-  const double L0 = acmdRouteTryBendGeometry(sheet, &own, size, fam4, end->sysKind, end->usageRow, 1, end->runKind);
+  const double L0 =
+      acmdRouteTryBendGeometry(*ctx, sheet, &own, size, fam4, end->sysKind, end->usageRow, 1, end->runKind);
   const uint8_t ch = st.portConfirm == 1 ? 4 : 1;
   const int32_t hA = k1 != 3 ? 1 : (st.altSide == 1 ? 1 : 0);
   const int32_t hB = k2 != 3 ? 1 : (st.altSide == 1 ? 1 : 0);
   const double LA = acmdRouteSideLength(sheet, size, runKind, 1, 0, 0, end->endState, ch, 0, k1, hA);
   const double LB = acmdRouteSideLength(sheet, size, runKind, 0, 0, 0, end->endState, ch, 0, k2, hB);
-  const double Lfull = acmdRouteTryBendGeometry(sheet, &own, size, 0, end->sysKind, end->usageRow, 1, runKind) + LB;
+  const double Lfull =
+      acmdRouteTryBendGeometry(*ctx, sheet, &own, size, 0, end->sysKind, end->usageRow, 1, runKind) + LB;
   double a0 = (LA + L0) / kSqrt2;
   if (fam4Turn) {
     const double u90 = acmdRouteSideLength(sheet, &own, runKind, 0, 0, 1, end->endState, 1, 2, 255, 0);
@@ -144,12 +146,12 @@ void acmdRouteSideEndLeg(tagACD_RootMember* end, uint8_t runKind, tagACD_RouteSi
     uint8_t decision = 0;
     if (lfigCmprAng(turn, 90) == 0) {
       if (runKind == ACD_RUN_DRAIN)
-        acmdRoutePipeTeeWithJoint90(sheet, &legA, &legB, size, size, &list, 1, 1, 1, 0, 0, k2, &decision);
+        acmdRoutePipeTeeWithJoint90(*ctx, sheet, &legA, &legB, size, size, &list, 1, 1, 1, 0, 0, k2, &decision);
       else
         acmdRouteMakeElbow90(sheet, &legA, &legB, size, &list, 1, 1, 1, runKind, 0, 0, ctx, nullptr, 0, 0, -1, -1);
     } else if (lfigCmprAng(turn, 45) == 0 || lfigCmprAng(turn, 135) == 0) {
       if (runKind == ACD_RUN_DRAIN)
-        acmdRoutePipeTeeWithJoint45(sheet, &legA, &legB, size, size, &list, 1, 1, 1, 0, 0, k1, &decision);
+        acmdRoutePipeTeeWithJoint45(*ctx, sheet, &legA, &legB, size, size, &list, 1, 1, 1, 0, 0, k1, &decision);
       else
         acmdRouteMakeElbow45(sheet, &legA, &legB, size, &list, 1, 1, 1, runKind, 0, 0, ctx, nullptr, 0, 0, -1, -1);
     } else {

@@ -282,8 +282,8 @@ uint8_t acmdRouteAlignSideEnds(tagACD_RootMember* a, tagRVCT3* lineA, tagACD_Roo
       tagRVCT3 mainLine{{-100, 0, 0}, {100, 0, 0}}, branch{{0, 0, 0}, {0, 100, 0}};
       B_CListForm trial;
       tagACD_RouteSize es = e->size;
-      acmdRouteBuildCorner(e->sheet, &fam4, &mainLine, &branch, &es, size, e->sysKind, e->usageRow, &trial, 0, 1, e->joint1,
-                           e->runKind, nullptr);
+      acmdRouteBuildCorner(*ctx, e->sheet, &fam4, &mainLine, &branch, &es, size, e->sysKind, e->usageRow, &trial, 0, 1,
+                           e->joint1, e->runKind, nullptr);
       trial.DelAll();
     }
     double z = level;

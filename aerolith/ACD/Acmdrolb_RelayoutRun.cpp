@@ -629,7 +629,8 @@ int acmdRouteRelayout(tagACD_RootContext& ctx, BGB_CZum* drawing, uint8_t cause,
   // 2. The run's size at the far end.
   tagACD_RouteSize size;
   if (!end->node && end->endState == ACD_END_NONE) acmdRouteGetCurrentSize(runKind, &size);   // an open point
-  else acmdRouteRunSizeAtEnd(runKind, end, &size, &ctx);
+  else
+    acmdRouteRunSizeAtEnd(runKind, end, &size, ctx);
   // 3. The pending corrections and the scratch points.
   st.pendingA = st.pendingB = 0;
   st.riseBridge = 0;

@@ -502,7 +502,7 @@ void caseE(SegEndWork& w) {
 void caseR(SegEndWork& w) {
   tagACD_RouteSize endSize = w.keptEnd, rs = *w.runArg;
   const tagRPT3 keptEndPt = w.seg->e;
-  acmdRouteMakeTransition(w.sheet, w.end, w.seg, w.up, &endSize, &rs, 1, w.side, w.form, w.mode, w.ctx);
+  acmdRouteMakeTransition(*w.ctx, w.sheet, w.end, w.seg, w.up, &endSize, &rs, 1, w.side, w.form, w.mode);
   w.start = rs;
   if (w.ctx->data->outlineFlag)
     acmdRouteMakeOutlineForm(w.sheet, w.end, &endSize, {w.end->seg.s, keptEndPt}, 1, 0, w.mode);

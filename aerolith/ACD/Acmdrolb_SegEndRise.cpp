@@ -212,10 +212,10 @@ void RiseDrop::bend(int append, int32_t m, bool first) {
   const double rise = code == 1 ? leg.e.z - incoming.e.z : level;
   const uint8_t attach = acmdRouteLevelRefCodeForSlope(&st, rise, 1, end->continuation, 0, end->endState);
   if (code == 1)
-    acmdRoutePipeTeeWithJoint90(sheet, &incoming, &leg, endSize, &rs, form, 0, uint8_t(append), m, 3, 0, attach,
+    acmdRoutePipeTeeWithJoint90(*ctx, sheet, &incoming, &leg, endSize, &rs, form, 0, uint8_t(append), m, 3, 0, attach,
                                 &decision);
   else
-    acmdRoutePipeTeeWithJoint45(sheet, &incoming, &leg, endSize, &rs, form, 0, uint8_t(append), m, 3, 0, attach,
+    acmdRoutePipeTeeWithJoint45(*ctx, sheet, &incoming, &leg, endSize, &rs, form, 0, uint8_t(append), m, 3, 0, attach,
                                 &decision);
   if (first) {
     if (decision != 2) decision = 0;

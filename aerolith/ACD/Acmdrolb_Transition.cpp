@@ -87,11 +87,11 @@ double acmdRouteTransitionLength(BGB_CSheet* sheet, const tagACD_RouteSize* size
   return len;
 }
 
-void acmdRouteMakeTransition(BGB_CSheet* sheet, tagACD_RootMember* end, tagRVCT3* run, const tagRPT3* side,
-                             tagACD_RouteSize* sizeA, tagACD_RouteSize* sizeB, uint8_t roundFlag, uint8_t hAlign,
-                             B_CListForm* list, int32_t mode, tagACD_RootContext* ctxOrNull) {
+void acmdRouteMakeTransition(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagACD_RootMember* end, tagRVCT3* run,
+                             const tagRPT3* side, tagACD_RouteSize* sizeA, tagACD_RouteSize* sizeB, uint8_t roundFlag,
+                             uint8_t hAlign, B_CListForm* list, int32_t mode) {
   if (!sheet || !end || !run || !side || !sizeA || !sizeB) return;
-  const tagACD_RootData* state = &acmdRouteStateOr(ctxOrNull);
+  const tagACD_RootData* state = ctx.data;
   const double ratio = acmdSheetScaleRatio(sheet);
   const uint8_t vAlign = AGB_sCSys.levelRef;
   const bool section = sheet->zum && sheet->zum->side.GetKindOfPlan() == BGB_PLAN_SECTION;
@@ -133,7 +133,7 @@ void acmdRouteMakeTransition(BGB_CSheet* sheet, tagACD_RootMember* end, tagRVCT3
   tagACD_RouteSize& roundSide = roundFlag ? *sizeA : *sizeB;
   tagACD_RouteSize rect = rectSide;
   if (!square) std::swap(rect.size1, rect.size2);
-  tagACD_RootRun* work = &acmdRouteRunOr(ctxOrNull);
+  tagACD_RootRun* work = &acmdRouteRunOr(&ctx);
   // The creator takes the runs that meet the piece: the one arriving at its rectangular end and
   // the one leaving its other end; the piece spans the centre line between them.
   if (!roundFlag) {

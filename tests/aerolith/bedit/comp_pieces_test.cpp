@@ -9,7 +9,7 @@
 #include "ACD/AcmdBEdit01.h"
 #include "ACD/AcmdBEdit01_Comp.h"
 #include "ACC_SbsFitWork.h"
-#include "partengine_internal.h"
+#include "part_view.h"
 #include "codekit.h"
 #include "ventui.h"
 #include "forms.h"
@@ -149,7 +149,7 @@ TEST_F(CompPieces, PiecesOffThePortLineAreCollectedAndGoOverToTheOtherSide) {
   cand.b = 1;
   ASSERT_EQ(acmdCompPortsReset(comp, cand), 1);
   ASSERT_EQ(bfigIsAlive(bypass), 1);
-  const std::vector<tagRPT3> axis = hs::fit::partOf(bypass)->axis;
+  const std::vector<tagRPT3> axis = hs::test::partOf(bypass).axis;
   ASSERT_GE(axis.size(), 2u);
   for (size_t i = 0; i < 2; ++i) {
     EXPECT_NEAR(axis[i].y, -400, 1e-6) << i;

@@ -25,7 +25,7 @@
 #include "member_msgs.h"
 #include "drawing_view.h"
 #include "figure_maker.h"
-#include "partengine_internal.h"
+#include "part_view.h"
 #include "wizard.h"
 #include "hostapp.h"
 #include "host_test.h"
@@ -174,12 +174,12 @@ class BranchStep : public HostTest {
     std::multiset<std::vector<long>> out;
     for (uint32_t id : ids()) {
       if (before.count(id)) continue;
-      const hs::fit::PartState* st = hs::fit::partOf(bfigNode(zum, id));
-      if (!st) continue;
-      if (st->straight() && std::fabs(st->axis[0].y) < 1e-6 && std::fabs(st->axis[1].y) < 1e-6 &&
-          std::fabs(st->axis[0].z - st->axis[1].z) < 1e-6)
+      const hs::test::PartView st = hs::test::partOf(bfigNode(zum, id));
+      if (!st.built) continue;
+      if (st.straight && std::fabs(st.axis[0].y) < 1e-6 && std::fabs(st.axis[1].y) < 1e-6 &&
+          std::fabs(st.axis[0].z - st.axis[1].z) < 1e-6)
         continue;
-      for (const hs::fit::PartForm& f : st->outline) out.insert(key(f.pts));
+      for (const hs::test::PartFormView& f : st.outline) out.insert(key(f.pts));
     }
     return out;
   }
@@ -275,9 +275,7 @@ TEST_F(BranchStep, EveryBranchOfAPassTakesTheRunsUsage) {
   B_FigNode* run = round({0, 0, 900}, {6000, 0, 900});
   ASSERT_EQ(Z_CBziComn(run).GetBziYoto(), 0);
   // The run of the second usage of the drawing.
-  hs::fit::PartInput in = hs::fit::partOf(run)->in;
-  in.usage = 2;
-  ASSERT_TRUE(hs::fit::rebuild(run, in));
+  ASSERT_TRUE(hs::test::rebuildPartWithUsage(run, 2));
   ASSERT_EQ(Z_CBziComn(run).GetBziYoto(), 2);
   Pass pass;
   ASSERT_TRUE(plan(pass, run, {{{2000, 2000}, nullptr}, {{4500, 2000}, nullptr}}, 3));

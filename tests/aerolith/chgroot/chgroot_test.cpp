@@ -27,7 +27,7 @@
 #include "../route/route_drawing.h"
 #include "host_test.h"
 #include "drawing_view.h"
-#include "partengine_internal.h"
+#include "part_view.h"
 #include "win32/win32_internal.h"
 
 Acd_CChgRoot* acmdChgRootEngine();
@@ -133,14 +133,14 @@ TEST_F(ChgRoot, ARightAngledRouteCyclesItsTwoStylesAndIsRebuiltAsStraightsAndAnE
   const tagRPT3 c{3000, 0, 0};
   EXPECT_LT(dist(ports(elbows[0])[0].pos, {2800, 0, 0}), 0.01);
   EXPECT_LT(dist(ports(elbows[0])[1].pos, {3000, 200, 0}), 0.01);
-  EXPECT_LT(dist(hs::fit::partOf(elbows[0])->axis[0], c), 0.01);
+  EXPECT_LT(dist(hs::test::partOf(elbows[0]).axis[0], c), 0.01);
   ASSERT_TRUE(bfigIsAlive(s1) && bfigIsAlive(s2));
   EXPECT_LT(dist(ports(s1)[1].pos, {2800, 0, 0}), 0.01);
   EXPECT_LT(dist(ports(s1)[0].pos, {0, 0, 0}), 0.01);
   EXPECT_LT(dist(ports(s2)[0].pos, {3000, 200, 0}), 0.01);
   EXPECT_EQ(members().size(), 3u);   // s1, the elbow, s2: the new straights merged into them
   // The preview showed the elbow made, where it was made: each of its outline figures.
-  for (const hs::fit::PartForm& f : hs::fit::partOf(elbows[0])->outline) {
+  for (const hs::test::PartFormView& f : hs::test::partOf(elbows[0]).outline) {
     bool shown = false;
     for (auto* n = preview.GetFirstNode(); n && !shown; n = preview.GetNextNode(n)) {
       if (n->form->GetNum() != f.pts.size()) continue;
@@ -199,7 +199,7 @@ TEST_F(ChgRoot, ACornerOfAnotherAngleBecomesA45DegreePair) {
   EXPECT_TRUE(withCode("DSPID91S00").empty());
   // The pair turns from the line y = 0 onto the line x = 4000, where the rest of the duct runs.
   for (B_FigNode* el : elbows) {
-    const tagRPT3 c = hs::fit::partOf(el)->axis[0];
+    const tagRPT3 c = hs::test::partOf(el).axis[0];
     EXPECT_TRUE(std::fabs(c.y) < 0.01 || std::fabs(c.x - 4000) < 0.01) << c.x << " " << c.y;
   }
   const std::vector<B_FigNode*> ducts = withCode("DFLXDFL001");

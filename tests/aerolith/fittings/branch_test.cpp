@@ -2,7 +2,7 @@
 #include "fit_fixture.h"
 #include "AcmdRootDrv.h"
 #include "drawing_view.h"
-#include "partengine_internal.h"
+#include "part_view.h"
 #include "win32/win32_internal.h"
 #include "AcmdRootData.h"
 #include "AcmdRootRun.h"
@@ -183,7 +183,7 @@ TEST_F(Branches, PortsMeetTheRunsAndTheTrialEqualsTheCreation) {
   EXPECT_EQ(mainSize.size1, 50);
   EXPECT_EQ(branchSize.size1, 25);
   std::vector<tagRPT3> made;
-  for (const auto& f : hs::fit::partOf(work.lastCreated)->outline) made.insert(made.end(), f.pts.begin(), f.pts.end());
+  for (const auto& f : hs::test::partOf(work.lastCreated).outline) made.insert(made.end(), f.pts.begin(), f.pts.end());
   ASSERT_EQ(made.size(), trial.size());
   for (size_t i = 0; i < made.size(); ++i) EXPECT_LT(dist(made[i], trial[i]), 1e-6) << i;
 }

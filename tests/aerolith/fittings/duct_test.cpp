@@ -1,7 +1,7 @@
 // Duct fitting and support creators called as the route library calls them.
 #include "fit_fixture.h"
 #include "drawing_view.h"
-#include "partengine_internal.h"
+#include "part_view.h"
 #include "win32/win32_internal.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
@@ -35,7 +35,7 @@ TEST_F(Ducts, TransitionPortsMeetTheStraightsAndTheTrialEqualsTheCreation) {
   expectSameLine(l1, t1);
   expectSameLine(l2, t2);
   std::vector<tagRPT3> made;
-  for (const auto& f : hs::fit::partOf(work.lastCreated)->outline) made.insert(made.end(), f.pts.begin(), f.pts.end());
+  for (const auto& f : hs::test::partOf(work.lastCreated).outline) made.insert(made.end(), f.pts.begin(), f.pts.end());
   ASSERT_EQ(made.size(), trial.size());
   for (size_t i = 0; i < made.size(); ++i) EXPECT_LT(dist(made[i], trial[i]), 1e-6) << i;
 }
@@ -174,10 +174,10 @@ TEST_F(Ducts, SectionViewWritesHeightFirstAndMakesNoLevelShift) {
   s.size = size(400, 300);
   s.kind = 0;
   ASSERT_EQ(acmdRouteMakeSupportSet(s), 1);
-  const hs::fit::PartState* st = hs::fit::partOf(hs::test::figures(zum).back());
-  ASSERT_NE(st, nullptr);
-  EXPECT_EQ(st->in.wh[0][0], 300);
-  EXPECT_EQ(st->in.wh[0][1], 400);
+  const hs::test::PartView st = hs::test::partOf(hs::test::figures(zum).back());
+  ASSERT_TRUE(st.built);
+  EXPECT_EQ(st.in.wh[0][0], 300);
+  EXPECT_EQ(st.in.wh[0][1], 400);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include "fit_fixture.h"
 #include "Acmdrolb_Fit.h"
 #include "drawing_view.h"
-#include "partengine_internal.h"
+#include "part_view.h"
 #include "win32/win32_internal.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
@@ -137,10 +137,10 @@ TEST_F(Elbows, PortsMeetTheStraightsAndTheTrialEqualsTheCreation) {
     if (c.runKind == ACD_RUN_REFR) EXPECT_NEAR(s1.sizeA, 12.7, 1e-3);
     else EXPECT_EQ(s1.size1, c.a);
     // The created part's outline is the trial's.
-    const auto* st = hs::fit::partOf(work.lastCreated);
-    ASSERT_NE(st, nullptr);
+    const hs::test::PartView st = hs::test::partOf(work.lastCreated);
+    ASSERT_TRUE(st.built);
     std::vector<tagRPT3> made;
-    for (const auto& f : st->outline) made.insert(made.end(), f.pts.begin(), f.pts.end());
+    for (const auto& f : st.outline) made.insert(made.end(), f.pts.begin(), f.pts.end());
     ASSERT_EQ(made.size(), trial.size());
     for (size_t i = 0; i < made.size(); ++i) EXPECT_LT(dist(made[i], trial[i]), 1e-6) << i;
   }

@@ -3,7 +3,7 @@
 // up to the ports join it.
 #include "fit_fixture.h"
 #include "drawing_view.h"
-#include "partengine_internal.h"
+#include "part_view.h"
 #include "win32/win32_internal.h"
 #include "AcmdRootContext.h"
 #include "AcmdRouteSizeRec.h"
@@ -108,10 +108,10 @@ TEST_F(RunLine, ElbowsOfEveryKindAndBendMeetStraightsOnTheUsersLines) {
         EXPECT_LT(dist(rect ? l1.e : l1.s, ports[0].pos), 1e-6);
         EXPECT_LT(dist(rect ? l2.s : l2.e, ports[1].pos), 1e-6);
         // The trial drew the part that was made.
-        const auto* st = hs::fit::partOf(work.lastCreated);
-        ASSERT_NE(st, nullptr);
+        const hs::test::PartView st = hs::test::partOf(work.lastCreated);
+        ASSERT_TRUE(st.built);
         std::vector<tagRPT3> made;
-        for (const auto& f : st->outline) made.insert(made.end(), f.pts.begin(), f.pts.end());
+        for (const auto& f : st.outline) made.insert(made.end(), f.pts.begin(), f.pts.end());
         const std::vector<tagRPT3> drawn = points(trial);
         ASSERT_EQ(made.size(), drawn.size());
         for (size_t i = 0; i < made.size(); ++i) EXPECT_LT(dist(made[i], drawn[i]), 1e-6) << i;
@@ -248,17 +248,17 @@ TEST_F(RunLine, DesignModeMakesPartsOfUndecidedSizeOnTheUsersLines) {
     expectMeetsTheLines(c.legs, c.runKind);
     // Every part is drawn as its centre line on the user's lines: a straight as its axis alone.
     for (B_FigNode* n : hs::test::figures(zum)) {
-      const auto* st = hs::fit::partOf(n);
-      if (!st) continue;
-      for (const hs::fit::PartForm& f : st->outline)
+      const hs::test::PartView st = hs::test::partOf(n);
+      if (!st.built) continue;
+      for (const hs::test::PartFormView& f : st.outline)
         for (const tagRPT3& p : f.pts) {
           double nearest = 1e9;
           for (const Leg& l : c.legs) nearest = std::min(nearest, off(p, l.line));
           EXPECT_LT(nearest, 1e-6);
         }
-      if (st->straight()) {
-        ASSERT_EQ(st->outline.size(), 1u);
-        EXPECT_EQ(st->outline[0].pts.size(), 2u);
+      if (st.straight) {
+        ASSERT_EQ(st.outline.size(), 1u);
+        EXPECT_EQ(st.outline[0].pts.size(), 2u);
       }
     }
     AGB_sCSys.SetSekkeiMode(0);

@@ -1,7 +1,7 @@
 // The socket creator called as the route library calls it, results read from the drawing.
 #include "fit_fixture.h"
 #include "drawing_view.h"
-#include "partengine_internal.h"
+#include "part_view.h"
 #include "win32/win32_internal.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
@@ -121,7 +121,7 @@ TEST_F(Sockets, PortsMeetTheStraightsAndTheTrialEqualsTheCreation) {
     if (rk == ACD_RUN_REFR) EXPECT_NEAR(s1.sizeA, 12.7, 1e-3);
     else EXPECT_EQ(s1.size1, a);
     std::vector<tagRPT3> made;
-    for (const auto& f : hs::fit::partOf(work.lastCreated)->outline) made.insert(made.end(), f.pts.begin(), f.pts.end());
+    for (const auto& f : hs::test::partOf(work.lastCreated).outline) made.insert(made.end(), f.pts.begin(), f.pts.end());
     ASSERT_EQ(made.size(), trial.size());
     for (size_t i = 0; i < made.size(); ++i) EXPECT_LT(dist(made[i], trial[i]), 1e-6) << i;
   }

@@ -10,7 +10,7 @@
 #include "partengine.h"
 #include "../route/route_drawing.h"
 #include "drawing_view.h"
-#include "partengine_internal.h"
+#include "part_view.h"
 
 namespace {
 
@@ -62,25 +62,25 @@ TEST_F(SupportsAlong, EachKindMakesItsPartAtTheSegmentEndsWithTheGivenSizes) {
     auto figs = hs::test::figures(zum);
     ASSERT_EQ(figs.size(), 1u);
     EXPECT_EQ(hs::test::codeOf(figs[0]), c.code);
-    const hs::fit::PartState* st = hs::fit::partOf(figs[0]);
-    ASSERT_NE(st, nullptr);
-    ASSERT_GE(st->in.pts.size(), 4u);
-    expectAt(st->in.pts[0], {999, 0, 0});
-    expectAt(st->in.pts[1], {1000, 0, 0});
-    expectAt(st->in.pts[2], {-0.6, -0.8, 2700});
-    expectAt(st->in.pts[3], {0, 0, 2700});
+    const hs::test::PartView st = hs::test::partOf(figs[0]);
+    ASSERT_TRUE(st.built);
+    ASSERT_GE(st.in.pts.size(), 4u);
+    expectAt(st.in.pts[0], {999, 0, 0});
+    expectAt(st.in.pts[1], {1000, 0, 0});
+    expectAt(st.in.pts[2], {-0.6, -0.8, 2700});
+    expectAt(st.in.pts[3], {0, 0, 2700});
     switch (c.kind) {
       case 0:
-        for (const auto& p : st->in.wh) {
+        for (const auto& p : st.in.wh) {
           EXPECT_EQ(p[0], 400);
           EXPECT_EQ(p[1], 300);
         }
         break;
       case 1:
-        EXPECT_EQ(st->in.dia[0], 400);
+        EXPECT_EQ(st.in.dia[0], 400);
         break;
       default:
-        EXPECT_EQ(st->in.pipe[0], 400);
+        EXPECT_EQ(st.in.pipe[0], 400);
         break;
     }
   }
@@ -92,12 +92,12 @@ TEST_F(SupportsAlong, RectangularSupportTakesBothSizesAndTheOffset) {
   ASSERT_EQ(make(0, words(600, 250), kAlongX, kSlanted, {0, 0, -125}), 1);
   auto figs = hs::test::figures(zum);
   ASSERT_EQ(figs.size(), 1u);
-  const hs::fit::PartState* st = hs::fit::partOf(figs[0]);
-  ASSERT_NE(st, nullptr);
-  ASSERT_GE(st->in.pts.size(), 5u);
-  expectAt(st->in.pts[4], {1000, 0, -125});
-  EXPECT_EQ(st->in.wh[3][0], 600);
-  EXPECT_EQ(st->in.wh[3][1], 250);
+  const hs::test::PartView st = hs::test::partOf(figs[0]);
+  ASSERT_TRUE(st.built);
+  ASSERT_GE(st.in.pts.size(), 5u);
+  expectAt(st.in.pts[4], {1000, 0, -125});
+  EXPECT_EQ(st.in.wh[3][0], 600);
+  EXPECT_EQ(st.in.wh[3][1], 250);
 }
 
 // No part is made, and 0 answered, for a kind without a support part and for no sheet.

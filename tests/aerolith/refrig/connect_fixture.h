@@ -22,7 +22,7 @@
 #include "codekit.h"
 #include "figstore.h"
 #include "framekit.h"
-#include "partengine_internal.h"
+#include "part_view.h"
 #include "ventui.h"
 #include "wizard.h"
 #include "../route/route_drawing.h"

@@ -42,7 +42,7 @@ TEST_F(ConnectMembers, TwoRoundDuctsAreJoinedByAnElbowWhereTheirLinesCross) {
   std::vector<B_FigNode*> elbows = membersOf("DSPID91S00");
   ASSERT_EQ(elbows.size(), 1u);
   // The elbow turns at the crossing of the two lines the user drew.
-  const std::vector<tagRPT3> axis = hs::fit::partOf(elbows[0])->axis;
+  const std::vector<tagRPT3> axis = hs::test::partOf(elbows[0]).axis;
   EXPECT_LT(dist(axis.front(), {5000, 0, 0}), 0.01);
   // Everything is one joined run from A's far end to B's far end, all of diameter 250.
   EXPECT_TRUE(allJoinedBut({{0, 0, 0}, {5000, 6000, 0}}));

@@ -78,7 +78,7 @@ class ConnectReibai : public ConnectStep {
     return r;
   }
   static std::vector<tagRPT3> vertices(B_FigNode* n) {
-    std::vector<tagRPT3> v = hs::fit::partOf(n)->axis;
+    std::vector<tagRPT3> v = hs::test::partOf(n).axis;
     v.pop_back();
     return v;
   }

@@ -5,7 +5,7 @@
 #include "relayout_fixture.h"
 #include "ACD_ROT1_Host.h"
 #include "forms.h"
-#include "partengine_internal.h"
+#include "part_view.h"
 #include "AcmdRootData.h"
 #include "AcmdRootRun.h"
 #include "AcmdRouteWork.h"
@@ -312,7 +312,7 @@ TEST_F(Engine, AFlexibleConnectionLaysTheFlexibleDuctAlongTheLayout) {
     ASSERT_EQ(all.size(), before + 1);   // only the flexible duct is made
     B_FigNode* flex = all.back();
     EXPECT_EQ(codeOf(flex), "DFLXDFL001");
-    std::vector<tagRPT3> axis = hs::fit::partOf(flex)->axis;
+    std::vector<tagRPT3> axis = hs::test::partOf(flex).axis;
     axis.pop_back();   // the orientation point
     ASSERT_EQ(axis.size(), 3u);
     EXPECT_LT(dist(axis.front(), {1000, 0, 0}), 0.01);

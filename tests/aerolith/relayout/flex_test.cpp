@@ -2,7 +2,7 @@
 // member made in the drawing with its ports joined, the trial figures, and the failures.
 #include "relayout_fixture.h"
 #include "forms.h"
-#include "partengine_internal.h"
+#include "part_view.h"
 #include "AcmdRunKind.h"
 
 namespace {
@@ -22,7 +22,7 @@ class FlexDuct : public RelayoutTest {
   }
   // The duct's polyline: its axis without the orientation point.
   static std::vector<tagRPT3> axis(B_FigNode* n) {
-    std::vector<tagRPT3> a = hs::fit::partOf(n)->axis;
+    std::vector<tagRPT3> a = hs::test::partOf(n).axis;
     a.pop_back();
     return a;
   }

@@ -3,7 +3,6 @@
 // that cannot be laid out leaves the drawing as it was.
 #include "relayout_fixture.h"
 #include "forms.h"
-#include "partengine_internal.h"
 #include "AcmdRootData.h"
 #include "AcmdRootMember.h"
 #include "AcmdRouteSizeRec.h"

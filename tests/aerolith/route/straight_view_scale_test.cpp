@@ -15,7 +15,7 @@
 #include "route_drawing.h"
 #include "ventui.h"
 #include "drawing_view.h"
-#include "partengine_internal.h"
+#include "part_view.h"
 #include "AcmdRootData.h"
 #include "AcmdRootRun.h"
 #include "AcmdRouteSizeRec.h"
@@ -216,10 +216,10 @@ TEST_F(StraightOnScaledView, AnUndividedStretchIsLaidInPiecesAsLongAsTheEngineMa
         EXPECT_NEAR(d->points[0].x, at, 1e-6);
         at = d->points[1].x;
         made.push_back(std::fabs(d->points[1].x - d->points[0].x));
-        const hs::fit::PartState* st = hs::fit::partOf(n);
-        ASSERT_NE(st, nullptr);
-        EXPECT_NEAR(st->maxLength(), pipe, 1e-6);
-        EXPECT_NEAR(st->length, made.back(), 1e-6);
+        const hs::test::PartView st = hs::test::partOf(n);
+        ASSERT_TRUE(st.built);
+        EXPECT_NEAR(st.maxLength, pipe, 1e-6);
+        EXPECT_NEAR(st.length, made.back(), 1e-6);
       }
       EXPECT_NEAR(at, fromStart ? c.stretch : 0, 1e-6);
       ASSERT_EQ(made.size(), c.lengths.size());
@@ -246,7 +246,7 @@ TEST_F(StraightOnScaledView, CreationOutlineAndReadBackAgreeOnTheLongestPiece) {
   EXPECT_NEAR(lengths.data[0], pipe, 1e-6);
   EXPECT_NEAR(lengths.data[1], pipe, 1e-6);
   EXPECT_NEAR(lengths.data[2], 8000 - 2 * pipe, 1e-6);
-  ASSERT_TRUE(hs::fit::reshape(piece, {{0, 0, 0}, {8000, 0, 0}, {0, 0, 1}}));
+  ASSERT_TRUE(hs::test::reshapePart(piece, {{0, 0, 0}, {8000, 0, 0}, {0, 0, 1}}));
   const hs::test::FigureView dView = hs::test::view(piece);
     const hs::test::FigureView* d = &dView;
   EXPECT_NEAR(d->points[1].x, pipe, 1e-6);

@@ -16,7 +16,7 @@
 #include "member_msgs.h"
 #include "pick_fixture.h"
 #include "drawing_view.h"
-#include "partengine_internal.h"
+#include "part_view.h"
 #include "win32/win32_internal.h"
 #include "../../support/route_reset.h"
 
@@ -60,7 +60,7 @@ class EndFromPick : public PickDrawing {
   int count(const char* code) {
     int n = 0;
     for (B_FigNode* f : hs::test::figures(zum))
-      if (f->data && f->data->code == code) ++n;
+      if (hs::test::codeOf(f) == code) ++n;
     return n;
   }
 };
@@ -106,8 +106,8 @@ TEST_F(EndFromPick, StraightEndsAndFittingEndsByFamily) {
   B_FigNode* pipe1 = pipe({0, 6000, 1000}, {2000, 6000, 1000});
   B_FigNode* elbow = fitting("DSPID91S00", {5000, 0, 1000}, {4000, 0, 1000}, {5000, 1000, 1000}, 200, 3);
   ASSERT_TRUE(duct && round && pipe1 && elbow);
-  const tagRPT3 e1 = hs::fit::partOf(elbow)->ports[1].pt;
-  const tagRPT3 e0 = hs::fit::partOf(elbow)->ports[0].pt;
+  const tagRPT3 e1 = hs::test::partOf(elbow).ports[1].pt;
+  const tagRPT3 e0 = hs::test::partOf(elbow).ports[0].pt;
   struct Case {
     const char* what;
     B_FigNode* member;
@@ -160,7 +160,7 @@ TEST_F(EndFromPick, BendsAskedToBranchBecomeBranchingFittingsOrAreRefused) {
     B_FigNode* bend = fitting(c.bend, {0, 0, 1000}, {-1000, 0, 1000},
                               right ? tagRPT3{0, 1000, 1000} : tagRPT3{1000, 1000, 1000}, 200, 3);
     ASSERT_TRUE(bend);
-    const tagRPT3 p = hs::fit::partOf(bend)->ports[1].pt;
+    const tagRPT3 p = hs::test::partOf(bend).ports[1].pt;
     Got g = endAt(bend, {p.x, p.y}, {{0, 0, 1000}, {0, -1000, 1000}}, c.code);
     if (!c.meeting) {
       EXPECT_EQ(g.code, 0);

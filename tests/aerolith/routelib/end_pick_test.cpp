@@ -13,7 +13,7 @@
 #include "win32/win32.h"
 #include "drawing_view.h"
 #include "figure_maker.h"
-#include "partengine_internal.h"
+#include "part_view.h"
 #include "win32/win32_internal.h"
 
 namespace {
@@ -108,7 +108,7 @@ TEST_F(EndPick, AJoinedStraightEndBecomesASidePick) {
 TEST_F(EndPick, AStraightJoinedToAFittingIsUnusableAndACapOffersItsJoint) {
   B_FigNode* elbow = fitting("DSPID91S00", {0, 0, 1000}, {-1000, 0, 1000}, {0, 1000, 1000}, 200, 3);
   ASSERT_TRUE(elbow);
-  const tagRPT3 j = hs::fit::partOf(elbow)->ports[0].pt;
+  const tagRPT3 j = hs::test::partOf(elbow).ports[0].pt;
   B_FigNode* run = at("DSPID01STT", {-2000, 0, 1000}, j, 200, 0, 3);
   ASSERT_NE(zfigBziGetSetuNo(run, 1), -1);
   tagZFG_BziGetSizeParm q;
@@ -121,8 +121,8 @@ TEST_F(EndPick, AStraightJoinedToAFittingIsUnusableAndACapOffersItsJoint) {
   B_FigNode* cap = at("JNEJT01CO1", {1000, 5000, 1000}, {1050, 5000, 1000}, 50, 0, 0, 0);
   ASSERT_TRUE(p && cap);
   ASSERT_EQ(bobjSend(cap, ZFG_MSG_IS_SINGLE_END, nullptr), 1);
-  ASSERT_NE(zfigBziGetSetuNo(cap, hs::fit::partOf(cap)->ports[0].ctr), -1);
-  code = query(cap, {hs::fit::partOf(cap)->ports[0].pt.x, 5000}, &q);
+  ASSERT_NE(zfigBziGetSetuNo(cap, hs::test::partOf(cap).ports[0].ctr), -1);
+  code = query(cap, {hs::test::partOf(cap).ports[0].pt.x, 5000}, &q);
   ASSERT_NE(code, ZFG_SIZE_NONE);
   acmdRouteAdjustEndPick(&q, &code);
   EXPECT_EQ(code, ZFG_SIZE_END);

@@ -9,7 +9,7 @@
 #include "stepkit.h"
 #include "drawing_view.h"
 #include "figure_maker.h"
-#include "partengine_internal.h"
+#include "part_view.h"
 #include "win32/win32_internal.h"
 
 namespace {
@@ -96,12 +96,12 @@ TEST_F(PickMember, AFittingCountsByTheFreeEndPicked) {
   // A round-duct elbow at the height: one run joined to a straight, the other end free.
   B_FigNode* elbow = fitting("DSPID91S00", {0, 0, 1000}, {-1000, 0, 1000}, {0, 1000, 1000}, 200, 3);
   ASSERT_TRUE(elbow);
-  ASSERT_GE(hs::fit::partOf(elbow)->ports.size(), 2u);
-  const tagRPT3 free = hs::fit::partOf(elbow)->ports[1].pt;
-  const tagRPT3 joined = hs::fit::partOf(elbow)->ports[0].pt;
+  ASSERT_GE(hs::test::partOf(elbow).ports.size(), 2u);
+  const tagRPT3 free = hs::test::partOf(elbow).ports[1].pt;
+  const tagRPT3 joined = hs::test::partOf(elbow).ports[0].pt;
   B_FigNode* run = at("DSPID01STT", {-3000, 0, 1000}, joined, 200, 0, 3);
   ASSERT_TRUE(run);
-  ASSERT_NE(zfigBziGetSetuNo(elbow, hs::fit::partOf(elbow)->ports[0].ctr), -1);
+  ASSERT_NE(zfigBziGetSetuNo(elbow, hs::test::partOf(elbow).ports[0].ctr), -1);
   EXPECT_EQ(pick(free.x, free.y), elbow);
   // At the joined end only the straight's side lies there: nothing to continue from.
   EXPECT_EQ(pick(joined.x + 0.5, joined.y), nullptr);

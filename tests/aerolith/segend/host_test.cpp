@@ -4,7 +4,7 @@
 #include "codekit.h"
 #include "figstore.h"
 #include "partengine.h"
-#include "partengine_internal.h"
+#include "part_view.h"
 #include "../route/route_drawing.h"
 #include "drawing_view.h"
 
@@ -80,8 +80,8 @@ TEST_F(HostJoins, ReattachJoinsOnlyMembersOfTheNodeArray) {
   ZGB_sCSys.statusWord = 0;
   expectJoinedAt(neighbour, wanted, {0, 0, 0});
   for (const hs::test::PortView& q : hs::test::portsOf(other)) EXPECT_EQ(q.partner, 0u);
-  ASSERT_EQ(hs::fit::rejoinTypeWords().size(), 1u);
-  EXPECT_EQ(hs::fit::rejoinTypeWords()[0], ZGB_SYS_TYPE_REJOIN);
+  ASSERT_EQ(hs::test::rejoinTypeWords().size(), 1u);
+  EXPECT_EQ(hs::test::rejoinTypeWords()[0], ZGB_SYS_TYPE_REJOIN);
   // An empty array joins nothing; a join without an array is no re-attachment.
   B_FigNode* lone = rectDuct({-800, 500, 0}, {0, 500, 0});
   B_FigNode* touching = rectDuct({0, 500, 0}, {400, 500, 0});
@@ -90,7 +90,7 @@ TEST_F(HostJoins, ReattachJoinsOnlyMembersOfTheNodeArray) {
   for (const hs::test::PortView& q : hs::test::portsOf(lone)) EXPECT_EQ(q.partner, 0u);
   EXPECT_EQ(zfigSetBziSetugoInfo(lone, 0, 0, nullptr, nullptr), 1);
   expectJoinedAt(lone, touching, {0, 500, 0});
-  EXPECT_EQ(hs::fit::rejoinTypeWords().size(), 2u);
+  EXPECT_EQ(hs::test::rejoinTypeWords().size(), 2u);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "codekit.h"
 #include "figstore.h"
 #include "partengine.h"
-#include "partengine_internal.h"
+#include "part_view.h"
 #include "../route/route_drawing.h"
 #include "drawing_view.h"
 
@@ -36,10 +36,10 @@ TEST_F(Rejoin, NeighboursOfADeletedMemberJoinItsReplacement) {
   ASSERT_EQ(bobjDelete(old, 0), 0);
   B_FigNode* fresh = rectDuct({0, 0, 0}, {1000, 0, 0});
   ZGB_sCSys.statusWord = 1;
-  hs::fit::rejoinTypeWords().clear();
+  hs::test::rejoinTypeWords().clear();
   acmdRouteReattachNoted(noted, {fresh}, 1);
   EXPECT_EQ(ZGB_sCSys.statusWord, 1);
-  EXPECT_EQ(hs::fit::rejoinTypeWords(), (std::vector<int32_t>{ZGB_SYS_TYPE_REJOIN, ZGB_SYS_TYPE_REJOIN}));
+  EXPECT_EQ(hs::test::rejoinTypeWords(), (std::vector<int32_t>{ZGB_SYS_TYPE_REJOIN, ZGB_SYS_TYPE_REJOIN}));
   EXPECT_EQ(partnerAt(left, 0), fresh);
   EXPECT_EQ(partnerAt(right, 1000), fresh);
   EXPECT_EQ(partnerAt(fresh, 0), left);
@@ -50,15 +50,15 @@ TEST_F(Rejoin, NeighboursOfADeletedMemberJoinItsReplacement) {
 TEST_F(Rejoin, NothingNotedLeavesTheTypeWordAlone) {
   B_FigNode* fresh = rectDuct({0, 0, 0}, {1000, 0, 0});
   ZGB_sCSys.statusWord = 7;
-  hs::fit::rejoinTypeWords().clear();
+  hs::test::rejoinTypeWords().clear();
   acmdRouteReattachNoted({}, {fresh}, 1);
-  EXPECT_TRUE(hs::fit::rejoinTypeWords().empty());
+  EXPECT_TRUE(hs::test::rejoinTypeWords().empty());
   EXPECT_EQ(ZGB_sCSys.statusWord, 7);
   // A dead neighbour is skipped.
   B_FigNode* gone = rectDuct({-800, 0, 0}, {0, 0, 0});
   ASSERT_EQ(bobjDelete(gone, 0), 0);
   acmdRouteReattachNoted({{gone, 0, 0}}, {fresh}, 1);
-  EXPECT_TRUE(hs::fit::rejoinTypeWords().empty());
+  EXPECT_TRUE(hs::test::rejoinTypeWords().empty());
   EXPECT_EQ(ZGB_sCSys.statusWord, 7);
 }
 

@@ -33,7 +33,7 @@ class Transition : public Fittings {
     run = {{0, 0, 0}, {1000, 0, 0}};
     work.lastCreated = nullptr;
     before = hs::test::figures(zum).size();
-    acmdRouteMakeTransition(sheet, &end, &run, &up, &this->a, &this->b, roundFlag, hAlign, nullptr, mode, &ctx);
+    acmdRouteMakeTransition(ctx, sheet, &end, &run, &up, &this->a, &this->b, roundFlag, hAlign, nullptr, mode);
     node = work.lastCreated;
     if (!node) {
       for (const hs::Event& ev : hs::events()) ADD_FAILURE() << ev.kind << ": " << ev.text;

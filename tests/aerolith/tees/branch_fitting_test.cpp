@@ -62,7 +62,7 @@ TEST_F(BranchFitting, CodeChoice) {
       tagRVCT3 first{{1000, -1500, 0}, {1000, 1500, 0}}, second{{1000, 0, 0}, {2500, 0, 0}};
       tagACD_RouteSize a = size(c.size), b = size(c.size);
       B_CListForm list;
-      EXPECT_EQ(acmdRouteMakeBranchFitting(sheet, &first, &second, &a, &b, -1, -1, &list, 1, mode, c.runKind, 0,
+      EXPECT_EQ(acmdRouteMakeBranchFitting(ctx, sheet, &first, &second, &a, &b, -1, -1, &list, 1, mode, c.runKind, 0,
                                            nullptr),
                 c.result);
       if (mode == 1) {
@@ -80,9 +80,9 @@ TEST_F(BranchFitting, TheJointJoinsTheTeesFourthEnd) {
   shoki->general.drainBranch = 1;
   tagRVCT3 first{{1000, -1500, 0}, {1000, 1500, 0}}, second{{1000, 0, 0}, {2500, 0, 0}};
   tagACD_RouteSize a = size(50), b = size(50);
-  ASSERT_EQ(acmdRouteMakeBranchFitting(sheet, &first, &second, &a, &b, -1, -1, nullptr, 0, 0, ACD_RUN_DRAIN, 0,
-                                       nullptr),
-            1);
+  ASSERT_EQ(
+      acmdRouteMakeBranchFitting(ctx, sheet, &first, &second, &a, &b, -1, -1, nullptr, 0, 0, ACD_RUN_DRAIN, 0, nullptr),
+      1);
   B_FigNode* tee = byCode("JNEJT93S00");
   B_FigNode* joint = byCode("JNEJT01NPL");
   ASSERT_NE(tee, nullptr);
@@ -101,9 +101,9 @@ TEST_F(BranchFitting, JointPiecesAdaptTheFirstRunToTheCallersSize) {
   AGB_sCSys.block.kind = 1;
   tagRVCT3 first{{1000, -3000, 0}, {1000, 3000, 0}}, second{{1000, 0, 0}, {4000, 0, 0}};
   tagACD_RouteSize a = size(2000), b = size(600);
-  ASSERT_EQ(acmdRouteMakeBranchFitting(sheet, &first, &second, &a, &b, 3, -1, nullptr, 0, 0, ACD_RUN_ROUND, 0,
-                                       nullptr),
-            1);
+  ASSERT_EQ(
+      acmdRouteMakeBranchFitting(ctx, sheet, &first, &second, &a, &b, 3, -1, nullptr, 0, 0, ACD_RUN_ROUND, 0, nullptr),
+      1);
   EXPECT_EQ(codes(), (std::vector<std::string>{"DSPID01SCT", "DSPID01SCT", "DSPID93S00"}));
   B_FigNode* tee = byCode("DSPID93S00");
   ASSERT_NE(tee, nullptr);
@@ -144,7 +144,7 @@ TEST_F(PipeTeeJoint, TeeAndJointAgreeOnTheFreeEnd) {
     tagACD_RouteSize a = size(c.size), b = size(c.size);
     uint8_t d = c.decision;
     B_CListForm list;
-    EXPECT_EQ(acmdRoutePipeTeeWithJoint90(sheet, &l1, &l2, &a, &b, &list, 0, 1, 0, 0, 0, 0, &d), 1);
+    EXPECT_EQ(acmdRoutePipeTeeWithJoint90(ctx, sheet, &l1, &l2, &a, &b, &list, 0, 1, 0, 0, 0, 0, &d), 1);
     EXPECT_EQ(d, c.decisionOut);
     EXPECT_EQ(codes(), c.codes);
     if (c.codes.size() == 2) expectPortsMeet(byCode("JNEJT01NPL"), 1);
@@ -155,8 +155,8 @@ TEST_F(PipeTeeJoint, AFailingTeeMakesNothing) {
   tagRVCT3 l1{{0, 0, 0}, {0, 0, 0}}, l2{{0, 0, 0}, {0, 0, 0}};
   tagACD_RouteSize a = size(50), b = size(50);
   uint8_t d = 1;
-  EXPECT_EQ(acmdRoutePipeTeeWithJoint90(sheet, &l1, &l2, &a, &b, nullptr, 0, 0, 0, 0, 0, 0, &d), 0);
-  EXPECT_EQ(acmdRoutePipeTeeWithJoint45(sheet, &l1, &l2, &a, &b, nullptr, 0, 0, 0, 0, 0, 0, &d), 0);
+  EXPECT_EQ(acmdRoutePipeTeeWithJoint90(ctx, sheet, &l1, &l2, &a, &b, nullptr, 0, 0, 0, 0, 0, 0, &d), 0);
+  EXPECT_EQ(acmdRoutePipeTeeWithJoint45(ctx, sheet, &l1, &l2, &a, &b, nullptr, 0, 0, 0, 0, 0, 0, &d), 0);
   EXPECT_TRUE(codes().empty());
 }
 

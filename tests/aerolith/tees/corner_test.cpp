@@ -43,7 +43,7 @@ TEST_F(Corner, TheCounterChoosesTheTee) {
     uint8_t counter = c.counter;
     tagRVCT3 ma = a, mb = b;
     tagACD_RouteSize sa = size(c.size), sb = size(c.size);
-    acmdRouteBuildCorner(sheet, &counter, &ma, &mb, &sa, &sb, 0, 0, nullptr, 0, 0, 0, ACD_RUN_DRAIN, nullptr);
+    acmdRouteBuildCorner(ctx, sheet, &counter, &ma, &mb, &sa, &sb, 0, 0, nullptr, 0, 0, 0, ACD_RUN_DRAIN, nullptr);
     EXPECT_EQ(counter, c.counterOut);
     ASSERT_EQ(codes(), c.codes);   // no 92 tee beside the 45-degree one when the 93 tee did not apply
     const auto& ports = hs::test::portsOf(hs::test::figures(zum)[0]);
@@ -62,12 +62,13 @@ TEST_F(Corner, APreviewThatFallsBackHoldsOnlyThe45DegreeTee) {
   tagRVCT3 ma = a, mb = b;
   tagACD_RouteSize sa = size(200), sb = size(200);
   B_CListForm list;
-  acmdRouteBuildCorner(sheet, &counter, &ma, &mb, &sa, &sb, 0, 0, &list, 1, 1, 0, ACD_RUN_DRAIN, nullptr);
+  acmdRouteBuildCorner(ctx, sheet, &counter, &ma, &mb, &sa, &sb, 0, 0, &list, 1, 1, 0, ACD_RUN_DRAIN, nullptr);
   EXPECT_EQ(counter, 3);
   tagRVCT3 da = a, db = b;
   tagACD_RouteSize ta = size(200), tb = size(200);
   B_CListForm direct;
-  ASSERT_EQ(acmdRouteMakeTee92or42(sheet, &da, &db, &ta, &tb, &direct, 1, 1, ACD_RUN_DRAIN, 0, 2, 0, 0, nullptr), 1);
+  ASSERT_EQ(acmdRouteMakeTee92or42(ctx, sheet, &da, &db, &ta, &tb, &direct, 1, 1, ACD_RUN_DRAIN, 0, 2, 0, 0, nullptr),
+            1);
   const auto p = points(list), q = points(direct);
   ASSERT_EQ(p.size(), q.size());
   for (size_t i = 0; i < p.size(); ++i) EXPECT_LT(dist(p[i], q[i]), 1e-9);
@@ -80,13 +81,13 @@ TEST_F(Corner, TheAxisReachesTheCrossingAndParallelLinesBuildNothing) {
   tagRVCT3 ma{{0, 0, 0}, {800, 0, 0}}, mb = b;   // the crossing lies beyond the axis's end
   tagACD_RouteSize sa = size(50), sb = size(50);
   B_CListForm list;
-  acmdRouteBuildCorner(sheet, &counter, &ma, &mb, &sa, &sb, 0, 0, &list, 1, 1, 0, ACD_RUN_DRAIN, nullptr);
+  acmdRouteBuildCorner(ctx, sheet, &counter, &ma, &mb, &sa, &sb, 0, 0, &list, 1, 1, 0, ACD_RUN_DRAIN, nullptr);
   EXPECT_GT(list.GetEntryNum(), 0u);
   EXPECT_GT(ma.e.x, 1000);   // stretched to the crossing, then the tee moved it 100 further out
   counter = 4;
   tagRVCT3 pa = a, pb{{0, 500, 0}, {2000, 500, 0}};
   B_CListForm none;
-  acmdRouteBuildCorner(sheet, &counter, &pa, &pb, &sa, &sb, 0, 0, &none, 1, 1, 0, ACD_RUN_DRAIN, nullptr);
+  acmdRouteBuildCorner(ctx, sheet, &counter, &pa, &pb, &sa, &sb, 0, 0, &none, 1, 1, 0, ACD_RUN_DRAIN, nullptr);
   EXPECT_EQ(counter, 4);
   EXPECT_EQ(none.GetEntryNum(), 0u);
   expectSameLine(pa, a);
@@ -124,11 +125,11 @@ TEST_F(Corner, FortyFiveDegreeTakeOff) {
 // The trial lengths are those of the fitting made on the same lines.
 TEST_F(Corner, TrialLengthsMatchTheFittingMade) {
   tagACD_RouteSize a1 = size(50), b1 = size(50);
-  const double branch = acmdRouteTryBendGeometry(sheet, &a1, &b1, 0, 0, 0, 1, ACD_RUN_DRAIN);
+  const double branch = acmdRouteTryBendGeometry(ctx, sheet, &a1, &b1, 0, 0, 0, 1, ACD_RUN_DRAIN);
   EXPECT_TRUE(codes().empty());
   tagRVCT3 m{{-1, 0, 0}, {1, 0, 0}}, n{{0, 0, 0}, {0, 1, 0}};
   tagACD_RouteSize a2 = size(50), b2 = size(50);
-  ASSERT_EQ(acmdRouteMakeTee92or42(sheet, &m, &n, &a2, &b2, nullptr, 0, 0, ACD_RUN_DRAIN, 0, 0, 0, 0, nullptr), 1);
+  ASSERT_EQ(acmdRouteMakeTee92or42(ctx, sheet, &m, &n, &a2, &b2, nullptr, 0, 0, ACD_RUN_DRAIN, 0, 0, 0, 0, nullptr), 1);
   const auto& ports = hs::test::portsOf(work.lastCreated);
   EXPECT_NEAR(branch, ports[2].pos.y, 1e-9);
   // The socket between two pipe sizes: the larger comes first, and the length spans the trial.
@@ -170,7 +171,7 @@ TEST_F(Corner, RunSizeAtAnEnd) {
     acmdRouteGetCurrentSize(c.runKind, &cur);
     ASSERT_NE(cur.size1, 600);
     tagACD_RouteSize out;
-    acmdRouteRunSizeAtEnd(c.runKind, &end, &out, &ctx);
+    acmdRouteRunSizeAtEnd(c.runKind, &end, &out, ctx);
     EXPECT_EQ(out.size1, c.takesMembers ? 600 : cur.size1);
     if (c.runKind == ACD_RUN_RECT) {
       EXPECT_EQ(out.size2, cur.size2);

@@ -11,8 +11,8 @@
 
 namespace {
 
-using Drain = int (*)(BGB_CSheet*, tagRVCT3*, tagRVCT3*, tagACD_RouteSize*, tagACD_RouteSize*, B_CListForm*, int,
-                      int32_t, uint8_t, int, uint8_t);
+using Drain = int (*)(tagACD_RootContext&, BGB_CSheet*, tagRVCT3*, tagRVCT3*, tagACD_RouteSize*, tagACD_RouteSize*,
+                      B_CListForm*, int, int32_t, uint8_t, int, uint8_t);
 
 class DrainElbows : public TeeDrawing {
  protected:
@@ -54,11 +54,11 @@ TEST_F(DrainElbows, TheJointCodeChoosesTeeOrElbowAndTheLinesMeetItsPorts) {
     tagRVCT3 t1 = in, t2 = c.second, m1 = in, m2 = c.second;
     tagACD_RouteSize ta = size(50), tb = size(50), ma = size(50), mb = size(50);
     B_CListForm list;
-    ASSERT_NE(c.drain(sheet, &t1, &t2, &ta, &tb, &list, 1, 1, ACD_RUN_DRAIN, 0, c.jointCode), 0);
+    ASSERT_NE(c.drain(ctx, sheet, &t1, &t2, &ta, &tb, &list, 1, 1, ACD_RUN_DRAIN, 0, c.jointCode), 0);
     EXPECT_GT(list.GetEntryNum(), 0u);
     EXPECT_EQ(figureCount(), 0u);
     list.DelAll();
-    ASSERT_NE(c.drain(sheet, &m1, &m2, &ma, &mb, nullptr, 1, 0, ACD_RUN_DRAIN, 0, c.jointCode), 0);
+    ASSERT_NE(c.drain(ctx, sheet, &m1, &m2, &ma, &mb, nullptr, 1, 0, ACD_RUN_DRAIN, 0, c.jointCode), 0);
     expectSameLine(t1, m1);
     expectSameLine(t2, m2);
     EXPECT_EQ(ma.size1, 50);
@@ -104,13 +104,13 @@ TEST_F(DrainElbows, BadInputFailsAndLeavesTheLines) {
         tagRVCT3 a = none, b = in;
         tagACD_RouteSize sa = size(50), sb = size(50);
         B_CListForm list;
-        EXPECT_EQ(drain(sheet, &a, &b, &sa, &sb, &list, 1, mode, ACD_RUN_DRAIN, 0, code), 0);
+        EXPECT_EQ(drain(ctx, sheet, &a, &b, &sa, &sb, &list, 1, mode, ACD_RUN_DRAIN, 0, code), 0);
         expectSameLine(a, none);
         expectSameLine(b, in);
         a = in;
         b = up;
-        EXPECT_EQ(drain(sheet, &a, &b, &sa, nullptr, &list, 1, mode, ACD_RUN_DRAIN, 0, code), 0);
-        EXPECT_EQ(drain(sheet, &a, nullptr, &sa, &sb, &list, 1, mode, ACD_RUN_DRAIN, 0, code), 0);
+        EXPECT_EQ(drain(ctx, sheet, &a, &b, &sa, nullptr, &list, 1, mode, ACD_RUN_DRAIN, 0, code), 0);
+        EXPECT_EQ(drain(ctx, sheet, &a, nullptr, &sa, &sb, &list, 1, mode, ACD_RUN_DRAIN, 0, code), 0);
         expectSameLine(a, in);
       }
     }
@@ -131,7 +131,7 @@ TEST_F(DrainElbows, TheLegLengthIsWhatTheElbowTakes) {
     tagRVCT3 a{{0, 0, 0}, {1000, 0, 0}};
     tagRVCT3 b{{1000, 0, 0}, fortyFive ? tagRPT3{2000, 1000, 0} : tagRPT3{1000, 1000, 0}};
     tagACD_RouteSize sa = s, sb = s;
-    ASSERT_NE((fortyFive ? acmdRouteDrainElbow45 : acmdRouteDrainElbow90)(sheet, &a, &b, &sa, &sb, nullptr, 0, 0,
+    ASSERT_NE((fortyFive ? acmdRouteDrainElbow45 : acmdRouteDrainElbow90)(ctx, sheet, &a, &b, &sa, &sb, nullptr, 0, 0,
                                                                           ACD_RUN_DRAIN, 0, 3),
               0);
     B_FigNode* elbow = byCodeHead(fortyFive ? "JNEJT41" : "JNEJT91");

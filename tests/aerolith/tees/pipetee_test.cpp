@@ -10,8 +10,9 @@ namespace {
 
 class PipeTees : public TeeDrawing {
  protected:
-  using Creator = int (*)(BGB_CSheet*, tagRVCT3*, tagRVCT3*, tagACD_RouteSize*, tagACD_RouteSize*, tagACD_RouteSize*,
-                          B_CListForm*, uint8_t, int, int32_t, uint8_t, uint8_t, uint8_t, uint8_t*, int8_t, int16_t);
+  using Creator = int (*)(tagACD_RootContext&, BGB_CSheet*, tagRVCT3*, tagRVCT3*, tagACD_RouteSize*, tagACD_RouteSize*,
+                          tagACD_RouteSize*, B_CListForm*, uint8_t, int, int32_t, uint8_t, uint8_t, uint8_t, uint8_t*,
+                          int8_t, int16_t);
 };
 
 struct Geometry {
@@ -45,7 +46,7 @@ TEST_F(PipeTees, TrialChangesNothingAndCreationJoinsTheLines) {
                     tagACD_RouteSize* b) {
       tagACD_RouteSize third;
       uint8_t d = 1;
-      return c.creator(sheet, l1, l2, a, b, &third, list, 0, 1, mode, ACD_RUN_DRAIN, 0, c.g.selector, &d, -1, -1);
+      return c.creator(ctx, sheet, l1, l2, a, b, &third, list, 0, 1, mode, ACD_RUN_DRAIN, 0, c.g.selector, &d, -1, -1);
     };
     tagRVCT3 t1 = c.g.l1, t2 = c.g.l2, m1 = c.g.l1, m2 = c.g.l2;
     tagACD_RouteSize ta = size(50), tb = size(50), ma = size(50), mb = size(50);
@@ -123,7 +124,7 @@ TEST_F(PipeTees, CodeChoice) {
     tagACD_RouteSize a = size(c.size), b = size(c.size), third;
     uint8_t d = c.decision;
     const Creator creator = c.ninety ? acmdRouteMakePipeTee90 : acmdRouteMakePipeTee45;
-    const int r = creator(sheet, &l1, &l2, &a, &b, &third, nullptr, 0, 0, 0, c.runKind, 0, c.selector, &d, -1, -1);
+    const int r = creator(ctx, sheet, &l1, &l2, &a, &b, &third, nullptr, 0, 0, 0, c.runKind, 0, c.selector, &d, -1, -1);
     EXPECT_EQ(r, c.result);
     EXPECT_EQ(lastCode(), c.code);
     EXPECT_EQ(d, c.decisionOut);
@@ -145,8 +146,8 @@ TEST_F(PipeTees, ARefusedFittingLeavesTheLines) {
       tagACD_RouteSize sa = size(50), sb = size(50), third;
       uint8_t d = 1;
       B_CListForm list;
-      EXPECT_EQ(acmdRouteMakePipeTee90(sheet, &a, &b, &sa, &sb, &third, &list, 0, 1, mode, ACD_RUN_DRAIN, 0, sel, &d,
-                                       -1, -1),
+      EXPECT_EQ(acmdRouteMakePipeTee90(ctx, sheet, &a, &b, &sa, &sb, &third, &list, 0, 1, mode, ACD_RUN_DRAIN, 0, sel,
+                                       &d, -1, -1),
                 -1);
       expectSameLine(a, l1);
       expectSameLine(b, l2);
@@ -165,17 +166,18 @@ namespace {
 TEST_F(PipeTees, AReducingPreviewStepsDownThePanelsSizes) {
   ACD_ROT1 panel;
   panel.pipeKeys = {20, 25, 40, 50};
-  acmdRootContext.panel = &panel;
+  ctx.panel = &panel;  // the size steps come from the panel of the context handed to the tee
   tagRVCT3 l1{{0, 0, 0}, {1000, 0, 0}}, l2{{1000, 0, 0}, {1000, 1000, 0}};
   tagACD_RouteSize a = size(200), b = size(50), third;
   uint8_t d = 1;
   B_CListForm list;
-  ASSERT_EQ(acmdRouteMakePipeTee90(sheet, &l1, &l2, &a, &b, &third, &list, 0, 1, 1, ACD_RUN_DRAIN, 0, 3, &d, -1, -1), 3);
+  ASSERT_EQ(
+      acmdRouteMakePipeTee90(ctx, sheet, &l1, &l2, &a, &b, &third, &list, 0, 1, 1, ACD_RUN_DRAIN, 0, 3, &d, -1, -1), 3);
   EXPECT_EQ(a.size1, 50);
   EXPECT_EQ(b.size1, 150);   // the second end as the screwed family makes it
   EXPECT_GT(list.GetEntryNum(), 0u);
   EXPECT_EQ(figureCount(), 0u);
-  acmdRootContext.panel = nullptr;
+  ctx.panel = nullptr;
 }
 
 }  // namespace
@@ -194,8 +196,9 @@ TEST_F(PipeTees, DesignModeLetsASizeOfZeroPassTheLimits) {
     fresh();
     fillLimits();
     AGB_sCSys.SetSekkeiMode(design);
-    EXPECT_EQ(acmdRouteMakePipeTee90(sheet, &l1, &l2, &a, &b, &third, nullptr, 0, 0, 0, ACD_RUN_DRAIN, 0, 0, &d, -1, -1),
-              design ? 0 : 3);
+    EXPECT_EQ(
+        acmdRouteMakePipeTee90(ctx, sheet, &l1, &l2, &a, &b, &third, nullptr, 0, 0, 0, ACD_RUN_DRAIN, 0, 0, &d, -1, -1),
+        design ? 0 : 3);
     EXPECT_EQ(d, design ? 1 : 2);
     EXPECT_EQ(lastCode(), design ? "JNEJT92L00" : "JNEJT91L00");
   }
@@ -215,7 +218,8 @@ TEST_F(PipeTees, TheMoveFlagPutsTheAlignedEndOnTheGivenPoint) {
     tagACD_RouteSize a = size(50), b = size(50), third;
     uint8_t d = 1;
     B_CListForm list;
-    ASSERT_EQ(acmdRouteMakePipeTee90(sheet, &l1, &l2, &a, &b, &third, &list, 1, 1, mode, ACD_RUN_DRAIN, 0, 0, &d, -1, -1),
+    ASSERT_EQ(acmdRouteMakePipeTee90(ctx, sheet, &l1, &l2, &a, &b, &third, &list, 1, 1, mode, ACD_RUN_DRAIN, 0, 0, &d,
+                                     -1, -1),
               0);
     EXPECT_LT(dist(l1.s, {0, 0, 0}), 1e-9);
     if (mode == 0) {

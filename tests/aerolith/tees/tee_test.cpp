@@ -17,7 +17,7 @@ struct Made {
   tagACD_RouteSize a, b;
 };
 
-// One call of a tee creator on the given lines and sizes.
+// One call of a tee creator on the given lines and sizes, on the route context the fixture bound.
 Made callTee(BGB_CSheet* sheet, int creator, tagRVCT3 l1, tagRVCT3 l2, int16_t sa, int16_t sb, int32_t mode,
              uint8_t runKind, B_CListForm* list, uint8_t teeTypeOrDecision = 0) {
   Made m{0, l1, l2, {}, {}};
@@ -25,10 +25,10 @@ Made callTee(BGB_CSheet* sheet, int creator, tagRVCT3 l1, tagRVCT3 l2, int16_t s
   m.b.size1 = sb;
   uint8_t decision = teeTypeOrDecision;
   if (creator == 93)
-    m.result = acmdRouteMakeTee93(sheet, &m.l1, &m.l2, &m.a, &m.b, list, 1, mode, runKind, 0, &decision, -1, -1,
-                                  nullptr);
+    m.result = acmdRouteMakeTee93(acmdRootContext, sheet, &m.l1, &m.l2, &m.a, &m.b, list, 1, mode, runKind, 0,
+                                  &decision, -1, -1, nullptr);
   else
-    m.result = acmdRouteMakeTee92or42(sheet, &m.l1, &m.l2, &m.a, &m.b, list, 1, mode, runKind, 0,
+    m.result = acmdRouteMakeTee92or42(acmdRootContext, sheet, &m.l1, &m.l2, &m.a, &m.b, list, 1, mode, runKind, 0,
                                       creator == 42 ? 2 : 0, -1, -1, nullptr);
   return m;
 }
@@ -178,9 +178,9 @@ TEST_F(Tees, CodeChoice) {
     uint8_t decision = c.decision;
     tagRVCT3 a = l1, b = l2;
     tagACD_RouteSize sa = size(c.sa), sb = size(c.sb);
-    const int r = c.creator == 93 ? acmdRouteMakeTee93(sheet, &a, &b, &sa, &sb, nullptr, 0, 0, c.runKind, 0, &decision,
-                                                       -1, -1, nullptr)
-                                  : acmdRouteMakeTee92or42(sheet, &a, &b, &sa, &sb, nullptr, 0, 0, c.runKind, 0,
+    const int r = c.creator == 93 ? acmdRouteMakeTee93(ctx, sheet, &a, &b, &sa, &sb, nullptr, 0, 0, c.runKind, 0,
+                                                       &decision, -1, -1, nullptr)
+                                  : acmdRouteMakeTee92or42(ctx, sheet, &a, &b, &sa, &sb, nullptr, 0, 0, c.runKind, 0,
                                                            c.creator == 42 ? 2 : 0, -1, -1, nullptr);
     EXPECT_EQ(r, c.result);
     EXPECT_EQ(lastCode(), c.code);
@@ -217,7 +217,8 @@ TEST_F(Tees, DesignModeLetsASizeOfZeroPass) {
   tagRVCT3 a{{1000, -1500, 0}, {1000, 1500, 0}}, b{{1000, 0, 0}, {2500, 0, 0}};
   tagACD_RouteSize sa = size(0), sb = size(50);
   B_CListForm list;
-  const int r = acmdRouteMakeTee93(sheet, &a, &b, &sa, &sb, &list, 1, 1, ACD_RUN_DRAIN, 0, &decision, -1, -1, nullptr);
+  const int r =
+      acmdRouteMakeTee93(ctx, sheet, &a, &b, &sa, &sb, &list, 1, 1, ACD_RUN_DRAIN, 0, &decision, -1, -1, nullptr);
   EXPECT_NE(r, 2);
   EXPECT_EQ(decision, 1);
   AGB_sCSys.SetSekkeiMode(0);
