@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""Keeps the plug-ins' tests off the figure store's internals.
+"""Keeps the plug-ins' tests off the figure store's and the part engine's internals.
 
 A plug-in test (tests/aerolith, tests/aerodraft, tests/bimport) makes and reads its drawings
 through the commands, the host's public headers and the test library (tests/support: drawing_view.h,
-drawing_maker.h, figure_maker.h ...). Only the test library's own implementation files see the
-figure store's internal header. The check follows each plug-in test source's quoted includes that
+drawing_maker.h, figure_maker.h, part_view.h ...). Only the test library's own implementation files
+see the figure store's or the part engine's internal header. The check follows each plug-in test source's quoted includes that
 resolve under tests/ (its own fixture headers and the test library's headers), so a fixture header
 that brings the internal header in fails too.
 
@@ -20,7 +20,7 @@ import re
 import sys
 import tempfile
 
-INTERNAL = 'figstore_internal.h'
+INTERNALS = ('figstore_internal.h', 'partengine_internal.h')
 PLUGIN_TEST_FOLDERS = ('tests/aerolith', 'tests/aerodraft', 'tests/bimport')
 LIBRARY = 'tests/support'
 # The test library's implementation files: the one place of the tests allowed the internal header.
@@ -58,7 +58,7 @@ def chain_to_internal(root, path, memo, active):
         text = strip_comments(f.read())
     for m in INCLUDE.finditer(text):
         name = m.group(1)
-        if os.path.basename(name) == INTERNAL:
+        if os.path.basename(name) in INTERNALS:
             found = [name]
             break
         nxt = resolve(root, path, name)
@@ -100,10 +100,10 @@ def offenders(root):
 def report(root):
     found = offenders(root)
     for rel, chain in found:
-        print('%s: reaches %s through %s' % (rel, INTERNAL, ' -> '.join(chain)))
+        print('%s: reaches %s through %s' % (rel, chain[-1], ' -> '.join(chain)))
     if found:
-        print('%d plug-in test sources reach the figure store\'s internals: use tests/support '
-              '(drawing_view.h, drawing_maker.h, figure_maker.h) instead' % len(found))
+        print('%d plug-in test sources reach the figure store\'s or the part engine\'s internals: use '
+              'tests/support (drawing_view.h, drawing_maker.h, figure_maker.h, part_view.h) instead' % len(found))
         return 1
     return 0
 
@@ -127,6 +127,7 @@ def self_test():
         'in a test': ('tests/aerodraft/b_test.cpp', '#include "figstore_internal.h"\n'),
         'in a fixture header': ('tests/aerolith/route/fixture.h', '#pragma once\n#include "figstore_internal.h"\n'),
         'in a test library header': ('tests/support/drawing_view.h', '#pragma once\n#include "figstore_internal.h"\n'),
+        'the part engine\'s in a test': ('tests/aerolith/route/a_test.cpp', '#include "partengine_internal.h"\n'),
     }
     ok = True
     with tempfile.TemporaryDirectory() as tmp:
@@ -150,7 +151,7 @@ def self_test():
             write(root, rel, clean[rel])
     if ok:
         print('self-test: a clean tree passes; the header planted in a test, a fixture header and a '
-              'test library header each fail')
+              'test library header each fail, and so does the part engine\'s in a test')
     return 0 if ok else 1
 
 
