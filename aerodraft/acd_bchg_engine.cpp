@@ -9,6 +9,7 @@
 #include "ACD_BChgCodes.h"
 #include "ACD_BChgFlange.h"
 #include "ACD_BChgGroupNo.h"
+#include "ACD_MemberLooks.h"
 #include "ACD_FxLn.h"
 #include "acd_bchg_duct.h"
 #include "acd_bchg_engine.h"
@@ -175,8 +176,15 @@ int acmdBChgFixFlanges(tagACD_BChgItem* item, const char* oldCode) {
   if (!item || !alive(item->node) || !oldCode || !acmdBChgIsFlangePipeCode(item->newCode, &letter) || letter == 0 ||
       !oldPortsOpposite(item))
     return 1;
-  return acdBChgAddPairFlanges(item->node, oldCode) < 0 ? -1 : 0;
+  // The flanges take the member's looks: a copy of its drawing's settings dressed with them.
+  const ZGB_CShoki* own = ZGB_sCSys.GetShoki(bfigGetNodeZum(item->node));
+  if (!own) return acdBChgAddPairFlanges(item->node, oldCode) < 0 ? -1 : 0;
+  ZGB_CShoki looks(*own);
+  acmdBChgTakeMemberLooks(item->node, &looks);
+  return acdBChgAddPairFlanges(item->node, oldCode, &looks) < 0 ? -1 : 0;
 }
+
+void acmdBChgTakeMemberLooks(B_FigNode* member, ZGB_CShoki* settings) { acmdBChgTakeOverPipeStyle(member, settings); }
 
 int acmdBChgFixJoints(tagACD_BChgItem* item, const char* oldCode) {
   if (!item || !alive(item->node)) return 0;

@@ -37,6 +37,11 @@ int acmdBChgFixStraightRuns(tagACD_BChgItem* item, const char* oldCode);
 // cut back by the flange, taken away when it is not longer). 1 when it does not apply, 0 done, -1
 // when a straight could not be cut back.
 int acmdBChgFixFlanges(tagACD_BChgItem* item, const char* oldCode);
+// The member's looks taken into its usage row of `settings` (a copy of its drawing's settings the
+// pair flanges are made with): colours, line widths for its sheet's scale, line type, paint.
+// Nothing happens when the member is gone or is no part member.
+struct ZGB_CShoki;
+void acmdBChgTakeMemberLooks(B_FigNode* member, ZGB_CShoki* settings);
 // The ends of a replaced member made good: the run fix-up, then the flange fix-up. 1 done, 0
 // when either was refused by the drawing (what was done stays).
 int acmdBChgFixJoints(tagACD_BChgItem* item, const char* oldCode);

@@ -26,7 +26,7 @@ bool flanged(B_FigNode* n) {
 // neighbour has none: a straight there is cut back by the flange (taken away when it is not
 // longer) and the flange joins the two; an open end gets its flange as it stands. A fitting there
 // cannot give way to a flange: the part stays joined to it as it is. None in design mode.
-int acdBChgAddPairFlanges(B_FigNode* part, const std::string& oldCode) {
+int acdBChgAddPairFlanges(B_FigNode* part, const std::string& oldCode, ZGB_CShoki* style) {
   uint8_t kind = 0;
   const std::string code = acd_bmv::codeOf(part);
   if (!alive(part) || AGB_sCSys.GetSekkeiMode() != 0 || aclChkFlngNode(code.c_str(), &kind) == 0 ||
@@ -55,7 +55,7 @@ int acdBChgAddPairFlanges(B_FigNode* part, const std::string& oldCode) {
         }
       }
     }
-    B_FigNode* flange = aclBziPairFlangCreate(part, kind, static_cast<uint8_t>(tap));
+    B_FigNode* flange = aclBziPairFlangCreate(part, kind, static_cast<uint8_t>(tap), style);
     if (alive(nb)) zfigSetBziSetugoInfo(nb, 0, 0, nullptr, nullptr);
     if (alive(flange)) zfigSetBziSetugoInfo(flange, 0, 0, nullptr, nullptr);
     if (r == 0) r = 1;

@@ -31,5 +31,8 @@ void acdBChgSetNotedJoints(const CArray<tagACD_ChngCtrInfo>& noted);
 
 // Each answers 1 when it changed something, 0 when there was nothing to do, -1 when a straight
 // could not be cut back or stretched to the part.
-int acdBChgAddPairFlanges(B_FigNode* part, const std::string& oldCode);
+// The flanges are drawn from `style` (a settings copy carrying the part's look), or from the
+// drawing's own settings when none is given.
+struct ZGB_CShoki;
+int acdBChgAddPairFlanges(B_FigNode* part, const std::string& oldCode, ZGB_CShoki* style = nullptr);
 int acdBChgDropPairFlanges(B_FigNode* part, const std::string& oldCode);

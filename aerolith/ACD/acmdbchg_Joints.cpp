@@ -9,6 +9,9 @@
 #include "ACC_FigNode.h"
 
 #include "ACD_BChgFlange.h"
+#include "ACD_Bun1.h"
+#include "ACD_MemberLooks.h"
+#include "codekit.h"
 #include "acl_flange.h"
 #include "acmdbchg_Work.h"
 #include "figstore.h"
@@ -42,7 +45,12 @@ int acmdBChgFlangeNewPass() {
   if (!w.member || bfigIsAlive(w.member) != 1 || !flangedCode(n.code) || n.count < 2 ||
       !firstTwoInLine(w.newCtr[0].seg, w.newCtr[1].seg))
     return 0;
-  return acdBChgAddPairFlanges(w.member, w.oldDesc.code);
+  // The flanges are drawn in the member's own style: a copy of its settings takes it over.
+  const ZGB_CShoki* own = acdGetNodeShokiFigEqup(w.member);
+  if (!own) return acdBChgAddPairFlanges(w.member, w.oldDesc.code);
+  ZGB_CShoki style(*own);
+  acmdBChgTakeOverPipeStyle(w.member, &style);
+  return acdBChgAddPairFlanges(w.member, w.oldDesc.code, &style);
 }
 
 bool acmdBChgCheckAll() {

@@ -7,6 +7,10 @@
 
 #include "acd_bchg_engine.h"
 #include "acd_bchg_item.h"
+#include "bob_altattr.h"
+#include "bziattr.h"
+#include "codekit.h"
+#include "zgb_bzidraw.h"
 #include "drawing_view.h"
 #include "part_drawing.h"
 
@@ -69,6 +73,83 @@ TEST_F(BChgFixUps, TheFlangeFixUpMakesThePairFlanges) {
     EXPECT_EQ(flanges, opposite ? 2 : 0);
     for (B_FigNode* f : hs::test::figures(zum)) bobjDelete(f, 0);
   }
+}
+
+// The member's looks go into its own usage row of the settings copy: the colours, the widths of
+// the band of the sheet's scale, the line type, the paint (cleared when the member has none).
+// What the member does not carry keeps the row's value; other rows, a dead member and a figure
+// that is no part member change nothing.
+TEST_F(BChgFixUps, TheMemberLooksDressItsOwnUsageRow) {
+  constexpr int kUsage = 3;
+  B_FigNode* valve = part("ZVLVCF10SF", {0, 0, 0}, {250, 0, 0}, 100, 0, 2, kUsage);
+  ASSERT_NE(valve, nullptr);
+  put(valve, BZA_COLOR, ZBA_Color{{2, 3, 4, 5, 6}});
+  const ZGB_CShoki* own = ZGB_sCSys.GetShoki(zum);
+  ASSERT_NE(own, nullptr);
+  const int fract = own->GetShowScaleFract(zum->scaleDen);
+  auto fresh = [&] {
+    ZGB_CShoki s(*own);
+    ZGB_CLineWidth lw(&s);
+    ZGB_CBziColor bc(&s);
+    for (int e : {kUsage, kUsage + 1})
+      for (int k = 0; k < ZGB_ATTR_KINDS; ++k) {
+        lw.Set(ZGB_ENTRY_PIPE, k, e, fract, int16_t(70 + k));
+        bc.Set(true, k, e, 90u + k);
+      }
+    ZGB_CEntryPaint on;
+    on.on = 1;
+    on.color = 7;
+    bc.SetPaint(true, kUsage, on);
+    return s;
+  };
+  {
+    SCOPED_TRACE("colours only");
+    ZGB_CShoki s = fresh();
+    acmdBChgTakeMemberLooks(valve, &s);
+    ZGB_CBziColor bc(&s);
+    ZGB_CLineWidth lw(&s);
+    EXPECT_EQ(bc.GetColorWPipe(kUsage), 2u);
+    EXPECT_EQ(bc.GetColorTanFlgPipe(kUsage), 6u);
+    EXPECT_EQ(bc.GetColorWPipe(kUsage + 1), 90u);
+    EXPECT_EQ(lw.Get(ZGB_ENTRY_PIPE, ZGB_ATTR_W, kUsage, fract), 70);
+    EXPECT_EQ(bc.GetPaint(true, kUsage).on, 0);
+  }
+  put(valve, BZA_LINE_WIDTH, ZBA_LineWidth{{35, 25, 18, 13, 9}});
+  {
+    SCOPED_TRACE("widths too, in the band of the sheet's scale");
+    ZGB_CShoki s = fresh();
+    acmdBChgTakeMemberLooks(valve, &s);
+    ZGB_CLineWidth lw(&s);
+    EXPECT_EQ(lw.Get(ZGB_ENTRY_PIPE, ZGB_ATTR_W, kUsage, fract), 35);
+    EXPECT_EQ(lw.Get(ZGB_ENTRY_PIPE, ZGB_ATTR_TANFLG, kUsage, fract), 9);
+    EXPECT_EQ(lw.Get(ZGB_ENTRY_PIPE, ZGB_ATTR_W, kUsage + 1, fract), 70);
+  }
+  {
+    SCOPED_TRACE("a painted member lends its paint");
+    BOB_CAltAttrParm rec;
+    B_FigAttrPaint p;
+    p.flags = BFIG_PAINT_PEN;
+    p.penColor = 12;
+    p.pattern = 3;
+    rec.SetPaint(p);
+    ASSERT_EQ(bobjSend(valve, BOB_MSG_ALT_ATTR_PUT, &rec), 0);
+    ZGB_CShoki s = fresh();
+    acmdBChgTakeMemberLooks(valve, &s);
+    const ZGB_CEntryPaint got = ZGB_CBziColor(&s).GetPaint(true, kUsage);
+    EXPECT_EQ(got.on, 1);
+    EXPECT_EQ(got.color, 12u);
+    EXPECT_EQ(got.value, 3);
+  }
+  for (bool dead : {false, true}) {
+    SCOPED_TRACE(dead ? "a dead member" : "a plain figure");
+    B_FigNode* n = dead ? valve : figure(FIG_KIND_PATH);
+    if (dead) bobjDelete(valve, 0);
+    ZGB_CShoki s = fresh();
+    const ZGB_CShoki before = s;
+    acmdBChgTakeMemberLooks(n, &s);
+    EXPECT_EQ(std::memcmp(&s, &before, sizeof s), 0);
+  }
+  acmdBChgTakeMemberLooks(nullptr, nullptr);
 }
 
 }  // namespace
