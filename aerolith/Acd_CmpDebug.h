@@ -52,6 +52,8 @@ class Acd_CmpDebug : public ADL_CDialog {
   std::string GetDateTo() const;
   bool IsDateRange() const { return m_dateRange != 0; }
   bool IsThreeSize() const { return m_threeSize != 0; }
+  // The circle and arc count file was asked for ("円・円弧データ出力").
+  bool IsCountFile() const { return m_countFile != 0; }
   // The views to place ('0' plan ... '4' left side; all five with the count file asked for) and
   // whether the images go into a frame.
   void GetViewList(std::vector<char>* views, int* inFrame) const;

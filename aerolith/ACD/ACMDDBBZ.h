@@ -1,5 +1,5 @@
 // The developer step table: slots for twenty test steps (502..521, slot 501 empty) that inspect
-// and exercise the part engine; all are built but 517, whose slot is still to be filled. No
+// and exercise the part engine, and the part catalogue of a parts library (517). No
 // command name leads to the table and no driver of aerolith runs it; a driver of the usual shape
 // over acmdDebugStepTable (21 steps, step base 500) runs its steps.
 // Also the pick filters and selection-condition callbacks that the steps' records share.
@@ -122,6 +122,7 @@ int acmdDebugFormRubber(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 
 // Rotated-copies step.
 int acmdDebugStepRotatedCopies(tagBCD_IF_Item* item);   // 519: 23 turned copies of each sheet's first figure
+int acmdDebugStepPartCatalog(tagBCD_IF_Item* item);     // 517: a parts library's catalogue drawings
 // The sheet's first figure copied at 15, 30 .. 345 degrees, each copy's lower left on the point
 // 200 beyond the upper right of the one before (the first: of the figure itself).
 void acmdDebugRotateCopiesOfSheet(BGB_CSheet* sheet);

@@ -10,7 +10,8 @@
 //   the air-outlet parts "ASS00001.NCP" (with their names in "ASS00001.MDB") that the outlet
 //   placement composes, the ceiling cassettes of the equipment auto-placement beside them, the
 //   default box sizes of the outlet dialog "TanBxSzS.kmt" and the factory steel line-up
-//   "BZI_KOZ.INT".
+//   "BZI_KOZ.INT"; a parts library to print as a catalogue in "AIRCON\\" with the catalogue's
+//   header icons "dbbzi.ncp".
 // The standard-length master and the straight-pipe kinds carry the plug-in's delivered tables
 // (the initialise button's contents); the other masters hold a few rows of starting values.
 //   make_example_data FOLDER
@@ -577,6 +578,53 @@ bool writeMemberPictureFiles() {
   return true;
 }
 
+// A parts library to print as a catalogue ("AIRCON\\catalog.ncp" and its database): a large
+// classification of fans with a middle and two small ones (the second without parts), three fans
+// registered in 2010 and 2011 (the first with a front view too), and a large classification of
+// outlets with a part directly under it; and the header icons of the air-conditioning catalogue
+// in "dbbzi.ncp".
+bool writeCatalogueLibrary() {
+  const std::string dir = folder + "AIRCON/";
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  for (const char* f : {"catalog.ncp", "catalog.mdb"}) std::filesystem::remove(dir + f, ec);
+  std::filesystem::remove(folder + "dbbzi.ncp", ec);
+  try {
+    parts_library::writeCatalogLibrary(dir + "catalog.mdb", "空調機器カタログ",
+                                       {{1, {"A", "", ""}, nullptr, "送風機", nullptr},
+                                        {2, {"A", "1", ""}, nullptr, "ファン", nullptr},
+                                        {3, {"A", "1", "1"}, nullptr, "シロッコファン", nullptr},
+                                        {4, {"A", "1", "1"}, "A0FAN001", "シロッコファン #2", "SF-2"},
+                                        {4, {"A", "1", "1"}, "A0FAN002", "シロッコファン #3", ""},
+                                        {4, {"A", "1", "1"}, "A0FAN003", "シロッコファン #4", "SF-4"},
+                                        {3, {"A", "1", "2"}, nullptr, "軸流ファン", nullptr},
+                                        {1, {"B", "", ""}, nullptr, "吹出口", nullptr},
+                                        {4, {"B", "", ""}, "A0GRL001", "ユニバーサル形吹出口", "VHS"}});
+    parts_library::writeComponents(dir + "catalog.ncp",
+                                   {{"A0FAN001", -400, -300, 400, 300, 500, "20100101"},
+                                    {"A1FAN001", -400, 0, 400, 500, 300, "20100101"},
+                                    {"A0FAN002", -500, -350, 500, 350, 600, "20101231"},
+                                    {"A0FAN003", -600, -400, 600, 400, 700, "20110101"},
+                                    {"A0GRL001", -200, -100, 200, 100, 50, "20100615"}},
+                                   {});
+    parts_library::writeFigures(dir + "catalog.ncp",
+                                {{"A0FAN001", 56, "-400 -300 0;400 -300 0;400 300 0;-400 300 0;-400 -300 0", ""},
+                                 {"A0FAN001", 64, "0 0 0;250 0 0", ""},
+                                 {"A1FAN001", 56, "-400 0 0;400 0 0;400 500 0;-400 500 0;-400 0 0", ""},
+                                 {"A0FAN002", 56, "-500 -350 0;500 -350 0;500 350 0;-500 350 0;-500 -350 0", ""},
+                                 {"A0FAN003", 56, "-600 -400 0;600 -400 0;600 400 0;-600 400 0;-600 -400 0", ""},
+                                 {"A0GRL001", 56, "-200 -100 0;200 -100 0;200 100 0;-200 100 0;-200 -100 0", ""}});
+    parts_library::writeComponents(folder + "dbbzi.ncp", {{"A0%AIRCON_ICON1", -100, -100, 100, 100, 0},
+                                                          {"A0%AIRCON_ICON2", -50, -50, 50, 50, 0}}, {});
+    parts_library::writeFigures(folder + "dbbzi.ncp", {{"A0%AIRCON_ICON1", 64, "0 0 0;100 0 0", ""},
+                                                      {"A0%AIRCON_ICON2", 64, "0 0 0;50 0 0", ""}});
+  } catch (const std::exception& e) {
+    std::cerr << "make_example_data: cannot write the catalogue library: " << e.what() << "\n";
+    return false;
+  }
+  return true;
+}
+
 int main(int argc, char** argv) {
   if (const int stop = hsGeneratorArgs(argc, argv, "usage: make_example_data FOLDER"); stop >= 0) return stop;
   if (argc != 2) {
@@ -645,7 +693,7 @@ int main(int argc, char** argv) {
   // The table of the list maker (one row a line, cells separated by tabs): the duct usages.
   ok = ok && writeText(folder + "MakeList.txt", "記号\t名称\r\nSA\t給気\r\nRA\t還気\r\nOA\t外気\r\nEA\t排気\r\n");
   ok = ok && writePartImages() && writeSteelLineUp();
-  ok = ok && writeMemberPictureFiles();
+  ok = ok && writeMemberPictureFiles() && writeCatalogueLibrary();
   if (!ok) return 1;
 
   // The parts library the placement command opens first: a fan box with a duct port at each

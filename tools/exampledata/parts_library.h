@@ -34,6 +34,7 @@ constexpr double kRegisterBoxViews[6][2] = {{0, 3500}, {0, 0}, {7000, 0}, {3500,
 struct Box {
   const char* code;
   double x1, y1, x2, y2, h;
+  const char* date = nullptr;   // the registration date (yyyymmdd); a file with one keeps them
 };
 
 inline void writeLibrary(const std::string& mdb, const std::vector<Row>& rows) {
@@ -66,6 +67,53 @@ inline void writeLibrary(const std::string& mdb, const std::vector<Row>& rows) {
   db.close();
 }
 
+// A library as its catalogue walks it: classification rows (level 1 large, 2 middle, 3 small;
+// no part code) and part rows (level 4) in the order given, and the library's master name.
+struct CatalogRow {
+  int level;
+  const char* cls[3];
+  const char* code;   // part rows: the part's picture (its view digit at index 1)
+  const char* name;
+  const char* disp;   // part rows: the display code (the third cell line)
+};
+
+inline void writeCatalogLibrary(const std::string& mdb, const char* master, const std::vector<CatalogRow>& rows) {
+  hs::dao::Database db;
+  db.create(mdb);
+  std::vector<hs::dao::FieldDef> f;
+  for (const char* n : {"大分類", "中分類", "小分類"}) f.push_back(columnOf(n, dbText));
+  f.push_back(columnOf("連番", dbInteger));
+  for (const char* n : {"備考", "部品コード(表示用)", "部品コード", "部品ファイルキー", "元ライブラリコード", "名称",
+                        "分類名称", "呼出しコード"})
+    f.push_back(columnOf(n, dbText));
+  f.push_back(columnOf("レコード区分", dbLong));
+  db.createTable("ｻﾌﾞｾｯﾄ", f);
+  db.createTable("ﾏｽﾀ", {columnOf("名称", dbText)});
+  {
+    hs::dao::Recordset m(db);
+    m.open(dbOpenDynaset, "[ﾏｽﾀ]", 0);
+    m.addNew();
+    m.setField("名称", master);
+    m.update();
+  }
+  hs::dao::Recordset r(db);
+  r.open(dbOpenDynaset, "[ｻﾌﾞｾｯﾄ]", 0);
+  int no = 1;
+  for (const CatalogRow& row : rows) {
+    r.addNew();
+    r.setField("大分類", row.cls[0]);
+    r.setField("中分類", row.cls[1]);
+    r.setField("小分類", row.cls[2]);
+    r.setField("連番", no++);
+    r.setField("部品コード(表示用)", row.disp ? row.disp : "");
+    r.setField("部品コード", row.code ? row.code : "");
+    r.setField("名称", row.name);
+    r.setField("レコード区分", row.level);
+    r.update();
+  }
+  db.close();
+}
+
 // One part's row of "[部品]".
 inline void addBoxRow(hs::dao::Recordset& b, const Box& x) {
   b.addNew();
@@ -75,6 +123,7 @@ inline void addBoxRow(hs::dao::Recordset& b, const Box& x) {
   b.setField("X2", x.x2);
   b.setField("Y2", x.y2);
   b.setField("H", x.h);
+  if (x.date) b.setField("登録日付", x.date);
   b.update();
 }
 
@@ -83,6 +132,9 @@ inline void writeComponents(const std::string& ncp, const std::vector<Box>& boxe
   db.create(ncp);
   std::vector<hs::dao::FieldDef> pf{columnOf("部品コード", dbText)};
   for (const char* n : {"X1", "Y1", "X2", "Y2", "H"}) pf.push_back(columnOf(n, dbDouble));
+  bool dated = false;
+  for (const Box& x : boxes) dated = dated || x.date;
+  if (dated) pf.push_back(columnOf("登録日付", dbText));
   db.createTable("部品", pf);
   std::vector<hs::dao::FieldDef> cf{columnOf("部品コード", dbText), columnOf("番号", dbLong)};
   for (const char* n : {"X", "Y", "Z", "DX", "DY", "DZ"}) cf.push_back(columnOf(n, dbDouble));

@@ -168,6 +168,16 @@ class CIF_SDB {
   // is not open for change or the change fails. The other arguments are not used.
   int DelDataAndBunrui(const char* code, int kind, const char* text, int flag);
 
+  // The existence query of a classification: kind 1 with the classification's code (its
+  // letters joined: large, middle, small, as far as its level goes) answers 6 when the library
+  // holds a classification below it (a record of a deeper level whose letters begin with the
+  // code), 0 when it holds none, 1 when the library is not open. The two texts after the code
+  // are kept for the callers ("0", "0"). The current record is not moved.
+  int IsExist(int kind, const char* code, const char* a, const char* b) const;
+  // The classification code of the current record: its letters joined down to its level (all
+  // three for a part record).
+  CString GetBunruiCode() const;
+
   // The library's master name (its table "[ﾏｽﾀ]", empty when it has none) and the full name of a
   // classification (its table "[分類]"; the letters themselves when it has none), joined by sep.
   CString GetSubsetMasterName() const;

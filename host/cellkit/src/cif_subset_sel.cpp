@@ -580,6 +580,35 @@ int CIF_SDB::DelDataAndBunrui(const char* code, int, const char*, int) {
   return 0;
 }
 
+CString CIF_SDB::GetBunruiCode() const {
+  std::string code(m_Dai);
+  if (m_RecKind != 1) code += std::string(m_Chu);
+  if (m_RecKind != 1 && m_RecKind != 2) code += std::string(m_Sho);
+  return CString(code.c_str());
+}
+
+int CIF_SDB::IsExist(int kind, const char* code, const char*, const char*) const {
+  if (!IsOpen()) return 1;
+  if (kind != 1 || !code) return 0;
+  const std::string want(code);
+  try {
+    // A second cursor on the table, so that the walk of the caller keeps its place.
+    hs::dao::Recordset r(m_impl->db);
+    r.open(dbOpenSnapshot, std::string("[") + kTable + "]", 0);
+    for (; !r.isEOF(); r.moveNext()) {
+      const int64_t k = r.getField(kColumns[12]).asLong();
+      if (k < 1 || k > 3) continue;
+      std::string c = r.getField(kColumns[0]).asText();
+      if (k >= 2) c += r.getField(kColumns[1]).asText();
+      if (k >= 3) c += r.getField(kColumns[2]).asText();
+      if (c.size() > want.size() && c.compare(0, want.size(), want) == 0) return 6;
+    }
+  } catch (const hs::dao::Error&) {
+    return 1;
+  }
+  return 0;
+}
+
 CString CIF_SDB::GetSubsetMasterName() const {
   if (!IsOpen() || !m_impl->db.hasTable(kMasterTable)) return CString();
   try {

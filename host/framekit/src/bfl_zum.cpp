@@ -14,12 +14,9 @@
 
 namespace {
 
-std::string localPath(const char* path) {
-  std::string p = path ? path : "";
-  for (char& c : p)
-    if (c == '\\') c = '/';
-  return p;
-}
+// A Windows path (CP932) as the file system names it: the platform's path mapping (separators,
+// the encoding of the names on disk, letter case of existing folders).
+std::string localPath(const char* path) { return path && *path ? hs::mapPath(path) : std::string(); }
 
 bool exists(const std::string& p) {
   struct stat st {};

@@ -139,11 +139,11 @@ TEST_F(DevTools, TheTableHasTwentyOneSlotsAndTheFirstIsEmpty) {
   EXPECT_EQ(acmdDebugStepTable.funcs[0], nullptr);
   draw(kL);
   // A driver that reaches slot 501 treats it as an empty step: the command does not start, and
-  // the host is not told of a step still to be built, as it is for the steps this build lacks.
+  // the host is not told of a step still to be built, as it is for the steps a build lacks.
   const struct {
     const char* text;
     bool notBuilt;
-  } cases[] = {{"devtools 501", false}, {"devtools 517", true}};
+  } cases[] = {{"devtools 501", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_FALSE(wz::start(c.text));
