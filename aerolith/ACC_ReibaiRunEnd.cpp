@@ -93,8 +93,7 @@ void ACC_CReibaiRunEnd::Reset(bool release) {
 void ACC_CReibaiRunEnd::ReadBarSizes() {
   if (!bar) return;
   pipeMode = bar->lineComposition >= 16 && bar->lineComposition <= 18 ? bar->lineComposition : 18;
-  gas = bar->gasSize;
-  liquid = bar->liquidSize;
+  bar->FieldSizes(&gas, &liquid);
   sizesRead = 1;
 }
 
@@ -109,7 +108,9 @@ uint8_t ACC_CReibaiRunEnd::BarSizesGrew() {
   if (!armed || !bar) return 0;
   armed = 0;
   const int32_t mode = bar->lineComposition >= 16 && bar->lineComposition <= 18 ? bar->lineComposition : 18;
-  return SizesGrewTo(bar->gasSize, bar->liquidSize, mode) ? 1 : 0;
+  double barGas = 0, barLiquid = 0;
+  bar->FieldSizes(&barGas, &barLiquid);
+  return SizesGrewTo(barGas, barLiquid, mode) ? 1 : 0;
 }
 
 void ACC_CReibaiRunEnd::ApplySizes() {

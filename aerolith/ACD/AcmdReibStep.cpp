@@ -192,7 +192,7 @@ void acmdReibFreeWork() {
   undoMove(&s_run.kitPlaced);
   s_run.kitEquipment = nullptr;
   s_takeOut.reset();
-  s_run.startBranchUsed = 0;
+  s_run.startBranchUsed = s_run.startBranchPending = 0;
   s_takeOutAtEnd = false;
   s_endTakeOut.reset();
   s_run.sizeAnswer = 0;
@@ -511,6 +511,7 @@ int32_t startPick(tagBCD_WIZD_Save* rec) {
   if (!pick) return ACD_PT_REFUSED;
   acmdReibFreeWork();
   if (s_bar && !s_bar->ApplySizes()) return ACD_PT_REFUSED;
+  s_run.startBranchPending = 1;
   s_run.zid = pick->zid;
   s_run.pickWord = pick->zid2;
   if (s_runEnd) s_runEnd->zid = pick->zid;
@@ -1040,8 +1041,7 @@ BarSizes barSizesNow() {
   BarSizes b;
   if (s_bar) {
     b.composition = s_bar->lineComposition;
-    b.gas = s_bar->gasSize;
-    b.liquid = s_bar->liquidSize;
+    s_bar->FieldSizes(&b.gas, &b.liquid);
   }
   b.block = tagACD_ReibaiSizeBlock::Take();
   return b;
@@ -1283,8 +1283,10 @@ uint8_t acmdReibRunEndChanged(ACC_CReibaiRunEnd* runEnd) {
   const uint32_t n = s_run.routePts ? s_run.routePts->GetNum() : 0;
   if (!s_bar || !runEnd->sizesRead || n < 2) return 0;
   if (s_run.endBranchUsed || alive(s_run.memberNode) || alive(s_run.equipNode)) return 0;
-  if (s_bar->lineComposition != runEnd->pipeMode || lfigCmpr1D(s_bar->gasSize, runEnd->gas) != 0 ||
-      lfigCmpr1D(s_bar->liquidSize, runEnd->liquid) != 0)
+  double barGas = 0, barLiquid = 0;
+  s_bar->FieldSizes(&barGas, &barLiquid);
+  if (s_bar->lineComposition != runEnd->pipeMode || lfigCmpr1D(barGas, runEnd->gas) != 0 ||
+      lfigCmpr1D(barLiquid, runEnd->liquid) != 0)
     runEnd->active = 1;
   // A run that has only the stub it leaves a unit or a pipe with takes the new sizes as a whole.
   if (runEnd->active && n == 2 && (alive(s_run.startEquipment) || alive(s_run.joinedNode))) {
@@ -1491,6 +1493,7 @@ int32_t complete(std::vector<B_FigNode*>* laid) {
         acmdReibFreeWork();
         return ACD_PT_DONE;
       }
+      s_run.startBranchPending = 0;
       if (s_takeOutAtEnd) trimIntoFitting(s_takeOut->pipe, s_takeOut->created, s_takeOut->position);
     }
     // An end branch on the pipe the start's branch was cut into goes into the piece it stands
@@ -1631,6 +1634,49 @@ int32_t phaseSuspend() {
   return ACD_PT_SUSPENDED;
 }
 
+// A branch set up again on its pipe where it was picked, with the outlet it had; the outlet as
+// it now stands into `out`. False when it cannot stand there any more.
+bool setUpAgain(ACC_CReibaiBunki& t, tagRVCT3* out) {
+  const int outlet = t.outlet, locked = t.outletLocked, teeEnd = t.teeEndBuilt;
+  const tagRPT3 teeEndAt = t.teeEnd;
+  if (!alive(t.pipe) || t.SetPipe(t.pipe, t.pickPt, t.atPick) != 0) return false;
+  if (teeEnd) t.SetTeeEnd(teeEndAt);
+  t.outlet = std::min(outlet, t.hasThirdOutlet ? 2 : 1);
+  t.outletLocked = 1;
+  t.Track(t.pickPt, out, 1);
+  t.outletLocked = locked;
+  return true;
+}
+
+// A run resumed before the branches it leaves or ends at were made: each is set up again on its
+// pipe at the place it was picked, in the drawing's settings as they now stand (the branch
+// division may have changed while the step was away), with the outlet it had, and the run's end
+// at it follows the outlet. False when a branch cannot stand there any more.
+bool rebuildBranches() {
+  if (!s_run.routePts || s_run.routePts->GetNum() == 0) return true;
+  const uint32_t n = s_run.routePts->GetNum();
+  if (s_run.startBranchPending && s_run.startBranchUsed && s_takeOut && !s_takeOut->spanGiven) {
+    tagRVCT3 o{};
+    if (!setUpAgain(*s_takeOut, &o)) return false;
+    o = leavingOutlet(*s_takeOut, o);
+    s_run.startBranchIsKit = s_takeOut->IsKit() ? 1 : 0;
+    s_run.routePts->SetPt(s_run.atHead ? n - 1 : 0, o.e);
+    s_run.startPick = o.e;
+    const tagRPT3 d = o.e.Sub(o.s);
+    const double l = d.Length();
+    s_run.startDir = l > kTol ? tagRPT3{d.x / l, d.y / l, d.z / l} : tagRPT3{};
+  }
+  // The branch the run ends at is set up again the same way; the run's end follows its outlet.
+  if (s_run.endBranchUsed && s_endTakeOut && !s_endTakeOut->spanGiven && n >= 2) {
+    tagRVCT3 o{};
+    if (!setUpAgain(*s_endTakeOut, &o)) return false;
+    s_run.endBranchIsKit = s_endTakeOut->IsKit() ? 1 : 0;
+    s_run.routePts->SetPt(s_run.atHead ? 0 : n - 1, o.e);
+  }
+  if (s_runEnd) s_runEnd->active = 0;
+  return true;
+}
+
 int32_t phaseResume() {
   if (BGB_sCSys.curZid == 0) return ACD_PT_RESUMED;
   // A rise or drop the route bars' rise/drop input set while the step was away moves the bar's
@@ -1656,6 +1702,9 @@ int32_t phaseResume() {
   }
   if (s_run.routePts && s_run.routePts->GetNum() && !bclbZidExistChk(s_run.zid)) return kAnsWindowGone;
   if (s_bar) s_bar->ShowAnnotationMode(s_run.routePts && s_run.routePts->GetNum() ? s_run.zid : 0);
+  // The pipe a branch of the run was to stand on went while the step was away, or the branch can
+  // no longer stand there: the run starts over.
+  if (!rebuildBranches()) return kAnsWindowGone;
   return ACD_PT_RESUMED;
 }
 

@@ -117,8 +117,10 @@ TEST_F(RunEnd, TheGrowthTestAnswersOncePerArming) {
     runEnd.gas = 15.88;
     runEnd.liquid = 9.52;
     bar.lineComposition = c.mode;
-    bar.gasSize = c.gas;
-    bar.liquidSize = c.liquid;
+    double *gas = nullptr, *liquid = nullptr;
+    bar.GetSizeTargets(&gas, &liquid);
+    *gas = c.gas;
+    *liquid = c.liquid;
     EXPECT_EQ(runEnd.BarSizesGrew(), c.grew);
     EXPECT_EQ(runEnd.BarSizesGrew(), 0);   // used up until the record is armed again
   }
