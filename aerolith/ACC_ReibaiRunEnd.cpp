@@ -154,6 +154,35 @@ void ACC_CReibaiRunEnd::ReleaseSnapshots() {
   syncFigures.clear();
 }
 
+void ACC_CReibaiRunEnd::SetSameNameSheet(BGB_CZum* zum) {
+  const BGB_CSheet* own = work ? work->sheet : nullptr;
+  sheet = nullptr;
+  if (!zum || !own) return;
+  for (BGB_CSheet* s = zum->firstSheet; s; s = s->next)
+    if (s->name == own->name) {
+      sheet = s;
+      return;
+    }
+}
+
+void ACC_CReibaiRunEnd::ConvertSnapshots(int mode, const Conversion& toPlan, int flag, const Conversion& fromPlan,
+                                          BGB_CSheet* newSheet) {
+  for (std::unique_ptr<tagACD_ReibaiUndoStep>& step : undoSteps) {
+    B_CFormVctPt& pts = step->savedPts;
+    for (uint32_t i = 0; i < pts.GetNum(); ++i) {
+      tagRPT3 p = pts.GetPt(i);
+      if (mode == 2) {
+        if (toPlan) p = toPlan(p);
+        if (flag != 1 && fromPlan) p = fromPlan(p);
+      } else if (fromPlan) {
+        p = fromPlan(p);
+      }
+      pts.SetPt(i, p);
+    }
+  }
+  if (newSheet) sheet = newSheet;
+}
+
 bool ACC_CReibaiRunEnd::PopSnapshot(int32_t inputCount, bool hostUndo) {
   while (!undoSteps.empty() && undoSteps.back()->inputCount > inputCount - 1) undoSteps.pop_back();
   if (undoSteps.empty()) {
