@@ -243,39 +243,28 @@ void fillSizeList(ACD_BziSizeReibai* bar, int id, const B_CAEAR<double>& list) {
 
 }  // namespace
 
+namespace {
+
+// The two slots the size fields edit by the line composition (const or not).
+template <class Bar, class T>
+void sizeTargets(Bar& bar, T** gas, T** liquid) {
+  const uint8_t mode = bar.lineComposition;
+  *gas = mode == 16 ? &bar.gasOnlySize : (mode == 17 ? &bar.spareSize : &bar.gasSize);
+  *liquid = mode == 16 ? &bar.spareSize : (mode == 17 ? &bar.liquidOnlySize : &bar.liquidSize);
+}
+
+}  // namespace
+
 void ACD_BziSizeReibai::GetSizeTargets(double** gas, double** liquid) {
-  switch (lineComposition) {
-    case 16:
-      *gas = &gasOnlySize;
-      *liquid = &spareSize;
-      break;
-    case 17:
-      *gas = &spareSize;
-      *liquid = &liquidOnlySize;
-      break;
-    default:
-      lineComposition = 18;
-      *gas = &gasSize;
-      *liquid = &liquidSize;
-      break;
-  }
+  if (lineComposition != 16 && lineComposition != 17) lineComposition = 18;
+  sizeTargets(*this, gas, liquid);
 }
 
 void ACD_BziSizeReibai::FieldSizes(double* gas, double* liquid) const {
-  switch (lineComposition) {
-    case 16:
-      *gas = gasOnlySize;
-      *liquid = spareSize;
-      break;
-    case 17:
-      *gas = spareSize;
-      *liquid = liquidOnlySize;
-      break;
-    default:
-      *gas = gasSize;
-      *liquid = liquidSize;
-      break;
-  }
+  const double *g = nullptr, *l = nullptr;
+  sizeTargets(*this, &g, &l);
+  *gas = *g;
+  *liquid = *l;
 }
 
 void ACD_BziSizeReibai::ShowSizes() {
