@@ -132,6 +132,13 @@ int ACC_CReibaiBunki::SetPipe(B_FigNode* p, const tagRPT3& pick, int atPickArg) 
   endPick = atPick && freeEnd(pick) ? 1 : 0;
   pickPt = foot;
   position = foot;
+  // A kit on the body stands at the pick's foot, turned the way from there toward the stretch's
+  // end (the take-out length out along it).
+  basePoint = foot;
+  tagRPT3 way = unit(pipeSeg.e.Sub(foot));
+  if (way.Length() < kTol) way = unit(pipeSeg.e.Sub(pipeSeg.s));
+  way.z = 0;
+  farPoint = foot.Add(scaled(way, acmdReibTakeOutLength(sheet)));
   outlet = 0;
   firstTrack = 1;
   builtReversed = reversed;
@@ -173,6 +180,7 @@ bool ACC_CReibaiBunki::SetSegment(const tagRVCT3& seg, double g, double l, int t
   outlets[1] = {end, {p4.x, p4.y, before.z}};
   span = seg;
   spanGiven = 1;
+  basePoint = farPoint = end;
   outlet = 0;
   firstTrack = 1;
   builtReversed = reversed;
@@ -405,6 +413,16 @@ void ACC_CReibaiBunki::kitOutlets(B_FigNode* kit) {
   if (spanGiven) spanPort = outletOf(reversed ? 3 : ((spanPortSelector % 3) + 3) % 3);
 }
 
+void ACC_CReibaiBunki::AlignKitPort(B_FigNode* kit, double angle, tagRPT3* at) {
+  const std::vector<ZFG_PortEntry> ports = portsOf(kit);
+  if (ports.size() < 4 || !at) return;
+  // The stretch's end (where the run so far meets the kit), or the pipe's free end.
+  const tagRPT3 end = spanGiven ? span.e : endPoint;
+  const ZFG_PortEntry& in = ports[reversed ? 0 : 3];
+  const tagRPT3 offset = carry(in.point, {0, 0, 0}, angle);
+  *at = {end.x - offset.x, end.y - offset.y, end.z - in.point.z};
+}
+
 int ACC_CReibaiBunki::BuildKit(B_CListForm* preview) {
   if (preview) preview->DelAll();
   clampOffset = {};
@@ -412,21 +430,23 @@ int ACC_CReibaiBunki::BuildKit(B_CListForm* preview) {
   B_FigNode* kit = compDisp.GetPartNode();
   const std::vector<ZFG_PortEntry> ports = portsOf(kit);
   if (ports.size() < 4) return -1;
-  double angle = std::atan2(pipeSeg.e.y - pipeSeg.s.y, pipeSeg.e.x - pipeSeg.s.x) * 180.0 / M_PI +
+  const tagRPT3 toFar = farPoint.Sub(basePoint);
+  const bool hasWay = std::hypot(toFar.x, toFar.y) > kTol && !endPick;
+  double angle = (hasWay ? std::atan2(toFar.y, toFar.x) : std::atan2(pipeSeg.e.y - pipeSeg.s.y, pipeSeg.e.x - pipeSeg.s.x)) *
+                     180.0 / M_PI +
                  (reversed ? 180.0 : 0.0);
   if (endPick) {
     // At a pipe's end the kit's inlet (entry 3, or 0 when turned) meets the end facing the pipe.
     const ZFG_PortEntry& in = ports[reversed ? 0 : 3];
     const tagRPT3 d = in.point.Sub(in.body);
     angle = (std::atan2(-endDir.y, -endDir.x) - std::atan2(d.y, d.x)) * 180.0 / M_PI;
-    const tagRPT3 at = carry(in.point, {0, 0, 0}, angle);
-    position = {endPoint.x - at.x, endPoint.y - at.y, endPoint.z - in.point.z};
+    AlignKitPort(kit, angle, &position);
   } else {
     // The kit stands at the pick; when its pipe ports (entries 0 and 3) would reach past the
     // stretch it is moved back onto it.
     const tagRPT3 along = unit(pipeSeg.e.Sub(pipeSeg.s));
     const double length = planDist(pipeSeg.s, pipeSeg.e);
-    position = pickPt;
+    position = hasWay ? basePoint : pickPt;
     double lo = 0, hi = 0;
     for (int k : {0, 3}) {
       const double t = dot(carry(ports[k].point, position, angle).Sub(pipeSeg.s), along);

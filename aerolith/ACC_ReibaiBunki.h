@@ -66,6 +66,8 @@ class ACC_CReibaiBunki {
   uint8_t spanGiven = 0;        // 1 when `span` holds
   int spanPortSelector = 0;     // which port meets span: a kit's entry modulo 3, a tee's parity
   tagRVCT3 spanPort{};          // that port of the fitting built last (body side to its end)
+  tagRPT3 basePoint{};          // a kit on a pipe's body: where it stands on the pipe, and the
+  tagRPT3 farPoint{};           // point the take-out length from it toward the stretch's end
 
   // Sets the take-out up on a picked pipe at a pick point and builds the first preview. With
   // `atPick` a pick within the take-out length of a free end of the pipe puts a branch kit at that
@@ -97,6 +99,11 @@ class ACC_CReibaiBunki {
   // The copper tee, the same two modes; with `useTeeEnd` (and a `teeEnd` given) the branch
   // heads for `teeEnd` instead of the chosen outlet's side.
   int BuildTee(B_CListForm* preview, int useTeeEnd = 0);
+  // Moves a kit's place so that the port that meets the pipe or the run lies on the end it
+  // stands at: with a stretch given (a change of sizes) the stretch's end, whose port is entry 3
+  // (entry 0 when turned); at a pipe's free end that end, by the same ports. `kit` is the kit's
+  // figure in its own coordinates, turned by `angle` degrees.
+  void AlignKitPort(B_FigNode* kit, double angle, tagRPT3* at);
   // Whether a branch kit is built: asked for, or the drawing's settings ask for one.
   bool IsKit() const;
   // The tee's part code by the branch division.

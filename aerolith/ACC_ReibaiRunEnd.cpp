@@ -93,8 +93,7 @@ void ACC_CReibaiRunEnd::Reset(bool release) {
 void ACC_CReibaiRunEnd::ReadBarSizes() {
   if (!bar) return;
   pipeMode = bar->lineComposition >= 16 && bar->lineComposition <= 18 ? bar->lineComposition : 18;
-  gas = bar->gasSize;
-  liquid = bar->liquidSize;
+  bar->FieldSizes(&gas, &liquid);
   sizesRead = 1;
 }
 
@@ -109,7 +108,9 @@ uint8_t ACC_CReibaiRunEnd::BarSizesGrew() {
   if (!armed || !bar) return 0;
   armed = 0;
   const int32_t mode = bar->lineComposition >= 16 && bar->lineComposition <= 18 ? bar->lineComposition : 18;
-  return SizesGrewTo(bar->gasSize, bar->liquidSize, mode) ? 1 : 0;
+  double barGas = 0, barLiquid = 0;
+  bar->FieldSizes(&barGas, &barLiquid);
+  return SizesGrewTo(barGas, barLiquid, mode) ? 1 : 0;
 }
 
 void ACC_CReibaiRunEnd::ApplySizes() {
@@ -151,6 +152,35 @@ void ACC_CReibaiRunEnd::PushSnapshot(int32_t inputCount, bool extraPoint) {
 void ACC_CReibaiRunEnd::ReleaseSnapshots() {
   undoSteps.clear();
   syncFigures.clear();
+}
+
+void ACC_CReibaiRunEnd::SetSameNameSheet(BGB_CZum* zum) {
+  const BGB_CSheet* own = work ? work->sheet : nullptr;
+  sheet = nullptr;
+  if (!zum || !own) return;
+  for (BGB_CSheet* s = zum->firstSheet; s; s = s->next)
+    if (s->name == own->name) {
+      sheet = s;
+      return;
+    }
+}
+
+void ACC_CReibaiRunEnd::ConvertSnapshots(int mode, const Conversion& toPlan, int flag, const Conversion& fromPlan,
+                                          BGB_CSheet* newSheet) {
+  for (std::unique_ptr<tagACD_ReibaiUndoStep>& step : undoSteps) {
+    B_CFormVctPt& pts = step->savedPts;
+    for (uint32_t i = 0; i < pts.GetNum(); ++i) {
+      tagRPT3 p = pts.GetPt(i);
+      if (mode == 2) {
+        if (toPlan) p = toPlan(p);
+        if (flag != 1 && fromPlan) p = fromPlan(p);
+      } else if (fromPlan) {
+        p = fromPlan(p);
+      }
+      pts.SetPt(i, p);
+    }
+  }
+  if (newSheet) sheet = newSheet;
 }
 
 bool ACC_CReibaiRunEnd::PopSnapshot(int32_t inputCount, bool hostUndo) {

@@ -6,6 +6,7 @@
 // sizes and the settings' sizes back as they were.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct B_FigNode;
 struct BGB_CSheet;
 struct BGB_CZum;
 struct tagACD_ReibaiWork;
+struct BGB_CZum;
+struct BGB_CSheet;
 class ACD_BziSizeReibai;
 class ACC_CReibaiBunki;
 
@@ -93,6 +96,16 @@ class ACC_CReibaiRunEnd {
   void PushSnapshot(int32_t inputCount, bool extraPoint);
   // Forgets every snapshot and the size-sync list (the figures stay in the drawing).
   void ReleaseSnapshots();
+  // The object's sheet becomes the sheet of the drawing that has the name of the run's sheet
+  // (null when the drawing has none).
+  void SetSameNameSheet(BGB_CZum* zum);
+  // A point carried from one window into another.
+  using Conversion = std::function<tagRPT3(const tagRPT3&)>;
+  // Carries the centre-line of every snapshot into another window: `mode` 2 (the run's window
+  // was a section) applies `toPlan` and, unless `flag` is 1, `fromPlan`; any other mode applies
+  // `fromPlan` only. With a sheet given the object's sheet becomes it (the run's sheet in the
+  // new window).
+  void ConvertSnapshots(int mode, const Conversion& toPlan, int flag, const Conversion& fromPlan, BGB_CSheet* sheet);
   // The state before the input being taken back (`inputCount` inputs given with it): false when
   // no snapshot was kept for the input before it. Snapshots of later inputs are dropped first.
   // With `hostUndo` the host's last undo unit of the run's drawing is undone (a beep when it

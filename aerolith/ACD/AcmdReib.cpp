@@ -1,6 +1,8 @@
 // The refrigerant command's records shared with the route command: the work block, the
 // refrigerant size bar and the flexible-duct selection dialog.
 #include "AcmdReib.h"
+
+#include "lschk.h"
 #include "zomt.h"
 #include "AcmdRouteConnect.h"
 #include "ACC_ReibaiBunki.h"
@@ -241,10 +243,36 @@ void fillSizeList(ACD_BziSizeReibai* bar, int id, const B_CAEAR<double>& list) {
 
 }  // namespace
 
+namespace {
+
+// The two slots the size fields edit by the line composition (const or not).
+template <class Bar, class T>
+void sizeTargets(Bar& bar, T** gas, T** liquid) {
+  const uint8_t mode = bar.lineComposition;
+  *gas = mode == 16 ? &bar.gasOnlySize : (mode == 17 ? &bar.spareSize : &bar.gasSize);
+  *liquid = mode == 16 ? &bar.spareSize : (mode == 17 ? &bar.liquidOnlySize : &bar.liquidSize);
+}
+
+}  // namespace
+
+void ACD_BziSizeReibai::GetSizeTargets(double** gas, double** liquid) {
+  if (lineComposition != 16 && lineComposition != 17) lineComposition = 18;
+  sizeTargets(*this, gas, liquid);
+}
+
+void ACD_BziSizeReibai::FieldSizes(double* gas, double* liquid) const {
+  const double *g = nullptr, *l = nullptr;
+  sizeTargets(*this, &g, &l);
+  *gas = *g;
+  *liquid = *l;
+}
+
 void ACD_BziSizeReibai::ShowSizes() {
   if (!HasWindow()) return;
-  SetCtlText(IDC_REIB_GAS, sizeText(gasSize));
-  SetCtlText(IDC_REIB_LIQUID, sizeText(liquidSize));
+  double gas = 0, liquid = 0;
+  FieldSizes(&gas, &liquid);
+  SetCtlText(IDC_REIB_GAS, sizeText(gas));
+  SetCtlText(IDC_REIB_LIQUID, sizeText(liquid));
 }
 
 namespace {
@@ -308,8 +336,10 @@ void ACD_BziSizeReibai::OnSelPipeMode() {
     EnableCtl(IDC_REIB_GAS, lineComposition != 17);
     EnableCtl(IDC_REIB_LIQUID, lineComposition != 16);
   }
-  gasSize = gas;
-  liquidSize = liquid;
+  double *gasTarget = nullptr, *liquidTarget = nullptr;
+  GetSizeTargets(&gasTarget, &liquidTarget);
+  *gasTarget = gas;
+  *liquidTarget = liquid;
   if (lineComposition != 17) SetComboSize(IDC_REIB_GAS, gas, true);
   if (lineComposition != 16) SetComboSize(IDC_REIB_LIQUID, liquid, true);
   ShowSizes();
@@ -335,16 +365,24 @@ void ACD_BziSizeReibai::FillSizeCombos() {
       *target = list[0];
     }
   };
-  if (lineComposition != 17) select(IDC_REIB_GAS, &gasSize, AGB_sCSys.gasList);
-  if (lineComposition != 16) select(IDC_REIB_LIQUID, &liquidSize, AGB_sCSys.liquidList);
-  storeModeSizes(lineComposition, gasSize, liquidSize, 2);
+  double *gasTarget = nullptr, *liquidTarget = nullptr;
+  GetSizeTargets(&gasTarget, &liquidTarget);
+  if (lineComposition != 17) select(IDC_REIB_GAS, gasTarget, AGB_sCSys.gasList);
+  if (lineComposition != 16) select(IDC_REIB_LIQUID, liquidTarget, AGB_sCSys.liquidList);
+  storeModeSizes(lineComposition, *gasTarget, *liquidTarget, 2);
 }
 
 int ACD_BziSizeReibai::SetComboSize(int id, double size, bool insert) {
-  if (!(size >= 0 && size < 32767)) return 0;
   const bool gas = id == IDC_REIB_GAS;
+  if (!(size >= 0 && size < 32767)) {
+    (gas ? gasValid : liquidValid) = 0;
+    return 0;
+  }
   B_CAEAR<double>& list = gas ? AGB_sCSys.gasList : AGB_sCSys.liquidList;
-  (gas ? gasSize : liquidSize) = size;
+  double *gasTarget = nullptr, *liquidTarget = nullptr;
+  GetSizeTargets(&gasTarget, &liquidTarget);
+  *(gas ? gasTarget : liquidTarget) = size;
+  (gas ? gasValid : liquidValid) = 1;
   if (!HasWindow()) return 1;
   const std::string text = sizeText(size);
   const int at = ComboFindExact(id, text);
@@ -366,7 +404,7 @@ int ACD_BziSizeReibai::SetComboSize(int id, double size, bool insert) {
 
 void ACD_BziSizeReibai::SaveSizes() {
   double gas = 0, liquid = 0;
-  if (!HasWindow() || !ReadSizes(&gas, &liquid)) return;
+  if (!HasWindow() || !gasValid || !liquidValid || !ReadSizes(&gas, &liquid)) return;
   const uint8_t mode = lineComposition;
   if (mode == 18 && (liquid > gas || (gas == 0) != (liquid == 0))) return;
   auto place = [](B_CAEAR<double>& list, double v) -> int32_t {
@@ -426,8 +464,10 @@ bool ACD_BziSizeReibai::ReadSizes(double* gas, double* liquid) {
   if (!HasWindow()) return false;
   double g = 0, l = 0;
   if (!parseSize(CtlText(IDC_REIB_GAS), &g) || !parseSize(CtlText(IDC_REIB_LIQUID), &l)) return false;
-  if (CtlText(IDC_REIB_GAS) == sizeText(gasSize)) g = gasSize;
-  if (CtlText(IDC_REIB_LIQUID) == sizeText(liquidSize)) l = liquidSize;
+  double kept[2] = {0, 0};
+  FieldSizes(&kept[0], &kept[1]);
+  if (CtlText(IDC_REIB_GAS) == sizeText(kept[0])) g = kept[0];
+  if (CtlText(IDC_REIB_LIQUID) == sizeText(kept[1])) l = kept[1];
   if (g < 0 || g >= 32767 || l < 0 || l >= 32767) return false;
   const uint8_t mode = lineComposition >= 16 && lineComposition <= 18 ? lineComposition : 18;
   if ((mode != 17 && g == 0) || (mode != 16 && l == 0) || (mode == 18 && l > g)) return false;
@@ -448,8 +488,10 @@ int ACD_BziSizeReibai::ApplySizes() {
   if (!parseSize(CtlText(IDC_REIB_GAS), &gas)) return refuse(ACD_MSG_REIB_NOT_NUMBER, IDC_REIB_GAS);
   if (!parseSize(CtlText(IDC_REIB_LIQUID), &liquid)) return refuse(ACD_MSG_REIB_NOT_NUMBER, IDC_REIB_LIQUID);
   // A field the user left as it was shown keeps its exact size (the field shows one decimal).
-  if (CtlText(IDC_REIB_GAS) == sizeText(gasSize)) gas = gasSize;
-  if (CtlText(IDC_REIB_LIQUID) == sizeText(liquidSize)) liquid = liquidSize;
+  double *gasTarget = nullptr, *liquidTarget = nullptr;
+  GetSizeTargets(&gasTarget, &liquidTarget);
+  if (CtlText(IDC_REIB_GAS) == sizeText(*gasTarget)) gas = *gasTarget;
+  if (CtlText(IDC_REIB_LIQUID) == sizeText(*liquidTarget)) liquid = *liquidTarget;
   if (gas < 0 || gas >= 32767) return refuse(ACD_MSG_REIB_BAD_SIZE, IDC_REIB_GAS);
   if (liquid < 0 || liquid >= 32767) return refuse(ACD_MSG_REIB_BAD_SIZE, IDC_REIB_LIQUID);
   const uint8_t mode = lineComposition >= 16 && lineComposition <= 18 ? lineComposition : 18;
@@ -486,8 +528,9 @@ int ACD_BziSizeReibai::ApplySizes() {
     SetFocusCtl(IDC_REIB_GAS);
     return 0;
   }
-  gasSize = gas;
-  liquidSize = liquid;
+  *gasTarget = gas;
+  *liquidTarget = liquid;
+  gasValid = liquidValid = 1;
   ShowSizes();
   storeModeSizes(mode, gas, liquid, 4);
   return 1;
@@ -499,20 +542,12 @@ BOOL ACD_BziSizeReibai::OnInitDialog() {
   windowExists = 1;
   // The fields show the sizes of the line composition: a one-pipe composition shows 0 in the
   // field it does not use.
-  switch (lineComposition) {
-    case 16:
-      gasSize = AGB_sCSys.block.gasOnly;
-      liquidSize = 0;
-      break;
-    case 17:
-      gasSize = 0;
-      liquidSize = AGB_sCSys.block.liquidOnly;
-      break;
-    default:
-      gasSize = AGB_sCSys.block.gas[0];
-      liquidSize = AGB_sCSys.block.liquid[0];
-      break;
-  }
+  gasSize = AGB_sCSys.block.gas[0];
+  liquidSize = AGB_sCSys.block.liquid[0];
+  gasOnlySize = AGB_sCSys.block.gasOnly;
+  liquidOnlySize = AGB_sCSys.block.liquidOnly;
+  spareSize = 0;
+  gasValid = liquidValid = 1;
   FillSizeCombos();
   ShowSizes();
   ComboSetCurSel(IDC_REIB_LINES, lineComposition >= 16 && lineComposition <= 18 ? lineComposition - 16 : 2);
@@ -573,6 +608,12 @@ bool ACD_BziSizeReibai::OnCtlNotify(int id, int code, intptr_t) {
       if (code != CBN_SELCHANGE) return false;
       SwitchRunKind();
       return true;
+    case IDC_REIB_GAS:
+    case IDC_REIB_LIQUID:
+      if (code == CBN_SELCHANGE) OnSizeSelected(id);
+      else if (code == CBN_EDITCHANGE) OnSizeEdited(id);
+      else return false;
+      return true;
     case IDC_REIB_BOKI: {
       // The annotation mode of the current drawing: "傍記なし" without the temporary display,
       // "仮表示" and "本表示" with it.
@@ -598,6 +639,80 @@ bool ACD_BziSizeReibai::OnCtlNotify(int id, int code, intptr_t) {
     return true;
   }
   return false;
+}
+
+namespace {
+
+// The settings' size of the line composition that a size field edits: the pair's first two gas
+// (liquid) sizes, the gas-only size for the gas field of gas only, the liquid-only size for the
+// liquid field of liquid only; the spare field of a one-pipe composition stores nothing.
+void storeFieldSize(uint8_t mode, bool gasField, double size) {
+  switch (mode) {
+    case 16:
+      if (gasField) AGB_sCSys.block.gasOnly = size;
+      break;
+    case 17:
+      if (!gasField) AGB_sCSys.block.liquidOnly = size;
+      break;
+    default:
+      for (int k = 0; k < 2; ++k) (gasField ? AGB_sCSys.block.gas : AGB_sCSys.block.liquid)[k] = size;
+      break;
+  }
+}
+
+}  // namespace
+
+void ACD_BziSizeReibai::OnSizeSelected(int id) {
+  const bool gasField = id == IDC_REIB_GAS;
+  int32_t& valid = gasField ? gasValid : liquidValid;
+  double *gasTarget = nullptr, *liquidTarget = nullptr;
+  GetSizeTargets(&gasTarget, &liquidTarget);
+  const int sel = HasWindow() ? ComboGetCurSel(id) : -1;
+  double size = 0;
+  if (sel < 0 || !parseSize(ComboItemText(id, sel), &size)) {
+    valid = 0;
+    return;
+  }
+  // A pair whose gas size would fall below its liquid size is not taken (as a typed size is
+  // not), so that a refused pair goes back to sizes that can be used.
+  if (lineComposition == 18 && (gasField ? size < *liquidTarget : *gasTarget < size)) {
+    valid = 0;
+    return;
+  }
+  *(gasField ? gasTarget : liquidTarget) = size;
+  valid = 1;
+  storeFieldSize(lineComposition, gasField, size);
+}
+
+void ACD_BziSizeReibai::OnSizeEdited(int id) {
+  if (!HasWindow()) return;
+  const bool gasField = id == IDC_REIB_GAS;
+  const std::string text = CtlText(id);
+  const int item = ComboFindExact(id, text);
+  if (item >= 0) {
+    ComboSetCurSel(id, item);
+    OnSizeSelected(id);
+    return;
+  }
+  int32_t& valid = gasField ? gasValid : liquidValid;
+  double size = 0;
+  if (!lschkGdigit(text.c_str()) || !parseSize(text, &size) || size < 0 || size > 32767) {
+    valid = 0;
+    return;
+  }
+  double *gasTarget = nullptr, *liquidTarget = nullptr;
+  GetSizeTargets(&gasTarget, &liquidTarget);
+  if (lineComposition == 18) {
+    const double gas = gasField ? size : *gasTarget, liquid = gasField ? *liquidTarget : size;
+    const double other = gasField ? liquid : gas;
+    if (gas < liquid || (size == 0 && other != 0)) {
+      valid = 0;
+      return;
+    }
+  }
+  *(gasField ? gasTarget : liquidTarget) = size;
+  valid = 1;
+  storeFieldSize(lineComposition, gasField, size);
 }
 
 void ACD_BziSizeReibai::ShowAnnotationMode(int16_t zid) {

@@ -90,6 +90,8 @@ struct tagACD_ReibaiWork {
   int32_t kitPlaced = 0;                        // 1: the kit start's placement is not laid yet
   uint8_t sizeAnswer = 0;                       // the run's size question: 0 not asked, 1 yes
   int32_t startBranchUsed = 0;                  // the run starts at a branch on a pipe's body
+  int32_t startBranchPending = 0;               // 1 from the start pick until the start's branch
+                                                // is made in the drawing
   int32_t startBranchIsKit = 0;                 // that branch is a branch kit
   int32_t endBranchUsed = 0;                    // the run ends at a branch on a pipe's body
   int32_t endBranchIsKit = 0;                   // that branch is a branch kit
@@ -182,8 +184,30 @@ class ACD_BziSizeReibai : public ADL_CDialog, public Acd_RootBaseDlg {
   int32_t windowExists = 0;
   std::vector<uint8_t> upDown;    // the UP/DOWN history
   uint8_t dragKit = 0;            // 1: the next start of a run places the branch kit (kit button)
-  double gasSize = 0;             // the sizes last accepted (what the fields go back to)
+  // The sizes the two fields edit, one slot each by the line composition (`GetSizeTargets`): the
+  // pair's gas and liquid size, the gas-only and the liquid-only size, and a spare slot that takes
+  // the field a one-pipe composition leaves unused (0 at first). A refused pair goes back to them.
+  double gasSize = 0;
   double liquidSize = 0;
+  double gasOnlySize = 0;
+  double liquidOnlySize = 0;
+  double spareSize = 0;
+  int32_t gasValid = 0;           // 1 while the field last read as a usable size
+  int32_t liquidValid = 0;
+
+  // The slots the gas and the liquid field edit: gas only (16) the gas-only size and the spare
+  // slot, liquid only (17) the spare slot and the liquid-only size, and any other composition
+  // becomes the pair (18): the gas and the liquid size.
+  void GetSizeTargets(double** gas, double** liquid);
+  // The sizes the two fields hold (their slots' values).
+  void FieldSizes(double* gas, double* liquid) const;
+  // A size field's list item chosen, or its text typed: the size goes into the field's slot and,
+  // when usable, into the settings' size of the line composition (the pair: the first two gas or
+  // liquid sizes; gas only the single gas size, liquid only the single liquid size). A typed text
+  // that is no number, below 0 or above 32767, and in the pair a gas size below the liquid size or
+  // one field 0 with the other not, leaves the field invalid and the settings as they were.
+  void OnSizeSelected(int id);
+  void OnSizeEdited(int id);
 
   // Reads the two size fields and checks them as a pair for the line composition, with the
   // messages; on success the sizes are kept and written to the system settings (1), otherwise

@@ -192,7 +192,7 @@ void acmdReibFreeWork() {
   undoMove(&s_run.kitPlaced);
   s_run.kitEquipment = nullptr;
   s_takeOut.reset();
-  s_run.startBranchUsed = 0;
+  s_run.startBranchUsed = s_run.startBranchPending = 0;
   s_takeOutAtEnd = false;
   s_endTakeOut.reset();
   s_run.sizeAnswer = 0;
@@ -511,6 +511,7 @@ int32_t startPick(tagBCD_WIZD_Save* rec) {
   if (!pick) return ACD_PT_REFUSED;
   acmdReibFreeWork();
   if (s_bar && !s_bar->ApplySizes()) return ACD_PT_REFUSED;
+  s_run.startBranchPending = 1;
   s_run.zid = pick->zid;
   s_run.pickWord = pick->zid2;
   if (s_runEnd) s_runEnd->zid = pick->zid;
@@ -644,6 +645,104 @@ void addPipes(B_CFormVctPt* route, double gas, double liquid, BGB_CSheet* sheet,
 
 bool sizeBranchPreview(const tagRPT3& p, BGB_CSheet* sheet, BGB_CZum* zum, B_CListForm* list);
 
+bool setUpAgain(ACC_CReibaiBunki& t, tagRVCT3* out);
+
+// The plan kind of a drawing's window (1 plan, 2 section), 0 without a drawing.
+int planKind(BGB_CZum* zum) { return zum ? zum->GetSide()->GetKindOfPlan() : 0; }
+
+// The plan behind a window (its own id for a plan, the section's base plan).
+int16_t planOf(int16_t zid) {
+  int16_t out = zid;
+  acmdGetPlanSheetId(zid, &out);
+  return out;
+}
+
+// Whether the pointer's window shows the run's drawing: the run's window itself, one of its plan
+// views, or a section whose plan is one of them (or the other way round).
+bool showsRun(int16_t runZid, int16_t zid) {
+  if (zid == runZid) return true;
+  if (acmdIsSameOrPlanSheet(runZid, zid) || acmdIsSameOrPlanSheet(zid, runZid)) return true;
+  const int16_t a = planOf(runZid), b = planOf(zid);
+  return a == b || acmdIsSameOrPlanSheet(a, b) || acmdIsSameOrPlanSheet(b, a);
+}
+
+// The pointer went into another window of the run's drawing (another plan window of it, or its
+// plan from a section the run was started in): the run follows it. Every figure the run remembers goes over to its counterpart there, the
+// run-end record's sheet and snapshots too, the run's points and the points the run keeps are
+// carried into the window's coordinates, the run takes the window, its sheet of the same name and
+// the level of its growing end, and a start branch of a run of fewer than three points is set up
+// again on the counterpart of its pipe. False when the run cannot follow (a figure or the sheet
+// has no counterpart there, the window is a section, or it shows another drawing): nothing is
+// drawn, and a pick there is refused.
+bool followIntoWindow(int16_t zid) {
+  const int16_t from = s_run.zid;
+  if (zid == from || zid == 0) return true;
+  BGB_CZum* fromZum = bgbZidToPtr(from);
+  BGB_CZum* toZum = bgbZidToPtr(zid);
+  if (!fromZum || !toZum) return false;
+  if (AGB_sCSys.GetSekkeiMode()) return false;
+  if (!showsRun(from, zid)) return false;
+  if (s_bar) s_bar->EnableFLEdit(planKind(toZum) == 2 ? 1 : 0);
+  // A section is not entered: the members of a run are made in the plan, and its sections take
+  // copies of them when the command ends; a run drawn on in a section would be made there alone.
+  if (planKind(toZum) == 2) return false;
+  // A run ending at a branch or at a change of sizes stays in its window.
+  if ((s_runEnd && s_runEnd->active) || s_run.endBranchUsed || s_run.endBranchPhase >= 2) return false;
+  BGB_CSheet* oldSheet = s_run.sheet ? s_run.sheet : fromZum->firstSheet;
+  BGB_CSheet* newSheet = nullptr;
+  for (BGB_CSheet* sh = toZum->firstSheet; sh && oldSheet; sh = sh->next)
+    if (sh->name == oldSheet->name) newSheet = sh;
+  if (!newSheet) return false;
+  // The counterparts first: the run changes nothing unless each remembered figure has one.
+  B_FigNode** nodes[] = {&s_run.joinedNode, &s_run.startEquipment, &s_run.kitEquipment, &s_run.memberNode,
+                         &s_run.equipNode, &s_run.takeOutNode, &s_run.branchPipeNode};
+  B_FigNode* found[std::size(nodes)] = {};
+  for (size_t k = 0; k < std::size(nodes); ++k) {
+    if (!*nodes[k] || !alive(*nodes[k])) continue;
+    found[k] = acmdRouteFindConnectedNode(*nodes[k], zid);
+    if (!found[k]) return false;
+  }
+  for (size_t k = 0; k < std::size(nodes); ++k)
+    if (found[k]) *nodes[k] = found[k];
+  const int fromKind = planKind(fromZum), toKind = planKind(toZum);
+  const ACC_CReibaiRunEnd::Conversion toPlan = [fromZum, oldSheet](const tagRPT3& p) {
+    tagRPT3 q = p;
+    acmdRouteToSectionCoords(fromZum, oldSheet, &p, &q);
+    return q;
+  };
+  const ACC_CReibaiRunEnd::Conversion fromPlan = [toZum, newSheet, toKind](const tagRPT3& p) {
+    tagRPT3 q = p;
+    if (toKind != 1) acmdRouteFromSectionCoords(toZum, newSheet, &p, &q);
+    return q;
+  };
+  auto carry = [&](const tagRPT3& p) { return fromPlan(fromKind == 2 ? toPlan(p) : p); };
+  if (s_runEnd && s_runEnd->HasSnapshots()) s_runEnd->SetSameNameSheet(toZum);
+  for (uint32_t i = 0; i < s_run.routePts->GetNum(); ++i) s_run.routePts->SetPt(i, carry(s_run.routePts->GetPt(i)));
+  for (tagRPT3* p : {&s_run.startPick, &s_run.endPick, &s_run.connectPt, &s_run.keptEnd}) *p = carry(*p);
+  if (s_runEnd) {
+    s_runEnd->lastBuildEnd = carry(s_runEnd->lastBuildEnd);
+    s_runEnd->ConvertSnapshots(fromKind, toPlan, toKind == 1 ? 1 : 0, fromPlan,
+                               s_runEnd->HasSnapshots() ? s_runEnd->sheet : nullptr);
+  }
+  s_run.zid = zid;
+  s_run.pickWord = BGB_sCSys.lastPick.zid2;
+  s_run.sheet = newSheet;
+  if (s_runEnd) s_runEnd->zid = zid;
+  const uint32_t n = s_run.routePts->GetNum();
+  if (n) takeLevel(s_run.routePts->GetPt(s_run.atHead ? 0 : n - 1).z, newSheet);
+  if (s_run.startBranchUsed && s_takeOut && !s_takeOut->spanGiven && n < 3) {
+    ACC_CReibaiBunki& t = *s_takeOut;
+    t.pipe = alive(t.pipe) ? acmdRouteFindConnectedNode(t.pipe, zid) : nullptr;
+    t.pickPt = carry(t.pickPt);
+    tagRVCT3 o{};
+    if (!setUpAgain(t, &o)) return false;
+    o = leavingOutlet(t, o);
+    s_run.routePts->SetPt(s_run.atHead ? n - 1 : 0, o.e);
+    s_run.startPick = o.e;
+  }
+  return true;
+}
+
 // While the cursor moves, the run as it would be with the cursor as its next point is shown as
 // the outline of its pipes; nothing is created. After a change of sizes the outline is the run
 // so far in its own sizes, the branch fitting at its end and the run on from the fitting's outlet
@@ -651,6 +750,7 @@ bool sizeBranchPreview(const tagRPT3& p, BGB_CSheet* sheet, BGB_CZum* zum, B_CLi
 int acmdReibaiPreviewRun(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   dropPreview();
   if (!s_run.routePts || s_run.routePts->GetNum() == 0 || s_run.keepHit == 1) return 0;
+  if (!followIntoWindow(BGB_sCSys.curZid)) return 0;
   tagRPT at{};
   if (!bclbGetMousePos(&at, s_run.zid)) return 0;
   BGB_CZum* zum = bgbZidToPtr(s_run.zid);
@@ -1040,8 +1140,7 @@ BarSizes barSizesNow() {
   BarSizes b;
   if (s_bar) {
     b.composition = s_bar->lineComposition;
-    b.gas = s_bar->gasSize;
-    b.liquid = s_bar->liquidSize;
+    s_bar->FieldSizes(&b.gas, &b.liquid);
   }
   b.block = tagACD_ReibaiSizeBlock::Take();
   return b;
@@ -1283,8 +1382,10 @@ uint8_t acmdReibRunEndChanged(ACC_CReibaiRunEnd* runEnd) {
   const uint32_t n = s_run.routePts ? s_run.routePts->GetNum() : 0;
   if (!s_bar || !runEnd->sizesRead || n < 2) return 0;
   if (s_run.endBranchUsed || alive(s_run.memberNode) || alive(s_run.equipNode)) return 0;
-  if (s_bar->lineComposition != runEnd->pipeMode || lfigCmpr1D(s_bar->gasSize, runEnd->gas) != 0 ||
-      lfigCmpr1D(s_bar->liquidSize, runEnd->liquid) != 0)
+  double barGas = 0, barLiquid = 0;
+  s_bar->FieldSizes(&barGas, &barLiquid);
+  if (s_bar->lineComposition != runEnd->pipeMode || lfigCmpr1D(barGas, runEnd->gas) != 0 ||
+      lfigCmpr1D(barLiquid, runEnd->liquid) != 0)
     runEnd->active = 1;
   // A run that has only the stub it leaves a unit or a pipe with takes the new sizes as a whole.
   if (runEnd->active && n == 2 && (alive(s_run.startEquipment) || alive(s_run.joinedNode))) {
@@ -1491,6 +1592,7 @@ int32_t complete(std::vector<B_FigNode*>* laid) {
         acmdReibFreeWork();
         return ACD_PT_DONE;
       }
+      s_run.startBranchPending = 0;
       if (s_takeOutAtEnd) trimIntoFitting(s_takeOut->pipe, s_takeOut->created, s_takeOut->position);
     }
     // An end branch on the pipe the start's branch was cut into goes into the piece it stands
@@ -1631,6 +1733,49 @@ int32_t phaseSuspend() {
   return ACD_PT_SUSPENDED;
 }
 
+// A branch set up again on its pipe where it was picked, with the outlet it had; the outlet as
+// it now stands into `out`. False when it cannot stand there any more.
+bool setUpAgain(ACC_CReibaiBunki& t, tagRVCT3* out) {
+  const int outlet = t.outlet, locked = t.outletLocked, teeEnd = t.teeEndBuilt;
+  const tagRPT3 teeEndAt = t.teeEnd;
+  if (!alive(t.pipe) || t.SetPipe(t.pipe, t.pickPt, t.atPick) != 0) return false;
+  if (teeEnd) t.SetTeeEnd(teeEndAt);
+  t.outlet = std::min(outlet, t.hasThirdOutlet ? 2 : 1);
+  t.outletLocked = 1;
+  t.Track(t.pickPt, out, 1);
+  t.outletLocked = locked;
+  return true;
+}
+
+// A run resumed before the branches it leaves or ends at were made: each is set up again on its
+// pipe at the place it was picked, in the drawing's settings as they now stand (the branch
+// division may have changed while the step was away), with the outlet it had, and the run's end
+// at it follows the outlet. False when a branch cannot stand there any more.
+bool rebuildBranches() {
+  if (!s_run.routePts || s_run.routePts->GetNum() == 0) return true;
+  const uint32_t n = s_run.routePts->GetNum();
+  if (s_run.startBranchPending && s_run.startBranchUsed && s_takeOut && !s_takeOut->spanGiven) {
+    tagRVCT3 o{};
+    if (!setUpAgain(*s_takeOut, &o)) return false;
+    o = leavingOutlet(*s_takeOut, o);
+    s_run.startBranchIsKit = s_takeOut->IsKit() ? 1 : 0;
+    s_run.routePts->SetPt(s_run.atHead ? n - 1 : 0, o.e);
+    s_run.startPick = o.e;
+    const tagRPT3 d = o.e.Sub(o.s);
+    const double l = d.Length();
+    s_run.startDir = l > kTol ? tagRPT3{d.x / l, d.y / l, d.z / l} : tagRPT3{};
+  }
+  // The branch the run ends at is set up again the same way; the run's end follows its outlet.
+  if (s_run.endBranchUsed && s_endTakeOut && !s_endTakeOut->spanGiven && n >= 2) {
+    tagRVCT3 o{};
+    if (!setUpAgain(*s_endTakeOut, &o)) return false;
+    s_run.endBranchIsKit = s_endTakeOut->IsKit() ? 1 : 0;
+    s_run.routePts->SetPt(s_run.atHead ? 0 : n - 1, o.e);
+  }
+  if (s_runEnd) s_runEnd->active = 0;
+  return true;
+}
+
 int32_t phaseResume() {
   if (BGB_sCSys.curZid == 0) return ACD_PT_RESUMED;
   // A rise or drop the route bars' rise/drop input set while the step was away moves the bar's
@@ -1656,6 +1801,9 @@ int32_t phaseResume() {
   }
   if (s_run.routePts && s_run.routePts->GetNum() && !bclbZidExistChk(s_run.zid)) return kAnsWindowGone;
   if (s_bar) s_bar->ShowAnnotationMode(s_run.routePts && s_run.routePts->GetNum() ? s_run.zid : 0);
+  // The pipe a branch of the run was to stand on went while the step was away, or the branch can
+  // no longer stand there: the run starts over.
+  if (!rebuildBranches()) return kAnsWindowGone;
   return ACD_PT_RESUMED;
 }
 

@@ -98,6 +98,15 @@ int acmdRouteReibaiPreview(tagBCD_WIZD_Save* rec, int mode);
 // The creation record of one pipe line of the refrigerant pipe part at the given sizes.
 void acmdRouteReibaiFillParm(tagACD_BziCreateParm* parm, tagACD_BziAttrRec* attr, const B_CFormVctPt& line,
                              BGB_CSheet* sheet, BGB_CZum* zum, double gas, double liquid);
+// The sizes the refrigerant route is made in: the settings' sizes of the bar's line composition
+// (16 gas only: no liquid, 17 liquid only: no gas), which a size typed or chosen in the bar's
+// fields becomes.
+void acmdRouteReibaiSizes(double* gas, double* liquid);
+// Brings the outlets of the branches the route starts and ends at on pipes' bodies to the
+// route's sizes: a branch whose outlets are in other sizes is built again in them (keeping its
+// outlet), and the route is laid again from and to the outlets as they now stand. True when a
+// branch was built again.
+bool acmdRouteReibaiTakeSizes();
 // The creation of the refrigerant route (phase 1300); 0x2000022.
 int32_t acmdRouteReibaiCreate(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // The equipment figure's free refrigerant-capable ports (kinds 0x3000 and 0x2000) and other

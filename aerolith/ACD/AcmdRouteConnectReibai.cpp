@@ -235,6 +235,48 @@ int32_t acmdRouteReibaiSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return ACD_PT_FIRST;
 }
 
+void acmdRouteReibaiSizes(double* gas, double* liquid) {
+  ACD_BziSizeReibai* bar = acmdRouteConnectBar();
+  acmdReibaiCompositionSizes(bar ? bar->lineComposition : 18, gas, liquid);
+}
+
+bool acmdRouteReibaiTakeSizes() {
+  tagACD_ReibaiWork& w = acmdRouteConnectWork();
+  double gas = 0, liquid = 0;
+  acmdRouteReibaiSizes(&gas, &liquid);
+  // A branch in other sizes is built again with its outlet kept; the outlet's new end.
+  auto rebuild = [gas, liquid](ACC_CReibaiBunki* t, tagRVCT3* outlet) {
+    if (!t || (t->branchGas == gas && t->branchLiquid == liquid)) return false;
+    t->branchGas = gas;
+    t->branchLiquid = liquid;
+    const int locked = t->outletLocked;
+    t->outletLocked = 1;
+    t->Track(t->pickPt, outlet, 1);
+    t->outletLocked = locked;
+    return true;
+  };
+  tagRVCT3 o{};
+  const bool start = acmdReibaiStartBranchUsed(&w) && rebuild(w.startTakeOut, &o);
+  if (start && w.varBranch && w.flagsBranch) {
+    // The route leaves the outlet as it now stands.
+    w.varBranch->SetNum(0);
+    w.flagsBranch->RemoveAll();
+    w.varBranch->Add(o.e);
+    w.flagsBranch->Add(1);
+    w.startPick = o.e;
+  }
+  const bool end = acmdReibaiEndBranchUsed(&w) && rebuild(w.endTakeOut, &o);
+  if (!start && !end) return false;
+  if (w.keepHit > 0) {
+    restoreStartVariant(w);
+    solve(w, w.endSide, w.optionToggle, w.optionToggle, 0, 1, w.lastPick[0], w.lastPick[1]);
+    w.solverState = 0;
+  } else if (start && !w.startOnEquip) {
+    restoreStartVariant(w);
+  }
+  return true;
+}
+
 void acmdRouteReibaiFollowSteps() {
   tagACD_ReibaiWork& w = acmdRouteConnectWork();
   ACD_BziSizeReibai* bar = acmdRouteConnectBar();

@@ -47,12 +47,6 @@ void refreshBoki(B_FigNode* n, int16_t zid) {
   acmdRefreshMemberBoki(n, zid, kFlags, nullptr, nullptr, 0, 0);
 }
 
-// The gas and liquid sizes of the route by the bar's line composition.
-void routeSizes(double* gas, double* liquid) {
-  ACD_BziSizeReibai* bar = acmdRouteConnectBar();
-  acmdReibaiCompositionSizes(bar ? bar->lineComposition : 18, gas, liquid);
-}
-
 // What every path out of the creation does.
 int32_t finish(tagACD_ReibaiWork& w, bool clearUpDown) {
   for (B_CFormVctPt* f : {w.routePts, w.varEquip, w.varPlain, w.varBranch})
@@ -71,6 +65,8 @@ int32_t finish(tagACD_ReibaiWork& w, bool clearUpDown) {
 int32_t acmdRouteReibaiCreate(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   tagACD_ReibaiWork& w = acmdRouteConnectWork();
   acmdRouteReibaiFollowSteps();
+  // The branches' outlets in the sizes typed last, and the route laid to them.
+  acmdRouteReibaiTakeSizes();
   acmdRouteConnectDropPreview();
   acmdRouteConnectFreeLists();
   if (acmdRouteDesign())
@@ -104,7 +100,7 @@ int32_t acmdRouteReibaiCreate(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   BGB_CZum* zum = bgbZidToPtr(w.zid);
   ZGB_CShoki* shoki = zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
   double gas = 0, liquid = 0;
-  routeSizes(&gas, &liquid);
+  acmdRouteReibaiSizes(&gas, &liquid);
   // The values the start and end pipes keep at their vertices, handed on to the pipes that
   // re-shape or replace them where the vertices stay.
   std::vector<tagACC_BziVertexValue> kept;

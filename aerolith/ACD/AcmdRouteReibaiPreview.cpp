@@ -133,6 +133,8 @@ int acmdRouteReibaiPreview(tagBCD_WIZD_Save* rec, int mode) {
   if (mode == 1 && !w.startOnEquip && w.startVariants <= 1) return 0;
   if (!w.routePts || !w.ptFlags || w.routePts->GetNum() == 0) return 0;
   if (mode == 3) acmdRouteReibaiFollowSteps();
+  // Sizes typed in the bar since the branches were built: their outlets follow, and the route.
+  acmdRouteReibaiTakeSizes();
   const int16_t zid = picksZid(rec);
   BGB_CZum* zum = bgbZidToPtr(zid);
   BGB_CSheet* sheet = w.sheet ? w.sheet : (zum ? zum->firstSheet : nullptr);
@@ -161,7 +163,7 @@ int acmdRouteReibaiPreview(tagBCD_WIZD_Save* rec, int mode) {
   const bool parts = mode != 1 && w.lines && !w.lines->empty();
   if (parts) {
     double gas = 0, liquid = 0;
-    acmdReibaiCompositionSizes(bar ? bar->lineComposition : 18, &gas, &liquid);
+    acmdRouteReibaiSizes(&gas, &liquid);
     ZGB_CShoki* shoki = zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
     ZFG_CBziCreateNormal creator(FIG_KIND_MEMBER, sheet, &AGB_sCSys.block, shoki);
     for (size_t i = 0; i < w.lines->size(); ++i) {

@@ -9,6 +9,7 @@
 #include "ACC_ReibaiBunki.h"
 #include "ACC_ReibaiRunEnd.h"
 #include "AcmdReib.h"
+#include "drawing_maker.h"
 #include "host_test.h"
 #include "ventui.h"
 
@@ -117,8 +118,10 @@ TEST_F(RunEnd, TheGrowthTestAnswersOncePerArming) {
     runEnd.gas = 15.88;
     runEnd.liquid = 9.52;
     bar.lineComposition = c.mode;
-    bar.gasSize = c.gas;
-    bar.liquidSize = c.liquid;
+    double *gas = nullptr, *liquid = nullptr;
+    bar.GetSizeTargets(&gas, &liquid);
+    *gas = c.gas;
+    *liquid = c.liquid;
     EXPECT_EQ(runEnd.BarSizesGrew(), c.grew);
     EXPECT_EQ(runEnd.BarSizesGrew(), 0);   // used up until the record is armed again
   }
@@ -158,6 +161,51 @@ TEST_F(RunEnd, TheKeysTurnThePendingBranchAndCountItsOutlets) {
   EXPECT_EQ(runEnd.pipeMode, 18);
   runEnd.Reset(true);
   EXPECT_EQ(runEnd.runEndBranch, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Carried into another window, every snapshot's centre-line takes the conversion out of a section
+// and then the one into the new window, the first alone when the new window is a plan (flag 1),
+// the second alone when the run's window was no section.
+TEST_F(RunEnd, SnapshotsAreCarriedByTheConversionsOfTheWindowKinds) {
+  const ACC_CReibaiRunEnd::Conversion toPlan = [](const tagRPT3& p) { return tagRPT3{p.x + 10, p.y, p.z}; };
+  const ACC_CReibaiRunEnd::Conversion fromPlan = [](const tagRPT3& p) { return tagRPT3{p.x * 2, p.y, p.z}; };
+  const struct {
+    int mode, flag;
+    double x;   // where the point at x = 1 goes
+  } cases[] = {{2, 0, 22}, {2, 1, 11}, {1, 0, 2}, {1, 1, 2}, {0, 0, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.mode << " " << c.flag);
+    runEnd.ReleaseSnapshots();
+    setRun({{1, 0, 0}, {1, 5, 0}}, {1, 1});
+    runEnd.PushSnapshot(2, false);
+    runEnd.ConvertSnapshots(c.mode, toPlan, c.flag, fromPlan, nullptr);
+    const B_CFormVctPt& pts = runEnd.undoSteps.back()->savedPts;
+    ASSERT_EQ(pts.GetNum(), 2u);
+    EXPECT_DOUBLE_EQ(pts.GetPt(0).x, c.x);
+    EXPECT_DOUBLE_EQ(pts.GetPt(1).x, c.x);
+    EXPECT_DOUBLE_EQ(pts.GetPt(1).y, 5);
+  }
+}
+
+// The record's sheet becomes the other drawing's sheet that has the run's sheet's name; none
+// when that drawing has no sheet of the name.
+TEST_F(RunEnd, TheSameNamedSheetOfAnotherDrawingIsTaken) {
+  BGB_CZum* first = hs::test::newDrawing();
+  BGB_CSheet* own = hs::test::addSheet(first, "2F");
+  BGB_CZum* other = hs::test::addDrawing();
+  hs::test::addSheet(other, "1F");
+  BGB_CSheet* twin = hs::test::addSheet(other, "2F");
+  BGB_CZum* third = hs::test::addDrawing();
+  ASSERT_TRUE(own && twin && third);
+  work.sheet = own;
+  runEnd.SetSameNameSheet(other);
+  EXPECT_EQ(runEnd.sheet, twin);
+  runEnd.SetSameNameSheet(third);
+  EXPECT_EQ(runEnd.sheet, nullptr);
 }
 
 }  // namespace
