@@ -102,12 +102,14 @@ class Catalog : public RouteSessionTest {
   std::vector<std::string> codes;
 };
 
-// 120 cells of 5 a row: a column holds 7 rows (the first 6 under the header), so the parts fill
-// both columns of the first drawing and go on in the left column of the second: the column
+// Cells of 5 a row (x 2562 to 19362, the next would pass Lf + H): the first column holds 9 rows
+// under the header and the two headings (row tops from 25241.925 down to the last above Bf + B),
+// the second 10 under its title, its continuation label and the small heading again: 95 cells
+// fill the first drawing, the 5 of 100 parts go on in the left column of the second. The column
 // titles read "M(1)", "M(2)" and then "M(3)".
 TEST_F(Catalog, PagesNumberTheirColumnsAcrossDrawings) {
   std::vector<std::pair<std::string, std::string>> parts;
-  for (int i = 0; i < 120; ++i) parts.push_back({"部品" + std::to_string(i), "20100101"});
+  for (int i = 0; i < 100; ++i) parts.push_back({"部品" + std::to_string(i), "20100101"});
   write(parts);
   runStep();
   const auto p = pages();
@@ -119,7 +121,10 @@ TEST_F(Catalog, PagesNumberTheirColumnsAcrossDrawings) {
   int cells = 0;
   for (const auto& texts : p)
     for (const auto& t : texts) cells += t.rfind("A0P", 0) == 0;
-  EXPECT_EQ(cells, 120) << "every part in one cell";
+  EXPECT_EQ(cells, 100) << "every part in one cell";
+  int second = 0;
+  for (const auto& t : p[1]) second += t.rfind("A0P", 0) == 0;
+  EXPECT_EQ(second, 5);
 }
 
 // A name longer than the cell is narrowed so that its characters x width x 50 are the cell's
