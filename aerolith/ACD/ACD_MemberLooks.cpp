@@ -40,20 +40,17 @@ tagACD_MemberLooks acdReadMemberLooks(B_FigNode* m, BOB_CAltAttrParm& alt) {
     }
     break;
   }
-  ZFG_BziAttrQuery q;
-  q.code = static_cast<int16_t>(BZA_LINE_WIDTH);
-  if (bobjSend(m, ZFG_MSG_ATTR_QUERY, &q) == 0 && q.count > 0) {
-    std::memcpy(looks.widths, q.lineWidth, sizeof looks.widths);
-    looks.hasWidths = true;
-  }
-  zfigBziAttrQueryFree(&q);
-  ZFG_BziAttrQuery c;
-  c.code = static_cast<int16_t>(BZA_COLOR);
-  if (bobjSend(m, ZFG_MSG_ATTR_QUERY, &c) == 0 && c.count > 0) {
-    std::memcpy(looks.colours, c.color, sizeof looks.colours);
-    looks.hasColours = true;
-  }
-  zfigBziAttrQueryFree(&c);
+  // The widths (group 1304) and colours (group 1316) arrive in the query's small reply, which
+  // outlives the freeing of its data block.
+  auto query = [m](uint16_t group, ZFG_BziAttrQuery* q) {
+    q->code = static_cast<int16_t>(group);
+    const bool got = bobjSend(m, ZFG_MSG_ATTR_QUERY, q) == 0 && q->count > 0;
+    zfigBziAttrQueryFree(q);
+    return got;
+  };
+  ZFG_BziAttrQuery w, c;
+  if ((looks.hasWidths = query(BZA_LINE_WIDTH, &w))) std::memcpy(looks.widths, w.lineWidth, sizeof looks.widths);
+  if ((looks.hasColours = query(BZA_COLOR, &c))) std::memcpy(looks.colours, c.color, sizeof looks.colours);
   if (alt.HasPaint()) {
     looks.paint.color = alt.Paint().GetPenColor().Get();
     looks.paint.value = static_cast<int32_t>(alt.Paint().pattern);

@@ -37,9 +37,8 @@ struct Box {
   const char* date = nullptr;   // the registration date (yyyymmdd); a file with one keeps them
 };
 
-inline void writeLibrary(const std::string& mdb, const std::vector<Row>& rows) {
-  hs::dao::Database db;
-  db.create(mdb);
+// The library table "ｻﾌﾞｾｯﾄ" of a new library database.
+inline void createLibraryTable(hs::dao::Database& db) {
   std::vector<hs::dao::FieldDef> f;
   for (const char* n : {"大分類", "中分類", "小分類"}) f.push_back(columnOf(n, dbText));
   f.push_back(columnOf("連番", dbInteger));
@@ -48,6 +47,12 @@ inline void writeLibrary(const std::string& mdb, const std::vector<Row>& rows) {
     f.push_back(columnOf(n, dbText));
   f.push_back(columnOf("レコード区分", dbLong));
   db.createTable("ｻﾌﾞｾｯﾄ", f);
+}
+
+inline void writeLibrary(const std::string& mdb, const std::vector<Row>& rows) {
+  hs::dao::Database db;
+  db.create(mdb);
+  createLibraryTable(db);
   hs::dao::Recordset r(db);
   r.open(dbOpenDynaset, "[ｻﾌﾞｾｯﾄ]", 0);
   int no = 1;
@@ -80,14 +85,7 @@ struct CatalogRow {
 inline void writeCatalogLibrary(const std::string& mdb, const char* master, const std::vector<CatalogRow>& rows) {
   hs::dao::Database db;
   db.create(mdb);
-  std::vector<hs::dao::FieldDef> f;
-  for (const char* n : {"大分類", "中分類", "小分類"}) f.push_back(columnOf(n, dbText));
-  f.push_back(columnOf("連番", dbInteger));
-  for (const char* n : {"備考", "部品コード(表示用)", "部品コード", "部品ファイルキー", "元ライブラリコード", "名称",
-                        "分類名称", "呼出しコード"})
-    f.push_back(columnOf(n, dbText));
-  f.push_back(columnOf("レコード区分", dbLong));
-  db.createTable("ｻﾌﾞｾｯﾄ", f);
+  createLibraryTable(db);
   db.createTable("ﾏｽﾀ", {columnOf("名称", dbText)});
   {
     hs::dao::Recordset m(db);
