@@ -56,6 +56,8 @@ class ACD_Bzi_Denpyo : public ADL_CDialog, public AbzBziParm {
   bool Create(int templateId, HWND parent) override;
   BOOL DestroyWindow() override;
   bool IsCreated() const { return m_created != 0; }
+  // The voucher value the owner gives before the panel is made (the settings' voucher byte).
+  int32_t voucherValue = 0;
   // Whether the member of the code set has view drawings (the owner shows the panel only then):
   // ZbaBziAccess::StsDenpyo.
   // The views of the member asked of the host; 0 when it has none.
