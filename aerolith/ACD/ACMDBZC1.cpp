@@ -302,6 +302,8 @@ int32_t valuesInput() {
       closeVoucher();
       return BCD_ASK_AGAIN;
     }
+    // Shown beside the command bar, as the member placement shows it.
+    S().voucher->ShowWindow(SW_SHOWNOACTIVATE);
   }
   m.SetPointCount(1);
   if (!m.GetBziParm()) return ACMD_ANS_EXEC;

@@ -5,14 +5,17 @@
 #include <cstring>
 
 #include "partindex.h"
+#include "zfg_bziview.h"
 #include "ventui.h"
 
 namespace {
 
-// The points a member takes: a straight or an end part its two; a fitting one a connection end
-// and its base point (at least two); a part without ends its two.
+// The points a member takes: a straight its two; a support the four corners of its hanger; a
+// fitting one a connection end and its base point (at least two); another part without ends its
+// two.
 int32_t capacityOf(const tagZ_BziSrchData& d) {
   if (d.flags & BZI_FLAG_STRAIGHT) return 2;
+  if (zfigBziIsSupport(d.code)) return 4;
   return std::clamp<int32_t>(d.ends + 1, 2, 20);
 }
 

@@ -77,6 +77,7 @@ TEST_F(BziParm, CodesWithoutMemberDataAndRefrigerantParts) {
   EXPECT_EQ(p.flagWH, 0);
   ASSERT_EQ(p.LoadBziParm("DSNTD01SED"), 1);
   EXPECT_EQ(p.takeOverMode, 0);
+  EXPECT_EQ(p.PointCapacity(), 4);   // the four corners of its hanger
   p.SetPointCount(1);
   ASSERT_EQ(p.GetBziParm(), 1);
   EXPECT_EQ(p.curRow, -3);
