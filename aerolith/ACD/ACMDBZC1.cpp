@@ -260,6 +260,7 @@ bool valuesDialog() {
   std::memcpy(dlg.block, S().block, sizeof dlg.block);
   dlg.ports = std::clamp(m.sizeSlots, 0, 4);
   dlg.twoSizes = m.flagWH;
+  dlg.flag = 1;   // the port sizes are given here
   for (int k = 0; k < dlg.ports; ++k) {
     const SlotSize s = slotSize(k);
     dlg.portSize[k][0] = s.w;
@@ -289,7 +290,9 @@ int32_t valuesInput() {
   if (!(ev & kEvEnter)) {
     if (!(ev & kEvNumber)) return BCD_ASK_AGAIN;
     if (s_rec.valueCount < 8) S().values[s_rec.valueCount++] = int32_t(std::lround(BGB_sParmData.value));
-    return s_rec.valueCount >= 8 ? bcdMove(1) : BCD_TAKE_STAY;
+    if (s_rec.valueCount < 8) return BCD_TAKE_STAY;
+    // The eighth value ends the values as Enter does: the points are asked for with the member
+    // parameters of the first point read (and the windows open), not with none.
   }
   if (s_rec.valueCount < m.valueLimit && fullForm() && !valuesDialog()) return 0x2000001;
   m.SetPointCount(0);

@@ -10,11 +10,11 @@
 
 namespace {
 
-// The points a member takes: a straight its two; a support the four corners of its hanger; a
-// fitting one a connection end and its base point (at least two); another part without ends its
-// two.
+// The points a member takes: a straight, or a part that lies along its run (two opposite ends:
+// valves, dampers, sockets), its two; a support the four corners of its hanger; another fitting
+// one a connection end and its base point (at least two); another part without ends its two.
 int32_t capacityOf(const tagZ_BziSrchData& d) {
-  if (d.flags & BZI_FLAG_STRAIGHT) return 2;
+  if ((d.flags & BZI_FLAG_STRAIGHT) || d.searchKind == BZI_SRCH_INLINE || d.searchKind == BZI_SRCH_REDUCER) return 2;
   if (zfigBziIsSupport(d.code)) return 4;
   return std::clamp<int32_t>(d.ends + 1, 2, 20);
 }
