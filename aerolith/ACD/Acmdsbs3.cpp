@@ -12,6 +12,7 @@
 #include "bclb_figangle.h"
 #include "bclb_tempfig.h"
 #include "zlm_chkpos.h"
+#include "figcopy.h"
 #include "figplace.h"
 #include "forms.h"
 #include "framekit.h"
@@ -582,15 +583,31 @@ int acmdSbsPortMatch(const tagRPT& pick, B_FigNode* part, B_FigNode* member, con
 }
 
 B_FigNode* acmdSbsReplaceBzi(B_FigNode* node, const tagRPT segs[4], std::vector<B_FigNode*>* members,
-                             std::vector<B_FigNode*>* made, ZFG_CSetHGroupConnect* group, int deleteRest) {
+                             std::vector<B_FigNode*>* made, ZFG_CSetHGroupConnect* group, int deleteRest,
+                             int useCopies) {
   tagRPT3 s3, e3;
-  if (!node || !bfigIsAlive(node) || !levelStraight(node, &s3, &e3)) return nullptr;
+  if (!node || !bfigIsAlive(node)) return nullptr;
   std::vector<B_FigNode*> work;
   if (members)
     for (B_FigNode* m : *members)
       if (levelStraight(m, &s3, &e3) && std::find(work.begin(), work.end(), m) == work.end()) work.push_back(m);
-  if (std::find(work.begin(), work.end(), node) == work.end()) work.push_back(node);
-  levelStraight(node, &s3, &e3);
+  if (levelStraight(node, &s3, &e3) && std::find(work.begin(), work.end(), node) == work.end()) work.push_back(node);
+  // A fitting or part with no straight to reuse: new straights of its family.
+  if (work.empty()) {
+    if (members) members->clear();
+    return acmdSbsLayStraights(node, segs, made, group);
+  }
+  // The run's level: the node's own, else the first straight's.
+  if (!levelStraight(node, &s3, &e3)) levelStraight(work.front(), &s3, &e3);
+  if (useCopies) {
+    // The copies are laid; the straights given stay where they are.
+    for (B_FigNode*& m : work) {
+      const BOB_CCopyParm parm{&m, 1};
+      B_FigNode* copy = bobjCopy(bfigGetNodeSheet(m), 0, &parm, 1);
+      if (!copy) return nullptr;
+      m = copy;
+    }
+  }
   const tagRPT& a2 = segs[2];
   const tagRPT& a3 = segs[3];
   if (lchkposPtPt(&a2, &a3)) return layThrough(work, segs, members, made, group, deleteRest);
