@@ -261,7 +261,16 @@ int acmdSubsetCheckLayers(BGB_CZum* window);
 // mirror box of the current mode's panel.
 int acmdSubsetBuildSnapLists(B_FigNode* part, std::vector<tagRPT>* ports, std::vector<tagRPT>* outline,
                              BGB_CSheet* sheet, int mirror = -1);
+// A part drawn in three sizes (a symbol part, its part information of kind 4) shows at the size
+// its factor gives for the scale band of the sheet it is placed on (`sheet`, else the current
+// drawing's), against the scale of the sheet that holds it: both lists are scaled about the
+// origin to match. Other parts, and a factor of 0, keep the lists.
+void acmdSubsetScaleSnapLists(B_FigNode* part, BGB_CSheet* sheet, std::vector<tagRPT>* ports,
+                              std::vector<tagRPT>* outline);
 int acmdScaleClassIndex(double numerator, double denominator);
+// The same for a scale pair a : b (b / a the scale's denominator ratio): 2 from 150 on, 1 from 70
+// on, else 0.
+inline int GetScaleBand(int a, int b) { return acmdScaleClassIndex(a, b); }
 // The base point by the current panel's switch (after the lists were built again); `next` moves
 // on to the next point of the selected list first.
 void acmdSubsetReevaluateBasePoint(BGB_CSheet* sheet, bool next);

@@ -17,6 +17,7 @@
 #include "forms.h"
 #include "framekit.h"
 #include "geomkit.h"
+#include "ltrans_segscale.h"
 #include "member_msgs.h"
 #include "partengine.h"
 #include "zco_compdisp.h"
@@ -677,7 +678,7 @@ int acmdScaleClassIndex(double numerator, double denominator) {
 }
 
 int acmdSubsetBuildSnapLists(B_FigNode* part, std::vector<tagRPT>* ports, std::vector<tagRPT>* outline,
-                             BGB_CSheet*, int mirror) {
+                             BGB_CSheet* sheet, int mirror) {
   ports->clear();
   outline->clear();
   if (!part) return 1;
@@ -707,7 +708,30 @@ int acmdSubsetBuildSnapLists(B_FigNode* part, std::vector<tagRPT>* ports, std::v
       if (outline->empty() || !zlmchkposPtPt(&outline->back(), &p, 0, 1)) outline->push_back(p);
     if (outline->size() > 1 && zlmchkposPtPt(&outline->back(), &outline->front(), 0, 1)) outline->pop_back();
   }
+  acmdSubsetScaleSnapLists(part, sheet, ports, outline);
   return 1;
+}
+
+void acmdSubsetScaleSnapLists(B_FigNode* part, BGB_CSheet* sheet, std::vector<tagRPT>* ports,
+                              std::vector<tagRPT>* outline) {
+  if (!sheet) {
+    BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
+    sheet = zum ? zum->firstSheet : nullptr;
+  }
+  ZCO_PartInfo info;
+  if (!part || !sheet || bobjSend(part, ZCO_MSG_PART_INFO, &info) != 0 || info.kind != ZCO_PART_THREE_SIZES) return;
+  // The part is drawn at the size of its band on the sheet it is placed on, against the scale of
+  // the drawing that holds it.
+  double a = 1, b = 1, c = 1, d = 1;
+  bgbSheetScalePair(sheet, &a, &b);
+  bgbSheetScalePair(bfigGetNodeSheet(part), &c, &d);
+  const double f = info.factor[GetScaleBand(int(std::lround(a)), int(std::lround(b)))];
+  if (lfigCmpr0D(f) == 0 || lfigCmpr0D(a) == 0 || lfigCmpr0D(c) == 0) return;
+  const double t = (d / c) / ((b / a) * f);
+  if (lfigCmpr1D(t, 1) == 0 || lfigCmpr0D(t) == 0) return;
+  for (std::vector<tagRPT>* list : {ports, outline})
+    if (list)
+      for (tagRPT& p : *list) ltransScalePt(&p, nullptr, 1 / t, &p);
 }
 
 int acmdSubsetBaseSel() {
