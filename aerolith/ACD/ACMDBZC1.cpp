@@ -19,6 +19,7 @@
 #include "ACC_RecInit.h"
 #include "ACD_BziSizeDsp.h"
 #include "ACD_Bzi_Denpyo.h"
+#include "ACMDDBBZ.h"
 #include "AcmdStepRecord.h"
 #include "aif_xbuzai.h"
 #include "codekit.h"
@@ -80,26 +81,15 @@ Statics& S() {
 tagACMD_BziCodeRec s_rec{};
 AcmdStepTables<4> s_tables;
 
+// The rows are built as those of the developer step table are.
 tagACMD_StepInput inputRow(uint32_t prompt, int32_t word, int16_t guidance, uint32_t pick, int32_t pickHost,
                            uint32_t input) {
-  auto byte = [](uint32_t w, int i) { return static_cast<uint8_t>((w >> (8 * i)) & 0xFFu); };
-  tagACMD_StepInput r;
-  r.enable = byte(prompt, 0);
-  r.kind = byte(prompt, 1);
-  r.promptHost1 = byte(prompt, 2);
-  r.promptHost2 = byte(prompt, 3);
-  r.promptWord = word;
-  r.guidance = guidance;
-  for (int i = 0; i < 4; ++i) r.pick[i] = byte(pick, i);
-  r.pickHost1 = pickHost;
-  for (int i = 0; i < 4; ++i) r.inputHead[i] = byte(input, i);
-  return r;
+  return acmdDebugInputRow(prompt, word, guidance, pick, pickHost, input);
 }
 
 tagACMD_StepInput pointsRow() {
-  tagACMD_StepInput r = inputRow(0x01000601, 0, 18406, 0x0100FFFF, 0x700, 0x0201);
-  r.inputMode = 0x101;
-  r.drag = &acmdBziCodeTempForm;
+  tagACMD_StepInput r =
+      acmdDebugWithCallback(inputRow(0x01000601, 0, 18406, 0x0100FFFF, 0x700, 0x0201), 0x101, &acmdBziCodeTempForm);
   r.inputFunc2 = &acmdBziCodeRubberBand;
   return r;
 }
