@@ -308,6 +308,9 @@ int32_t valuesInput() {
   ACD_BziSizeDsp* bar = S().bar.get();
   closeBar();
   bar->SetShownRecord(&S().parm);
+  // The bar outlives the drawing it was last shown for: it takes the settings of the sheet the
+  // member is made on.
+  bar->SetShoki(s_rec.sheet && s_rec.sheet->zum ? ZGB_sCSys.GetShoki(s_rec.sheet->zum) : nullptr);
   bar->SetBziCode(S().parm.code);
   bar->m_name = m.kindName;
   bar->m_sized = m.flagWH || m.flagDiameter || m.flagThird;
@@ -595,19 +598,16 @@ uint8_t& acmdBziCodeLevelReference() { return AGB_sCSys.block.byte464; }
 uint8_t& acmdBziCodeDivisionByte() { return AGB_sCSys.block.reserved470[0]; }
 uint8_t& acmdBziCodeVoucherByte() { return AGB_sCSys.block.basePoint; }
 
-tagACMD_BziCodeState acmdBziCodeState() {
-  Statics& s = S();
-  return {&s.parm, s.voucher.get(), s.bar.get(), s.values, s.block, &s.line, &s.prevLine, &s.snap,
-          s.lastFamily, s.lastKind, s_rec.valueCount, s_rec.levelRow, s_rec.sheetTaken};
-}
-
 int acmdBziCodeRubberBand(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  if (!member().inputActive || !rec || !rec->pickList || rec->pickList->GetSize() == 0) return 0;
+  // From the last point given (a member picked for its code is no point of the member).
+  if (!member().inputActive || member().PointCount() < 2 || !rec || !rec->pickList || rec->pickList->GetSize() == 0)
+    return 0;
   const tagBCD_PickRec& last = *rec->pickList->GetAt(rec->pickList->GetSize() - 1);
   tagRPT mouse;
   if (!bclbGetMousePos(&mouse, last.zid)) return 0;
-  const tagRPT from{last.point.x, last.point.y};
   const tagACD_BziPointSnap& snap = S().snap;
+  // The last point as the step took it (it may have come onto a member's end).
+  const tagRPT from = snap.snap ? snap.last : tagRPT{last.point.x, last.point.y};
   if (snap.lineValid == 1) {
     if (lchkposPtPt(&from, &snap.lineA)) return 0;
     tagRPT foot;
@@ -619,10 +619,12 @@ int acmdBziCodeRubberBand(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 
 int acmdBziCodeTempForm(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (!rec || !rec->pickList) return 0;
-  // The picks of the current input, in pick order.
+  // The points given at the points input, in pick order: the last picks of the list (a member
+  // picked for its code comes before them).
   std::vector<tagBCD_PickRec> picks;
   const int n = rec->pickList->GetSize();
-  for (int i = 0; i < n; ++i) picks.push_back(*rec->pickList->GetAt(i));
+  const int given = std::min(n, std::max(0, member().PointCount() - 1));
+  for (int i = n - given; i < n; ++i) picks.push_back(*rec->pickList->GetAt(i));
   if (picks.size() <= 1) return 0;
   B_CListForm form;
   B_CFormVctPt poly;

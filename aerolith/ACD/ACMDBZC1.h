@@ -38,24 +38,6 @@ struct tagACD_BziEndLine {
 };
 void acmdBziEndLineClear(tagACD_BziEndLine* line);
 
-// What the step keeps between its inputs, for the tools and tests that look at it.
-struct tagACMD_BziCodeState {
-  tagACD_BziCreateParm* parm;     // the creation record
-  AbzBziParm* member;             // the member parameter (the member view panel)
-  ACD_BziSizeDsp* bar;            // the size bar
-  int32_t* values;                // the eight value slots
-  uint8_t* valueBlock;            // the 64-byte value block
-  tagACD_BziEndLine* line;        // the current end line
-  tagACD_BziEndLine* prevLine;    // the previous end line
-  tagACD_BziPointSnap* snap;      // the point-snap record
-  const char* lastFamily;         // kept from one run to the next
-  const char* lastKind;
-  int16_t valueCount;
-  int16_t levelRow;
-  uint8_t sheetTaken;
-};
-tagACMD_BziCodeState acmdBziCodeState();
-
 // The settings bytes the step reads besides the sizes and levels: the take-over switch (a point
 // picked on a member takes its sizes and level; the bar's pop-in switch), the level reference (1
 // the level is the top of a rectangular member, 2 its bottom, other values its centre), the
