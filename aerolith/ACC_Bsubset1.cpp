@@ -136,7 +136,8 @@ bool acmdBsubsetIsInlinePart(const tagZ_BziSrchData& d) {
          (d.flags & (BZI_FLAG_RECT | BZI_FLAG_ROUND | BZI_FLAG_PIPE));
 }
 
-ACC_CBsubset1::ACC_CBsubset1() : ZFG_CBziCreateNormal(FIG_KIND_MEMBER, nullptr, &AGB_sCSys.block, nullptr) {}
+ACC_CBsubset1::ACC_CBsubset1()
+    : ZFG_CBziCreateNormal(FIG_KIND_MEMBER, nullptr, &AGB_sCSys.block, nullptr), m_viewPanel(new ACD_Bzi_Denpyo(nullptr, 1)) {}
 
 int acsbChoosePart(ACC_CBsubset1* o) { return o->ChoosePart(); }
 

@@ -220,12 +220,17 @@ class ACC_CBsubset1 : public ZFG_CBziCreateNormal {
   // the step can place it again).
   void BeginRun(tagBCD_WIZD_Save* wizd);
   void Init();
+  // The member parameter (the member view panel's AbzBziParm) read for the current pick: 0 when
+  // the part's parameters cannot be read for it.
+  int ReadPartParm();
   // The next input: 1 when the last input was given (all inputs done), else 0 with the input
-  // number one up and the bar's indices following it.
+  // number one up, the member parameter read for it and the bar's indices following it; -1 when
+  // the member parameter cannot be read.
   int NextInput();
   // Back one input: 1 when none is left (the engine reset), else 0 with the input's point and
-  // those after it forgotten; back at input 1 the sheet taken from a pick is given up for the
-  // current one.
+  // those after it forgotten and the member parameter read for the input before it, then for
+  // the input itself (-1 when it cannot be read); back at input 1 the sheet taken from a pick is
+  // given up for the current one.
   int PrevInput();
   // The sheet a pick was given in becomes the engine's, with its drawing's initial settings.
   void SetViewSheet(BGB_CSheet* sheet);

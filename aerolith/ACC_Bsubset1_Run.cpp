@@ -67,19 +67,22 @@ int ACC_CBsubset1::ChoosePart() {
 int ACC_CBsubset1::SetLibraryPart(const char* code) {
   SetCurSheet();
   bobjSendStatic(m_kind, m_sheet, 0xE0050001u, nullptr);
-  if (m_viewPanel) m_viewPanel->SetCode(code);
+  // The member parameter (the member view panel) loads the member data of the code.
+  if (!m_viewPanel) m_viewPanel = new ACD_Bzi_Denpyo(nullptr, 1);
+  m_viewPanel->SetCode(code, true);
   if (!code) return 1;
-  Z_CBziSrch srch;
-  const bool known = std::strlen(code) < sizeof m_code && srch.GetBziSrchData(code) != 0;
-  const uint32_t f = known ? srch.Data().flags : 0;
+  const AbzBziParm& parm = *m_viewPanel;
+  const bool known = parm.StsBziDll() != 0;
+  const tagZ_BziSrchData& data = parm.BziData();
+  const uint32_t f = known ? data.flags : 0;
   const bool area = known && acmdBsubsetIsAreaPart(code) && (f & BZI_FLAG_AREA);
   const bool duct = known && (f & BZI_FLAG_STRAIGHT) && (f & (BZI_FLAG_RECT | BZI_FLAG_ROUND | BZI_FLAG_PIPE));
   // A line member (its classification says it is drawn along a path): a flexible duct, or a
   // flexible or sheath pipe.
-  const ZbaComn cls(code, 1);
+  const ZbaComn& cls = parm;
   const bool line = known && cls.bSetugo2 && (f & (BZI_FLAG_ROUND | BZI_FLAG_PIPE));
-  const bool inlinePart = known && acmdBsubsetIsInlinePart(srch.Data());
-  const int fitKind = known && !area && !duct && !line && !inlinePart ? acmdBsubsetFitKind(srch.Data())
+  const bool inlinePart = known && acmdBsubsetIsInlinePart(data);
+  const int fitKind = known && !area && !duct && !line && !inlinePart ? acmdBsubsetFitKind(data)
                                                                       : int(ACC_SBS_FIT_NONE);
   // A code the part tables do not hold has no part to make; refrigerant parts belong to the
   // refrigerant piping, not to this placement.
@@ -94,44 +97,46 @@ int ACC_CBsubset1::SetLibraryPart(const char* code) {
   }
   // The member kind of the settings follows the part's size kind.
   AGB_sCSys.block.kind = (f & BZI_FLAG_RECT) ? 2 : (f & BZI_FLAG_ROUND) ? 3 : 0;
-  lstrCopyField(m_code, srch.Data().code, sizeof m_code - 1);
+  lstrCopyField(m_code, data.code, sizeof m_code - 1);
   // The name the library gives the member, else the part tables' name.
-  m_name = m_libTexts[1].IsEmpty() ? CString(srch.Data().name) : m_libTexts[1];
+  m_name = m_libTexts[1].IsEmpty() ? CString(data.name) : m_libTexts[1];
   m_area = area;
   m_round = (f & BZI_FLAG_ROUND) != 0;
   m_pipe = (f & BZI_FLAG_PIPE) != 0;
   m_fitKind = fitKind;
-  m_sleeveType = fitKind == ACC_SBS_FIT_SLEEVE ? srch.Data().category : 0;
+  m_sleeveType = fitKind == ACC_SBS_FIT_SLEEVE ? data.category : 0;
   // Sleeves and boxes are of the slab classes 1 and 2 (their sleeve type), bases, mounts and
   // spaces of class 3.
   m_class = fitKind == ACC_SBS_FIT_SLEEVE ? uint8_t(m_sleeveType == 2 ? 2 : 1) : area ? uint8_t(3) : uint8_t(0);
   if (fitKind == ACC_SBS_FIT_SUPPORT || fitKind == ACC_SBS_FIT_POINTS) {
     // A support (or a part set on a run at a point) carries no size kind of its own: its code
     // names the run it stands on.
-    m_round = std::strncmp(srch.Data().kind, "D01SEC", 6) == 0;
-    m_pipe = std::strncmp(srch.Data().family, "ZPMP", 4) == 0;
+    m_round = std::strncmp(data.kind, "D01SEC", 6) == 0;
+    m_pipe = std::strncmp(data.family, "ZPMP", 4) == 0;
   } else if (fitKind == ACC_SBS_FIT_SLEEVE) {
     // A box is rectangular, every other sleeve round.
-    m_round = (srch.Data().subId & 0xF000) != BZI_SUB_RECT;
+    m_round = (data.subId & 0xF000) != BZI_SUB_RECT;
     m_pipe = false;
   }
-  m_searchKind = srch.Data().searchKind;
-  m_figureKind = srch.Data().kindNo;
-  m_kindNo = srch.Data().subId;
+  m_searchKind = data.searchKind;
+  m_figureKind = data.kindNo;
+  m_kindNo = data.subId;
   m_recordFlags = f;
-  const tagZ_BziPatternData pattern = zbiGetPatternData(srch.Data());
+  const tagZ_BziPatternData pattern = zbiGetPatternData(data);
   m_drawPattern = pattern.drawPattern;
   m_connectPattern = pattern.connectPattern;
   // The parts of kind numbers 0, 0x1000, 0x2000 and 0x3000 (the first kind of each group) take
   // their level from the input they are given at, except figure kinds 0x450 and 0x4C3.
-  m_levelPerInput = (srch.Data().subId & 0x0FFF) == 0 && m_figureKind != 0x450 && m_figureKind != 0x4C3;
+  m_levelPerInput = (data.subId & 0x0FFF) == 0 && m_figureKind != 0x450 && m_figureKind != 0x4C3;
   m_halfShift = 0;
   m_line = line;
   m_inline = inlinePart;
   m_fixedLevel = known && line && cls.bFixedFL;
   m_sized = (f & (BZI_FLAG_RECT | BZI_FLAG_ROUND | BZI_FLAG_PIPE)) != 0 || fitKind != ACC_SBS_FIT_NONE;
-  m_longFlex = line && zfigIsFlexLBuzai(srch.Data().kindNo);
+  m_longFlex = line && zfigIsFlexLBuzai(data.kindNo);
   m_needPicks = area ? ZFG_AREA_MAX_POINTS : line ? kLinePoints : fitKind ? acmdBsubsetFitPicks(fitKind) : 2;
+  // The picks of the placement are the points the member parameter is read for.
+  m_viewPanel->SetPointCapacity(m_needPicks);
   const AGB_CSettingsBlock& b = AGB_sCSys.block;
   if (m_pipe) m_W = b.pipe[0] > 0 ? b.pipe[0] : 50;
   else if (m_round) m_W = b.diameter[0] > 0 ? b.diameter[0] : 200;
@@ -140,9 +145,16 @@ int ACC_CBsubset1::SetLibraryPart(const char* code) {
   return 1;
 }
 
+int ACC_CBsubset1::ReadPartParm() {
+  if (!m_viewPanel) return 0;
+  m_viewPanel->SetPointCount(m_pickCount);
+  return m_viewPanel->GetBziParm();
+}
+
 void ACC_CBsubset1::Init() {
   ClearPosPt(1);
   m_pickCount = 0;
+  if (m_viewPanel) m_viewPanel->SetPointCount(0);
   m_runFlag = 0;
   m_wizd = nullptr;
   m_allDone = 0;
@@ -170,6 +182,7 @@ int ACC_CBsubset1::NextInput() {
     return 1;
   }
   ++m_pickCount;
+  if (!ReadPartParm()) return -1;
   SyncBarIndices();
   return 0;
 }
@@ -181,6 +194,12 @@ int ACC_CBsubset1::PrevInput() {
     return 1;
   }
   m_allDone = 0;
+  // The member parameter sees the input before first, then the input gone back to.
+  if (m_pickCount > 1 && m_viewPanel) {
+    m_viewPanel->SetPointCount(m_pickCount - 1);
+    if (!m_viewPanel->GetBziParm()) return -1;
+  }
+  if (!ReadPartParm()) return -1;
   // The point of the input gone back to, and those after it, are given again.
   if (m_posPt.size() > size_t(m_pickCount - 1)) m_posPt.resize(size_t(m_pickCount - 1));
   if (m_pickCount == 1) {

@@ -269,11 +269,22 @@ void ACD_BziSizeDsp::ChooseIndex(bool level, int index) {
 void ACD_BziSizeDsp::SetSizeIndex(int index) {
   if (!IsCtlEnabled(IDC_BSB_SIZE_INDEX)) return;
   m_sizeIndex = int16_t(index < 0 || index > 3 ? 0 : index);
-  const AGB_CSettingsBlock& b = AGB_sCSys.block;
-  const int32_t w = m_twoSizes ? b.wh[m_sizeIndex][0] : (m_pipe ? b.pipe[m_sizeIndex] : b.diameter[m_sizeIndex]);
-  if (w > 0) m_W = w;
-  if (m_twoSizes && b.wh[m_sizeIndex][1] > 0) m_H = b.wh[m_sizeIndex][1];
+  TakeSlotSizes();
   ShowValues();
+}
+
+void ACD_BziSizeDsp::TakeSlotSizes() {
+  const AGB_CSettingsBlock& b = AGB_sCSys.block;
+  const int k = m_sizeIndex < 0 || m_sizeIndex > 3 ? 0 : m_sizeIndex;
+  const int32_t w = m_twoSizes ? b.wh[k][0] : (m_pipe ? b.pipe[k] : b.diameter[k]);
+  if (w > 0) m_W = w;
+  if (m_twoSizes && b.wh[k][1] > 0) m_H = b.wh[k][1];
+}
+
+void ACD_BziSizeDsp::Refresh() {
+  TakeSlotSizes();
+  ShowValues();
+  SetFLIndex(m_flIndex);
 }
 
 void ACD_BziSizeDsp::StoreFL() {

@@ -101,6 +101,12 @@ class ACD_BziSizeDsp : public AIF_CForWardDialog {
 
   // The values into the controls.
   void ShowValues();
+  // The bar's values again from the settings, for its level index and size index (the sizes of
+  // the slot, the level of the entry).
+  void Refresh();
+  // The creation record the bar is shown for (kept for the owner; null for none).
+  void SetShownRecord(const struct tagACD_BziCreateParm* rec) { m_shownRecord = rec; }
+  const struct tagACD_BziCreateParm* ShownRecord() const { return m_shownRecord; }
   // The controls into the values: 1, or 0 with message 0x404B2 (the bounds) at the first value
   // out of its range (sizes 1 to 32766, the height -99999 to 999999), the values unchanged. In
   // design mode a size may be 0 (not decided yet), but a width and a height only together: one
@@ -162,6 +168,9 @@ class ACD_BziSizeDsp : public AIF_CForWardDialog {
   int16_t m_sizeIndex = 0;
   ZGB_CShoki* m_shoki = nullptr;
   ACD_Bzi_Denpyo* m_viewPanel = nullptr;
+  // The sizes of the size slot of the size index (a slot without a size keeps the bar's).
+  void TakeSlotSizes();
+  const struct tagACD_BziCreateParm* m_shownRecord = nullptr;
   AIF_CYotoNameComboBox m_yoto;
   AIF_CFloorLevelSpinButton m_flSpin;
   AIF_CDuctSizeSpinButton m_sizeSpin[2];

@@ -34,8 +34,21 @@ const Template kTemplate;
 
 }  // namespace
 
-ACD_Bzi_Denpyo::ACD_Bzi_Denpyo() : ADL_CDialog("aerolith.DLL", 1, &kTemplate.tmpl, nullptr) {
+ACD_Bzi_Denpyo::ACD_Bzi_Denpyo(HWND parent, int buildParm) : ADL_CDialog("aerolith.DLL", 1, &kTemplate.tmpl, parent) {
   for (ACD_CBuzaiButton& b : m_buttons) b.SetPanel(this);
+  // The member parameter starts on the current drawing, with no point given.
+  if (buildParm) {
+    m_zid = BGB_sCSys.curZid;
+    SetPointCount(0);
+    SetPointCapacity(0);
+  }
+}
+
+void ACD_Bzi_Denpyo::SetCode(const char* code, bool reload) {
+  const std::string c = code ? code : "";
+  if (!reload && c == m_code && (c.empty() || StsBziDll())) return;
+  m_code = c;
+  LoadBziParm(m_code.c_str());
 }
 
 ACD_Bzi_Denpyo::~ACD_Bzi_Denpyo() { ReleaseControls(); }
@@ -92,8 +105,9 @@ int ACD_Bzi_Denpyo::LoadViews() {
   if (bobjSendStatic(FIG_KIND_MEMBER, sheet, ZFG_MSG_BZI_VIEWS, &m_req) != 0) return 0;
   // The host may show another view than the one asked for.
   m_view = m_req.view;
-  if (m_parmNo <= 1) KeepView();
-  return 1;
+  if (m_parmNo > 1) return 1;
+  KeepView();
+  return ReqBziParm();
 }
 
 // The view kept for the next placement, and the placement direction it gives the member now.
@@ -164,6 +178,7 @@ void ACD_Bzi_Denpyo::OnViewButton(int id) {
   m_view = id - 1099;
   RedrawPreview();
   KeepView();
+  GetBziParm();
   m_curButton = id;
 }
 
@@ -176,6 +191,7 @@ void ACD_Bzi_Denpyo::OnBasePoint() {
   CheckCtl(m_curButton, 1);
   m_parmNo = 1;
   RedrawPreview();
+  GetBziParm();
 }
 
 bool ACD_Bzi_Denpyo::OnCtlNotify(int id, int code, intptr_t arg) {

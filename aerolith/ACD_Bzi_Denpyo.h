@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "abz_bziparm.h"
 #include "adl_dialog.h"
 #include "aif_figdraw.h"
 #include "bdl_button.h"
@@ -40,18 +41,25 @@ class ACD_CBuzaiButton : public BDL_CButton {
   ACD_Bzi_Denpyo* m_panel = nullptr;
 };
 
-class ACD_Bzi_Denpyo : public ADL_CDialog {
+class ACD_Bzi_Denpyo : public ADL_CDialog, public AbzBziParm {
  public:
-  ACD_Bzi_Denpyo();
+  // The parent is the window the panel is made under (may be null); with `buildParm` 0 the member
+  // parameter is left without member data until a code is set.
+  explicit ACD_Bzi_Denpyo(HWND parent = nullptr, int buildParm = 1);
   ~ACD_Bzi_Denpyo() override;
 
-  // The member's code; set before the panel is created.
-  void SetCode(const char* code) { m_code = code ? code : ""; }
+  // The member's code, set before the panel is created: the member parameter loads its member
+  // data (again only for another code, so that the point being given stays current, unless
+  // `reload` asks for it).
+  void SetCode(const char* code, bool reload = false);
+  const std::string& Code() const { return m_code; }
   bool Create(int templateId, HWND parent) override;
   BOOL DestroyWindow() override;
   bool IsCreated() const { return m_created != 0; }
-  // Whether the member of the code set has view drawings (the owner shows the panel only then).
-  int StsDenpyo() const { return zfigBziHasViews(m_code.c_str()); }
+  // The voucher value the owner gives before the panel is made (the settings' voucher byte).
+  int32_t voucherValue = 0;
+  // Whether the member of the code set has view drawings (the owner shows the panel only then):
+  // ZbaBziAccess::StsDenpyo.
   // The views of the member asked of the host; 0 when it has none.
   int LoadViews();
   // The view request hands the host the panel's figure table.

@@ -8,6 +8,7 @@
 
 #include "AcmdDriver.h"
 #include "bliCAEAR.h"
+#include "bzicreate.h"
 #include "cif_subset_sel.h"
 #include "figstore.h"
 #include "mfc/afxstr.h"
@@ -108,8 +109,33 @@ class ZFG_CSetHGroupConnect;
 // straight through along the first: one of the straights (the first that ends at an end of the
 // segment) is laid over the whole of it. `members` receives the given straights not laid (none
 // with `deleteRest`). The first piece laid, or null when nothing was.
+// A node that is no straight (a fitting or part) with no straights given lays new straights of
+// the node's family over each segment instead (acmdSbsLayStraights). With `useCopies` the given
+// straights are copied and the copies are laid; the straights given stay as they are.
 B_FigNode* acmdSbsReplaceBzi(B_FigNode* node, const tagRPT segs[4], std::vector<B_FigNode*>* members,
-                             std::vector<B_FigNode*>* made, ZFG_CSetHGroupConnect* group, int deleteRest);
+                             std::vector<B_FigNode*>* made, ZFG_CSetHGroupConnect* group, int deleteRest,
+                             int useCopies = 0);
+
+// The creation record of a straight laid over a segment from a member or part (`node`): the
+// node's drawing and its initial settings, the code of a straight of the node's own (a straight:
+// its code; any other: the straight of its family, "DDCTD01STT", "DSPID01STT" or "PIPEPSGP"), the
+// sizes of the node's port at the segment's start (the port nearest it) written into every size
+// slot of the record's own copy of the settings block (the designer's current sizes stay), the
+// segment's points at that port's level, the orientation point above the start. `sizeCount` is 2
+// for a rectangular duct (width and height), else 1; 0 for a node whose family lays no straight.
+struct tagACMD_SbsStraightParm {
+  tagACD_BziCreateParm rec{};
+  tagACD_BziAttrRec sizes{};
+  int sizeCount = 0;
+};
+int acmdSbsStraightParm(B_FigNode* node, const tagRPT seg[2], tagACMD_SbsStraightParm* parm);
+// New straights over segs[0]-segs[1] and segs[2]-segs[3] (a segment of one point is skipped), laid
+// from each segment's start in the pieces the part engine makes (within the standard length),
+// each joined to what meets its ends, added to `group` (may be null) and appended to `made`; the
+// annotation links of the first are drawn again after each segment. The first piece, or null;
+// a piece that cannot be made ends its segment.
+B_FigNode* acmdSbsLayStraights(B_FigNode* node, const tagRPT segs[4], std::vector<B_FigNode*>* made,
+                               ZFG_CSetHGroupConnect* group);
 
 // Whether a part stands inline in a straight run: two of its ports on one line, of one size,
 // with the run going on beyond them (a straight of the same kind and size joined at each, or a
@@ -235,7 +261,16 @@ int acmdSubsetCheckLayers(BGB_CZum* window);
 // mirror box of the current mode's panel.
 int acmdSubsetBuildSnapLists(B_FigNode* part, std::vector<tagRPT>* ports, std::vector<tagRPT>* outline,
                              BGB_CSheet* sheet, int mirror = -1);
+// A part drawn in three sizes (a symbol part, its part information of kind 4) shows at the size
+// its factor gives for the scale band of the sheet it is placed on (`sheet`, else the current
+// drawing's), against the scale of the sheet that holds it: both lists are scaled about the
+// origin to match. Other parts, and a factor of 0, keep the lists.
+void acmdSubsetScaleSnapLists(B_FigNode* part, BGB_CSheet* sheet, std::vector<tagRPT>* ports,
+                              std::vector<tagRPT>* outline);
 int acmdScaleClassIndex(double numerator, double denominator);
+// The same for a scale pair a : b (b / a the scale's denominator ratio): 2 from 150 on, 1 from 70
+// on, else 0.
+inline int GetScaleBand(int a, int b) { return acmdScaleClassIndex(a, b); }
 // The base point by the current panel's switch (after the lists were built again); `next` moves
 // on to the next point of the selected list first.
 void acmdSubsetReevaluateBasePoint(BGB_CSheet* sheet, bool next);

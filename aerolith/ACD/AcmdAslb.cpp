@@ -159,9 +159,15 @@ int32_t beforeInput(tagBCD_IF_Item* item) {
   if (!acsbChoosePart(o)) return 0x2000026;
   acsbAttachWizard(o, &s_step.rec.host);
   o->SetPickCount(1);
+  // The member parameters of the first pick.
+  if (!o->ReadPartParm()) return 0x2000023;
   if (!acsbOpenBars(o)) return 0x2000023;
   return bcdMove(1);
 }
+
+// The step's answer to the object's move to its next pick: all picks given, a further pick, or
+// the part parameters that cannot be read (the step ends).
+int32_t nextPickAnswer(int next) { return next < 0 ? 0x2000026 : next == 1 ? BCD_TAKE_NEXT : BCD_TAKE_STAY; }
 
 int32_t pointInput(tagBCD_IF_Item* item) {
   ACC_CBsubset1* o = O();
@@ -177,7 +183,9 @@ int32_t pointInput(tagBCD_IF_Item* item) {
   }
   if (ev & 0x20000) {
     bdragErase();
-    if (o->BackPick() == 1) return 0x42000001;
+    const int back = o->BackPick();
+    if (back < 0) return 0x2000026;
+    if (back == 1) return 0x42000001;
     if (o->PickCount() == 1 && !AGB_sCSys.GetSekkeiMode() && o->IsArea()) o->LockHeight(0);
     // The pick before stays the current input: the points given before it are kept.
     return BCD_ASK_AGAIN;
@@ -216,7 +224,7 @@ int32_t pointInput(tagBCD_IF_Item* item) {
     std::memcpy(s_step.rec.placePoint, &p, sizeof s_step.rec.placePoint);
     acsbSetPickPoint(o, p);
     bdragErase();
-    return o->NextPick() == 1 ? BCD_TAKE_NEXT : BCD_TAKE_STAY;
+    return nextPickAnswer(o->NextPick());
   }
   // An inline part's, a support's or a sleeve's pick comes onto the run it is picked on; in the
   // AT mode a straight's pick takes what it meets (a member's end or side, a port).
@@ -230,7 +238,7 @@ int32_t pointInput(tagBCD_IF_Item* item) {
   std::memcpy(s_step.rec.placePoint, &p, sizeof s_step.rec.placePoint);
   acsbSetPickPoint(o, p);
   bdragErase();
-  return o->NextPick() == 1 ? BCD_TAKE_NEXT : BCD_TAKE_STAY;
+  return nextPickAnswer(o->NextPick());
 }
 
 // A sleeve or box is made with the clearance of its kind in the drawing's sleeve settings set

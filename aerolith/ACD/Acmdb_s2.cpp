@@ -163,9 +163,12 @@ int32_t acmdBsubsetPathInput(tagBCD_IF_Item* item, ACC_CBsubset1* o, int16_t* pi
   if (ev & 0x20000) {
     bdragErase();
     // The last pick goes with the corner picks it made.
-    for (int k = 0; k < s_path.corners; ++k) o->BackPick();
+    for (int k = 0; k < s_path.corners; ++k)
+      if (o->BackPick() < 0) return 0x2000022;
     s_path.corners = 0;
-    if (o->BackPick() == 1) {
+    const int back = o->BackPick();
+    if (back < 0) return 0x2000022;
+    if (back == 1) {
       acmdBsubsetWorkInit();
       return 0x42000001;
     }
@@ -293,7 +296,8 @@ int32_t acmdBsubsetPathInput(tagBCD_IF_Item* item, ACC_CBsubset1* o, int16_t* pi
     }
   }
   if (acmdBsubsetFlexLength(o, pickAt) == BCD_ASK_AGAIN) return BCD_ASK_AGAIN;
-  return o->NextPick() == 1 ? BCD_TAKE_NEXT : BCD_TAKE_STAY;
+  const int next = o->NextPick();
+  return next < 0 ? 0x2000022 : next == 1 ? BCD_TAKE_NEXT : BCD_TAKE_STAY;
 }
 
 int acmdBsubsetPathDrag(ACC_CBsubset1* o, int16_t zid, int16_t pickZid) {

@@ -12,10 +12,12 @@
 #include "bclb_figangle.h"
 #include "bclb_tempfig.h"
 #include "zlm_chkpos.h"
+#include "figcopy.h"
 #include "figplace.h"
 #include "forms.h"
 #include "framekit.h"
 #include "geomkit.h"
+#include "ltrans_segscale.h"
 #include "member_msgs.h"
 #include "partengine.h"
 #include "zco_compdisp.h"
@@ -582,15 +584,31 @@ int acmdSbsPortMatch(const tagRPT& pick, B_FigNode* part, B_FigNode* member, con
 }
 
 B_FigNode* acmdSbsReplaceBzi(B_FigNode* node, const tagRPT segs[4], std::vector<B_FigNode*>* members,
-                             std::vector<B_FigNode*>* made, ZFG_CSetHGroupConnect* group, int deleteRest) {
+                             std::vector<B_FigNode*>* made, ZFG_CSetHGroupConnect* group, int deleteRest,
+                             int useCopies) {
   tagRPT3 s3, e3;
-  if (!node || !bfigIsAlive(node) || !levelStraight(node, &s3, &e3)) return nullptr;
+  if (!node || !bfigIsAlive(node)) return nullptr;
   std::vector<B_FigNode*> work;
   if (members)
     for (B_FigNode* m : *members)
       if (levelStraight(m, &s3, &e3) && std::find(work.begin(), work.end(), m) == work.end()) work.push_back(m);
-  if (std::find(work.begin(), work.end(), node) == work.end()) work.push_back(node);
-  levelStraight(node, &s3, &e3);
+  if (levelStraight(node, &s3, &e3) && std::find(work.begin(), work.end(), node) == work.end()) work.push_back(node);
+  // A fitting or part with no straight to reuse: new straights of its family.
+  if (work.empty()) {
+    if (members) members->clear();
+    return acmdSbsLayStraights(node, segs, made, group);
+  }
+  // The run's level: the node's own, else the first straight's.
+  if (!levelStraight(node, &s3, &e3)) levelStraight(work.front(), &s3, &e3);
+  if (useCopies) {
+    // The copies are laid; the straights given stay where they are.
+    for (B_FigNode*& m : work) {
+      const BOB_CCopyParm parm{&m, 1};
+      B_FigNode* copy = bobjCopy(bfigGetNodeSheet(m), 0, &parm, 1);
+      if (!copy) return nullptr;
+      m = copy;
+    }
+  }
   const tagRPT& a2 = segs[2];
   const tagRPT& a3 = segs[3];
   if (lchkposPtPt(&a2, &a3)) return layThrough(work, segs, members, made, group, deleteRest);
@@ -660,7 +678,7 @@ int acmdScaleClassIndex(double numerator, double denominator) {
 }
 
 int acmdSubsetBuildSnapLists(B_FigNode* part, std::vector<tagRPT>* ports, std::vector<tagRPT>* outline,
-                             BGB_CSheet*, int mirror) {
+                             BGB_CSheet* sheet, int mirror) {
   ports->clear();
   outline->clear();
   if (!part) return 1;
@@ -690,7 +708,30 @@ int acmdSubsetBuildSnapLists(B_FigNode* part, std::vector<tagRPT>* ports, std::v
       if (outline->empty() || !zlmchkposPtPt(&outline->back(), &p, 0, 1)) outline->push_back(p);
     if (outline->size() > 1 && zlmchkposPtPt(&outline->back(), &outline->front(), 0, 1)) outline->pop_back();
   }
+  acmdSubsetScaleSnapLists(part, sheet, ports, outline);
   return 1;
+}
+
+void acmdSubsetScaleSnapLists(B_FigNode* part, BGB_CSheet* sheet, std::vector<tagRPT>* ports,
+                              std::vector<tagRPT>* outline) {
+  if (!sheet) {
+    BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
+    sheet = zum ? zum->firstSheet : nullptr;
+  }
+  ZCO_PartInfo info;
+  if (!part || !sheet || bobjSend(part, ZCO_MSG_PART_INFO, &info) != 0 || info.kind != ZCO_PART_THREE_SIZES) return;
+  // The part is drawn at the size of its band on the sheet it is placed on, against the scale of
+  // the drawing that holds it.
+  double a = 1, b = 1, c = 1, d = 1;
+  bgbSheetScalePair(sheet, &a, &b);
+  bgbSheetScalePair(bfigGetNodeSheet(part), &c, &d);
+  const double f = info.factor[GetScaleBand(int(std::lround(a)), int(std::lround(b)))];
+  if (lfigCmpr0D(f) == 0 || lfigCmpr0D(a) == 0 || lfigCmpr0D(c) == 0) return;
+  const double t = (d / c) / ((b / a) * f);
+  if (lfigCmpr1D(t, 1) == 0 || lfigCmpr0D(t) == 0) return;
+  for (std::vector<tagRPT>* list : {ports, outline})
+    if (list)
+      for (tagRPT& p : *list) ltransScalePt(&p, nullptr, 1 / t, &p);
 }
 
 int acmdSubsetBaseSel() {

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "ACMDBZC1.h"
 #include "ACMDDBBZ.h"
 #include "ACMDSRCH.h"
 #include "Acmdbzfg.h"
@@ -14,9 +15,12 @@ int acmdDevDebugDriver(tagBCD_IF_Item* item) { return acmdRunCommand(item, acmdD
 
 int acmdDevBziFigDriver(tagBCD_IF_Item* item) { return acmdRunCommand(item, acmdBziFigStepTable); }
 
+int acmdDevBziCodeDriver(tagBCD_IF_Item* item) { return acmdRunCommand(item, acmdBziCodeStepTable); }
+
 const tagACMD_CmdEntry acmdDevCmdTable[ACMD_DEV_CMD_COUNT] = {
     {"dbgstep", acmdDevDebugDriver},
     {"bzifig", acmdDevBziFigDriver},
+    {"bzicode", acmdDevBziCodeDriver},
 };
 
 static int16_t s_devSearchState = ACMD_SEARCH_UNCHECKED;

@@ -680,3 +680,72 @@ TEST_F(SubsetListDisplay, TheLayoutGivesHiddenControlsNoRoom) {
 }
 
 }  // namespace
+
+namespace {
+
+// A symbol part drawn in three sizes (registration method 4 with its three factors, for sheets
+// of scale ratio below 70, below 150 and from 150 on): a port at (-500, 0), a box of 1000 x 600.
+void writeSymbolPart(const std::string& ncp, double big, double mid, double small) {
+  using hs::dao::columnOf;
+  hs::dao::Database db;
+  db.create(ncp);
+  std::vector<hs::dao::FieldDef> pf{columnOf("部品コード", dbText)};
+  for (const char* n : {"X1", "Y1", "X2", "Y2", "H"}) pf.push_back(columnOf(n, dbDouble));
+  pf.push_back(columnOf("登録方法", dbLong));
+  for (const char* n : {"倍率大", "倍率中", "倍率小"}) pf.push_back(columnOf(n, dbDouble));
+  db.createTable("部品", pf);
+  hs::dao::Recordset b(db);
+  b.open(dbOpenDynaset, "[部品]", 0);
+  b.addNew();
+  b.setField("部品コード", "SYM-01");
+  b.setField("X1", -500.0);
+  b.setField("Y1", -300.0);
+  b.setField("X2", 500.0);
+  b.setField("Y2", 300.0);
+  b.setField("H", 300.0);
+  b.setField("登録方法", 4);
+  b.setField("倍率大", big);
+  b.setField("倍率中", mid);
+  b.setField("倍率小", small);
+  b.update();
+  db.close();
+}
+
+}  // namespace
+
+// The base points of a symbol part follow the size it shows at on the sheet it is placed on: at
+// 1:100 (the middle band, factor 1.0) the part drawn for its own drawing's scale is scaled by
+// 100 over that drawing's ratio (1:50: twice the size); at 1:200 (the small band, factor 0.25) by
+// a quarter of 200 over it, which is the size the part has.
+TEST_F(SubsetPart, BasePointsOfASymbolPartFollowTheSheetsScaleBand) {
+  ZCO_CCompDisp disp;
+  writeSymbolPart(dir.file("S.NCP"), 2.0, 1.0, 0.25);
+  ASSERT_EQ(disp.SeqFileToNodeLink("SYM-01", dir.file("S.NCP").c_str()), 1);
+  B_FigNode* part = disp.GetPartNode();
+  ASSERT_NE(part, nullptr);
+  double c = 0, d = 0;
+  bgbSheetScalePair(bfigGetNodeSheet(part), &c, &d);
+  ASSERT_GT(c, 0);
+  const double own = d / c;   // the ratio of the drawing that holds the part
+  ASSERT_DOUBLE_EQ(own, 50);
+  BGB_CZum* zum = hs::test::drawing();
+  std::vector<tagRPT> ports, outline;
+  struct Case {
+    double denominator, factor;
+  };
+  for (const Case& k : {Case{100, 1.0}, Case{200, 0.25}}) {
+    zum->SetZumenScale(1.0 / k.denominator);
+    acmdSubsetBuildSnapLists(part, &ports, &outline, zum->firstSheet);
+    const double s = k.denominator * k.factor / own;
+    ASSERT_EQ(outline.size(), 4u);
+    EXPECT_NEAR(outline[0].y, 300 * s, 1e-6) << k.denominator;   // top
+    EXPECT_NEAR(outline[1].x, -500 * s, 1e-6) << k.denominator;  // left
+    EXPECT_NEAR(outline[3].x, 500 * s, 1e-6) << k.denominator;   // right
+  }
+  // A part registered at actual size keeps its points.
+  ASSERT_EQ(disp.SeqFileToNodeLink("FAN-01", file().c_str()), 1);
+  acmdSubsetBuildSnapLists(disp.GetPartNode(), &ports, &outline, zum->firstSheet);
+  ASSERT_EQ(ports.size(), 1u);
+  EXPECT_EQ(ports[0].x, -500);
+  EXPECT_EQ(outline[1].x, -500);
+}

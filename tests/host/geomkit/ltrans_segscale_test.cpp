@@ -49,6 +49,19 @@ TEST(SegmentScale, BothEndsScaleAboutTheCentreAlongEachAxis) {
   EXPECT_DOUBLE_EQ(seg.e.y, -3);
 }
 
+TEST(SegmentScale, APointIsScaledAboutTheCentreOrTheOrigin) {
+  tagRPT p{300, -100};
+  ltransScalePt(&p, nullptr, 0.5, &p);
+  EXPECT_NEAR(p.x, 150, 1e-9);
+  EXPECT_NEAR(p.y, -50, 1e-9);
+  const tagRPT c{100, 100};
+  tagRPT out{};
+  const tagRPT in{300, 100};
+  ltransScalePt(&in, &c, 3, &out);
+  EXPECT_NEAR(out.x, 700, 1e-9);
+  EXPECT_NEAR(out.y, 100, 1e-9);
+}
+
 }  // namespace
 
 #include "lhzline.h"
