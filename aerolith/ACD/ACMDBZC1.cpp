@@ -198,7 +198,7 @@ int32_t codeInput(tagBCD_WIZD_Save* rec) {
   if ((ev & kEvPoint) && picked) {
     char code[32] = {0};
     if (bfigIsAlive(picked) != 1 || !zfigBziGetBziCode(picked, code) || !code[0]) return BCD_ASK_AGAIN;
-    std::snprintf(parm.code, sizeof parm.code, "%s", code);
+    std::snprintf(parm.code, sizeof parm.code, "%.12s", code);
     return checkCode(true);
   }
   if (ev & kEvEnter) {
@@ -210,7 +210,7 @@ int32_t codeInput(tagBCD_WIZD_Save* rec) {
     message(0x50040039);
     return 0x2000001;
   }
-  std::snprintf(parm.code, sizeof parm.code, "%s", BGB_sParmData.text);
+  std::snprintf(parm.code, sizeof parm.code, "%.12s", BGB_sParmData.text);
   return BCD_TAKE_NEXT;
 }
 

@@ -74,7 +74,7 @@ int acmdSbsStraightParm(B_FigNode* node, const tagRPT seg[2], tagACMD_SbsStraigh
                              ? code
                              : straightOfFamily(group);
   if (!straight || !straight[0]) return 1;
-  std::snprintf(parm->rec.code, sizeof parm->rec.code, "%s", straight);
+  std::snprintf(parm->rec.code, sizeof parm->rec.code, "%.12s", straight);
   ZFG_PortEntry port{};
   const bool hasPort = portNear(node, seg[0], &port);
   tagACD_BziAttrRec& a = parm->sizes;
