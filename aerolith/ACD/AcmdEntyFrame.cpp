@@ -31,7 +31,16 @@
 #include "win32/win32.h"
 #include "zco_comp.h"
 #include "zco_compattr.h"
+#include "zco_comp3d.h"
 #include "zco_compdisp.h"
+#include "figplace.h"
+#include "lmtrans_view.h"
+#include "lmtrans3d_form.h"
+#include "figcode.h"
+#include "ACC_FormParm.h"
+#include "ACD_BsdLib.h"
+#include "bgb_iflayer.h"
+#include "bwd_zrat.h"
 #include "zgb_zumregist.h"
 #include "bgb_layertable.h"
 #include "lstr_trim.h"
@@ -89,6 +98,7 @@ void acmdSubEntryPrepareZum(int16_t zid) {
   zum->SetZumenName((name + "[部品登録]").c_str());
   BGB_CZumLayer(zum).SetActiveLayer(4, "機器簡略図形");
   if (uint8_t* flag = registFlag(zid)) *flag = 1;
+  bwndFreeZrat(zid);
 }
 
 B_FigNode* acmdSubEntryDrawFrame(int16_t zid) {
@@ -125,8 +135,24 @@ int16_t acmdSubEntryMakeWorkZum(ACD_CSubEntryBase* rec) {
 }
 
 int acmdSubEntryFrameText(B_FigNode* frame, B_CFormString* text) {
-  if (!acmdIsRegBox(frame) || !text) return 0;
-  return bobjSend(frame, ACL_REGBOX_MSG_TEXT_GET, text) == 0 ? 1 : 0;
+  B_FigNode* t = acmdIsRegBox(frame) && text ? bfigNodeChild(frame, 2) : nullptr;
+  if (!t || (bfigHandleID(t) & 0xFFFF) != FIG_KIND_TEXT || bfigIsAlive(t) != 1) return 0;
+  tagACD_FormStringParm parm;
+  if (!acdGetFigNodeArea(t, &parm.area) || parm.area.x2 < parm.area.x1 || parm.area.y2 < parm.area.y1) return 0;
+  // The text is read with its layer in use (a hidden or locked layer gives no text), the
+  // layer's state put back afterwards.
+  B_CFormVctPt form;
+  B_CStdAttr attr;
+  bobjGetForm(t, &form);
+  acdStdAttrAssign(&attr, form);
+  BGB_CIfLayer layer(bfigGetNodeZum(t), attr.layer);
+  const uint8_t state = layer.GetState();
+  layer.SetState(BGB_LAYER_STATE_USED);
+  const int answer = bobjSend(frame, ACL_REGBOX_MSG_TEXT_GET, &parm.str);
+  layer.SetState(state);
+  if (answer != 0) return 0;
+  *text = parm.str;
+  return 1;
 }
 
 int acmdSubEntryFrameWrite(B_FigNode* frame, ACD_CSubEntryBase* rec) {
@@ -600,21 +626,121 @@ int acmdSubEntryFitFactors(ZCO_CCompDisp& disp, const tagACD_SubEntryView views[
   return 1;
 }
 
-int acmdSubEntryPlaceViews(ZCO_CCompDisp& disp, const char* code, const char* partFile, BGB_CSheet* sheet,
-                           const tagACD_SubEntryView views[ACL_REGBOX_VIEWS]) {
+namespace {
+
+// How each view of a frame is seen: the turn that brings the part's face toward the viewer
+// (about Y for view 3), the view vector the view code key is found with, and the part's axes
+// (0 x, 1 y, 2 z) that run along the view's x and y and across it.
+struct ViewSight {
+  tagRPT3 turn;
+  bool aboutY;
+  double viewZ;
+  int axes[3];
+};
+constexpr ViewSight kSights[ACL_REGBOX_VIEWS] = {
+    {{0, 0, 1}, false, 100, {0, 1, 2}},  {{0, -1, 0}, false, 100, {0, 2, 1}}, {{0, 1, 0}, false, 100, {0, 2, 1}},
+    {{1, 0, 0}, true, 100, {1, 2, 0}},   {{-1, 0, 0}, false, 100, {1, 2, 0}}, {{0, 0, -1}, false, -100, {0, 1, 2}},
+};
+
+double axisOf(const tagRPT3& p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; }
+
+// The plan turn of a view's region: a turned box's angle, 0 for any other.
+double regionTurn(const B_CEntRegion& region) {
+  return region.GetType() == BENT_REGION_TURNED_BOX ? region.GetValue() : 0.0;
+}
+
+// Where view v puts the part: the offset of the part's base point from the view's base point in
+// the view's axes, turned as the view lies in the frame; views 2 and 4 are turned as views 1 and
+// 3 and then mirrored about the axis of their own region.
+tagRPT viewOffset(int v, const tagRPT3& base, double ox, double oy, const tagACD_SubEntryView views[ACL_REGBOX_VIEWS]) {
+  tagRPT off{0, 0};
+  if (v == 1 || v == 2) off = {base.x - ox, base.z};
+  else if (v == 3 || v == 4) off = {base.y - oy, base.z};
+  else off = {base.x - ox, base.y - oy};
+  const double turn = v == 2 ? views[1].angle : v == 4 ? views[3].angle : views[v].angle;
+  tagRPT turned;
+  {
+    LFG_CMtrans scope;
+    lmtransSetTurn(turn, nullptr);
+    lmtransPoly(&off, &turned, 1);
+  }
+  if (v == 2 || v == 4) {
+    const double r = regionTurn(views[v].region) * M_PI / 180.0;
+    const tagRLINE axis{{0, 0}, {std::cos(r), std::sin(r)}};
+    LFG_CMtrans scope;
+    lmtransSetRev(&axis);
+    lmtransPoly(&turned, &turned, 1);
+  }
+  return turned;
+}
+
+}  // namespace
+
+int acmdSubEntryPlaceViews(B_FigNode* part, double ox, double oy, int16_t zid,
+                           const tagACD_SubEntryView views[ACL_REGBOX_VIEWS], ZCO_CCompDisp* disp, const char* partFile) {
+  BGB_CZum* zum = bgbZidToPtr(zid);
+  char code[64] = {0};
+  ZCO_3DDisposInfo info;
+  if (!zum || !zum->firstSheet || !part || !partFile || bfigGetPartCode(part, code, sizeof code) <= 0 ||
+      std::strlen(code) < 2 || !zcompGet3DDisposInfo(part, &info))
+    return 0;
+  BGB_CSheet* sheet = zum->firstSheet;
+  // The part's 3-D outline about its own base point.
+  B_CFormVctPt outline;
+  for (const tagRPT3& p : info.outline) outline.Add(p);
+  // The view 0 copy is the part as the display shows it (its sizes and level as the bar set them).
+  B_FigNode* shown = accCompDispFigAt(disp, -1);
   int drawn = 0;
   for (int v = 0; v < ACL_REGBOX_VIEWS; ++v) {
     if (!views[v].hasBase) continue;
-    // The plan view is the part as shown (with the sizes and level of the bar).
-    if (v == 0) {
-      if (disp.DrawProc(sheet, views[v].base, views[v].angle)) ++drawn;
-      continue;
-    }
+    const ViewSight& sight = kSights[v];
+    B_CFormVctPt turned = outline;
+    lmtrans3dPush();
+    if (sight.aboutY) lmtrans3dSetTurnY(&sight.turn);
+    else lmtrans3dSetTurnZ(&sight.turn);
+    lmtrans3dPoly(&turned, &turned);
+    lmtrans3dPop();
+    const tagRPT3 viewVector{0, 0, sight.viewZ};
+    char key = 0;
+    double keyAngle = 0;
+    const int keyed = zcompGetViewCodeKey(&turned, &viewVector, &key, &keyAngle);
+    acdFormBufferFree(&turned);
+    if (!keyed) continue;
     std::string viewCode = code;
-    viewCode[1] = char('0' + v);
+    viewCode[1] = key;
     ZCO_CCompDisp view;
     if (!view.SeqFileToNodeLink(viewCode.c_str(), partFile)) continue;
-    if (view.DrawProc(sheet, views[v].base, views[v].angle)) ++drawn;
+    // The view takes the part's sizes along its own axes, and the plan view the part's level.
+    B_FigNode* loaded = view.GetPartNode();
+    tagRPT3 own;
+    if (Calc3dSize(loaded, &own)) {
+      ZCO_ScaleRec scale;
+      double* f[3] = {&scale.fx, &scale.fy, &scale.fz};
+      for (int i = 0; i < 3; ++i) {
+        const double want = axisOf(info.size, sight.axes[i]), have = axisOf(own, i);
+        *f[i] = want > 0 && have > 0 ? want / have : 1.0;
+      }
+      if (scale.fx != 1 || scale.fy != 1 || scale.fz != 1) bobjSend(loaded, ZCO_MSG_SCALE, &scale);
+    }
+    if (v == 0) {
+      ZCO_LevelRec level;
+      level.level = info.base.z;
+      level.flag = 1;
+      bobjSend(loaded, ZCO_MSG_LEVEL_SET, &level);
+    }
+    const tagRPT off = viewOffset(v, info.base, ox, oy, views);
+    const tagRPT at{views[v].base.x + off.x, views[v].base.y + off.y};
+    const double angle = views[v].angle + keyAngle + (v == 3 ? -90.0 : 0.0);
+    B_FigNode* made = nullptr;
+    if (v == 0 && shown && disp && shown == disp->GetPartNode()) {
+      made = disp->DrawProc(sheet, at, angle);
+    } else {
+      BPG_CPlaceGroup::Instance()->SetMode(1);
+      made = view.DrawProc(sheet, at, angle);
+      BPG_CPlaceGroup::Instance()->Replace();
+      BPG_CPlaceGroup::Instance()->SetMode(0);
+    }
+    if (made) ++drawn;
   }
   return drawn > 0 ? 1 : 0;
 }
@@ -634,7 +760,9 @@ int acmdSubEntryPlacePart(B_FigNode* frame, ACD_CSubEntryBase* rec, const char* 
   }
   // Each view of the part that its part file holds, at the view's base point, turned as the view
   // is seen.
-  acmdSubEntryPlaceViews(disp, code, partFile, bfigGetNodeSheet(frame), views);
+  BGB_CZum* zum = bfigGetNodeZum(frame);
+  if (!zum) return 0;
+  acmdSubEntryPlaceViews(disp.GetPartNode(), 0, 0, zum->zid, views, &disp, partFile);
   // The registration kind and sizes of the part as its part file keeps them.
   BCO_CompBase base;
   ZCO_CComp file;
