@@ -408,7 +408,7 @@ namespace {
 bool holdsFrame(B_FigNode* f, int depth) {
   if (!f || depth > 32) return false;
   if (acmdIsRegBox(f)) return true;
-  B_CAEAR<B_FigNode*> kids;
+  B_CAEAR<B_FigNode*> kids(8, 8);
   bfigGetChildren(f, &kids);
   for (uint32_t i = 0; i < kids.count; ++i)
     if (holdsFrame(kids.data[i], depth + 1)) return true;
