@@ -40,6 +40,7 @@
 #include "ACC_FormParm.h"
 #include "ACD_BsdLib.h"
 #include "bgb_iflayer.h"
+#include "bgb_zumundo.h"
 #include "bwd_zrat.h"
 #include "zgb_zumregist.h"
 #include "bgb_layertable.h"
@@ -130,6 +131,8 @@ int16_t acmdSubEntryMakeWorkZum(ACD_CSubEntryBase* rec) {
     return 0;
   }
   if (!acmdSubEntryFrameWrite(frame, rec) || !acmdSubEntryFrameToAux(frame)) return 0;
+  // The frame is where registration starts: it cannot be undone.
+  BGB_CZumUndo(bgbZidToPtr(zid)).UndoReset(1);
   bgbZidToPtr(zid)->changed = false;
   return zid;
 }

@@ -205,6 +205,17 @@ TEST_F(SubEntryCommand, TheDesignDataSheetGoesBackToTheDialog) {
   EXPECT_EQ(d["figures"][0]["code"], "A0100%REGBOX");
 }
 
+// The working drawing starts with its frame: an undo right after does not take it away.
+TEST_F(SubEntryCommand, TheFrameOfANewWorkingDrawingCannotBeUndone) {
+  ASSERT_TRUE(run("dialog 4244 set 1005 \"fcu01\"\ndialog 4244 ok\n" + std::string(kStart)));
+  std::ostringstream err;
+  EXPECT_FALSE(session->runText("subentry", "undo\n", err));
+  EXPECT_NE(err.str().find("nothing to undo"), std::string::npos) << err.str();
+  const json d = drawing();
+  ASSERT_EQ(d["figures"].size(), 1u);
+  EXPECT_EQ(d["figures"][0]["code"], "A0100%REGBOX");
+}
+
 // With nothing selected, step 505 puts a library part into the frame: each view the part file
 // holds at its view's base point, the frame taking the part's data.
 TEST_F(SubEntryCommand, ALibraryPartIsPutIntoTheFramesViews) {
