@@ -633,7 +633,8 @@ namespace {
 
 // How each view of a frame is seen: the turn that brings the part's face toward the viewer
 // (about Y for view 3), the view vector the view code key is found with, and the part's axes
-// (0 x, 1 y, 2 z) that run along the view's x and y and across it.
+// (0 x, 1 y, 2 z) that run along the x and y of the view as its part file keeps it, and across it:
+// the front and back views show x and z, the right side view y and z, the left side view z and y.
 struct ViewSight {
   tagRPT3 turn;
   bool aboutY;
@@ -642,39 +643,31 @@ struct ViewSight {
 };
 constexpr ViewSight kSights[ACL_REGBOX_VIEWS] = {
     {{0, 0, 1}, false, 100, {0, 1, 2}},  {{0, -1, 0}, false, 100, {0, 2, 1}}, {{0, 1, 0}, false, 100, {0, 2, 1}},
-    {{1, 0, 0}, true, 100, {1, 2, 0}},   {{-1, 0, 0}, false, 100, {1, 2, 0}}, {{0, 0, -1}, false, -100, {0, 1, 2}},
+    {{1, 0, 0}, true, 100, {1, 2, 0}},   {{-1, 0, 0}, false, 100, {2, 1, 0}}, {{0, 0, -1}, false, -100, {0, 1, 2}},
 };
 
 double axisOf(const tagRPT3& p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; }
 
-// The plan turn of a view's region: a turned box's angle, 0 for any other.
-double regionTurn(const B_CEntRegion& region) {
-  return region.GetType() == BENT_REGION_TURNED_BOX ? region.GetValue() : 0.0;
-}
-
-// Where view v puts the part: the offset of the part's base point from the view's base point in
-// the view's axes, turned as the view lies in the frame; views 2 and 4 are turned as views 1 and
-// 3 and then mirrored about the axis of their own region.
+// Where view v puts the part: the part's base point (less the offsets ox, oy) seen as the view
+// sees the part, turned by the angle the view is drawn at, so that the base point lands where the
+// view's drawing has it: (x, z) in the front view, (-x, z) in the back view, (-z, y) in the right
+// side view (its height leftwards), (y, -z) in the left side view, (x, y) in plan and from below.
 tagRPT viewOffset(int v, const tagRPT3& base, double ox, double oy, const tagACD_SubEntryView views[ACL_REGBOX_VIEWS]) {
-  tagRPT off{0, 0};
-  if (v == 1 || v == 2) off = {base.x - ox, base.z};
-  else if (v == 3 || v == 4) off = {base.y - oy, base.z};
-  else off = {base.x - ox, base.y - oy};
-  const double turn = v == 2 ? views[1].angle : v == 4 ? views[3].angle : views[v].angle;
-  tagRPT turned;
-  {
-    LFG_CMtrans scope;
-    lmtransSetTurn(turn, nullptr);
-    lmtransPoly(&off, &turned, 1);
-  }
-  if (v == 2 || v == 4) {
-    const double r = regionTurn(views[v].region) * M_PI / 180.0;
-    const tagRLINE axis{{0, 0}, {std::cos(r), std::sin(r)}};
-    LFG_CMtrans scope;
-    lmtransSetRev(&axis);
-    lmtransPoly(&turned, &turned, 1);
-  }
-  return turned;
+  const ViewSight& sight = kSights[v];
+  const tagRPT3 p{base.x - ox, base.y - oy, base.z};
+  tagRPT3 seen;
+  lmtrans3dPush();
+  if (sight.aboutY) lmtrans3dSetTurnY(&sight.turn);
+  else lmtrans3dSetTurnZ(&sight.turn);
+  lmtrans3dPt(&p, &seen);
+  lmtrans3dPop();
+  tagRPT off{seen.x, seen.y};
+  LFG_CMtrans scope;
+  lmtransSetTurn(views[v].angle + (v == 3 ? -90.0 : 0.0), nullptr);
+  lmtransPoly(&off, &off, 1);
+  if (std::fabs(off.x) < 1e-9) off.x = 0;
+  if (std::fabs(off.y) < 1e-9) off.y = 0;
+  return off;
 }
 
 }  // namespace
