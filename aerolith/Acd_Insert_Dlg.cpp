@@ -14,6 +14,7 @@
 #include "ACD_CDrawSheet.h"
 #include "Acd_Insert.h"
 #include "bgb_layername.h"
+#include "cif_subset_im.h"
 #include "bif_layercombo.h"
 #include "bco_compbase.h"
 #include "codekit.h"
@@ -225,25 +226,20 @@ void Acd_Insert_Dlg::TakeEntry(int index) {
   ShowPicture();
 }
 
-// The current part's picture: its figures as its component file holds them, read from the
-// common data folder of the current equipment or a folder of it (the built-in inserts' folder);
-// a part of a file elsewhere (a library of another folder) shows none.
+// The current part's picture: cleared first, then, when the part's library opens, the picture
+// its library keeps for the part (else the one its component file draws) registered on the
+// button and shown; the library closed again.
 void Acd_Insert_Dlg::ShowPicture() {
   if (!m_picture.m_hWnd) return;
-  const std::string file = static_cast<const char*>(m_compFile);
-  const std::string common = upper(BGB_sCSys.pathData.GetDir_CommonData_CurrentEquip());
-  std::string folder, name;
-  const size_t slash = file.find_last_of("\\/");
-  const std::string dir = slash == std::string::npos ? std::string() : file.substr(0, slash + 1);
-  if (!common.empty() && upper(dir).compare(0, common.size(), common) == 0) {
-    folder = dir.substr(common.size());
-    if (!folder.empty()) folder.pop_back();   // the separator after the folder
-    name = file.substr(dir.size());
-  }
   ACC_CMainDataGuard guard(0, 1);
-  m_picture.SetCompfileName(folder.c_str(), name.c_str());
-  m_picture.SetDrawFigData(m_partKey, 0);
-  m_picture.DrawFigToCtrl();
+  m_picture.EnableWindow(FALSE);
+  m_picture.ClearImage();
+  CIF_Subset_Im images;
+  if (images.OpenDB(m_libraryDb)) {
+    m_picture.RegistPartImage(&images, m_partKey, m_compFile);
+    images.Close();
+  }
+  m_picture.RedrawImage();
 }
 
 void Acd_Insert_Dlg::SelectCurrentKey() {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "AIF_Sub1.h"
-#include "aif_figdraw.h"
+#include "cif_buttonsubsetimage.h"
 #include "agb_insert.h"
 #include "bdl_dialog.h"
 
@@ -116,7 +116,7 @@ class Acd_Insert_Dlg : public BDL_CDialog {
 
   ACD_CInsertComboBox m_partBox;
   CComboBox m_sizeBox, m_kindBox, m_layerBox;
-  AIF_CFigDrawStatic m_picture;   // the current part's picture (display only)
+  CIF_CButtonSubsetImage m_picture;   // the current part's picture (display only)
   int m_product = 0;
   int m_current = 0;
   CString m_partKey, m_compFile, m_libraryDb;

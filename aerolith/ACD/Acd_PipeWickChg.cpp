@@ -24,6 +24,8 @@ namespace {
 constexpr const char* kFirstGroup[] = {"T01SCT", "T01SC1", "T01SC2"};
 constexpr const char* kSecondGroup[] = {"T01ESC", "T01SC3", "T01SC4"};
 constexpr uint32_t kMsgCodeSet = 0xE0050001;
+// The child figures of a piece that hold its drawing lines.
+constexpr uint32_t kDrawLineKind = 1283;
 
 tagRPT3 sub(const tagRPT3& a, const tagRPT3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 tagRPT3 add(const tagRPT3& a, const tagRPT3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
@@ -101,6 +103,35 @@ void Acd_CPipeWickChg::TakeEndPoints() {
   }
 }
 
+bool Acd_CPipeWickChg::SideVector(B_FigNode* node, tagRPT3* out) {
+  if (!alive(node) || !out) return false;
+  B_CAEAR<B_FigNode*> kids(8, 8);
+  bfigGetChildren(node, &kids);
+  for (uint32_t i = 0; i < kids.count; ++i) {
+    B_FigNode* k = kids.data[i];
+    B_CFormVctPt form;
+    if (!alive(k) || (bfigHandleID(k) & 0xFFFF) != kDrawLineKind || !bobjGetForm(k, &form)) continue;
+    // The child's lines: a line along x first, then one along y, else any line with a length.
+    tagRPT3 found[3];
+    bool has[3] = {false, false, false};
+    for (uint32_t j = 0; j + 1 < form.GetNum(); ++j) {
+      const tagRPT3 a = form.GetPt(j), b = form.GetPt(j + 1);
+      const double dx = b.x - a.x, dy = b.y - a.y;
+      if (std::hypot(dx, dy) < 1e-9) continue;
+      const int kind = std::fabs(dy) < 1e-9 ? 0 : std::fabs(dx) < 1e-9 ? 1 : 2;
+      if (has[kind]) continue;
+      has[kind] = true;
+      found[kind] = accPt3Unit(tagRPT3{dx, dy, 0});
+    }
+    for (int kind = 0; kind < 3; ++kind)
+      if (has[kind]) {
+        *out = found[kind];
+        return true;
+      }
+  }
+  return false;
+}
+
 void Acd_CPipeWickChg::MeasurePiece() {
   Z_CBzi b(piece, 1);
   const std::vector<tagRPT3> pts = accFigPoints(piece);
@@ -113,6 +144,9 @@ void Acd_CPipeWickChg::MeasurePiece() {
     const bool apart = std::hypot(ends2d[0].x - ends2d[1].x, ends2d[0].y - ends2d[1].y) > 1e-6;
     // The side to set an eccentric end off to: left of the first end's line in plan.
     side = apart ? accPt3Unit(tagRPT3{-axis.y, axis.x, 0}) : tagRPT3{1, 0, 0};
+    // Ends one over the other in plan: the side is read from the piece's own drawing lines.
+    tagRPT3 drawn;
+    if (!apart && SideVector(piece, &drawn)) side = drawn;
   } else {
     L3 = dist(base, endCentre[0]);
     L4 = dist(innerB, endCentre[1]);

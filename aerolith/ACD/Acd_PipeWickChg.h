@@ -40,6 +40,10 @@ class Acd_CPipeWickChg {
   // Makes the change for the point: the piece made again and the run at the refitted end moved
   // along. False when the piece cannot be made (the drawing unchanged).
   bool Apply(const tagRPT& point);
+  // The side a piece whose ends lie one over the other in plan is set off to: the direction of
+  // the first child drawing-line figure (kind 1283) of the piece that gives one, a line along x
+  // before one along y before any other line of some length. False when no such child has one.
+  static bool SideVector(B_FigNode* node, tagRPT3* out);
   // The next variant: state 0 (straight joint), 1 and -1 (eccentric, set off to either side).
   void Cycle() { state = state == 0 ? 1 : state == 1 ? -1 : 0; }
 

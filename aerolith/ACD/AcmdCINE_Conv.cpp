@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ACC_FormParm.h"
 #include "ACD_AttrCash.h"
 #include "ACD_FigBunrui.h"
 #include "AcmdCINE.h"
@@ -107,6 +108,8 @@ bool addConnections(BGB_CZum* work, B_CAEAR<CML_ConnectInfo>& conns) {
     B_FigNode* port = bobjCreate(work->firstSheet, FIG_KIND_PORT, 5, &form, 1);
     if (!port || sendLayer(work, port, layer) != 0) return false;
   }
+  // The point buffer goes back once the last port is made.
+  acdFormBufferFree(&form);
   return true;
 }
 

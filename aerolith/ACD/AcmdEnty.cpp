@@ -29,6 +29,9 @@
 #include "bclb_rubseg.h"
 #include "bco_compbase.h"
 #include "bsel.h"
+#include "geomkit.h"
+#include "lmtrans_scale.h"
+#include "lmtrans_view.h"
 #include "propkit.h"
 #include "figstore.h"
 #include "figwalkarea.h"
@@ -460,6 +463,9 @@ struct ScaleRun {
   B_FigNode* frame = nullptr;
   tagRPT base{0, 0}, corner{0, 0};
   double fx = 1, fy = 1;
+  // Per view: whether figures lie in it and the extent they take.
+  bool hasFigs[ACL_REGBOX_VIEWS] = {};
+  tagRAREA extent[ACL_REGBOX_VIEWS] = {};
 };
 ScaleRun s_scaleRun;
 
@@ -472,6 +478,28 @@ int acmdSubEntryScalePick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   s_scaleRun.frame = it.node;
   s_scaleRun.base = {box.x1, box.y1};
   s_scaleRun.corner = {box.x2, box.y2};
+  // The extent of the figures lying in each view (frames left out), shown with the preview.
+  ACL_CSelFigSave keep;
+  aclSetSelCnd();
+  bselExecSelFreeAll(it.zid);
+  for (int v = 0; v < ACL_REGBOX_VIEWS; ++v) {
+    s_scaleRun.hasFigs[v] = false;
+    B_CEntRegion region;
+    if (!acmdSubEntryViewRegion(it.node, v, &region)) continue;
+    std::vector<B_FigNode*> figs;
+    if (acmdSubEntrySelectIn(it.zid, region)) {
+      acmdSubEntryDropFrameSel(it.zid, v);
+      acmdSubEntryCollectSel(it.zid, &figs);
+    }
+    tagRAREA ext{1e50, 1e50, -1e50, -1e50};
+    for (B_FigNode* f : figs) {
+      tagRAREA a;
+      if (bfigGetNodeArea(f, &a) && a.x2 >= a.x1 && a.y2 >= a.y1) ext.Union(a);
+    }
+    s_scaleRun.extent[v] = ext;
+    s_scaleRun.hasFigs[v] = !figs.empty() && ext.x2 >= ext.x1;
+    bselExecSelFreeAll(it.zid);
+  }
   return BCD_CB_ACCEPT;
 }
 
@@ -501,24 +529,50 @@ bool scaleFactor(const tagBCD_InputItem& it, bool alongX, double* out) {
   return true;
 }
 
-// The preview of a stretch by (fx, fy) about the area's base point b (its far corner e): the
-// area stretched and the six views' base points where they will go.
+// The preview of a stretch by (fx, fy) about the area's base point b (its far corner e): the six
+// views' base points where they will go, the area stretched along the host's coordinate axes
+// (turned by the coordinate angle), and the extent of each view's figures moved with the view's
+// base point.
 void acmdSubEntryScaleRubber(B_FigNode* frame, const tagRPT& b, const tagRPT& e, double fx, double fy) {
   BGB_CZum* zum = frame && bfigIsAlive(frame) == 1 ? bfigGetNodeZum(frame) : nullptr;
   if (!zum) return;
-  auto at = [&](const tagRPT& q) { return tagRPT3{b.x + (q.x - b.x) * fx, b.y + (q.y - b.y) * fy, 0}; };
+  const double angle = BGB_sCSys.GetCoordAngle();
+  auto carry = [&](tagRPT* pts, int n) {
+    LFG_CMtrans scope;
+    lmtransSetTurn(-angle, &b);
+    lmtransOpeXYScale(fx, fy, &b);
+    lmtransOpeTurn(angle, &b);
+    lmtransPoly(pts, pts, n);
+  };
   B_CListForm list;
   B_CFormVctPt area;
   area.SetDefault(56);
-  for (const tagRPT& q : {b, tagRPT{e.x, b.y}, e, tagRPT{b.x, e.y}, b}) area.Add(at(q));
+  tagRPT corners[5] = {b, {e.x, b.y}, e, {b.x, e.y}, b};
+  carry(corners, 5);
+  for (const tagRPT& q : corners) area.Add(tagRPT3{q.x, q.y, 0});
   list.Entry(area);
+  tagRPT moves[ACL_REGBOX_VIEWS] = {};
   for (int v = 0; v < ACL_REGBOX_VIEWS; ++v) {
     tagRPT q;
     if (!acmdSubEntryViewBasePt(frame, v, &q)) continue;
+    tagRPT moved = q;
+    carry(&moved, 1);
     B_CFormVctPt mark;
     mark.SetDefault(8);
-    mark.Add(at(q));
+    mark.Add(tagRPT3{moved.x, moved.y, 0});
     list.Entry(mark);
+    if (!s_scaleRun.hasFigs[v]) continue;
+    moves[v] = {moved.x - q.x, moved.y - q.y};
+  }
+  for (int v = 0; v < ACL_REGBOX_VIEWS; ++v) {
+    if (!s_scaleRun.hasFigs[v]) continue;
+    const tagRAREA& x = s_scaleRun.extent[v];
+    const double dx = moves[v].x, dy = moves[v].y;
+    B_CFormVctPt box;
+    box.SetDefault(56);
+    for (const tagRPT& c : {tagRPT{x.x1, x.y1}, tagRPT{x.x2, x.y1}, tagRPT{x.x2, x.y2}, tagRPT{x.x1, x.y2}, tagRPT{x.x1, x.y1}})
+      box.Add(tagRPT3{c.x + dx, c.y + dy, 0});
+    list.Entry(box);
   }
   brubberDraw(zum->zid, &list, 0, 0);
 }

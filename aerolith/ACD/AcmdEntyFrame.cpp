@@ -31,7 +31,17 @@
 #include "win32/win32.h"
 #include "zco_comp.h"
 #include "zco_compattr.h"
+#include "zco_comp3d.h"
 #include "zco_compdisp.h"
+#include "figplace.h"
+#include "lmtrans_view.h"
+#include "lmtrans3d_form.h"
+#include "figcode.h"
+#include "ACC_FormParm.h"
+#include "ACD_BsdLib.h"
+#include "bgb_iflayer.h"
+#include "bgb_zumundo.h"
+#include "bwd_zrat.h"
 #include "zgb_zumregist.h"
 #include "bgb_layertable.h"
 #include "lstr_trim.h"
@@ -89,6 +99,7 @@ void acmdSubEntryPrepareZum(int16_t zid) {
   zum->SetZumenName((name + "[部品登録]").c_str());
   BGB_CZumLayer(zum).SetActiveLayer(4, "機器簡略図形");
   if (uint8_t* flag = registFlag(zid)) *flag = 1;
+  bwndFreeZrat(zid);
 }
 
 B_FigNode* acmdSubEntryDrawFrame(int16_t zid) {
@@ -120,13 +131,31 @@ int16_t acmdSubEntryMakeWorkZum(ACD_CSubEntryBase* rec) {
     return 0;
   }
   if (!acmdSubEntryFrameWrite(frame, rec) || !acmdSubEntryFrameToAux(frame)) return 0;
+  // The frame is where registration starts: it cannot be undone.
+  BGB_CZumUndo(bgbZidToPtr(zid)).UndoReset(1);
   bgbZidToPtr(zid)->changed = false;
   return zid;
 }
 
 int acmdSubEntryFrameText(B_FigNode* frame, B_CFormString* text) {
-  if (!acmdIsRegBox(frame) || !text) return 0;
-  return bobjSend(frame, ACL_REGBOX_MSG_TEXT_GET, text) == 0 ? 1 : 0;
+  B_FigNode* t = acmdIsRegBox(frame) && text ? bfigNodeChild(frame, 2) : nullptr;
+  if (!t || (bfigHandleID(t) & 0xFFFF) != FIG_KIND_TEXT || bfigIsAlive(t) != 1) return 0;
+  tagACD_FormStringParm parm;
+  if (!acdGetFigNodeArea(t, &parm.area) || parm.area.x2 < parm.area.x1 || parm.area.y2 < parm.area.y1) return 0;
+  // The text is read with its layer in use (a hidden or locked layer gives no text), the
+  // layer's state put back afterwards.
+  B_CFormVctPt form;
+  B_CStdAttr attr;
+  bobjGetForm(t, &form);
+  acdStdAttrAssign(&attr, form);
+  BGB_CIfLayer layer(bfigGetNodeZum(t), attr.layer);
+  const uint8_t state = layer.GetState();
+  layer.SetState(BGB_LAYER_STATE_USED);
+  const int answer = bobjSend(frame, ACL_REGBOX_MSG_TEXT_GET, &parm.str);
+  layer.SetState(state);
+  if (answer != 0) return 0;
+  *text = parm.str;
+  return 1;
 }
 
 int acmdSubEntryFrameWrite(B_FigNode* frame, ACD_CSubEntryBase* rec) {
@@ -382,7 +411,7 @@ namespace {
 bool holdsFrame(B_FigNode* f, int depth) {
   if (!f || depth > 32) return false;
   if (acmdIsRegBox(f)) return true;
-  B_CAEAR<B_FigNode*> kids;
+  B_CAEAR<B_FigNode*> kids(8, 8);
   bfigGetChildren(f, &kids);
   for (uint32_t i = 0; i < kids.count; ++i)
     if (holdsFrame(kids.data[i], depth + 1)) return true;
@@ -600,21 +629,114 @@ int acmdSubEntryFitFactors(ZCO_CCompDisp& disp, const tagACD_SubEntryView views[
   return 1;
 }
 
-int acmdSubEntryPlaceViews(ZCO_CCompDisp& disp, const char* code, const char* partFile, BGB_CSheet* sheet,
-                           const tagACD_SubEntryView views[ACL_REGBOX_VIEWS]) {
+namespace {
+
+// How each view of a frame is seen: the turn that brings the part's face toward the viewer
+// (about Y for view 3), the view vector the view code key is found with, and the part's axes
+// (0 x, 1 y, 2 z) that run along the x and y of the view as its part file keeps it, and across it:
+// the front and back views show x and z, the right side view y and z, the left side view z and y.
+struct ViewSight {
+  tagRPT3 turn;
+  bool aboutY;
+  double viewZ;
+  int axes[3];
+};
+constexpr ViewSight kSights[ACL_REGBOX_VIEWS] = {
+    {{0, 0, 1}, false, 100, {0, 1, 2}},  {{0, -1, 0}, false, 100, {0, 2, 1}}, {{0, 1, 0}, false, 100, {0, 2, 1}},
+    {{1, 0, 0}, true, 100, {1, 2, 0}},   {{-1, 0, 0}, false, 100, {2, 1, 0}}, {{0, 0, -1}, false, -100, {0, 1, 2}},
+};
+
+double axisOf(const tagRPT3& p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; }
+
+// Where view v puts the part: the part's base point (less the offsets ox, oy) seen as the view
+// sees the part, turned by the angle the view is drawn at, so that the base point lands where the
+// view's drawing has it: (x, z) in the front view, (-x, z) in the back view, (-z, y) in the right
+// side view (its height leftwards), (y, -z) in the left side view, (x, y) in plan and from below.
+tagRPT viewOffset(int v, const tagRPT3& base, double ox, double oy, const tagACD_SubEntryView views[ACL_REGBOX_VIEWS]) {
+  const ViewSight& sight = kSights[v];
+  const tagRPT3 p{base.x - ox, base.y - oy, base.z};
+  tagRPT3 seen;
+  lmtrans3dPush();
+  if (sight.aboutY) lmtrans3dSetTurnY(&sight.turn);
+  else lmtrans3dSetTurnZ(&sight.turn);
+  lmtrans3dPt(&p, &seen);
+  lmtrans3dPop();
+  tagRPT off{seen.x, seen.y};
+  LFG_CMtrans scope;
+  lmtransSetTurn(views[v].angle + (v == 3 ? -90.0 : 0.0), nullptr);
+  lmtransPoly(&off, &off, 1);
+  if (std::fabs(off.x) < 1e-9) off.x = 0;
+  if (std::fabs(off.y) < 1e-9) off.y = 0;
+  return off;
+}
+
+}  // namespace
+
+int acmdSubEntryPlaceViews(B_FigNode* part, double ox, double oy, int16_t zid,
+                           const tagACD_SubEntryView views[ACL_REGBOX_VIEWS], ZCO_CCompDisp* disp, const char* partFile) {
+  BGB_CZum* zum = bgbZidToPtr(zid);
+  char code[64] = {0};
+  ZCO_3DDisposInfo info;
+  if (!zum || !zum->firstSheet || !part || !partFile || bfigGetPartCode(part, code, sizeof code) <= 0 ||
+      std::strlen(code) < 2 || !zcompGet3DDisposInfo(part, &info))
+    return 0;
+  BGB_CSheet* sheet = zum->firstSheet;
+  // The part's 3-D outline about its own base point.
+  B_CFormVctPt outline;
+  for (const tagRPT3& p : info.outline) outline.Add(p);
+  // The view 0 copy is the part as the display shows it (its sizes and level as the bar set them).
+  B_FigNode* shown = accCompDispFigAt(disp, -1);
   int drawn = 0;
   for (int v = 0; v < ACL_REGBOX_VIEWS; ++v) {
     if (!views[v].hasBase) continue;
-    // The plan view is the part as shown (with the sizes and level of the bar).
-    if (v == 0) {
-      if (disp.DrawProc(sheet, views[v].base, views[v].angle)) ++drawn;
-      continue;
-    }
+    const ViewSight& sight = kSights[v];
+    B_CFormVctPt turned = outline;
+    lmtrans3dPush();
+    if (sight.aboutY) lmtrans3dSetTurnY(&sight.turn);
+    else lmtrans3dSetTurnZ(&sight.turn);
+    lmtrans3dPoly(&turned, &turned);
+    lmtrans3dPop();
+    const tagRPT3 viewVector{0, 0, sight.viewZ};
+    char key = 0;
+    double keyAngle = 0;
+    const int keyed = zcompGetViewCodeKey(&turned, &viewVector, &key, &keyAngle);
+    acdFormBufferFree(&turned);
+    if (!keyed) continue;
     std::string viewCode = code;
-    viewCode[1] = char('0' + v);
+    viewCode[1] = key;
     ZCO_CCompDisp view;
     if (!view.SeqFileToNodeLink(viewCode.c_str(), partFile)) continue;
-    if (view.DrawProc(sheet, views[v].base, views[v].angle)) ++drawn;
+    // The view takes the part's sizes along its own axes, and the plan view the part's level.
+    B_FigNode* loaded = view.GetPartNode();
+    tagRPT3 own;
+    if (Calc3dSize(loaded, &own)) {
+      ZCO_ScaleRec scale;
+      double* f[3] = {&scale.fx, &scale.fy, &scale.fz};
+      for (int i = 0; i < 3; ++i) {
+        const double want = axisOf(info.size, sight.axes[i]), have = axisOf(own, i);
+        *f[i] = want > 0 && have > 0 ? want / have : 1.0;
+      }
+      if (scale.fx != 1 || scale.fy != 1 || scale.fz != 1) bobjSend(loaded, ZCO_MSG_SCALE, &scale);
+    }
+    if (v == 0) {
+      ZCO_LevelRec level;
+      level.level = info.base.z;
+      level.flag = 1;
+      bobjSend(loaded, ZCO_MSG_LEVEL_SET, &level);
+    }
+    const tagRPT off = viewOffset(v, info.base, ox, oy, views);
+    const tagRPT at{views[v].base.x + off.x, views[v].base.y + off.y};
+    const double angle = views[v].angle + keyAngle + (v == 3 ? -90.0 : 0.0);
+    B_FigNode* made = nullptr;
+    if (v == 0 && shown && disp && shown == disp->GetPartNode()) {
+      made = disp->DrawProc(sheet, at, angle);
+    } else {
+      BPG_CPlaceGroup::Instance()->SetMode(1);
+      made = view.DrawProc(sheet, at, angle);
+      BPG_CPlaceGroup::Instance()->Replace();
+      BPG_CPlaceGroup::Instance()->SetMode(0);
+    }
+    if (made) ++drawn;
   }
   return drawn > 0 ? 1 : 0;
 }
@@ -634,7 +756,9 @@ int acmdSubEntryPlacePart(B_FigNode* frame, ACD_CSubEntryBase* rec, const char* 
   }
   // Each view of the part that its part file holds, at the view's base point, turned as the view
   // is seen.
-  acmdSubEntryPlaceViews(disp, code, partFile, bfigGetNodeSheet(frame), views);
+  BGB_CZum* zum = bfigGetNodeZum(frame);
+  if (!zum) return 0;
+  acmdSubEntryPlaceViews(disp.GetPartNode(), 0, 0, zum->zid, views, &disp, partFile);
   // The registration kind and sizes of the part as its part file keeps them.
   BCO_CompBase base;
   ZCO_CComp file;

@@ -116,10 +116,14 @@ int acmdSubEntryFrameSides(B_FigNode* frame, tagACD_SubEntryView views[6]);
 // of the displayed part (twice its size about the view's base point); 1 at least each. 0 when
 // the display holds no measurable part.
 int acmdSubEntryFitFactors(ZCO_CCompDisp& disp, const tagACD_SubEntryView views[6], double* fx, double* fy);
-// The part drawn into the views of the sheet: the plan as the display shows it, the other views
-// from their own entries of the part file; 1 when any was drawn.
-int acmdSubEntryPlaceViews(ZCO_CCompDisp& disp, const char* code, const char* partFile, BGB_CSheet* sheet,
-                           const tagACD_SubEntryView views[6]);
+// The six projections of a part into the frame's views of drawing `zid`: each view's face of the
+// part (the part's outline turned as the view is seen gives its view code key) loaded from the
+// part file with the part's sizes, and drawn at the view's base point plus the part's base point
+// in the view's axes (less the offsets ox, oy), turned as the view lies. The plan view is the
+// part as the display shows it, when a display holding it is given. 1 when any view was drawn, 0
+// for a figure that is no part or a drawing without a sheet.
+int acmdSubEntryPlaceViews(B_FigNode* part, double ox, double oy, int16_t zid,
+                           const tagACD_SubEntryView views[6], ZCO_CCompDisp* disp, const char* partFile);
 int acmdSubEntryPlacePart(B_FigNode* frame, ACD_CSubEntryBase* rec, const char* code, const char* partFile,
                           ZCO_CCompDisp* shown = nullptr);
 double acmdCoordAngleSave();

@@ -205,6 +205,17 @@ TEST_F(SubEntryCommand, TheDesignDataSheetGoesBackToTheDialog) {
   EXPECT_EQ(d["figures"][0]["code"], "A0100%REGBOX");
 }
 
+// The working drawing starts with its frame: an undo right after does not take it away.
+TEST_F(SubEntryCommand, TheFrameOfANewWorkingDrawingCannotBeUndone) {
+  ASSERT_TRUE(run("dialog 4244 set 1005 \"fcu01\"\ndialog 4244 ok\n" + std::string(kStart)));
+  std::ostringstream err;
+  EXPECT_FALSE(session->runText("subentry", "undo\n", err));
+  EXPECT_NE(err.str().find("nothing to undo"), std::string::npos) << err.str();
+  const json d = drawing();
+  ASSERT_EQ(d["figures"].size(), 1u);
+  EXPECT_EQ(d["figures"][0]["code"], "A0100%REGBOX");
+}
+
 // With nothing selected, step 505 puts a library part into the frame: each view the part file
 // holds at its view's base point, the frame taking the part's data.
 TEST_F(SubEntryCommand, ALibraryPartIsPutIntoTheFramesViews) {
@@ -469,10 +480,22 @@ TEST_F(SubEntryCommand, SelectedFiguresAreCopiedIntoThePlanViewAndFollowAStretch
   // again as wide (part area 0 to 10000).
   ASSERT_TRUE(run("run subentry 504\npick " + std::to_string(frame->id) + "\nmove 15000 100\n"));
   const std::vector<std::vector<tagRPT3>> preview = hs::test::previewForms();
-  ASSERT_EQ(preview.size(), 7u);
+  ASSERT_EQ(preview.size(), 8u);
   EXPECT_EQ(preview[0][2].x, 15000);
   EXPECT_EQ(preview[0][2].y, 6500);
   EXPECT_EQ(preview[1][0].x, 2250);   // view 0's base point
+  // The figures of view 0 (the run's two straights) shown as their extent, moved as view 0's
+  // base point moves (by 750 along x); the other views hold none.
+  tagRAREA runs{1e9, 1e9, -1e9, -1e9};
+  for (BFG_CWalkTop walk(hs::test::drawing()); B_FigNode* f = walk.Current(); walk.Next()) {
+    tagRAREA a;
+    if ((f->kind & 0xFFFF) == 0x500 && bfigGetNodeArea(f, &a)) runs.Union(a);
+  }
+  ASSERT_EQ(preview[7].size(), 5u);
+  EXPECT_DOUBLE_EQ(preview[7][0].x, runs.x1 + 750);
+  EXPECT_DOUBLE_EQ(preview[7][0].y, runs.y1);
+  EXPECT_DOUBLE_EQ(preview[7][2].x, runs.x2 + 750);
+  EXPECT_DOUBLE_EQ(preview[7][2].y, runs.y2);
   ASSERT_TRUE(run("value 2\nkey enter\nkey escape\n"));
   EXPECT_EQ(axes(), (std::vector<std::vector<double>>{{2000, 5200, 3820}, {3820, 5200, 4000}}));
   const json d = drawing();

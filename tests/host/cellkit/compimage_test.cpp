@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cif_buttonsubsetimage.h"
 #include "cif_compimage.h"
 #include "cif_compimagetodb.h"
 #include "cif_subset_im.h"
@@ -107,6 +108,37 @@ TEST(CompImageStore, PicturesByCodeInThePartFileBesideTheLibrary) {
     std::fclose(f);
   }
   EXPECT_EQ(store.OpenDB(dir.file("BAD.MDB").c_str()), 0);
+}
+
+// The picture button: the library's own picture of the part first, else the picture its
+// component file draws (not kept in the file); nothing for a part neither knows, the button
+// cleared of the picture before.
+TEST_F(CompImage, TheButtonTakesTheLibraryPictureElseTheComponentFiles) {
+  const std::string ncp = dir.file("LIB.NCP");
+  parts_library::writeComponents(ncp, {{"FAN-01", -500, -300, 500, 300, 300}, {"GRL-01", -200, -200, 200, 200, 50}}, {});
+  CIF_Subset_Im images;
+  ASSERT_EQ(images.OpenDB(dir.file("LIB.MDB").c_str()), 1);
+  ASSERT_EQ(images.Upd("FAN-01", CString("<svg viewBox=\"0 0 1 1\"/>")), 1);
+  CIF_CButtonSubsetImage button;
+  ASSERT_EQ(button.RegistPartImage(&images, "FAN-01", ncp.c_str()), 1);
+  EXPECT_EQ(button.GetImageSource(), 1);
+  EXPECT_EQ(std::string(button.GetImage()), "<svg viewBox=\"0 0 1 1\"/>");
+  ASSERT_EQ(button.RegistPartImage(&images, "GRL-01", ncp.c_str()), 1);
+  EXPECT_EQ(button.GetImageSource(), 2);
+  EXPECT_EQ(button.GetImageKey(), "GRL-01");
+  EXPECT_NE(std::string(button.GetImage()).find("viewBox=\"-200 -200 400 400\""), std::string::npos);
+  images.Close();
+  // Only the library's own picture is kept in the file.
+  const auto pics = pictures(ncp);
+  ASSERT_EQ(pics.size(), 1u);
+  EXPECT_EQ(pics[0].first, "FAN-01");
+  // Without an open store the component file still draws the part; a part of neither clears.
+  ASSERT_EQ(button.RegistPartImage(nullptr, "FAN-01", ncp.c_str()), 1);
+  EXPECT_EQ(button.GetImageSource(), 2);
+  EXPECT_EQ(button.RegistPartImage(&images, "NONE", ncp.c_str()), 0);
+  EXPECT_EQ(button.GetImageSource(), 0);
+  EXPECT_TRUE(button.GetImage().IsEmpty());
+  EXPECT_EQ(button.RegistPartImage(nullptr, "", ncp.c_str()), 0);
 }
 
 }  // namespace
