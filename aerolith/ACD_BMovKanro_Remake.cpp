@@ -21,6 +21,8 @@
 #include "zbzi.h"
 #include "zfg_flexsect.h"
 #include "zfg_hgroupconn.h"
+#include "zfg_linkin.h"
+#include "ACC_RecInit.h"
 #include "zfg_sizechg.h"
 
 using namespace acd_bmv;
@@ -529,6 +531,18 @@ void acmdBMvInsertSideReducers(int16_t size) {
     const std::vector<ZFG_PortEntry> rp = accPortList(r);
     e.inner = rp.size() == 2 && dist(rp[1].point, at) < dist(rp[0].point, at) ? 1 : 0;
     e.outer = static_cast<int16_t>(1 - e.inner);
+    // Set and connected as a member moved into the run: the straight at its outer end (which
+    // gave way to it) is handed over, so that whatever of it the reducer still covers goes and
+    // the reducer joins what meets its ends.
+    if (rp.size() == 2) {
+      const ZFG_PortEntry& o = rp[static_cast<size_t>(e.outer)];
+      B_FigNode* beyond = o.joinedId >= 0 ? bfigNode(bfigGetNodeZum(r), static_cast<uint32_t>(o.joinedId)) : nullptr;
+      tagACC_MsgParm50003 link;
+      link.word = ZFG_LINKIN_MOVED;
+      link.nodes = new B_CAEAR<B_FigNode*>(2, 2);
+      if (alive(beyond)) link.nodes->Add(beyond);
+      bobjSend(r, ZFG_MSG_LINK_IN, &link);
+    }
     e.range = -1;
     e.carried = e.boundary = e.reducer = 1;
     a.InsertAt(bi + 1, e);
