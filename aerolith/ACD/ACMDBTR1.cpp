@@ -7,6 +7,7 @@
 // hidden-line style; step 505 hides the selected members inside a rectangle. Step 503 is an
 // empty slot.
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "ACMDBTR1.h"
@@ -31,6 +32,8 @@
 #include "zbzi.h"
 #include "zhid_stretchpreview.h"
 #include "zom_omitend.h"
+#include "zomt_marklink.h"
+#include "figwalksheet.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\ACMDBTR1");
 
@@ -211,6 +214,55 @@ int acdCollectSelection(std::vector<B_FigNode*>* out) {
   return out->empty() ? 0 : 1;
 }
 
+namespace {
+
+// Where the line through a and b crosses the line through c and d, in plan; false when they run
+// side by side.
+bool crossing(const tagRPT3& a, const tagRPT3& b, const tagRPT3& c, const tagRPT3& d, tagRPT* out) {
+  const double rx = b.x - a.x, ry = b.y - a.y, sx = d.x - c.x, sy = d.y - c.y;
+  const double den = rx * sy - ry * sx;
+  if (std::fabs(den) < 1e-12) return false;
+  const double t = ((c.x - a.x) * sy - (c.y - a.y) * sx) / den;
+  *out = {a.x + t * rx, a.y + t * ry};
+  return true;
+}
+
+// Whether the stretch of the member that a bulk omission symbol breaks (between the symbol's
+// two break lines) lies inside one of the regions.
+bool symbolCutInside(B_FigNode* symbol, B_FigNode* member, const Z_CEntArray& regions) {
+  B_CFormVctPt band, axis;
+  if (bobjGetForm(symbol, &band) != 1 || band.GetNum() < 4 || bobjGetForm(member, &axis) != 1 || axis.GetNum() < 2)
+    return false;
+  const tagRPT3 a = axis.GetPt(0), b = axis.GetPt(1);
+  tagRPT c1, c2;
+  if (!crossing(a, b, band.GetPt(0), band.GetPt(1), &c1) || !crossing(a, b, band.GetPt(3), band.GetPt(2), &c2))
+    return false;
+  for (int i = 0; i < regions.GetSize(); ++i)
+    if (regions[i].IsInternal(c1) && regions[i].IsInternal(c2)) return true;
+  return false;
+}
+
+// The bulk omission symbols of the member's sheet that stand for it and whose cut across it
+// lies inside the regions (every one over the whole drawing): the member is taken off each, and
+// a symbol left without a member goes.
+void releaseSymbols(B_FigNode* m, const Z_CEntArray& regions) {
+  std::vector<B_FigNode*> symbols;
+  for (BFG_CWalkSheet walk(bfigGetNodeSheet(m), ZOM_KIND_OMIT_SYMBOL); walk.Current(); walk.Next())
+    symbols.push_back(walk.Current());
+  for (B_FigNode* s : symbols) {
+    Z_COmitGetLinkAttr links;
+    if (bobjSend(s, ZOM_MSG_MARK_LINKS, &links) != 0) continue;
+    Z_COmitGetLinkAttr rest = links;
+    if (rest.Remove(static_cast<int32_t>(m->id)) == 0) continue;
+    if (!s_wholeDrawing && !symbolCutInside(s, m, regions)) continue;
+    if (rest.GetSize() > 0 && bobjSend(s, ZOM_MSG_MARK_SET_LINKS, &rest) == 0) continue;
+    bobjSend(s, ZOM_MSG_MARK_RELEASED, nullptr);
+    bobjDelete(s, 0);
+  }
+}
+
+}  // namespace
+
 int acdHideRestoreInRegions(B_FigNode* m, const Z_CEntArray& regions, int deleteMarks) {
   if (!alive(m) || !isMember(m)) return 0;
   tagACD_HideClearReq req;
@@ -218,6 +270,7 @@ int acdHideRestoreInRegions(B_FigNode* m, const Z_CEntArray& regions, int delete
   for (int i = 0; i < regions.GetSize(); ++i) req.regions.Add(regions[i]);
   bobjSend(m, ZHID_MSG_CLEAR_HIDDEN, &req);
   if (deleteMarks != 1) return 1;
+  releaseSymbols(m, regions);
   // The omission marks of a duct or pipe go with the hidden parts they stood on.
   Z_CBzi part(m, 1);
   const uint32_t kind = part.GetKindCode(1) & 0xFFFF;
