@@ -208,16 +208,17 @@ std::vector<tagACD_Kb1Joint> acmdKobaiJointsOf(B_FigNode* fitting) {
 
 namespace {
 
-// The point of a member's port by its number: the port's own point (a fitting laid about its
-// centre keeps its ends apart from its axis vertices).
+// The point of a member's port by its number: the axis vertex of the port, or the port's own
+// point where the axis has no such vertex (a fitting laid about its centre).
 bool portPointOf(B_FigNode* n, int port, tagRPT3* out) {
+  Z_CBzi b(n, 1);
+  if (b.GetVectPoi(b.GetCtrNo(port), out) == 1) return true;
   for (const ZFG_PortEntry& p : accPortList(n))
     if (p.tap == port) {
       *out = p.point;
       return true;
     }
-  Z_CBzi b(n, 1);
-  return b.GetVectPoi(b.GetCtrNo(port), out) == 1;
+  return false;
 }
 
 // The family word of a member's bridging piece by its kind queries: 0 rectangular duct, 0x1000
@@ -303,10 +304,11 @@ int acmdKobaiRejoinMember(B_FigNode* fitting, const std::vector<tagACD_Kb1Joint>
       const bool along = hasLeg && lfigCmprAng(lfig3dGetVctVctAng(&legLine, &gapLine), 180) == 0;
       const int32_t family = along ? bridgeFamily(fitting) : -1;
       if (along && family < 0) break;
-      if (along) {
-        B_FigNode* piece = bridgeGap(fitting, j.port, at, there, family, owner);
-        met = piece != nullptr;
-        if (piece) zfigSetBziSetugoInfo(o, 0, 0, nullptr, nullptr);
+      // A gap too short for a piece of its own is closed by the neighbour's shift.
+      B_FigNode* piece = along ? bridgeGap(fitting, j.port, at, there, family, owner) : nullptr;
+      if (piece) {
+        met = true;
+        zfigSetBziSetugoInfo(o, 0, 0, nullptr, nullptr);
       } else {
         met = zfigVectShiftWithRoute(o, &at, &there, 1, fitting) == 1;
       }
