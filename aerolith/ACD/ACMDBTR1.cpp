@@ -7,7 +7,6 @@
 // hidden-line style; step 505 hides the selected members inside a rectangle. Step 503 is an
 // empty slot.
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "ACMDBTR1.h"
@@ -26,6 +25,7 @@
 #include "forms.h"
 #include "framekit.h"
 #include "geomkit.h"
+#include "lxpt.h"
 #include "stepkit.h"
 #include "ventui.h"
 #include "zhid_autohide.h"
@@ -216,27 +216,17 @@ int acdCollectSelection(std::vector<B_FigNode*>* out) {
 
 namespace {
 
-// Where the line through a and b crosses the line through c and d, in plan; false when they run
-// side by side.
-bool crossing(const tagRPT3& a, const tagRPT3& b, const tagRPT3& c, const tagRPT3& d, tagRPT* out) {
-  const double rx = b.x - a.x, ry = b.y - a.y, sx = d.x - c.x, sy = d.y - c.y;
-  const double den = rx * sy - ry * sx;
-  if (std::fabs(den) < 1e-12) return false;
-  const double t = ((c.x - a.x) * sy - (c.y - a.y) * sx) / den;
-  *out = {a.x + t * rx, a.y + t * ry};
-  return true;
-}
-
 // Whether the stretch of the member that a bulk omission symbol breaks (between the symbol's
 // two break lines) lies inside one of the regions.
 bool symbolCutInside(B_FigNode* symbol, B_FigNode* member, const Z_CEntArray& regions) {
   B_CFormVctPt band, axis;
   if (bobjGetForm(symbol, &band) != 1 || band.GetNum() < 4 || bobjGetForm(member, &axis) != 1 || axis.GetNum() < 2)
     return false;
-  const tagRPT3 a = axis.GetPt(0), b = axis.GetPt(1);
+  auto plan = [](const tagRPT3& p, const tagRPT3& q) { return tagRLINE{{p.x, p.y}, {q.x, q.y}}; };
+  const tagRLINE run = plan(axis.GetPt(0), axis.GetPt(1));
+  const tagRLINE first = plan(band.GetPt(0), band.GetPt(1)), second = plan(band.GetPt(3), band.GetPt(2));
   tagRPT c1, c2;
-  if (!crossing(a, b, band.GetPt(0), band.GetPt(1), &c1) || !crossing(a, b, band.GetPt(3), band.GetPt(2), &c2))
-    return false;
+  if (lxptLineLine(&run, &first, &c1) != 1 || lxptLineLine(&run, &second, &c2) != 1) return false;
   for (int i = 0; i < regions.GetSize(); ++i)
     if (regions[i].IsInternal(c1) && regions[i].IsInternal(c2)) return true;
   return false;
