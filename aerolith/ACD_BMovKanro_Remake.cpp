@@ -21,6 +21,9 @@
 #include "zbzi.h"
 #include "zfg_flexsect.h"
 #include "zfg_hgroupconn.h"
+#include "zfg_linkin.h"
+#include "ACD/Acmdrolb.h"
+#include "ACC_RecInit.h"
 #include "zfg_sizechg.h"
 
 using namespace acd_bmv;
@@ -368,14 +371,65 @@ int acmdBMvRefitPipePieces(tagRVCT3 endLine, B_FigNode* pipe) {
   return 1;
 }
 
+namespace {
+
+// A reducer of the part tables for a run of pipes, made once on the sheet of the straight
+// `pipe` (its usage, settings and look) between the sizes `big` and `small`: the first socket the
+// tables hold for the joint family of the pipe's usage, laid about `centre` towards `towards`.
+// Null for a member that is no straight pipe, a usage without a joint family or a refusal.
+B_FigNode* tableReducer(B_FigNode* pipe, const tagRPT3& centre, const tagRPT3& towards, int16_t big, int16_t small) {
+  if (!isStraight(pipe)) return nullptr;
+  Z_CBzi part(pipe, 1);
+  if (part.GetBziYotoGrp() != 0) return nullptr;
+  ZGB_CShoki* shoki = part.GetShoki();
+  const int16_t usage = part.GetBziYoto();
+  if (!shoki || usage < 0 || usage >= ZGB_PIPE_YOTO_COUNT) return nullptr;
+  char code[16] = {0};
+  lstrCopyField(code, shoki->pipeYoto[usage].jointFamily, 4);
+  if (!code[0]) return nullptr;
+  BGB_CSheet* sheet = accNodeSheet(pipe);
+  acmdRouteFindSocketCode(sheet, code, 0);
+  // A copy of the pipe along the line, made again as the socket in the two sizes.
+  B_CFormVctPt form;
+  form.Add(centre);
+  form.Add(towards);
+  const std::vector<tagRPT3> old = accFigPoints(pipe);
+  form.Add(add(centre, old.size() >= 3 ? sub(old[2], old[0]) : tagRPT3{0, 0, 1}));
+  tagZFG_BziChgRec rec{};
+  rec.fig = pipe;
+  rec.mode = 3;
+  rec.form = &form;
+  B_FigNode* made = bobjCreate(sheet, accFigNodeKindEx(pipe) & 0xFFFF, FIT_MSG_NEW_FORM, &rec, 1);
+  if (!alive(made)) return nullptr;
+  const int16_t sizes[4] = {big, small, small, small};
+  Z_CBzi again(made, 1);
+  if (acmdBMvRemakeMember(again, sizes, &form, code, 1, 255, 0) != 1 || !isReducer(made) ||
+      accPortList(made).size() != 2) {
+    bobjDelete(made, 0);
+    return nullptr;
+  }
+  return made;
+}
+
+}  // namespace
+
 B_FigNode* acmdBMvMakeReducer(B_FigNode* model, const tagRPT3 line[3], const tagRPT3& attach, int variant, int16_t big,
                               int16_t small, B_FigNode* neighbour) {
   if (big == small || !alive(model) || !line) return nullptr;
   // The reducer is made after the moved reducer of the route drag (its part code and settings),
-  // else after the model when that is a reducer itself.
+  // else after the model when that is a reducer itself, else from the part tables after the
+  // straight beside it (made once and laid from there as any other).
   tagACD_BMvKanroWork* w = acmdBMvKanroWork();
   B_FigNode* tmpl = w && isReducer(w->member) ? w->member : (isReducer(model) ? model : nullptr);
+  B_FigNode* fromTables = nullptr;
+  if (!tmpl) tmpl = fromTables = tableReducer(isStraight(model) ? model : neighbour, line[1], line[2], big, small);
   if (!tmpl) return nullptr;
+  struct Drop {
+    B_FigNode* n;
+    ~Drop() {
+      if (n && bfigIsAlive(n) == 1) bobjDelete(n, 0);
+    }
+  } drop{fromTables};
   const std::vector<ZFG_PortEntry> tp = accPortList(tmpl);
   if (tp.size() != 2) return nullptr;
   const size_t ib = tp[0].size1 >= tp[1].size1 ? 0 : 1, is = 1 - ib;
@@ -529,6 +583,18 @@ void acmdBMvInsertSideReducers(int16_t size) {
     const std::vector<ZFG_PortEntry> rp = accPortList(r);
     e.inner = rp.size() == 2 && dist(rp[1].point, at) < dist(rp[0].point, at) ? 1 : 0;
     e.outer = static_cast<int16_t>(1 - e.inner);
+    // Set and connected as a member moved into the run: the straight at its outer end (which
+    // gave way to it) is handed over, so that whatever of it the reducer still covers goes and
+    // the reducer joins what meets its ends.
+    if (rp.size() == 2) {
+      const ZFG_PortEntry& o = rp[static_cast<size_t>(e.outer)];
+      B_FigNode* beyond = o.joinedId >= 0 ? bfigNode(bfigGetNodeZum(r), static_cast<uint32_t>(o.joinedId)) : nullptr;
+      tagACC_MsgParm50003 link;
+      link.word = ZFG_LINKIN_MOVED;
+      link.nodes = new B_CAEAR<B_FigNode*>(2, 2);
+      if (alive(beyond)) link.nodes->Add(beyond);
+      bobjSend(r, ZFG_MSG_LINK_IN, &link);
+    }
     e.range = -1;
     e.carried = e.boundary = e.reducer = 1;
     a.InsertAt(bi + 1, e);

@@ -7,28 +7,15 @@
 #include <vector>
 
 #include "bfilehead.h"
+#include "ventlib.h"
 
 
-// One record of the standard-length master (48 bytes).
-struct ACD_StdLenRecord {
-  char kind[4];             // 0: "PIPE"
-  char family[4];           // 4: 4-letter joint family
-  uint8_t reserved8[36];
-  int16_t itemCount;        // 44: number of 40-byte items that follow
-  uint8_t reserved46[2];
-};
-static_assert(sizeof(ACD_StdLenRecord) == 48);
+// A record of the standard-length master (48 bytes) and one of its items (40 bytes), as the
+// host's pipe tables declare them.
+using ACD_StdLenRecord = AbzStdLenRecord;
 static_assert(offsetof(ACD_StdLenRecord, family) == 4);
 static_assert(offsetof(ACD_StdLenRecord, itemCount) == 44);
-
-// One item of a record (40 bytes).
-struct ACD_StdLenItem {
-  int16_t size;             // 0: nominal size
-  int16_t lengths[10];      // 2: standard lengths in mm, 0 = none
-  int16_t dims[7];          // 22: size values in tenths of a mm (outer diameter first, inner last)
-  int16_t tail[2];          // 36: kept as read
-};
-static_assert(sizeof(ACD_StdLenItem) == 40);
+using ACD_StdLenItem = AbzStdLenItem;
 
 constexpr uint16_t ACD_KMT_TYPE_TEIJAK = 24327;
 constexpr const char* ACD_KMT_TEIJAK_NAME = "TEIJAKMS.KMT";

@@ -25,12 +25,15 @@
 #include "forms.h"
 #include "framekit.h"
 #include "geomkit.h"
+#include "lxpt.h"
 #include "stepkit.h"
 #include "ventui.h"
 #include "zhid_autohide.h"
 #include "zbzi.h"
 #include "zhid_stretchpreview.h"
 #include "zom_omitend.h"
+#include "zomt_marklink.h"
+#include "figwalksheet.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\ACMDBTR1");
 
@@ -211,6 +214,45 @@ int acdCollectSelection(std::vector<B_FigNode*>* out) {
   return out->empty() ? 0 : 1;
 }
 
+namespace {
+
+// Whether the stretch of the member that a bulk omission symbol breaks (between the symbol's
+// two break lines) lies inside one of the regions.
+bool symbolCutInside(B_FigNode* symbol, B_FigNode* member, const Z_CEntArray& regions) {
+  B_CFormVctPt band, axis;
+  if (bobjGetForm(symbol, &band) != 1 || band.GetNum() < 4 || bobjGetForm(member, &axis) != 1 || axis.GetNum() < 2)
+    return false;
+  auto plan = [](const tagRPT3& p, const tagRPT3& q) { return tagRLINE{{p.x, p.y}, {q.x, q.y}}; };
+  const tagRLINE run = plan(axis.GetPt(0), axis.GetPt(1));
+  const tagRLINE first = plan(band.GetPt(0), band.GetPt(1)), second = plan(band.GetPt(3), band.GetPt(2));
+  tagRPT c1, c2;
+  if (lxptLineLine(&run, &first, &c1) != 1 || lxptLineLine(&run, &second, &c2) != 1) return false;
+  for (int i = 0; i < regions.GetSize(); ++i)
+    if (regions[i].IsInternal(c1) && regions[i].IsInternal(c2)) return true;
+  return false;
+}
+
+// The bulk omission symbols of the member's sheet that stand for it and whose cut across it
+// lies inside the regions (every one over the whole drawing): the member is taken off each, and
+// a symbol left without a member goes.
+void releaseSymbols(B_FigNode* m, const Z_CEntArray& regions) {
+  std::vector<B_FigNode*> symbols;
+  for (BFG_CWalkSheet walk(bfigGetNodeSheet(m), ZOM_KIND_OMIT_SYMBOL); walk.Current(); walk.Next())
+    symbols.push_back(walk.Current());
+  for (B_FigNode* s : symbols) {
+    Z_COmitGetLinkAttr links;
+    if (bobjSend(s, ZOM_MSG_MARK_LINKS, &links) != 0) continue;
+    Z_COmitGetLinkAttr rest = links;
+    if (rest.Remove(static_cast<int32_t>(m->id)) == 0) continue;
+    if (!s_wholeDrawing && !symbolCutInside(s, m, regions)) continue;
+    if (rest.GetSize() > 0 && bobjSend(s, ZOM_MSG_MARK_SET_LINKS, &rest) == 0) continue;
+    bobjSend(s, ZOM_MSG_MARK_RELEASED, nullptr);
+    bobjDelete(s, 0);
+  }
+}
+
+}  // namespace
+
 int acdHideRestoreInRegions(B_FigNode* m, const Z_CEntArray& regions, int deleteMarks) {
   if (!alive(m) || !isMember(m)) return 0;
   tagACD_HideClearReq req;
@@ -218,6 +260,7 @@ int acdHideRestoreInRegions(B_FigNode* m, const Z_CEntArray& regions, int delete
   for (int i = 0; i < regions.GetSize(); ++i) req.regions.Add(regions[i]);
   bobjSend(m, ZHID_MSG_CLEAR_HIDDEN, &req);
   if (deleteMarks != 1) return 1;
+  releaseSymbols(m, regions);
   // The omission marks of a duct or pipe go with the hidden parts they stood on.
   Z_CBzi part(m, 1);
   const uint32_t kind = part.GetKindCode(1) & 0xFFFF;

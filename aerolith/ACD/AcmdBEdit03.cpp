@@ -187,11 +187,49 @@ bool flexFromEnd(B_FigNode* n, const tagRPT3& end, FlexFromEnd* f) {
 
 }  // namespace
 
+namespace {
+
+tagRPT3 moveVector(const tagACD_BMvSlideWork& w);
+
+// The item's own bent flexible member: what lies beyond its end stretch travels with the moving
+// set, so every vertex but the joint end moves by the move vector; the joint end goes to the
+// moved joint point (the joint itself while the end stretch takes the move up). The edits are
+// made on the member's own order of points.
+int flexItemReform(const tagACD_BMvSlideWork& work, const tagACD_BMvSlideItem& it, ZOB_CVectChangeInfo* change) {
+  FlexFromEnd f;
+  if (!isFlexMember(it.member) || !flexFromEnd(it.member, it.joint, &f)) return 0;
+  const tagRPT3 v = moveVector(work);
+  change->form.SetNum(0);
+  const size_t n = f.v.size();
+  for (size_t k = 0; k < n; ++k) change->form.Add(f.atLast ? f.v[n - 1 - k] : f.v[k]);
+  for (size_t k = 0; k < n; ++k) {
+    const tagRPT3 to = k == 0 ? it.movedSeg.e : add(f.v[k], v);
+    const int own = static_cast<int>(f.atLast ? n - 1 - k : k);
+    if (!same(to, change->form.GetPt(static_cast<uint32_t>(own)))) change->ChgPt(own, to);
+  }
+  change->form.Add(add(change->form.GetPt(change->form.GetNum() - 1), f.orient));
+  return 1;
+}
+
+// An item whose member is a bent flexible member.
+bool flexItem(const tagACD_BMvSlideItem& it) { return it.flexState == 1 && isFlexMember(it.member); }
+
+// How far the end stretch of an item's bent flexible member can shorten: down to the member's
+// flexible limit length (0 for any other item).
+double flexItemGive(const tagACD_BMvSlideItem& it) {
+  FlexFromEnd f;
+  if (!flexItem(it) || !flexFromEnd(it.member, it.joint, &f)) return 0;
+  return std::max(0.0, dist(f.v[0], f.v[f.stretch]) - f.limit);
+}
+
+}  // namespace
+
 int acmdBMvFlexReform(int mode, tagACD_BMvSlideWork* work, tagACD_BMvSlideCand* cand, int item,
                       ZOB_CVectChangeInfo* change) {
   if (!work || !cand || !change || item < 0 || item >= cand->itemCount) return 0;
   const tagACD_BMvSlideItem& it = cand->items[item];
-  B_FigNode* member = mode == 0 ? it.member : it.reform;
+  if (mode == 0) return flexItemReform(*work, it, change);
+  B_FigNode* member = it.reform;
   const tagRPT3 to = mode == 0 ? it.movedSeg.e : it.gapSeg.e;
   FlexFromEnd f;
   if (!isFlexMember(member) || !flexFromEnd(member, it.joint, &f)) return 0;
@@ -788,8 +826,18 @@ int completeCandidate(tagACD_BMvSlideCand& c, const tagRPT* pick) {
     const tagRPT3 offset = sub(footOnLine(it.joint, line), c.base[0]);
     const tagRPT3 far = acmdBMvItemFarLimit(it.member, it.jointData, c.listA[k], c.listB[k]);
     const double a = k == 0 ? 0 : angleOf(line, tagRVCT3{it.dirPt, it.joint});
-    const double d = dist(it.joint, far);
-    const tagRPT3 limit = sub(footOnLine(far, line), offset);
+    double d = dist(it.joint, far);
+    tagRPT3 limit = sub(footOnLine(far, line), offset);
+    // A bent flexible member at the item gives way first: its end stretch down to its flexible
+    // limit length.
+    if (const double give = flexItemGive(it); give > 0) {
+      const tagRPT3 out = sub(it.joint, it.dirPt);
+      const double l = std::sqrt(dot(out, out));
+      if (l > 0) {
+        d += give;
+        limit = add(limit, scale(out, give / l));
+      }
+    }
     if (zlmCmprAng(a, 0) == 0) {
       if (d < limitEnd) {
         c.moveSeg.e = limit;
@@ -1102,6 +1150,21 @@ void acmdBMvSlideCommit(tagACD_BMvSlideWork* work, uint8_t trial, ACD_BMoveKeepA
     it.side = lfigCmpr0D(v.x) == 0 && lfigCmpr0D(v.y) == 0 && lfigCmpr0D(v.z) == 0
                   ? 1
                   : (lfigCmprAng(angleOf(endLine, moveLine), 90) < 0 ? 0 : 1);
+    // The item's own bent flexible member: its end stretch lies along the move and takes it up,
+    // shortening to its flexible limit length at most; only the rest of a longer move reaches
+    // the joint, which then moves by that rest. A lengthening stretch takes any move.
+    if (flexItem(it)) {
+      FlexFromEnd f;
+      if (!flexFromEnd(it.member, it.joint, &f)) continue;
+      it.side = lfigCmprAng(angleOf(tagRVCT3{f.v[1], f.v[0]}, tagRVCT3{{0, 0, 0}, v}), 90) < 0 ? 0 : 1;
+      it.movedSeg = {it.joint, it.joint};
+      it.gapSeg = it.movedSeg;
+      const double moved = dist(v, {0, 0, 0});
+      const double give = flexItemGive(it);
+      if (it.side == 1 || lfigCmpr1D(moved, give) <= 0) continue;
+      it.movedSeg.e = add(it.joint, scale(v, (moved - give) / moved));
+      it.gapSeg = it.movedSeg;
+    }
     std::vector<B_FigNode*>& listA = c.listA[k];
     auto reformWith = [&](B_FigNode* n) {
       // A flexible member gives way along its first stretch: the stretch's far end stays.
@@ -1210,6 +1273,15 @@ int acmdBMvRejoinSide(tagACD_BMvSlideWork* work, int side, uint8_t outline, B_CL
   for (int k = 0; k < c.itemCount; ++k) {
     tagACD_BMvSlideItem& it = c.items[k];
     if (it.side != side || !alive(it.member)) continue;
+    const bool flex = flexItem(it);
+    if (flex) {
+      ZOB_CVectChangeInfo change;
+      if (acmdBMvFlexReform(0, work, &c, k, &change) == 1) {
+        const std::vector<tagRPT3> pts = change.form.Points();
+        if (list) acd_bmv::outlineAt(it.member, pts, list);
+        else reshape(it.member, pts);
+      }
+    }
     if (same(it.gapSeg.s, it.gapSeg.e)) continue;
     // Every neighbour swallowed: the moved member itself takes their place.
     if (side == 0 && !it.reform) continue;
@@ -1245,8 +1317,9 @@ int acmdBMvRejoinSide(tagACD_BMvSlideWork* work, int side, uint8_t outline, B_CL
       from = reached;
       model = it.reform;
     }
-    // No neighbour closes the gap: new straights modelled on the member beside it fill it.
-    if (!model) continue;
+    // No neighbour closes the gap: new straights modelled on the member beside it fill it (a
+    // flexible item member takes the move up itself).
+    if (!model || flex) continue;
     B_FigNode* piece = fillGap(model, from, it.gapSeg.e, list);
     if (!it.reform && !list) it.reform = piece;
   }
@@ -1257,8 +1330,10 @@ int acmdBMvRejoinSide(tagACD_BMvSlideWork* work, int side, uint8_t outline, B_CL
 void acmdBMvSlideJoinAll(tagACD_BMvSlideWork* work) {
   tagACD_BMvSlideCand& c = work->cand[work->current];
   std::vector<B_FigNode*> touched = c.moving;
-  for (int k = 0; k < c.itemCount; ++k)
+  for (int k = 0; k < c.itemCount; ++k) {
     if (alive(c.items[k].reform)) touched.push_back(c.items[k].reform);
+    if (flexItem(c.items[k])) touched.push_back(c.items[k].member);
+  }
   touched.insert(touched.end(), s_created.begin(), s_created.end());
   s_created.clear();
   // A unit that was joined at an item joins what meets its port now (a straight laid into the gap).

@@ -37,6 +37,7 @@
 #include "member_msgs.h"
 #include "partengine.h"
 #include "stepkit.h"
+#include "ventlib.h"
 #include "zbzi.h"
 #include "zomt.h"
 
@@ -62,6 +63,29 @@ tagACD_TeijakCut acdTeijakCut(double total, double unit, int mode) {
     default: c.pieces.push_back(rest); break;
   }
   return c;
+}
+
+tagACD_TeijakCut acdTeijakMasterCut(std::vector<double> pieces, const int16_t* table, double unit, int mode) {
+  tagACD_TeijakCut c;
+  c.pieces = std::move(pieces);
+  if (c.pieces.empty() || !table || !(unit > 0) || mode == 0) return c;
+  const double last = c.pieces.back();
+  for (int i = 0; i < ABZ_LSUN_COUNT && table[i] != 0; ++i)
+    if (lfigCmpr1D(last, table[i] * unit) == 0) return c;
+  if (mode == 1 && table[0] > 0) {
+    c.shift = table[0] * unit - last;
+    c.pieces.back() = table[0] * unit;
+  } else if (mode == 2) {
+    c.shift = -last;
+    c.pieces.pop_back();
+  }
+  return c;
+}
+
+std::string acdTeijakMasterKind(const std::string& kind) {
+  if (kind == "PFLS" || kind == "PFLW") return "PFLG";
+  if (kind == "PFS2" || kind == "PFW2") return "PFL2";
+  return kind;
 }
 
 int acdTeijakMemberKind(uint8_t usageGroup) {
@@ -174,9 +198,21 @@ tagACD_TeijakPlan planOf(const Run& run) {
   const tagRPT3 p0 = run.end[from], p1 = run.end[1 - from];
   const tagRPT3 u = {(p1.x - p0.x) / run.length, (p1.y - p0.y) / run.length, (p1.z - p0.z) / run.length};
   tagACD_TeijakCut cut;
-  if (s_set.referMaster) cut.pieces = masterLengths(s_picked, p0, p1);
-  else cut = acdTeijakCut(run.length, toSheet(sheet, s_set.dialogLength), s_set.mode);
   s_set.lengthUsed = s_set.dialogLength;
+  if (s_set.referMaster) {
+    // The master's lengths of the member's pipe kind and first size decide the last piece.
+    char code[16] = {};
+    zfigBziGetBziCode(s_picked, code);
+    const std::string own(code, strnlen(code, sizeof code));
+    AbzPipeInf inf(code);
+    const bool table = own.size() >= 8 &&
+                       inf.SetLsunTbl(acdTeijakMasterKind(own.substr(4, 4)).c_str(), Z_CBzi(s_picked, 1).GetPipeSize(0)) == 1;
+    cut = acdTeijakMasterCut(masterLengths(s_picked, p0, p1), table ? inf.GetLsunTbl() : nullptr, toSheet(sheet, 1.0),
+                             s_set.mode);
+    if (table && inf.GetLsunTbl()[0] > 0) s_set.lengthUsed = inf.GetLsunTbl()[0];
+  } else {
+    cut = acdTeijakCut(run.length, toSheet(sheet, s_set.dialogLength), s_set.mode);
+  }
   // The end that moves: the division's far end, or its start end (the pieces then shift back).
   const bool farMoves = (s_set.movingEnd == 1) != (s_set.reverse != 0);
   const double back = farMoves ? 0 : cut.shift;

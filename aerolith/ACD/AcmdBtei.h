@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <utility>
+#include <string>
 #include <vector>
 
 #include "geomtypes.h"
@@ -66,6 +67,15 @@ struct tagACD_TeijakCut {
   double shift = 0;             // how far the run's far end moves along the run (outwards > 0)
 };
 tagACD_TeijakCut acdTeijakCut(double total, double unit, int mode);
+// The same with the pipe master: `pieces` are the lengths the part engine cut the run into at
+// the master's lengths, `table` the ten standard lengths of the pipe kind and size (mm, 0 none)
+// and `unit` a millimetre in sheet units. A last piece that equals none of the table's lengths
+// is kept in mode 0, made one first standard length (the end moves outwards) in mode 1 and left
+// off (the end moves inwards) in mode 2.
+tagACD_TeijakCut acdTeijakMasterCut(std::vector<double> pieces, const int16_t* table, double unit, int mode);
+// The pipe kind whose master lengths a pipe kind takes: "PFLS" and "PFLW" those of "PFLG",
+// "PFS2" and "PFW2" those of "PFL2", any other its own.
+std::string acdTeijakMasterKind(const std::string& kind);
 
 // The member kind of the division: 1 rectangular duct, 2 round duct, 3 pipe (the only one that
 // offers the pipe master), 0 other; from the usage group of the member.

@@ -75,11 +75,14 @@ std::vector<tagACD_Kb1Joint> acmdKobaiJointsOf(B_FigNode* fitting);
 // The neighbours (`joints`, as they stood before the change) of a fitting of the run
 // re-levelled: a straight joined to it takes the
 // fitting's end as its own (its other end stays), another member moves along its route until its
-// end meets the fitting's again; `excluded` (may be null) is left alone. A neighbour that cannot
+// end meets the fitting's again, unless the fitting drew back along its own leg from it: then a
+// new straight of the fitting's family bridges the gap, in the port's sizes, joined to both and
+// to the hidden and placement groups of `owner` (the fitting when null); `excluded` (may be null)
+// is left alone. A neighbour that cannot
 // be brought to it leaves the joint open: the fitting's port goes into `warnings` (may be null).
 // The number of neighbours brought to the fitting.
 int acmdKobaiRejoinMember(B_FigNode* fitting, const std::vector<tagACD_Kb1Joint>& joints, ACD_CKb1ErrParmArray* warnings,
-                          B_FigNode* excluded);
+                          B_FigNode* excluded, B_FigNode* owner = nullptr);
 // The joints of a member that are made, each joint once over the list.
 void acmdKobaiJoinSnapshot(B_FigNode* member, ACD_CKb1ErrParmArray* list);
 // The warning mark of one joint of the list: a circle round the member's port (AcmdWarnMark.h).

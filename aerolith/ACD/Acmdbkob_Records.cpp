@@ -1,7 +1,10 @@
 // The initialisers of the slope command's request records (see Acmdbkob_Records.h).
 #include "Acmdbkob_Records.h"
 
+#include <cstring>
+
 #include "bfg_jointnodes.h"
+#include "zfg_bridgepiece.h"
 
 void acmdDdcWorkInit(tagACD_DdcWork* rec) {
   if (!rec) return;
@@ -27,4 +30,12 @@ void acmdNodeArrayParmInit(tagACD_DdcNodeArray* rec) {
   rec->word = 0;
   rec->word2 = 1;
   rec->nodes.RemoveAll();
+}
+
+void acmdWorkRecClear(tagZFG_PieceCreateRec* rec) {
+  if (!rec) return;
+  std::memset(rec, 0, sizeof(*rec));
+  rec->model = nullptr;
+  rec->form = nullptr;
+  for (tagZFG_PieceCreatePort& p : rec->ports) p = {0, 0, 0.0, 0.0};
 }

@@ -9,6 +9,7 @@
 
 struct B_FigNode;
 struct tagBFG_JointNodesReq;
+struct tagZFG_PieceCreateRec;
 
 // The work record of the duct end command: a number and a second number (-1 while unset), the
 // member it concerns, a word, two words, four flag bytes and four points.
@@ -35,3 +36,5 @@ void acmdDdcWorkInit(tagACD_DdcWork* rec);
 void acmdNodeArrayRecInit(tagBFG_JointNodesReq* rec);
 // The node list made empty: first word 0, second word 1.
 void acmdNodeArrayParmInit(tagACD_DdcNodeArray* rec);
+// The piece-creation record (zfg_bridgepiece.h) made empty: every field 0, every real 0.0.
+void acmdWorkRecClear(tagZFG_PieceCreateRec* rec);

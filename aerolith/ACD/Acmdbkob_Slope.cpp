@@ -4,12 +4,15 @@
 #include <cmath>
 #include <cstring>
 
+#include "ACC_FigNode.h"
 #include "ACC_MainDataGuard.h"
 #include "Acmdbkob_Records.h"
 #include "bfg_jointnodes.h"
 #include "bpg_placegroup.h"
 #include "figplace.h"
+#include "zfg_bridgepiece.h"
 #include "zfg_hgroupconn.h"
+#include "zfg_sizechg.h"
 #include "zfg_rejucompose.h"
 #include "Acmdbkob.h"
 #include "AcmdWarnMark.h"
@@ -203,8 +206,77 @@ std::vector<tagACD_Kb1Joint> acmdKobaiJointsOf(B_FigNode* fitting) {
   return out;
 }
 
+namespace {
+
+// The point of a member's port by its number: the axis vertex of the port, or the port's own
+// point where the axis has no such vertex (a fitting laid about its centre).
+bool portPointOf(B_FigNode* n, int port, tagRPT3* out) {
+  Z_CBzi b(n, 1);
+  if (b.GetVectPoi(b.GetCtrNo(port), out) == 1) return true;
+  for (const ZFG_PortEntry& p : accPortList(n))
+    if (p.tap == port) {
+      *out = p.point;
+      return true;
+    }
+  return false;
+}
+
+// The family word of a member's bridging piece by its kind queries: 0 rectangular duct, 0x1000
+// round duct, 0x2000 pipe, 0x3000 twin tube, 0x8000 sheath pipe; -1 for none of these.
+int32_t bridgeFamily(B_FigNode* m) {
+  if (bobjSend(m, ZFG_MSG_IS_RECT_DUCT, nullptr) == 1) return ZFG_BRIDGE_RECT;
+  if (bobjSend(m, ZFG_MSG_IS_ROUND_DUCT, nullptr) == 1) return ZFG_BRIDGE_ROUND;
+  if (bobjSend(m, ZFG_MSG_IS_PIPE, nullptr) == 1) return ZFG_BRIDGE_PIPE;
+  if (bobjSend(m, ZFG_MSG_IS_TWIN_TUBE, nullptr) == 1) return ZFG_BRIDGE_TWIN;
+  if (bobjSend(m, ZFG_MSG_IS_SHEATH_PIPE, nullptr) == 1) return ZFG_BRIDGE_SHEATH;
+  return -1;
+}
+
+// A straight of the fitting's family from its port `port` at `at` to the neighbour's port point
+// `there`, in the port's sizes, joined to both and to the hidden and placement groups of `owner`.
+// Null when the part engine makes none.
+B_FigNode* bridgeGap(B_FigNode* fitting, int port, const tagRPT3& at, const tagRPT3& there, int32_t family,
+                     B_FigNode* owner) {
+  Z_CBzi f(fitting, 1);
+  B_CFormVctPt form;
+  form.Add(at);
+  form.Add(there);
+  if (family == ZFG_BRIDGE_RECT) {
+    // A rectangular piece keeps the fitting's top at the port.
+    tagRPT3 up{0, 0, 1};
+    f.GetDdctTenVctUnit(port, &up);
+    form.Add({at.x + up.x, at.y + up.y, at.z + up.z});
+  }
+  tagZFG_PieceCreateRec rec;
+  acmdWorkRecClear(&rec);
+  rec.family = family;
+  rec.model = fitting;
+  rec.form = &form;
+  tagZFG_PieceCreatePort size{};
+  switch (family) {
+    case ZFG_BRIDGE_RECT: size = {f.GetDdctSizeW(port), f.GetDdctSizeH(port), 0, 0}; break;
+    case ZFG_BRIDGE_ROUND: size = {f.GetDspiSize(port), 0, 0, 0}; break;
+    case ZFG_BRIDGE_TWIN: size = {0, 0, f.GetReibSizeG_OfDbl(port), f.GetReibSizeL_OfDbl(port)}; break;
+    default: size = {f.GetPipeSize(port), 0, 0, 0}; break;
+  }
+  rec.ports[0] = rec.ports[1] = size;
+  B_FigNode* piece = bobjCreate(bfigGetNodeSheet(fitting), fitting->kind, ZFG_CREATE_BRIDGE_PIECE, &rec, 1);
+  if (!alive(piece)) return nullptr;
+  B_FigNode* group = alive(owner) ? owner : fitting;
+  BPG_CPlaceGroup::Instance()->SetMode(0);
+  auto* hidden = new ZFG_CSetHGroupConnect;
+  hidden->Set(group, 0);
+  hidden->Add(piece);
+  bfigConnectTblEntry(hidden, 1);
+  bpgPlaceGroupAttrAdd(group, piece);
+  zfigSetBziSetugoInfo(piece, 0, 0, nullptr, nullptr);
+  return piece;
+}
+
+}  // namespace
+
 int acmdKobaiRejoinMember(B_FigNode* fitting, const std::vector<tagACD_Kb1Joint>& joints, ACD_CKb1ErrParmArray* warnings,
-                          B_FigNode* excluded) {
+                          B_FigNode* excluded, B_FigNode* owner) {
   if (!alive(fitting)) return 0;
   Z_CBzi f(fitting, 1);
   int moved = 0;
@@ -212,8 +284,7 @@ int acmdKobaiRejoinMember(B_FigNode* fitting, const std::vector<tagACD_Kb1Joint>
     B_FigNode* o = j.other;
     if (!alive(o) || o == excluded) continue;
     tagRPT3 at, there;
-    if (f.GetVectPoi(f.GetCtrNo(j.port), &at) != 1 || Z_CBzi(o, 1).GetVectPoi(Z_CBzi(o, 1).GetCtrNo(j.otherPort), &there) != 1)
-      continue;
+    if (!portPointOf(fitting, j.port, &at) || !portPointOf(o, j.otherPort, &there)) continue;
     const tagRPT3 gap{at.x - there.x, at.y - there.y, at.z - there.z};
     if (gap.Length() == 0) continue;
     bool met = false;
@@ -224,8 +295,23 @@ int acmdKobaiRejoinMember(B_FigNode* fitting, const std::vector<tagACD_Kb1Joint>
       met = alive(o) && Z_CBzi(o, 1).GetVectPoi(Z_CBzi(o, 1).GetCtrNo(j.otherPort), &now) == 1 &&
             tagRPT3{now.x - at.x, now.y - at.y, now.z - at.z}.Length() < 1e-6;
     } else {
-      // Another member moves along its route until its end meets the fitting's again.
-      met = zfigVectShiftWithRoute(o, &at, &there, 1, fitting) == 1;
+      // The fitting drew back along its own leg from another fitting: a straight of its family
+      // bridges the gap. Another member moves along its route until its end meets the
+      // fitting's again.
+      tagRPT3 leg{0, 0, 0};
+      const bool hasLeg = f.GetCtrVct(j.port, &leg) == 1;
+      const tagRVCT3 legLine{{0, 0, 0}, leg}, gapLine{{0, 0, 0}, gap};
+      const bool along = hasLeg && lfigCmprAng(lfig3dGetVctVctAng(&legLine, &gapLine), 180) == 0;
+      const int32_t family = along ? bridgeFamily(fitting) : -1;
+      if (along && family < 0) break;
+      // A gap too short for a piece of its own is closed by the neighbour's shift.
+      B_FigNode* piece = along ? bridgeGap(fitting, j.port, at, there, family, owner) : nullptr;
+      if (piece) {
+        met = true;
+        zfigSetBziSetugoInfo(o, 0, 0, nullptr, nullptr);
+      } else {
+        met = zfigVectShiftWithRoute(o, &at, &there, 1, fitting) == 1;
+      }
     }
     if (met) ++moved;
     else if (warnings) warnings->Add({fitting, j.port});
@@ -378,7 +464,7 @@ int acmdKobaiSetSlope(double upper, double angle, ACD_CKb1ErrParmArray* warnings
     ACC_CMainDataGuard guard(0, 1);
     for (size_t i = 0; i < items.size(); ++i) acmdKobaiSendSlope(items[i].node, shapes[i], level, n);
     for (size_t i = 0; i < items.size(); ++i)
-      if (!straightPiece(items[i].node)) acmdKobaiRejoinMember(items[i].node, fittingJoints[i], warnings, nullptr);
+      if (!straightPiece(items[i].node)) acmdKobaiRejoinMember(items[i].node, fittingJoints[i], warnings, nullptr, owner);
     groupAndRejoin(items, chain, owner);
   }
   // Joints made before that are open now.

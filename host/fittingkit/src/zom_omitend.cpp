@@ -19,6 +19,7 @@
 #include "win32/win32_internal.h"
 #include "zbzi.h"
 #include "zomt_bulk.h"
+#include "zomt_marklink.h"
 
 namespace {
 
@@ -162,6 +163,58 @@ int onRemoveSymbol(B_FigNode* node, uint32_t, void*) {
   return hs::fig::deleteFigure(node) ? 0 : FIG_MSG_REFUSED;
 }
 
+// The bulk symbol's record: its cut start and end, then the figure numbers of its members.
+bool symbolRecord(B_FigNode* node, std::vector<uint8_t>* head, std::vector<int32_t>* ids) {
+  if (!node || bfigIsAlive(node) != 1 || (node->kind & 0xFFFF) != ZOM_KIND_OMIT_SYMBOL) return false;
+  BFG_AttrInfo info;
+  const auto* p = static_cast<const uint8_t*>(bfigAttr(node, ZOM_ALT_OMIT_SYMBOL, &info));
+  if (!p || info.length < 2 * sizeof(tagRPT)) return false;
+  head->assign(p, p + 2 * sizeof(tagRPT));
+  ids->resize((info.length - 2 * sizeof(tagRPT)) / sizeof(int32_t));
+  if (!ids->empty()) std::memcpy(ids->data(), p + 2 * sizeof(tagRPT), ids->size() * sizeof(int32_t));
+  return true;
+}
+
+int onMarkLinks(B_FigNode* node, uint32_t, void* data) {
+  std::vector<uint8_t> head;
+  std::vector<int32_t> ids;
+  auto* out = static_cast<Z_COmitGetLinkAttr*>(data);
+  if (!out || !symbolRecord(node, &head, &ids)) return FIG_MSG_REFUSED;
+  out->RemoveAll();
+  for (int32_t id : ids) out->Add(id);
+  return 0;
+}
+
+int onMarkSetLinks(B_FigNode* node, uint32_t, void* data) {
+  std::vector<uint8_t> head;
+  std::vector<int32_t> ids;
+  const auto* in = static_cast<const Z_COmitGetLinkAttr*>(data);
+  if (!in || !symbolRecord(node, &head, &ids)) return FIG_MSG_REFUSED;
+  ids.clear();
+  for (int i = 0; i < in->GetSize(); ++i)
+    if (liveMember(bfigNode(bfigGetNodeZum(node), static_cast<uint32_t>((*in)[i].id)))) ids.push_back((*in)[i].id);
+  if (ids.empty()) return FIG_MSG_REFUSED;
+  std::vector<uint8_t> blob = head;
+  blob.resize(head.size() + ids.size() * sizeof(int32_t));
+  std::memcpy(blob.data() + head.size(), ids.data(), ids.size() * sizeof(int32_t));
+  hs::fig::noteChange(node);
+  bfigAltAttrDel(node, ZOM_ALT_OMIT_SYMBOL);
+  BFG_AttrInfo info;
+  info.kind = ZOM_ALT_OMIT_SYMBOL;
+  info.length = static_cast<uint32_t>(blob.size());
+  bfigAltAttrAdd(node, &info, blob.data());
+  hs::fig::touch(node);
+  return 0;
+}
+
+int onMarkReleased(B_FigNode* node, uint32_t, void*) {
+  std::vector<uint8_t> head;
+  std::vector<int32_t> ids;
+  if (!symbolRecord(node, &head, &ids)) return FIG_MSG_REFUSED;
+  hs::logEvent({"omission", 0, "released", "", "fig#" + std::to_string(node->id)});
+  return 0;
+}
+
 void writeSymbolJson(B_FigNode* node, std::string& o) {
   BFG_AttrInfo info;
   const auto* p = static_cast<const uint8_t*>(bfigAttr(node, ZOM_ALT_OMIT_SYMBOL, &info));
@@ -199,6 +252,9 @@ struct Registrar {
     hs::fig::registerCreate(ZOM_CREATE_OMIT_SYMBOL, createSymbol);
     hs::fig::registerMsg(ZOM_MSG_REMOVE_SYMBOL, onRemoveSymbol);
     hs::fig::registerJsonAlternate(ZOM_ALT_OMIT_SYMBOL, writeSymbolJson);
+    hs::fig::registerMsg(ZOM_MSG_MARK_LINKS, onMarkLinks);
+    hs::fig::registerMsg(ZOM_MSG_MARK_SET_LINKS, onMarkSetLinks);
+    hs::fig::registerMsg(ZOM_MSG_MARK_RELEASED, onMarkReleased);
   }
 } s_registrar;
 

@@ -56,6 +56,42 @@ TEST(TeijakCut, PiecesAndEndMoveByMode) {
   }
 }
 
+// With the pipe master: the engine's pieces (sheet units, here a millimetre is 0.5) and the
+// kind's table {5500, 4000}; a last piece equal to either length is exact in every mode.
+TEST(TeijakMasterCut, TheLastPieceAgainstTheMastersLengths) {
+  const int16_t table[10] = {5500, 4000, 0, 0, 0, 0, 0, 0, 0, 0};
+  struct Case {
+    std::vector<double> engine;
+    int mode;
+    std::vector<double> pieces;
+    double shift;
+  } cases[] = {
+      {{2750, 2750, 1000}, 0, {2750, 2750, 1000}, 0},
+      {{2750, 2750, 1000}, 1, {2750, 2750, 2750}, 1750},
+      {{2750, 2750, 1000}, 2, {2750, 2750}, -1000},
+      {{2750, 2000}, 1, {2750, 2000}, 0},   // the second length of the table
+      {{2750, 2750}, 2, {2750, 2750}, 0},
+      {{1000}, 2, {}, -1000},
+  };
+  for (const Case& c : cases) {
+    const tagACD_TeijakCut cut = acdTeijakMasterCut(c.engine, table, 0.5, c.mode);
+    ASSERT_EQ(cut.pieces.size(), c.pieces.size()) << c.engine.size() << " mode " << c.mode;
+    for (size_t i = 0; i < c.pieces.size(); ++i) EXPECT_NEAR(cut.pieces[i], c.pieces[i], 1e-6);
+    EXPECT_NEAR(cut.shift, c.shift, 1e-6) << c.engine.size() << " mode " << c.mode;
+  }
+  // Without a table the engine's pieces stand.
+  EXPECT_EQ(acdTeijakMasterCut({2750, 1000}, nullptr, 0.5, 2).pieces.size(), 2u);
+}
+
+TEST(TeijakMasterKind, TheKindsThatShareALengthTable) {
+  EXPECT_EQ(acdTeijakMasterKind("PFLW"), "PFLG");
+  EXPECT_EQ(acdTeijakMasterKind("PFLS"), "PFLG");
+  EXPECT_EQ(acdTeijakMasterKind("PFW2"), "PFL2");
+  EXPECT_EQ(acdTeijakMasterKind("PFS2"), "PFL2");
+  EXPECT_EQ(acdTeijakMasterKind("PSGP"), "PSGP");
+  EXPECT_EQ(acdTeijakMasterKind("PFLWX"), "PFLWX");
+}
+
 TEST(TeijakLenDlg, ArrowsStepToTheNeighbouringMultiple) {
   struct Case {
     uint32_t length;

@@ -192,3 +192,58 @@ TEST_F(OldPlace, ASideNotInTheRangesSizeGetsAReducer) {
 }
 
 }  // namespace
+
+namespace {
+
+// A valve in 50 between two pipes that stand for a range of 40: no reducer to copy (the dragged
+// member is no reducer, nor is the member at either side), so each side gets a socket of the
+// part tables for the pipes' usage, 50 at the valve and 40 at the pipe, the pipe giving way.
+TEST_F(OldPlace, ASideReducerIsMadeFromThePartTablesWhenNoneCanBeCopied) {
+  B_FigNode* p1 = make("PIPEPSGP", {0, 0, 0}, {2000, 0, 0}, 50, 50);
+  ASSERT_TRUE(p1);
+  B_FigNode* valve = make("ZVLVGF10OF", end(p1, 1), {4000, 0, 0}, 50, 50);
+  ASSERT_TRUE(valve);
+  B_FigNode* p2 = make("PIPEPSGP", ahead(valve), {ahead(valve).x + 3000, 0, 0}, 50, 50);
+  ASSERT_TRUE(p2);
+  for (B_FigNode* n : {p1, valve, p2}) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+  ASSERT_EQ(acmdBMvRouteTest(valve), 0);
+  tagACD_BMvKanroWork* w = acmdBMvKanroWork();
+  ASSERT_TRUE(w);
+  const tagRPT3 valveEnds[2] = {end(valve, 0), end(valve, 1)};
+  const size_t before[2] = {static_cast<size_t>(w->side[0].attach.GetSize()),
+                            static_cast<size_t>(w->side[1].attach.GetSize())};
+  for (B_FigNode* p : {p1, p2}) ASSERT_TRUE(acd_bmv::remake(p, "", 40, accFigPoints(p)));
+  w->current = 1;
+  acmdBMvInsertSideReducers(40);
+  for (int s = 0; s < 2; ++s) {
+    SCOPED_TRACE(s);
+    ASSERT_EQ(static_cast<size_t>(w->side[s].attach.GetSize()), before[s] + 1);
+    const tagACD_BMvKanroAttach& at = w->side[s].attach.GetAt(0);
+    ASSERT_TRUE(acd_bmv::alive(at.node));
+    EXPECT_TRUE(acd_bmv::isReducer(at.node));
+    EXPECT_EQ(at.reducer, 1);
+    EXPECT_EQ(at.boundary, 1);
+    const std::vector<hs::test::PortView> rp = hs::test::portsOf(at.node);
+    ASSERT_EQ(rp.size(), 2u);
+    const hs::test::PortView& in = rp[static_cast<size_t>(at.inner)];
+    const hs::test::PortView& out = rp[static_cast<size_t>(at.outer)];
+    // Its inner end in 50 on the valve's end, its outer end in 40 joined to the pipe beyond.
+    const tagRPT3& valveEnd = std::fabs(valveEnds[0].x - in.pos.x) < std::fabs(valveEnds[1].x - in.pos.x)
+                                  ? valveEnds[0]
+                                  : valveEnds[1];
+    EXPECT_NEAR(in.pos.x, valveEnd.x, 1e-6);
+    EXPECT_EQ(in.size[0], 50);
+    EXPECT_EQ(out.size[0], 40);
+    EXPECT_EQ(in.partner, valve->id);
+    B_FigNode* pipe = out.partner == p1->id ? p1 : out.partner == p2->id ? p2 : nullptr;
+    ASSERT_TRUE(pipe) << out.partner;
+    EXPECT_NEAR(portAt(pipe, out.pos).pos.x, out.pos.x, 1e-6);
+  }
+  // Nothing of the tables' first make is left behind: the drawing holds the five members.
+  int members = 0;
+  for (B_FigNode* n : hs::test::figures())
+    if ((n->kind & 0xFFFF) == FIG_KIND_MEMBER) ++members;
+  EXPECT_EQ(members, 5);
+}
+
+}  // namespace
