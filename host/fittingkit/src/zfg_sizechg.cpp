@@ -166,6 +166,7 @@ bool requestedInput(const PartState& st, const tagZFG_BziRegenParm& rq, PartInpu
         in->dia[k] = 0;
       }
     }
+    in->turned = toRound ? 0 : rq.convert->turned & 0x0F;
     in->sysKind = toRound ? 3 : 2;
     // The line representation asked for the converted member: 1 single line, 2 double line.
     if (rq.lineKind == 1 || rq.lineKind == 2) in->drawStyle = rq.lineKind;
@@ -394,6 +395,76 @@ int onPortRelink(B_FigNode* node, uint32_t, void* data) {
   return 0;
 }
 
+// The reference point of a port (reply: the point at byte 8).
+int onPortRefPoint(B_FigNode* node, uint32_t, void* data) {
+  auto* q = static_cast<ZFG_PortRefPoint*>(data);
+  if (!q || q->port < 0) return FIG_MSG_REFUSED;
+  return hs::fit::portReferencePoint(node, size_t(q->port), &q->pt) ? 0 : FIG_MSG_REFUSED;
+}
+
+}
+
+namespace hs::fit {
+
+namespace {
+
+bool levelPort(const tagRPT3& dir) { return std::fabs(dir.z) <= 0.9999; }
+
+// The side the first size of port k runs across (see portReferencePoint); `depth` bounds the look
+// across a joint. False when the member has no such port.
+bool portSide(B_FigNode* node, size_t k, int depth, tagRPT3* out) {
+  using namespace gen::geo;
+  const PartState* st = memberPartOf(node);
+  if (!st || k >= st->ports.size() || partPortClass(*st) != 1) return false;
+  const PartPort p = st->ports[k];
+  const tagRPT3 orient = st->axis.size() >= 2 ? sub(st->axis.back(), st->axis[0]) : tagRPT3{1, 0, 0};
+  tagRPT3 side{};
+  bool found = false;
+  if (levelPort(p.dir)) {
+    side = levelSide(p.dir, orient);
+    found = true;
+  }
+  // A vertical port of a bend: the side of the bend's level port (the width runs across the bend
+  // at both its ends).
+  for (size_t i = 0; !found && i < st->ports.size(); ++i)
+    if (levelPort(st->ports[i].dir)) {
+      side = levelSide(st->ports[i].dir, orient);
+      found = true;
+    }
+  // A riser has no level side of its own: the part it meets there holds it, else its own frame.
+  if (!found && depth > 0 && k < node->data->ports.size() && node->data->ports[k].partner) {
+    const FigPort& fp = node->data->ports[k];
+    B_FigNode* other = bfigNode(bfigGetNodeZum(node), fp.partner);
+    tagRPT3 s{};
+    if (other && bfigIsAlive(other) && fp.partnerPort >= 0 && portSide(other, size_t(fp.partnerPort), depth - 1, &s)) {
+      // The partner's side as its own pair runs: back to the side of this port's first size.
+      const bool otherTurned = portTurned(other->data, size_t(fp.partnerPort));
+      side = otherTurned ? unit(cross(p.dir, s)) : s;
+      found = true;
+    }
+  }
+  if (!found) side = levelSide(p.dir, orient);
+  // A turned port holds its height first: its first size runs along the other side.
+  if (portTurned(node->data, k)) side = unit(cross(p.dir, side));
+  *out = side;
+  return true;
+}
+
+}  // namespace
+
+bool portReferencePoint(B_FigNode* node, size_t k, tagRPT3* out) {
+  using namespace gen::geo;
+  tagRPT3 side{};
+  if (!portSide(node, k, 1, &side)) return false;
+  const PartPort p = memberPartOf(node)->ports[k];
+  *out = add(p.pt, mul(side, p.size[0] / 2));
+  return true;
+}
+
+}  // namespace hs::fit
+
+namespace {
+
 struct Registrar {
   Registrar() {
     hs::fig::registerMsg(ZFG_MSG_PORT_RELINK, onPortRelink);
@@ -408,6 +479,7 @@ struct Registrar {
     hs::fig::registerMsg(ZFG_MSG_IS_ROUND_SLEEVE, onSleeve<0x5000>);
     hs::fig::registerMsg(ZFG_MSG_IS_ROUND_TO_RECT, onRoundToRect);
     hs::fig::registerMsg(ZFG_MSG_TAPS, onTaps);
+    hs::fig::registerMsg(ZFG_MSG_PORT_REF_POINT, onPortRefPoint);
     hs::fig::registerMsg(ZFG_MSG_REBUILD, onRegenerate);
     hs::fig::registerMsg(ZFG_MSG_REGENERATE_CHECK, onRegenerateCheck);
     hs::fig::registerMsg(ZFG_MSG_KEEP_CHECK, onKeepCheck);

@@ -79,6 +79,18 @@ uint8_t turnedMark(const FigData* d) {
   return it->second[offsetof(ZBA_DuctEnd, orient)];
 }
 
+}  // namespace
+
+bool portTurned(const FigData* d, size_t k) {
+  if (!d) return false;
+  auto it = d->attrs.find(BZA_DUCT_ENDS);
+  if (it == d->attrs.end() || it->second.size() < sizeof(ZBA_DuctEnd)) return false;
+  const size_t at = (k + 1) * sizeof(ZBA_DuctEnd) <= it->second.size() ? k * sizeof(ZBA_DuctEnd) : 0;
+  return it->second[at + offsetof(ZBA_DuctEnd, orient)] == 2;
+}
+
+namespace {
+
 void setTurnedMark(FigData* d, uint8_t mark) {
   auto it = d->attrs.find(BZA_DUCT_ENDS);
   if (it == d->attrs.end()) return;
@@ -160,7 +172,9 @@ void writeGroups(FigData* d, const PartState& st) {
         e.inner = static_cast<int16_t>(st.innerPoint(p.ctr));
         e.size1 = static_cast<int16_t>(p.size[0]);
         e.size2 = static_cast<int16_t>(cls == 1 ? p.size[1] : 0);
-        e.orient = held;
+        // A port the part holds turned keeps its pair height first.
+        const size_t k = ductEnds.size();
+        e.orient = held ? held : (k < 4 && (st.in.turned & (1u << k)) ? 2 : 0);
         ductEnds.push_back(e);
       }
       sets[n++] = {BZA_DUCT_ENDS, bzaView(ductEnds)};
@@ -197,6 +211,8 @@ void writeGroups(FigData* d, const PartState& st) {
     }
   }
   d->attrs.setSharedAll(sets, n, kEnds);
+  if (st.in.turned) d->attrs[BZA_ENGINE_TURN] = bzaBlock(st.in.turned);
+  else d->attrs.erase(BZA_ENGINE_TURN);
 }
 
 // A kept state's point lists that hold the very same points as its figure refer to the
@@ -718,6 +734,8 @@ void keptInputOfOpened(const FigData& d, PartInput* in) {
   PartInputRec kept{};
   if (auto it = d.attrs.find(BZA_ENGINE_INPUT); it != d.attrs.end() && bzaRead(it->second, &kept)) {
     applyInputRecord(kept, in);
+    uint8_t turned = 0;
+    if (auto t = d.attrs.find(BZA_ENGINE_TURN); t != d.attrs.end() && bzaRead(t->second, &turned)) in->turned = turned & 0x0F;
     return;
   }
   // Drawings without the engine's group: the sizes of the ends and the route attributes.
@@ -1024,7 +1042,7 @@ int join(B_FigNode* node, const std::vector<int>* only, const std::vector<B_FigN
         if (dd > -0.9999 || portClass(q.family) != cls) continue;
         // A rectangular member that holds its sizes height first meets the same face the other
         // way round.
-        const bool heldTurned = cls == 1 && (turnedMark(node->data) == 2 || turnedMark(c->data) == 2) &&
+        const bool heldTurned = cls == 1 && (portTurned(node->data, i) || portTurned(c->data, j)) &&
                                 std::fabs(q.size[0] - ports[i].size[1]) <= 0.5 && std::fabs(q.size[1] - ports[i].size[0]) <= 0.5;
         if (!sizesMatch(q, ports[i]) && !heldTurned) continue;
         if (!hs::fig::connect(node, static_cast<int>(i), c, static_cast<int>(j))) continue;
