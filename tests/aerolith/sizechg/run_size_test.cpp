@@ -504,6 +504,70 @@ TEST_F(SizeChange, ARoundBendStandingUpBecomesARectangularBendHoldingItsPairsHei
   }
 }
 
+TEST_F(SizeChange, NewPairsAreTurnedToTheNeighbourBeforeInTheRun) {
+  // A level straight of 500 x 200 joined to the level end of a neighbour: a straight in line
+  // (pairs held the same way), or a bend standing up that holds its pairs height first (its
+  // reference point at 90 degrees). Entered the way the neighbour's end holds its section, the
+  // pairs stay; entered the other way round, all four are exchanged.
+  auto straight = [&](const tagRPT3& a, const tagRPT3& b) {
+    tagACD_BziCreateParm rec;
+    tagACD_BziAttrRec attr;
+    partRecord(&rec, &attr, zum, zum->firstSheet, "DDCTD01STT", a, {b, {a.x, a.y, a.z + 1}});
+    attr.sysKind = 2;
+    for (auto& p : attr.wh) p[0] = 500, p[1] = 200;
+    B_FigNode* m = bobjCreate(zum->firstSheet, FIG_KIND_MEMBER, 6, &rec, 1);
+    zfigSetBziSetugoInfo(m, 0, 0, nullptr, nullptr);
+    return m;
+  };
+  for (const bool turnedNeighbour : {false, true}) {
+    SCOPED_TRACE(turnedNeighbour ? "a turned bend before" : "a straight before");
+    hs::resetAll();
+    acmdSlatReset();
+    zum = hs::test::drawing();
+    B_FigNode* before = nullptr;
+    tagRPT3 at{0, 0, 0};
+    if (turnedNeighbour) {
+      tagACD_BziCreateParm rec;
+      tagACD_BziAttrRec attr;
+      partRecord(&rec, &attr, zum, zum->firstSheet, "DSPID91S00", {2000, 0, 0}, {{0, 0, 0}, {2000, 0, 2000}});
+      attr.sysKind = 3;
+      for (auto& d : attr.dia) d = 250;
+      before = bobjCreate(zum->firstSheet, FIG_KIND_MEMBER, 6, &rec, 1);
+      acdSlatData.new1 = 500;
+      acdSlatData.new2 = 200;
+      std::vector<B_FigNode*> changed;
+      ASSERT_EQ(acmdSlatConvertDuct(before, -1, nullptr, &changed), 1);
+      ASSERT_EQ(turnMarks(before).at(0), 2);
+      at = ports(before)[0].pos;
+    } else {
+      before = straight({-3000, 0, 0}, at);
+    }
+    B_FigNode* m = turnedNeighbour ? straight({at.x + 2000 * ports(before)[0].dir.x, at.y, at.z}, at) : straight(at, {2000, 0, 0});
+    ASSERT_TRUE(ports(m)[0].partner == before->id || ports(m)[1].partner == before->id);
+    const std::vector<B_FigNode*> run{before, m};
+    struct Case {
+      int16_t in[2], out[2];
+      int prev;
+      const std::vector<B_FigNode*>* run;
+    };
+    const Case cases[] = {
+        {{500, 200}, {500, 200}, 0, &run},
+        {{200, 500}, {500, 200}, 0, &run},
+        {{200, 500}, {200, 500}, -1, &run},
+        {{200, 500}, {200, 500}, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+      int16_t sizes[8];
+      for (int k = 0; k < 4; ++k) sizes[2 * k] = c.in[0], sizes[2 * k + 1] = c.in[1];
+      acmdSlatOrientPortSizes(m, c.prev, c.run, sizes, 1);
+      for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(sizes[2 * k], c.out[0]) << c.in[0] << " x " << c.in[1] << " prev " << c.prev;
+        EXPECT_EQ(sizes[2 * k + 1], c.out[1]);
+      }
+    }
+  }
+}
+
 TEST_F(SizeChange, ARefrigerantPairTakesBothSizesAndTheOrderIsChecked) {
   hs::resetAll();
   session = std::make_unique<hs::app::Session>();
