@@ -13,6 +13,7 @@
 struct B_FigNode;
 struct BGB_CZum;
 class ACD_SLAT;
+class ASL_CChainData;
 class ACD_SLAT_SET;
 class ZFG_CChkFlngPos;
 struct ZGB_CShoki;
@@ -38,6 +39,7 @@ struct tagACD_SlatData {
   uint8_t sameMember = 0;      // the run is one member
   BGB_CZum* zum = nullptr;
   std::vector<B_FigNode*>* run = nullptr;   // the run's members in run order (while the panel is up)
+  ASL_CChainData* model = nullptr;           // the run model of the run (while the panel is up)
   std::vector<double>* list1 = nullptr;      // size lists of the tube combos
   std::vector<double>* list2 = nullptr;
 };
@@ -118,7 +120,9 @@ B_FigNode* acmdSlatPickPiece(B_FigNode* a, B_FigNode* b, const tagRPT& line1, co
 B_FigNode* acmdSlatCutMember(B_FigNode* member, const tagRPT mark[2], B_FigNode* neighbour,
                              B_FigNode** inside = nullptr);
 
-// The run: model, checks and the size panel.
+// The run: model, checks and the size panel. The run model of the last opening (its members,
+// their ports toward each other and the run's flow from the first member to the last).
+ASL_CChainData& acmdSlatRunModel();
 int acmdSlatOpenSizePanel();
 int acmdSlatCheckRun(uint8_t sameMember, const std::vector<B_FigNode*>& run);
 // 1 for a rectangular duct that is a bend (an elbow given by its R expression).

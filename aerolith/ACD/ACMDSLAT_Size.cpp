@@ -13,6 +13,7 @@
 #include "ACD_SzChSel.h"
 #include "ACMDBATD.h"
 #include "ACMDSLAT.h"
+#include "asl_chaindata.h"
 #include "Acd_BziWord.h"
 #include "AcmdSteel.h"
 #include "AcmdWarnMark.h"
@@ -742,6 +743,11 @@ int acmdSlatTapSizesEqual(B_FigNode* member) {
   return 1;
 }
 
+ASL_CChainData& acmdSlatRunModel() {
+  static ASL_CChainData model;
+  return model;
+}
+
 int acmdSlatOpenSizePanel() {
   tagACD_SlatState& st = acdSlatState;
   tagACD_SlatData& d = acdSlatData;
@@ -758,18 +764,31 @@ int acmdSlatOpenSizePanel() {
     }
     return 0;
   };
+  // The run model: the members in run order, their ports toward each other, the run's objects
+  // and its flow from the first member to the last. A run the flow does not lead through is
+  // refused as a run the last member is not on.
+  ASL_CChainData& model = acmdSlatRunModel();
+  model = ASL_CChainData{};
+  model.first = st.first;
+  model.ends = {st.run.back()};
+  for (B_FigNode* m : st.run) model.AddEntry(m);
+  aslMakeKuchi(&model);
+  aslMakeObject(&model);
+  if (aslMakeHoko1(&model) != 0) {
+    bmsgSet(ACD_SLAT_MSG_NOT_RUN, 4, nullptr, 0);
+    bmsgDispMsgBox(0);
+    return reopen();
+  }
   if (!acmdSlatCheckRun(d.sameMember, st.run)) return reopen();
   d.run = &st.run;
-  // The present size at the run's side: a first member joined to the run at its second end
-  // starts from that end's size.
+  d.model = &model;
+  // The present size at the run's side: a first member the run leaves by its second end starts
+  // from that end's size.
   const uint16_t kind = static_cast<uint16_t>(st.firstKind);
-  if (!d.sameMember && st.run.size() > 1 && kind != 0x3000 && kind != 0x7000 && kind != 0x8000) {
-    Z_CBzi bzi(st.first, 1);
-    for (int c = 0; c < bzi.GetConnectNum(); ++c)
-      if (bzi.GetConnectNode(c) == st.run[1] && bzi.GetConnectOwnNo(c) >= 1) {
-        d.present1 = st.firstSizes[2];
-        d.present2 = st.firstSizes[3];
-      }
+  if (!d.sameMember && st.run.size() > 1 && kind != 0x3000 && kind != 0x7000 && kind != 0x8000 &&
+      model.entries.front().port.out >= 1) {
+    d.present1 = st.firstSizes[2];
+    d.present2 = st.firstSizes[3];
   }
   // The duct shape may switch when every member of the run can be converted.
   if ((accFigNodeKindEx(st.first) & 0xFFFF) == 0x600) {
