@@ -111,6 +111,32 @@ void insertFitting(const tagACD_SlchRun& run, B_FigNode* member, int16_t own, in
     if (alive(rq.changed[i]) && rq.changed[i] != member) addOnce(changed, rq.changed[i]);
 }
 
+// Moves the end `own` of a rise joint by `d` (0x5279C); the figures the host made join the member's
+// placement group and the hidden group of the figure picked first. False when the host refused
+// or the member is gone.
+bool reseatEndPiece(const tagACD_SlchRun& run, B_FigNode* member, int16_t own, const tagRPT3& d,
+                    std::vector<B_FigNode*>* changed) {
+  BPG_CPlaceGroup::Instance()->SetMode(0);
+  tagACD_SlchMoveEndParm rq;
+  rq.ownNo = own;
+  rq.move = d;
+  rq.fitting = 0xFF;
+  rq.mode = 1;
+  if (bobjSend(member, ZFG_MSG_MOVE_END, &rq) == FIG_MSG_REFUSED || !alive(member)) return false;
+  // As for the rise fittings, a hidden group is begun only for figures made.
+  if (rq.created.GetSize() > 0) {
+    auto* group = new ZFG_CSetHGroupConnect;
+    group->Set(run.anchor ? run.anchor : member, 0);
+    for (int i = 0; i < rq.created.GetSize(); ++i) {
+      bpgPlaceGroupAttrAdd(member, rq.created[i]);
+      group->Add(rq.created[i]);
+      addOnce(changed, rq.created[i]);
+    }
+    bfigConnectTblEntry(group, 1);
+  }
+  return true;
+}
+
 }  // namespace
 
 int acmdSlchPropagateRun(const tagACD_SlchRun& run, int table, int from, int16_t fittingKind, const tagRMEN3* plane,
@@ -144,6 +170,13 @@ int acmdSlchPropagateRun(const tagACD_SlchRun& run, int table, int from, int16_t
     if (!canFollow(member, self->classWord, *back, plane)) return 0;
     Z_CBzi part(member, 1);
     if (part.SetAltInit() != 1) return 0;
+    if (codeIs(part, "DDCTD01SCV", "DDCTD01SV6")) {
+      // A rise joint takes the change in itself: its end at the joint follows, its other end
+      // keeps its place and joint.
+      if (!reseatEndPiece(run, member, back->ownEnd, d, changed)) return 0;
+      addOnce(changed, member);
+      return 1;
+    }
     const bool laid = alongPlane(back->dir, plane) && base && part.SetAltFaceArrng(plane, base) == 1;
     if (!laid && part.AltVctTransMove(&d, 1) != 1) return 0;
     if (!writeForm(part)) return 0;
