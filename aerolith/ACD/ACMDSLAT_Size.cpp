@@ -428,14 +428,25 @@ int acmdSlatRefitBziSize(B_FigNode* member, int prevIndex, const std::vector<B_F
   const double newH = e.turned ? sizes.slot[0] : sizes.slot[1];
   const double shift = keepsLevel(member, joinedIn(member, run)) ? 0 : verticalShift(member, newH);
   addSleeveMargin(member, &sizes);
-  std::vector<B_FigNode*> none;
-  if (!regenerate(member, &rq, &none)) return 1;
-  if (s_dryRun) return 1;
-  if (lfigCmpr0D(shift) != 0) {
-    tagRPT3 by{0, 0, shift};
-    bobjSend(member, FIT_MSG_MOVE_PART, &by);
-    zfigSetBziSetugoInfo(member, 0, 0, nullptr, nullptr);
+  if (s_dryRun) {
+    std::vector<B_FigNode*> none;
+    regenerate(member, &rq, &none);
+    return 1;
   }
+  // The new outline: the member's form moved up or down by the shift; the member is made again
+  // on it at the new sizes.
+  B_CFormVctPt outline;
+  for (const tagRPT3& p : accFigPoints(member)) outline.Add({p.x, p.y, p.z + shift});
+  tagACD_SlatRefitParm refit;
+  refit.outline = &outline;
+  refit.prepared = 1;
+  for (int k = 0; k < 8; ++k) refit.sizes[k] = sizes.slot[k];
+  if (acdSlatData.kind == 0 && acdSlatData.mode == 0 && acdSlatState.bendInRun) {
+    refit.bend[0] = acdSlatData.keepFlange != 0 ? 1 : 0;
+    refit.bend[1] = acdSlatData.keepFlange == 1 && acdSlatData.keepCurvature == 0 ? 1 : 0;
+  }
+  refit.send = 1;
+  if (bobjSend(member, ZFG_MSG_REFIT, &refit) == FIG_MSG_REFUSED) return 1;
   if (changed) changed->push_back(member);
   return 1;
 }

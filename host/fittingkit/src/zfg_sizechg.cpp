@@ -321,6 +321,38 @@ int onRegenerate(B_FigNode* node, uint32_t, void* data) {
   return 0;
 }
 
+int onRefit(B_FigNode* node, uint32_t, void* data) {
+  auto* r = static_cast<tagACD_SlatRefitParm*>(data);
+  const PartState* st = hs::fit::memberPartOf(node);
+  if (!r || !st || !r->outline || r->send != 1 || r->outline->GetNum() == 0 || st->axis.empty()) return FIG_MSG_REFUSED;
+  tagZFG_BziSizeList list{};
+  for (int k = 0; k < 8; ++k) list.slot[k] = r->sizes[k];
+  tagZFG_BziRegenParm rq;
+  rq.kind = ZFG_REGEN_SIZES;
+  rq.sizes = &list;
+  for (int k = 0; k < 2; ++k) rq.bendFlag[k] = r->bend[k] == 255 ? 0 : r->bend[k];
+  PartInput in;
+  if (!requestedInput(*st, rq, &in)) return FIG_MSG_REFUSED;
+  const std::vector<tagRPT3> outline = r->outline->Points();
+  // A move of the whole form moves the points the member is made from alike.
+  const tagRPT3 v{outline[0].x - st->axis[0].x, outline[0].y - st->axis[0].y, outline[0].z - st->axis[0].z};
+  bool whole = outline.size() == st->axis.size();
+  for (size_t i = 0; whole && i < outline.size(); ++i)
+    whole = dist3(outline[i], {st->axis[i].x + v.x, st->axis[i].y + v.y, st->axis[i].z + v.z}) < hs::fit::kJoinTolerance;
+  if (whole) {
+    std::vector<tagRPT3> pts = st->in.pts;
+    for (tagRPT3& p : pts) p = {p.x + v.x, p.y + v.y, p.z + v.z};
+    in.pts = pts;
+  } else {
+    in.pts = hs::fit::inputPointsOfForm(node, outline);
+  }
+  if (!hs::fit::rebuild(node, in)) return FIG_MSG_REFUSED;
+  hs::fit::join(node);
+  hs::fig::refreshSizeTexts(node);
+  hs::fig::refreshRValueTexts(node);
+  return 0;
+}
+
 bool sameSizes(const FigPort& a, const FigPort& b) {
   auto same = [&](int i, int j) { return std::fabs(a.size[i] - b.size[j]) <= 0.5; };
   if (same(0, 0) && same(1, 1)) return true;
@@ -480,6 +512,7 @@ struct Registrar {
     hs::fig::registerMsg(ZFG_MSG_IS_ROUND_TO_RECT, onRoundToRect);
     hs::fig::registerMsg(ZFG_MSG_TAPS, onTaps);
     hs::fig::registerMsg(ZFG_MSG_PORT_REF_POINT, onPortRefPoint);
+    hs::fig::registerMsg(ZFG_MSG_REFIT, onRefit);
     hs::fig::registerMsg(ZFG_MSG_REBUILD, onRegenerate);
     hs::fig::registerMsg(ZFG_MSG_REGENERATE_CHECK, onRegenerateCheck);
     hs::fig::registerMsg(ZFG_MSG_KEEP_CHECK, onKeepCheck);
