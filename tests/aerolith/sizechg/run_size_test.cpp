@@ -424,6 +424,18 @@ TEST_F(SizeChange, EveryConvertibleKindIsMadeInTheOtherFamily) {
   }
 }
 
+// A level rectangular straight of 500 x 200 from a to b, joined to what its ends meet.
+B_FigNode* joinedRectStraight(BGB_CZum* zum, const tagRPT3& a, const tagRPT3& b) {
+  tagACD_BziCreateParm rec;
+  tagACD_BziAttrRec attr;
+  partRecord(&rec, &attr, zum, zum->firstSheet, "DDCTD01STT", a, {b, {a.x, a.y, a.z + 1}});
+  attr.sysKind = 2;
+  for (auto& p : attr.wh) p[0] = 500, p[1] = 200;
+  B_FigNode* m = bobjCreate(zum->firstSheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  if (m) zfigSetBziSetugoInfo(m, 0, 0, nullptr, nullptr);
+  return m;
+}
+
 // The turn marks of a member's duct ends (1290), in port order.
 std::vector<int> turnMarks(B_FigNode* m) {
   std::vector<int> out;
@@ -492,14 +504,8 @@ TEST_F(SizeChange, ARoundBendStandingUpBecomesARectangularBendHoldingItsPairsHei
     EXPECT_NEAR(c.turned ? std::hypot(off.x, off.y) : std::hypot(off.x, off.z), 0, 1e-6);
     // A rectangular straight of the entered size ending at the first end joins it.
     const tagRPT3 at = ps[0].pos, away{at.x + 1000 * ps[0].dir.x, at.y + 1000 * ps[0].dir.y, at.z};
-    tagACD_BziCreateParm srec;
-    tagACD_BziAttrRec sattr;
-    partRecord(&srec, &sattr, zum, zum->firstSheet, "DDCTD01STT", away, {at, {away.x, away.y, away.z + 1}});
-    sattr.sysKind = 2;
-    for (auto& p : sattr.wh) p[0] = 500, p[1] = 200;
-    B_FigNode* s = bobjCreate(zum->firstSheet, FIG_KIND_MEMBER, 6, &srec, 1);
+    B_FigNode* s = joinedRectStraight(zum, away, at);
     ASSERT_NE(s, nullptr);
-    zfigSetBziSetugoInfo(s, 0, 0, nullptr, nullptr);
     EXPECT_EQ(ports(m)[0].partner, s->id);
   }
 }
@@ -509,16 +515,7 @@ TEST_F(SizeChange, NewPairsAreTurnedToTheNeighbourBeforeInTheRun) {
   // (pairs held the same way), or a bend standing up that holds its pairs height first (its
   // reference point at 90 degrees). Entered the way the neighbour's end holds its section, the
   // pairs stay; entered the other way round, all four are exchanged.
-  auto straight = [&](const tagRPT3& a, const tagRPT3& b) {
-    tagACD_BziCreateParm rec;
-    tagACD_BziAttrRec attr;
-    partRecord(&rec, &attr, zum, zum->firstSheet, "DDCTD01STT", a, {b, {a.x, a.y, a.z + 1}});
-    attr.sysKind = 2;
-    for (auto& p : attr.wh) p[0] = 500, p[1] = 200;
-    B_FigNode* m = bobjCreate(zum->firstSheet, FIG_KIND_MEMBER, 6, &rec, 1);
-    zfigSetBziSetugoInfo(m, 0, 0, nullptr, nullptr);
-    return m;
-  };
+  auto straight = [&](const tagRPT3& a, const tagRPT3& b) { return joinedRectStraight(zum, a, b); };
   for (const bool turnedNeighbour : {false, true}) {
     SCOPED_TRACE(turnedNeighbour ? "a turned bend before" : "a straight before");
     hs::resetAll();
