@@ -566,6 +566,20 @@ bool sizesMatch(const FigPort& a, const FigPort& b) {
   return std::fabs(a.dir.z) > 0.9999 && same(0, 1) && same(1, 0);
 }
 
+// Where the axes of two ends meet (the nearest point between them): false when they run parallel.
+bool axesMeet(const FigPort& a, const FigPort& b, tagRPT3* out) {
+  auto dot = [](const tagRPT3& u, const tagRPT3& v) { return u.x * v.x + u.y * v.y + u.z * v.z; };
+  const tagRPT3 u = a.dir, v = b.dir, w{a.pos.x - b.pos.x, a.pos.y - b.pos.y, a.pos.z - b.pos.z};
+  const double uu = dot(u, u), uv = dot(u, v), vv = dot(v, v), uw = dot(u, w), vw = dot(v, w);
+  const double den = uu * vv - uv * uv;
+  if (uu < 1e-12 || vv < 1e-12 || den <= 1e-9 * uu * vv) return false;
+  const double t = (uv * vw - vv * uw) / den, r = (uu * vw - uv * uw) / den;
+  const tagRPT3 p{a.pos.x + u.x * t, a.pos.y + u.y * t, a.pos.z + u.z * t};
+  const tagRPT3 q{b.pos.x + v.x * r, b.pos.y + v.y * r, b.pos.z + v.z * r};
+  *out = {(p.x + q.x) / 2, (p.y + q.y) / 2, (p.z + q.z) / 2};
+  return true;
+}
+
 // The input points a part was built from, recovered from the axis polyline the database
 // kept. Most generators read their own axis back as the same part; the others keep their
 // defining points in another order: round sockets take the first run before the joint, tees of
@@ -583,6 +597,14 @@ std::vector<tagRPT3> inputPointsOfAxis(const std::string& code, const tagZ_BziSr
       if (cls != 1 && pts.size() >= 3 && ports.size() >= 2 && dist(pts[0], pts[1]) < 0.001) {
         pts[1] = {pts[1].x + ports[0].dir.x, pts[1].y + ports[0].dir.y, pts[1].z + ports[0].dir.z};
         pts[2] = {pts[2].x + ports[1].dir.x, pts[2].y + ports[1].dir.y, pts[2].z + ports[1].dir.z};
+      }
+      // A rectangular elbow keeps end 1, the first run's start, end 2 and the second run's end:
+      // it was made from its corner (where its ends' axes meet), the first run's start and the
+      // second run's end.
+      if (cls == 1 && pts.size() == 4 && ports.size() >= 2) {
+        tagRPT3 corner;
+        if (axesMeet(ports[0], ports[1], &corner) && dist(corner, axis[1]) > 0.001 && dist(corner, axis[3]) > 0.001)
+          pts = {corner, axis[1], axis[3]};
       }
       break;
     case hs::parts::Gen::Socket:
