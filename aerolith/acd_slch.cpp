@@ -45,9 +45,26 @@ int16_t acdSlchLevelConnect(B_FigNode* node) {
   return -1;
 }
 
+int acdSlchBoxHeight(const Z_CBziComn& part, int16_t* out) {
+  const int16_t kind = part.GetBziKind();
+  if ((kind != 1406 && kind != 1438) || !out) return 0;
+  tagZOB_BziGbxData g;
+  part.GetGbxData(&g);
+  // The side of the box that stands vertical: across its second connection when that one rises
+  // or falls, across its first when that one does, else the level box's own height item.
+  const bool second = lfigCmpr1D(std::fabs(part.GetVectAng(1)), 45) > 0;
+  const bool first = lfigCmpr1D(std::fabs(part.GetVectAng(0)), 45) > 0;
+  const int32_t item = second ? g.g2 : first ? g.g0 : g.g1;
+  *out = static_cast<int16_t>(item);
+  return 1;
+}
+
 int16_t acdSlchMemberHeight(B_FigNode* node, int connection) {
-  if (!acdSlchIsMember(node) || connection < 0) return 0;
+  if (!acdSlchIsMember(node)) return 0;
   Z_CBzi bzi(node, 1);
+  // A box or sound chamber is as high as its box data says, whatever connection is asked.
+  if (int16_t box = 0; acdSlchBoxHeight(bzi, &box)) return box;
+  if (connection < 0) return 0;
   const bool rect = bzi.IsRectDuct() || (bzi.GetPartFlag() & 0x2000);
   if (!rect) return 0;
   tagRPT3 v{};

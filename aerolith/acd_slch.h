@@ -17,9 +17,15 @@ enum : int32_t { ACD_SLCH_BASE_TOP = 0, ACD_SLCH_BASE_CENTRE = 1, ACD_SLCH_BASE_
 int acdSlchIsMember(B_FigNode* node);
 // The first connection, in flange order, whose centre line is level; -1 when none.
 int16_t acdSlchLevelConnect(B_FigNode* node);
-// The section height of a rectangular duct or box at a level connection; 0 for every other
-// member (round ducts, pipes and refrigerant pipes have no height).
+// The section height of a rectangular duct or box at a level connection, of a box part (kinds
+// 1406 and 1438) its box height; 0 for every other member (round ducts, pipes and refrigerant
+// pipes have no height).
 int16_t acdSlchMemberHeight(B_FigNode* node, int connection);
+class Z_CBziComn;
+// The height of a box part (kinds 1406 "ボックス" and 1438 "消音チャンバ") from its box data: the
+// third item when its second connection rises or falls more than 45 degrees, the first when its
+// first connection does, else the second. 1 with *out set; 0 for any other part.
+int acdSlchBoxHeight(const Z_CBziComn& part, int16_t* out);
 // The level point of a member for the base: with a picked plan point the point of the member's
 // centre line nearest to it (its height interpolated), else the level connection's point (the
 // first vertex when none); half the section height up for the top, down for the bottom.

@@ -405,6 +405,7 @@ int acmdSlattrStep501(tagBCD_IF_Item* item) {
       if (st.first && bgbZidToPtr(st.firstZid)) unmark(st.first);
       st.first = nullptr;
       d.run = nullptr;
+      d.model = nullptr;
       return end(ACMD_ANS_END);
     case BCD_PHASE_SUSPEND:
       bselExecSelFreeAll();

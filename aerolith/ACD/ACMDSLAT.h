@@ -13,6 +13,7 @@
 struct B_FigNode;
 struct BGB_CZum;
 class ACD_SLAT;
+class ASL_CChainData;
 class ACD_SLAT_SET;
 class ZFG_CChkFlngPos;
 struct ZGB_CShoki;
@@ -38,6 +39,7 @@ struct tagACD_SlatData {
   uint8_t sameMember = 0;      // the run is one member
   BGB_CZum* zum = nullptr;
   std::vector<B_FigNode*>* run = nullptr;   // the run's members in run order (while the panel is up)
+  ASL_CChainData* model = nullptr;           // the run model of the run (while the panel is up)
   std::vector<double>* list1 = nullptr;      // size lists of the tube combos
   std::vector<double>* list2 = nullptr;
 };
@@ -118,7 +120,9 @@ B_FigNode* acmdSlatPickPiece(B_FigNode* a, B_FigNode* b, const tagRPT& line1, co
 B_FigNode* acmdSlatCutMember(B_FigNode* member, const tagRPT mark[2], B_FigNode* neighbour,
                              B_FigNode** inside = nullptr);
 
-// The run: model, checks and the size panel.
+// The run: model, checks and the size panel. The run model of the last opening (its members,
+// their ports toward each other and the run's flow from the first member to the last).
+ASL_CChainData& acmdSlatRunModel();
 int acmdSlatOpenSizePanel();
 int acmdSlatCheckRun(uint8_t sameMember, const std::vector<B_FigNode*>& run);
 // 1 for a rectangular duct that is a bend (an elbow given by its R expression).
@@ -157,6 +161,13 @@ int acmdSlatDrawWarnings(const std::vector<tagZOB_SetugoErrParm>& errors);
 // The engines.
 int acmdSlatChangeBziSize(B_FigNode* member, int prevIndex, const std::vector<B_FigNode*>* run,
                           std::vector<B_FigNode*>* changed);
+// The new port sizes of a rectangular member (four (W, H) pairs) turned to the neighbour before
+// it in the run (run[prevIndex], excluded members passed over with skipExcluded): the reference
+// points of the two ports at their joint fix whether their pairs run the same way (in line) or
+// across (at 90 degrees); a pair the neighbour's port does not hold so has W and H exchanged in
+// all four entries. Nothing changes without a run, a neighbour or a joint.
+void acmdSlatOrientPortSizes(B_FigNode* member, int prevIndex, const std::vector<B_FigNode*>* run, int16_t sizes[8],
+                             uint8_t skipExcluded);
 int acmdSlatRefitBziSize(B_FigNode* member, int prevIndex, const std::vector<B_FigNode*>* run,
                          std::vector<B_FigNode*>* changed);
 int acmdSlatConvertDuct(B_FigNode* member, int prevIndex, const std::vector<B_FigNode*>* run,
@@ -173,14 +184,20 @@ int acmdSlatCanConvertDuct(B_FigNode* member);
 uint8_t acmdSlatLineKindBySize(B_FigNode* member, int32_t size);
 class B_CFormVctPt;
 struct tagACD_SizeRemakeFlgPrm2;
-// The reference points a conversion hands the part engine: a rectangular member's first and every
-// odd-numbered reference point; a round member's first point paired with each other one, then
+// The reference points a conversion hands the part engine (a fitting's: its centre, the corner of
+// a bend, then its ends' points in port order; a straight's: its axis points): a
+// rectangular member's first and every odd-numbered reference point; a round member's first point paired with each other one, then
 // the plane point of that list. 1 given, 0 for a member without points.
 int acmdSlatConvertPoints(B_FigNode* member, B_CFormVctPt* points);
 // The point that fixes the plane of a point list: one point raised by 100; else the second (two
 // points) or third point moved by the normal of the first and last legs, or, for parallel legs,
 // the first leg's end raised by 100. Coordinates within tolerance of 0 become 0. 0 for no points.
 int acmdSlatPlanePoint(const std::vector<tagRPT3>& points, tagRPT3* out);
+// 1 for a round member of more than two collected points whose segment from its second point
+// (its first for a straight) to the plane point lies level, its angle rounded to 0 or 90: a bend
+// standing in a vertical plane, whose plane point lies beside it. Its conversion to rectangular
+// gives every port its pair height first (turned). 0 otherwise.
+int acmdSlatIsFlatBend(B_FigNode* member, const B_CFormVctPt& points);
 // Step 502's conversion of a duct member between rectangular and round with the sizes of its page
 // (a negative row keeps the end's size); a member made at other sizes than asked joins
 // `differing`. 1 converted, 0 when it cannot be.

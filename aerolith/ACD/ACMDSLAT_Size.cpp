@@ -13,6 +13,7 @@
 #include "ACD_SzChSel.h"
 #include "ACMDBATD.h"
 #include "ACMDSLAT.h"
+#include "asl_chaindata.h"
 #include "Acd_BziWord.h"
 #include "AcmdSteel.h"
 #include "AcmdWarnMark.h"
@@ -241,6 +242,100 @@ bool acmdSlatIsFlexTube(B_FigNode* member) {
 
 // ---- the engine -----------------------------------------------------------------------------
 
+namespace {
+
+// Whether a member's part index entry carries the exclusion mark (never resized here).
+bool excluded(B_FigNode* m) {
+  char code[16] = {};
+  Z_CBziSrch srch;
+  return Z_CBziComn(m).GetBuzaiCode(code) && srch.GetBziSrchData(code) && zbiGetExcludeMark(srch.Data()) == 1;
+}
+
+// The port of a member whose end has the end (control) number, -1 when none.
+int portOfEnd(B_FigNode* m, int16_t end) {
+  ZFG_BziAttrQuery q;
+  q.code = BZA_DUCT_ENDS;
+  int port = -1;
+  if (bobjSend(m, ZFG_MSG_ATTR_QUERY, &q) == 0 && q.data)
+    for (int i = 0; i < q.count && port < 0; ++i) {
+      ZBA_DuctEnd e;
+      std::memcpy(&e, static_cast<const uint8_t*>(q.data) + i * sizeof e, sizeof e);
+      if (e.end == end) port = i;
+    }
+  zfigBziAttrQueryFree(&q);
+  return port;
+}
+
+// The joint of two members: the port on each side and its point on each side; false when they
+// are not joined.
+bool jointBetween(B_FigNode* m, B_FigNode* other, int* p, int* q, tagRPT3* atM, tagRPT3* atOther) {
+  std::vector<ZBA_ConnEntry> list;
+  acmdSlatJointList(m, &list);
+  for (const ZBA_ConnEntry& e : list) {
+    if (uint32_t(e.id) != other->id) continue;
+    *p = portOfEnd(m, e.ownEnd);
+    *q = portOfEnd(other, e.hisEnd);
+    if (*p < 0 || *q < 0) return false;
+    ZFG_BziTapList a, b;
+    if (bobjSend(m, ZFG_MSG_TAPS, &a) != 0 || bobjSend(other, ZFG_MSG_TAPS, &b) != 0) return false;
+    if (size_t(*p) >= a.taps.size() || size_t(*q) >= b.taps.size()) return false;
+    *atM = a.taps[size_t(*p)].seg[1];
+    *atOther = b.taps[size_t(*q)].seg[1];
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void acmdSlatOrientPortSizes(B_FigNode* member, int prevIndex, const std::vector<B_FigNode*>* run, int16_t sizes[8],
+                             uint8_t skipExcluded) {
+  if (!alive(member) || !run || prevIndex < 0 || !sizes) return;
+  if (size_t(prevIndex) >= run->size()) return;   // an index beyond the run names no neighbour
+  if ((*run)[size_t(prevIndex)] == member) return;
+  // Backwards from the member before this one: excluded members are passed over and stand in
+  // for the member in the joint asked about.
+  B_FigNode* current = member;
+  B_FigNode* neighbour = nullptr;
+  for (int i = prevIndex; i >= 0; --i) {
+    B_FigNode* m = (*run)[size_t(i)];
+    if (skipExcluded && alive(m) && excluded(m)) {
+      current = m;
+      continue;
+    }
+    neighbour = m;
+    break;
+  }
+  if (!alive(neighbour) || !alive(current)) return;
+  int p = -1, q = -1;
+  tagRPT3 P{}, P2{};
+  if (!jointBetween(current, neighbour, &p, &q, &P, &P2)) return;
+  // Across excluded members the member's own port nearest the run stands for the joint.
+  if (current != member) {
+    int mp = -1, mq = -1;
+    tagRPT3 a{}, b{};
+    if (!jointBetween(member, (*run)[size_t(prevIndex)], &mp, &mq, &a, &b)) return;
+    p = mp;
+    P = a;
+  }
+  ZFG_PortRefPoint r1, r2;
+  r1.port = p;
+  r2.port = q;
+  if (bobjSend(member, ZFG_MSG_PORT_REF_POINT, &r1) != 0 || bobjSend(neighbour, ZFG_MSG_PORT_REF_POINT, &r2) != 0) return;
+  // The neighbour's reference point carried over to the member's side of the joint.
+  const tagRPT3 r2here{P.x + r2.pt.x - P2.x, P.y + r2.pt.y - P2.y, P.z + r2.pt.z - P2.z};
+  const double angle = lfig3dGetPtPtPtAng(&P, &r1.pt, &r2here);
+  Ends e = readEnds(neighbour, BZA_DUCT_ENDS);
+  if (size_t(q) >= e.a.size() || p > 3) return;
+  const int16_t W = word(e.a[size_t(q)]), H = word(e.b[size_t(q)]);
+  const int16_t w = sizes[2 * p], h = sizes[2 * p + 1];
+  bool exchange = false;
+  if (lfigCmpr1D(angle, 0) == 0 || lfigCmpr1D(angle, 180) == 0) exchange = !(W == w && H == h);
+  else if (lfigCmpr1D(angle, 90) == 0) exchange = !(W == h && H == w);
+  if (exchange)
+    for (int k = 0; k < 4; ++k) std::swap(sizes[2 * k], sizes[2 * k + 1]);
+}
+
 int acmdSlatChangeBziSize(B_FigNode* member, int prevIndex, const std::vector<B_FigNode*>* run,
                           std::vector<B_FigNode*>* changed) {
   tagACD_SlatData& d = acdSlatData;
@@ -303,6 +398,7 @@ int acmdSlatChangeBziSize(B_FigNode* member, int prevIndex, const std::vector<B_
         sizes.slot[2 * k] = keep ? word(e.a[size_t(k)]) : W;
         sizes.slot[2 * k + 1] = keep ? word(e.b[size_t(k)]) : H;
       }
+      acmdSlatOrientPortSizes(member, prevIndex, run, sizes.slot, 1);
       break;
     }
   }
@@ -312,7 +408,8 @@ int acmdSlatChangeBziSize(B_FigNode* member, int prevIndex, const std::vector<B_
 
 // The vertical shift with re-fitting: the member is regenerated at the new size and then moves up
 // or down so that its top (height base 1) or bottom (height base 2) stays where it was.
-int acmdSlatRefitBziSize(B_FigNode* member, int, const std::vector<B_FigNode*>* run, std::vector<B_FigNode*>* changed) {
+int acmdSlatRefitBziSize(B_FigNode* member, int prevIndex, const std::vector<B_FigNode*>* run,
+                         std::vector<B_FigNode*>* changed) {
   tagACD_SlatData& d = acdSlatData;
   if (!alive(member)) return 1;
   tagZFG_BziRegenParm rq;
@@ -327,17 +424,29 @@ int acmdSlatRefitBziSize(B_FigNode* member, int, const std::vector<B_FigNode*>* 
   check.req.sizeChange = 1;
   if (bobjSend(member, ZFG_MSG_REGENERATE_CHECK, &check) == 0)
     for (int k = 0; k < 8; ++k) sizes.slot[k] = check.sizes[k];
+  acmdSlatOrientPortSizes(member, prevIndex, run, sizes.slot, 1);
   const double newH = e.turned ? sizes.slot[0] : sizes.slot[1];
   const double shift = keepsLevel(member, joinedIn(member, run)) ? 0 : verticalShift(member, newH);
   addSleeveMargin(member, &sizes);
-  std::vector<B_FigNode*> none;
-  if (!regenerate(member, &rq, &none)) return 1;
-  if (s_dryRun) return 1;
-  if (lfigCmpr0D(shift) != 0) {
-    tagRPT3 by{0, 0, shift};
-    bobjSend(member, FIT_MSG_MOVE_PART, &by);
-    zfigSetBziSetugoInfo(member, 0, 0, nullptr, nullptr);
+  if (s_dryRun) {
+    std::vector<B_FigNode*> none;
+    regenerate(member, &rq, &none);
+    return 1;
   }
+  // The new outline: the member's form moved up or down by the shift; the member is made again
+  // on it at the new sizes.
+  B_CFormVctPt outline;
+  for (const tagRPT3& p : accFigPoints(member)) outline.Add({p.x, p.y, p.z + shift});
+  tagACD_SlatRefitParm refit;
+  refit.outline = &outline;
+  refit.prepared = 1;
+  for (int k = 0; k < 8; ++k) refit.sizes[k] = sizes.slot[k];
+  if (acdSlatData.kind == 0 && acdSlatData.mode == 0 && acdSlatState.bendInRun) {
+    refit.bend[0] = acdSlatData.keepFlange != 0 ? 1 : 0;
+    refit.bend[1] = acdSlatData.keepFlange == 1 && acdSlatData.keepCurvature == 0 ? 1 : 0;
+  }
+  refit.send = 1;
+  if (bobjSend(member, ZFG_MSG_REFIT, &refit) == FIG_MSG_REFUSED) return 1;
   if (changed) changed->push_back(member);
   return 1;
 }
@@ -403,6 +512,12 @@ namespace {
 bool prepareConversion(B_FigNode* m, tagACD_SlatConvertParm* conv, B_CFormVctPt* points, tagZFG_BziRegenParm* rq,
                        tagZFG_BziSizeList* sizes) {
   if (!acmdSlatConvertCode(m, conv->code) || !acmdSlatConvertPoints(m, points)) return false;
+  // A round bend standing in a vertical plane becomes a rectangular bend that holds its pairs
+  // height first: the entered width stays the side across the bend, the ports carry the turn.
+  if (acmdSlatIsFlatBend(m, *points)) {
+    for (int k = 0; k < 4; ++k) std::swap(conv->sizes[2 * k], conv->sizes[2 * k + 1]);
+    conv->turned = 0x0F;
+  }
   conv->points = points;
   conv->attached = 1;
   prepareRequest(m, rq, sizes);
@@ -490,14 +605,44 @@ int acmdSlatPlanePoint(const std::vector<tagRPT3>& pts, tagRPT3* out) {
   return 1;
 }
 
+namespace {
+// The centre of a fitting: where the outward axes of its first two ends come nearest each other
+// (the corner of a bend), or, when they run in line, the middle of those two ends.
+tagRPT3 fittingCentre(B_FigNode* member, const ZFG_BziTapList& taps) {
+  auto sub = [](const tagRPT3& a, const tagRPT3& b) { return tagRPT3{a.x - b.x, a.y - b.y, a.z - b.z}; };
+  auto dot = [](const tagRPT3& a, const tagRPT3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; };
+  const tagRPT3 p = taps.taps[0].seg[1], q = taps.taps[1].seg[1];
+  const tagRPT3 mid{(p.x + q.x) / 2, (p.y + q.y) / 2, (p.z + q.z) / 2};
+  Z_CBzi bzi(member, 1);
+  tagRPT3 u{}, v{};
+  if (bzi.GetCtrVct(0, &u) != 1 || bzi.GetCtrVct(1, &v) != 1) return mid;
+  const tagRPT3 w = sub(p, q);
+  const double a = dot(u, u), b = dot(u, v), c = dot(v, v), d = dot(u, w), e = dot(v, w);
+  const double den = a * c - b * b;
+  if (a < 1e-9 || c < 1e-9 || den <= 1e-9 * a * c) return mid;
+  const double t = (b * e - c * d) / den, r = (a * e - b * d) / den;
+  const tagRPT3 m1{p.x + u.x * t, p.y + u.y * t, p.z + u.z * t}, m2{q.x + v.x * r, q.y + v.y * r, q.z + v.z * r};
+  return tagRPT3{(m1.x + m2.x) / 2, (m1.y + m2.y) / 2, (m1.z + m2.z) / 2};
+}
+}  // namespace
+
 int acmdSlatConvertPoints(B_FigNode* member, B_CFormVctPt* points) {
   if (!alive(member) || !points) return 0;
   Z_CBziComn part(member);
-  const int n = part.GetVectPoiNum();
   std::vector<tagRPT3> ref;
-  for (int i = 0; i < n; ++i) {
-    tagRPT3 p;
-    if (part.GetVectPoi(i, &p)) ref.push_back(p);
+  // A fitting's reference points are its centre, then its ends' points in port order; a
+  // straight's its axis points.
+  ZFG_BziTapList taps;
+  if (bobjSend(member, ZFG_MSG_IS_STRAIGHT, nullptr) != 1 && bobjSend(member, ZFG_MSG_TAPS, &taps) == 0 &&
+      taps.taps.size() >= 2) {
+    ref.push_back(fittingCentre(member, taps));
+    for (const tagZOB_BziTappInfo& t : taps.taps) ref.push_back(t.seg[1]);
+  } else {
+    const int n = part.GetVectPoiNum();
+    for (int i = 0; i < n; ++i) {
+      tagRPT3 p;
+      if (part.GetVectPoi(i, &p)) ref.push_back(p);
+    }
   }
   if (ref.empty()) return 0;
   std::vector<tagRPT3> out;
@@ -516,6 +661,30 @@ int acmdSlatConvertPoints(B_FigNode* member, B_CFormVctPt* points) {
   }
   for (const tagRPT3& p : out) points->Add(p);
   return 1;
+}
+
+int acmdSlatIsFlatBend(B_FigNode* member, const B_CFormVctPt& points) {
+  if (!alive(member) || bobjSend(member, ZFG_MSG_IS_ROUND_DUCT, nullptr) != 1 || points.GetNum() <= 2) return 0;
+  const uint32_t n = points.GetNum();
+  tagRPT3 first = points.GetPt(0), second = points.GetPt(1), last = points.GetPt(n - 1);
+  // Turned about the vertical through the first point by minus the plan angle of the first leg,
+  // so that the first leg runs along x; coordinates within tolerance of 0 become 0.
+  const double ang = std::atan2(second.y - first.y, second.x - first.x);
+  auto turn = [&](tagRPT3 p) {
+    const double x = p.x - first.x, y = p.y - first.y;
+    tagRPT3 r{first.x + x * std::cos(-ang) - y * std::sin(-ang), first.y + x * std::sin(-ang) + y * std::cos(-ang), p.z};
+    for (double* c : {&r.x, &r.y, &r.z})
+      if (lfigCmpr0D(*c) == 0) *c = 0;
+    return r;
+  };
+  first = turn(first), second = turn(second), last = turn(last);
+  const tagRPT3 P = bobjSend(member, ZFG_MSG_IS_STRAIGHT, nullptr) == 1 ? first : second;
+  // The angle of the segment from P to the last point against the level plane through P.
+  const double flat = std::hypot(last.x - P.x, last.y - P.y), up = std::fabs(last.z - P.z);
+  if (lfigCmpr0D(flat) == 0 && lfigCmpr0D(up) == 0) return 0;
+  double angle = std::atan2(up, flat) * 180.0 / M_PI;
+  if (lfigCmprAng(angle, 0) != 0 && lfigCmprAng(angle, 90) != 0) angle = angle < 45 ? 0 : 90;
+  return lfigCmprAng(angle, 0) == 0 ? 1 : 0;
 }
 
 bool acmdSlatDryRun(bool on) {
@@ -585,6 +754,11 @@ int acmdSlatTapSizesEqual(B_FigNode* member) {
   return 1;
 }
 
+ASL_CChainData& acmdSlatRunModel() {
+  static ASL_CChainData model;
+  return model;
+}
+
 int acmdSlatOpenSizePanel() {
   tagACD_SlatState& st = acdSlatState;
   tagACD_SlatData& d = acdSlatData;
@@ -601,18 +775,31 @@ int acmdSlatOpenSizePanel() {
     }
     return 0;
   };
+  // The run model: the members in run order, their ports toward each other, the run's objects
+  // and its flow from the first member to the last. A run the flow does not lead through is
+  // refused as a run the last member is not on.
+  ASL_CChainData& model = acmdSlatRunModel();
+  model = ASL_CChainData{};
+  model.first = st.first;
+  model.ends = {st.run.back()};
+  for (B_FigNode* m : st.run) model.AddEntry(m);
+  aslMakeKuchi(&model);
+  aslMakeObject(&model);
+  if (aslMakeHoko1(&model) != 0) {
+    bmsgSet(ACD_SLAT_MSG_NOT_RUN, 4, nullptr, 0);
+    bmsgDispMsgBox(0);
+    return reopen();
+  }
   if (!acmdSlatCheckRun(d.sameMember, st.run)) return reopen();
   d.run = &st.run;
-  // The present size at the run's side: a first member joined to the run at its second end
-  // starts from that end's size.
+  d.model = &model;
+  // The present size at the run's side: a first member the run leaves by its second end starts
+  // from that end's size.
   const uint16_t kind = static_cast<uint16_t>(st.firstKind);
-  if (!d.sameMember && st.run.size() > 1 && kind != 0x3000 && kind != 0x7000 && kind != 0x8000) {
-    Z_CBzi bzi(st.first, 1);
-    for (int c = 0; c < bzi.GetConnectNum(); ++c)
-      if (bzi.GetConnectNode(c) == st.run[1] && bzi.GetConnectOwnNo(c) >= 1) {
-        d.present1 = st.firstSizes[2];
-        d.present2 = st.firstSizes[3];
-      }
+  if (!d.sameMember && st.run.size() > 1 && kind != 0x3000 && kind != 0x7000 && kind != 0x8000 &&
+      model.entries.front().port.out >= 1) {
+    d.present1 = st.firstSizes[2];
+    d.present2 = st.firstSizes[3];
   }
   // The duct shape may switch when every member of the run can be converted.
   if ((accFigNodeKindEx(st.first) & 0xFFFF) == 0x600) {

@@ -1074,6 +1074,8 @@ int32_t work501() {
     cuts.Wind();
     return ACMD_ANS_EXEC;
   }
+  // The joints the cuts made stand before the stretch moves, so the run's walk meets them.
+  acmdSlchReseatCutJoints(&s_w);
   if (wrap) {
     // "梁巻き": the stretch goes over or under the beam by the change of its level.
     ACC_CMainDataGuard guard(0, 1);

@@ -19,6 +19,8 @@
 #include "stepkit.h"
 #include "zbzi.h"
 #include "zchain.h"
+#include "zfg_jointreseat.h"
+#include "zob_records.h"
 
 namespace {
 
@@ -210,4 +212,36 @@ int acmdSlchCutEnds(Z_CChainInfo* chain, tagACD_SlchWork* w) {
   if (chain->GetChainInfoData(m1, nullptr, 0) != 0) return 1;
   chain->FlagInitAll();
   return chain->ScanSetFigNo(m2, 0) != 0 ? 1 : 0;
+}
+
+namespace {
+
+// Re-seats one cut end: the member's joint at its own port `own` with the figure joined there (the
+// outer piece `outer` when the joint was lost), when both are straights. 1 re-seated.
+int reseatCutEnd(B_FigNode* member, int16_t own, B_FigNode* outer) {
+  if (own < 0 || !alive(member)) return 0;
+  B_FigNode* partner = nullptr;
+  Z_CBzi bzi(member, 1);
+  for (int c = 0; c < bzi.GetConnectNum(); ++c)
+    if (bzi.GetConnectOwnNo(c) == own) partner = bzi.GetConnectNode(c);
+  if (!partner) partner = outer;
+  if (!alive(partner) || bobjSend(member, ZFG_MSG_IS_STRAIGHT, nullptr) != 1 ||
+      bobjSend(partner, ZFG_MSG_IS_STRAIGHT, nullptr) != 1)
+    return 0;
+  ZOB_CBziChgParm q;
+  q.mode = ZOB_CHG_CUT_JOINT;
+  q.joinedId = static_cast<int32_t>(member->id);
+  bobjSend(partner, ZFG_MSG_CHANGE_QUERY, &q);
+  if (q.result != 1 || !q.answer || !q.joint) return 0;
+  return bobjSend(partner, ZFG_MSG_JOINT_RESEAT, &q) == 0 ? 1 : 0;
+}
+
+}  // namespace
+
+int acmdSlchReseatCutJoints(tagACD_SlchWork* w) {
+  if (!w) return 0;
+  w->reconnect1 = w->reconnect2 = 0;
+  if (w->cutOwnNo1 >= 0 && reseatCutEnd(w->member1, w->cutOwnNo1, w->cutPartner1)) w->reconnect1 = 1;
+  if (w->cutOwnNo2 >= 0 && reseatCutEnd(w->member2, w->cutOwnNo2, w->cutPartner2)) w->reconnect2 = 1;
+  return w->reconnect1 + w->reconnect2;
 }

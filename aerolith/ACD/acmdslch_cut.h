@@ -38,3 +38,9 @@ std::vector<B_FigNode*> acmdSlchPathOf(const Z_CChainInfo& chain, B_FigNode* fir
 // member with its path marked to the new last one. 0 done (also with no cut), 1 when the host
 // refused a cut (what was cut stays so; the caller winds its undo mark).
 int acmdSlchCutEnds(Z_CChainInfo* chain, tagACD_SlchWork* w);
+// Re-seats the cut ends of the stretch before it changes level: at each cut (w->cutOwnNo1,
+// w->cutOwnNo2 set) where the piece inside and the piece outside are both straights, the outer
+// piece is asked for their cut joint (0xC005272C, ZOB_CHG_CUT_JOINT) and, when it answers one,
+// joins the piece inside again there (0x5272E), so the run's walk meets the cut as a joint;
+// w->reconnect1 / w->reconnect2 say which were re-seated. The number re-seated.
+int acmdSlchReseatCutJoints(tagACD_SlchWork* w);

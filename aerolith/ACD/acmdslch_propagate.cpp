@@ -85,6 +85,21 @@ bool canFollow(B_FigNode* member, uint16_t shape, const tagZ_ChainConnect& c, co
   return bendOrRiser && (!plane || alongPlane(c.dir, plane));
 }
 
+// The figures the host made for a member join its placement group and the hidden group of the
+// figure picked first (a group is begun only for figures made).
+void groupMade(const tagACD_SlchRun& run, B_FigNode* member, const CArray<B_FigNode*>& created,
+               std::vector<B_FigNode*>* changed) {
+  if (created.GetSize() == 0) return;
+  auto* group = new ZFG_CSetHGroupConnect;
+  group->Set(run.anchor ? run.anchor : member, 0);
+  for (int i = 0; i < created.GetSize(); ++i) {
+    bpgPlaceGroupAttrAdd(member, created[i]);
+    group->Add(created[i]);
+    addOnce(changed, created[i]);
+  }
+  bfigConnectTblEntry(group, 1);
+}
+
 // The rise or drop fitting at the member's end `own` toward a member that kept its place.
 void insertFitting(const tagACD_SlchRun& run, B_FigNode* member, int16_t own, int16_t fittingKind, int32_t mode1,
                    int32_t mode2, std::vector<B_FigNode*>* changed) {
@@ -95,20 +110,25 @@ void insertFitting(const tagACD_SlchRun& run, B_FigNode* member, int16_t own, in
   rq.mode2 = mode2;
   BPG_CPlaceGroup::Instance()->SetMode(0);
   if (bobjSend(member, ZFG_MSG_LEVEL_FITTING, &rq) == FIG_MSG_REFUSED) return;
-  // The fittings made join the member's placement group and the hidden group of the figure
-  // picked first (a group is begun only for fittings made).
-  if (rq.created.GetSize() > 0) {
-    auto* group = new ZFG_CSetHGroupConnect;
-    group->Set(run.anchor ? run.anchor : member, 0);
-    for (int i = 0; i < rq.created.GetSize(); ++i) {
-      bpgPlaceGroupAttrAdd(member, rq.created[i]);
-      group->Add(rq.created[i]);
-      addOnce(changed, rq.created[i]);
-    }
-    bfigConnectTblEntry(group, 1);
-  }
+  groupMade(run, member, rq.created, changed);
   for (int i = 0; i < rq.changed.GetSize(); ++i)
     if (alive(rq.changed[i]) && rq.changed[i] != member) addOnce(changed, rq.changed[i]);
+}
+
+// Moves the end `own` of a rise joint by `d` (0x5279C); the figures the host made join the member's
+// placement group and the hidden group of the figure picked first. False when the host refused
+// or the member is gone.
+bool reseatEndPiece(const tagACD_SlchRun& run, B_FigNode* member, int16_t own, const tagRPT3& d,
+                    std::vector<B_FigNode*>* changed) {
+  BPG_CPlaceGroup::Instance()->SetMode(0);
+  tagACD_SlchMoveEndParm rq;
+  rq.ownNo = own;
+  rq.move = d;
+  rq.fitting = 0xFF;
+  rq.mode = 1;
+  if (bobjSend(member, ZFG_MSG_MOVE_END, &rq) == FIG_MSG_REFUSED || !alive(member)) return false;
+  groupMade(run, member, rq.created, changed);
+  return true;
 }
 
 }  // namespace
@@ -144,6 +164,13 @@ int acmdSlchPropagateRun(const tagACD_SlchRun& run, int table, int from, int16_t
     if (!canFollow(member, self->classWord, *back, plane)) return 0;
     Z_CBzi part(member, 1);
     if (part.SetAltInit() != 1) return 0;
+    if (codeIs(part, "DDCTD01SCV", "DDCTD01SV6")) {
+      // A rise joint takes the change in itself: its end at the joint follows, its other end
+      // keeps its place and joint.
+      if (!reseatEndPiece(run, member, back->ownEnd, d, changed)) return 0;
+      addOnce(changed, member);
+      return 1;
+    }
     const bool laid = alongPlane(back->dir, plane) && base && part.SetAltFaceArrng(plane, base) == 1;
     if (!laid && part.AltVctTransMove(&d, 1) != 1) return 0;
     if (!writeForm(part)) return 0;

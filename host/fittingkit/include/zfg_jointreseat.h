@@ -10,6 +10,10 @@
 //                     joined to the partner afterwards, FIG_MSG_REFUSED for a record of another
 //                     mode, a dead member, no figure of that number in the member's drawing, or
 //                     ends that do not meet.
+//                     With mode ZOB_CHG_CUT_JOINT the record is the one the cut-joint query
+//                     (0xC005272C) answered: the member (the outer piece of a cut) joins the
+//                     piece the answer names again where their ends meet. Refused as above, and
+//                     for a record the query did not answer.
 #pragma once
 #include <cstdint>
 

@@ -22,14 +22,33 @@
 //            made go into `created`, the shortened straight into `changed`, and every joint of
 //            the new run is made. Refused (nothing changed) when neither is a straight, or when
 //            the elbows do not fit the level difference or the straight's length.
+//
+//   0x5279C  end move of a rise joint (tagACD_SlchMoveEndParm): a duct connection piece that
+//            takes a level difference in itself (an end piece, zfg_endpiece.h) moves its end
+//            `ownNo` by `move`, the run it stands on carried along with that end, while its other
+//            end keeps its place and joint; the piece stands sloped between them. Its end joins
+//            what meets it there. Refused (nothing changed) for another member, an end it has
+//            not, or a move the piece cannot take (its second end behind its first).
 #pragma once
 #include <cstdint>
 
+#include "geomtypes.h"
 #include "mfc/afxcoll.h"
 
 struct B_FigNode;
 
-enum : uint32_t { ZFG_MSG_LEVEL_FITTING = 0x5279Du };
+enum : uint32_t { ZFG_MSG_LEVEL_FITTING = 0x5279Du, ZFG_MSG_MOVE_END = 0x5279Cu };
+
+// The record of the member-end messages (0x5279C): the end to move and by how much, what the host
+// made (reply), and the fitting kind and mode of the caller.
+struct tagACD_SlchMoveEndParm {
+  int16_t ownNo = 0;               // own end (connect point) number of the end to move
+  tagRPT3 move{0, 0, 0};           // move vector of that end
+  CArray<B_FigNode*> created;      // figures created (reply)
+  uint8_t elbow = 0;               // 1 for the elbow request
+  int16_t fitting = 0xFF;          // 0 "９０返し", 1 "４５返し", 2 "Ｓカーブ"; 0xFF from the run's walk
+  int32_t mode = 1;                // 1 from the run's walk, 0 from the level engine of step 502
+};
 
 // The request of 0x5279D.
 struct tagACD_SlchFittingParm {

@@ -8,6 +8,11 @@
 //   0xC0052734                             a round duct member that a conversion can make
 //                                          rectangular (its kind has a rectangular twin)
 //   0xC0052747                             the member's taps (ports) into a tap list
+//   0xC0052749                             the reference point of a rectangular port
+//                                          (ZFG_PortRefPoint): its centre moved half its first
+//                                          size along the side that size runs across, so that
+//                                          two joined ports whose points lie on one line
+//                                          through the joint hold their pairs the same way round
 //   0x52713    regeneration (ZFG_MSG_REBUILD with tagZFG_BziRegenParm, zfg_reibai.h): request kind
 //              1285 rebuilds the member with the sizes of the size list (a refrigerant pipe
 //              without one with the block's gas and liquid diameters), 1294 with the code and
@@ -16,6 +21,13 @@
 //              member keeps its axis (its ports that move leave their partners; the flange check
 //              record below renews those joints). Answer 0, or FIG_MSG_REFUSED with the member
 //              unchanged.
+//   0x5275C    rebuild from an outline and sizes (tagACD_SlatRefitParm): the member is made again
+//              at the record's sizes (the layout of a size list's slots) and laid on the outline:
+//              an outline that is the member's own form moved as a whole (a kept top or bottom
+//              moves a member up or down by half its growth) moves the points it is made from
+//              alike; any other outline is taken as the member's form. Its ends join what they
+//              meet. Answer 0, or FIG_MSG_REFUSED with the member unchanged (no outline, the send
+//              byte not set, sizes or a form the part cannot take).
 //   0xC005272A dry run of a regeneration (tagZFG_BziRegenCheck): the sizes the part would take,
 //              nothing changed. Answer 0 when the part can be made, FIG_MSG_REFUSED otherwise.
 //   0x527CC    keep check (ZOB_CBziCnctParm): every port of the member whose partner (joined, or
@@ -49,6 +61,8 @@ enum : uint32_t {
   ZFG_MSG_IS_ROUND_SLEEVE = 0xC00527D3u,
   ZFG_MSG_IS_ROUND_TO_RECT = 0xC0052734u,
   ZFG_MSG_TAPS = 0xC0052747u,
+  ZFG_MSG_PORT_REF_POINT = 0xC0052749u,
+  ZFG_MSG_REFIT = 0x5275Cu,
   ZFG_MSG_REGENERATE_CHECK = 0xC005272Au,
   ZFG_MSG_KEEP_CHECK = 0x527CCu,
   ZFG_MSG_PORT_RELINK = 0x52792u,
@@ -79,10 +93,37 @@ struct tagACD_SlatConvertParm {
   int16_t sizes[8] = {};
   B_CFormVctPt* points = nullptr;
   uint8_t attached = 0;
+  // Rectangular codes: bit k set when port k's pair is given height first (a bend standing in a
+  // vertical plane holds its width across its height): the port keeps the pair so, turned.
+  uint8_t turned = 0;
   // A replacement by a damper: the length of the damper's operating handle (0: none is drawn;
   // the same code again keeps the handle it has).
   double handle = 0;
 };
+
+// The rebuild record of 0x5275C: the new outline, the sizes (ports 1 to 4, (W, H) for rectangular
+// members as a size list holds them), the bend options (255 unset), the send byte and the byte
+// set when the record is prepared; the other fields are kept 0.
+struct tagACD_SlatRefitParm {
+  B_CFormVctPt* outline = nullptr;
+  int32_t word = 0;
+  int16_t sizes[8] = {};
+  double reals[8] = {};
+  uint8_t bend[2] = {255, 255};
+  uint8_t send = 0;
+  int16_t values[8] = {};
+  int32_t words[3] = {};
+  uint8_t prepared = 0;
+  uint8_t spare = 0;
+};
+
+// The request of 0xC0052749: the port number in, the point out (at byte 8).
+struct ZFG_PortRefPoint {
+  int32_t port = 0;
+  int32_t reserved = 0;
+  tagRPT3 pt{0, 0, 0};
+};
+static_assert(offsetof(ZFG_PortRefPoint, pt) == 8);
 
 // The dry run's block: the request, the outline the part would have (when given) and the sizes it
 // would take (rectangular: four (W, H) pairs; round: D twice per port; pipes: ports 1 to 4).

@@ -621,3 +621,7 @@ class ZOB_CBziChgParm {
 };
 constexpr uint32_t ZOB_CHG_ATTACH_AT_JOINT = 0x88000010u;
 constexpr uint32_t ZOB_CHG_END_JOINT = 0x80000080u;
+// The cut joint of two straights of one run (mode of 0xC005272C sent to the outer piece of a cut,
+// `joinedId` the piece inside the changed stretch; the same record then re-seats it with 0x5272E,
+// zfg_jointreseat.h).
+constexpr uint32_t ZOB_CHG_CUT_JOINT = 0x88000008u;

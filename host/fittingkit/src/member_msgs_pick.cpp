@@ -78,6 +78,38 @@ void endJoint(B_FigNode* node, const FigData& d, ZOB_CBziChgParm* q) {
   q->result = 1;
 }
 
+// Mode 0x88000008: the joint of two straights of one run where one was cut from the other. The
+// straight asked (the outer piece) and the named one (the piece inside) face each other at one
+// point along one line, joined or with both ends open: the answer is that point, the joint record
+// names the piece inside with its end's point and the outer piece's.
+void cutJoint(B_FigNode* node, const FigData& d, ZOB_CBziChgParm* q) {
+  B_FigNode* inner = q->joinedId > 0 ? bfigNode(bfigGetNodeZum(node), uint32_t(q->joinedId)) : nullptr;
+  FigData* id = liveData(inner);
+  if (!id || inner == node || !isPart(inner) || bobjSend(node, ZFG_MSG_IS_STRAIGHT, nullptr) != 1 ||
+      bobjSend(inner, ZFG_MSG_IS_STRAIGHT, nullptr) != 1)
+    return;
+  for (const FigPort& p : d.ports) {
+    for (const FigPort& o : id->ports) {
+      const bool together = p.partner == inner->id && joined(node, p);
+      const bool open = !joined(node, p) && !joined(inner, o);
+      const double gap = std::hypot(std::hypot(p.pos.x - o.pos.x, p.pos.y - o.pos.y), p.pos.z - o.pos.z);
+      const double facing = p.dir.x * o.dir.x + p.dir.y * o.dir.y + p.dir.z * o.dir.z;
+      if (!(together || open) || gap > 0.01 || facing > -0.9999) continue;
+      double w = std::max(1.0, std::max(p.size[0], p.size[1]));
+      if (!q->answer) q->answer = new ZOB_BziChgAnswer;
+      q->answer->at = p.pos;
+      q->answer->from = {p.pos.x - p.dir.x * w, p.pos.y - p.dir.y * w, p.pos.z - p.dir.z * w};
+      if (!q->joint) q->joint = new ZOB_BziChgJoint;
+      q->joint->direct = 1;
+      q->joint->p1 = o.pos;
+      q->joint->p2 = p.pos;
+      q->joint->partner = inner;
+      q->result = 1;
+      return;
+    }
+  }
+}
+
 // Mode 0x88000010: the member's port joined to the named member is the attach point; the line
 // comes to it from inside the joined member, so it points out of that member through the joint.
 // End mask 0x80000080: what is joined at one end (endJoint).
@@ -89,6 +121,10 @@ int onChangeQuery(B_FigNode* node, uint32_t, void* data) {
   if (!d || !isPart(node)) return 0;
   if (q->mode == 0 && q->endMask == ZOB_CHG_END_JOINT) {
     endJoint(node, *d, q);
+    return 0;
+  }
+  if (q->mode == ZOB_CHG_CUT_JOINT) {
+    cutJoint(node, *d, q);
     return 0;
   }
   if (q->mode != ZOB_CHG_ATTACH_AT_JOINT) return 0;

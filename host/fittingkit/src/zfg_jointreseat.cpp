@@ -19,9 +19,14 @@ bool joinedTo(B_FigNode* member, uint32_t id) {
 
 int onReseat(B_FigNode* member, uint32_t, void* rec) {
   auto* q = static_cast<ZOB_CBziChgParm*>(rec);
-  if (!q || q->mode != ZOB_CHG_RESEAT_JOINT || !member || bfigIsAlive(member) != 1 || !hs::fig::data(member))
+  if (!q || (q->mode != ZOB_CHG_RESEAT_JOINT && q->mode != ZOB_CHG_CUT_JOINT) || !member ||
+      bfigIsAlive(member) != 1 || !hs::fig::data(member))
     return FIG_MSG_REFUSED;
-  B_FigNode* partner = q->joinedId > 0 ? bfigNode(bfigGetNodeZum(member), static_cast<uint32_t>(q->joinedId)) : nullptr;
+  // A cut joint is re-seated on the answer of its query: the piece the answer names.
+  if (q->mode == ZOB_CHG_CUT_JOINT && (q->result != 1 || !q->joint || !q->joint->partner)) return FIG_MSG_REFUSED;
+  B_FigNode* partner = q->mode == ZOB_CHG_CUT_JOINT ? q->joint->partner
+                       : q->joinedId > 0 ? bfigNode(bfigGetNodeZum(member), static_cast<uint32_t>(q->joinedId))
+                                         : nullptr;
   if (!partner || partner == member || bfigIsAlive(partner) != 1) return FIG_MSG_REFUSED;
   if (!joinedTo(member, partner->id)) {
     B_FigNode* only[2] = {partner, nullptr};

@@ -10,6 +10,7 @@
 #include "partengine.h"
 #include "partengine_internal.h"
 #include "zbzi.h"
+#include "zfg_endpiece.h"
 
 namespace {
 
@@ -192,9 +193,31 @@ int onLevelFitting(B_FigNode* node, uint32_t, void* data) {
   return 0;
 }
 
+// The end move of a rise joint: the piece's two points of that end (its end and the point of the
+// run behind it) move by the vector; the piece is made again there.
+int onMoveEnd(B_FigNode* node, uint32_t, void* data) {
+  auto* rq = static_cast<tagACD_SlchMoveEndParm*>(data);
+  const hs::fit::PartState* st = hs::fit::memberPartOf(node);
+  if (!rq || !st || bobjSend(node, ZFG_MSG_IS_END_PIECE, nullptr) != 1) return FIG_MSG_REFUSED;
+  int port = -1;
+  for (size_t k = 0; k < st->ports.size(); ++k)
+    if (st->ports[k].ctr == rq->ownNo) port = static_cast<int>(k);
+  const std::vector<tagRPT3> was = st->in.pts;
+  if (port < 0 || was.size() < 2 * st->ports.size()) return FIG_MSG_REFUSED;
+  std::vector<tagRPT3> pts = was;
+  for (size_t i = 2 * size_t(port); i <= 2 * size_t(port) + 1; ++i)
+    pts[i] = {pts[i].x + rq->move.x, pts[i].y + rq->move.y, pts[i].z + rq->move.z};
+  if (!hs::fit::rebuild(node, hs::fit::reshapedInput(*st, pts))) return FIG_MSG_REFUSED;
+  std::vector<int> only{port};
+  hs::fit::join(node, &only);
+  return 0;
+}
+
 const bool g_registered = [] {
-  for (uint32_t k : {uint32_t(FIG_KIND_MEMBER), uint32_t(FIG_KIND_MEMBER_600), uint32_t(FIG_KIND_MEMBER_480)})
+  for (uint32_t k : {uint32_t(FIG_KIND_MEMBER), uint32_t(FIG_KIND_MEMBER_600), uint32_t(FIG_KIND_MEMBER_480)}) {
     hs::fig::registerKindMsg(k, ZFG_MSG_LEVEL_FITTING, onLevelFitting);
+    hs::fig::registerKindMsg(k, ZFG_MSG_MOVE_END, onMoveEnd);
+  }
   return true;
 }();
 

@@ -166,6 +166,7 @@ bool requestedInput(const PartState& st, const tagZFG_BziRegenParm& rq, PartInpu
         in->dia[k] = 0;
       }
     }
+    in->turned = toRound ? 0 : rq.convert->turned & 0x0F;
     in->sysKind = toRound ? 3 : 2;
     // The line representation asked for the converted member: 1 single line, 2 double line.
     if (rq.lineKind == 1 || rq.lineKind == 2) in->drawStyle = rq.lineKind;
@@ -320,6 +321,38 @@ int onRegenerate(B_FigNode* node, uint32_t, void* data) {
   return 0;
 }
 
+int onRefit(B_FigNode* node, uint32_t, void* data) {
+  auto* r = static_cast<tagACD_SlatRefitParm*>(data);
+  const PartState* st = hs::fit::memberPartOf(node);
+  if (!r || !st || !r->outline || r->send != 1 || r->outline->GetNum() == 0 || st->axis.empty()) return FIG_MSG_REFUSED;
+  tagZFG_BziSizeList list{};
+  for (int k = 0; k < 8; ++k) list.slot[k] = r->sizes[k];
+  tagZFG_BziRegenParm rq;
+  rq.kind = ZFG_REGEN_SIZES;
+  rq.sizes = &list;
+  for (int k = 0; k < 2; ++k) rq.bendFlag[k] = r->bend[k] == 255 ? 0 : r->bend[k];
+  PartInput in;
+  if (!requestedInput(*st, rq, &in)) return FIG_MSG_REFUSED;
+  const std::vector<tagRPT3> outline = r->outline->Points();
+  // A move of the whole form moves the points the member is made from alike.
+  const tagRPT3 v{outline[0].x - st->axis[0].x, outline[0].y - st->axis[0].y, outline[0].z - st->axis[0].z};
+  bool whole = outline.size() == st->axis.size();
+  for (size_t i = 0; whole && i < outline.size(); ++i)
+    whole = dist3(outline[i], {st->axis[i].x + v.x, st->axis[i].y + v.y, st->axis[i].z + v.z}) < hs::fit::kJoinTolerance;
+  if (whole) {
+    std::vector<tagRPT3> pts = st->in.pts;
+    for (tagRPT3& p : pts) p = {p.x + v.x, p.y + v.y, p.z + v.z};
+    in.pts = pts;
+  } else {
+    in.pts = hs::fit::inputPointsOfForm(node, outline);
+  }
+  if (!hs::fit::rebuild(node, in)) return FIG_MSG_REFUSED;
+  hs::fit::join(node);
+  hs::fig::refreshSizeTexts(node);
+  hs::fig::refreshRValueTexts(node);
+  return 0;
+}
+
 bool sameSizes(const FigPort& a, const FigPort& b) {
   auto same = [&](int i, int j) { return std::fabs(a.size[i] - b.size[j]) <= 0.5; };
   if (same(0, 0) && same(1, 1)) return true;
@@ -394,6 +427,76 @@ int onPortRelink(B_FigNode* node, uint32_t, void* data) {
   return 0;
 }
 
+// The reference point of a port (reply: the point at byte 8).
+int onPortRefPoint(B_FigNode* node, uint32_t, void* data) {
+  auto* q = static_cast<ZFG_PortRefPoint*>(data);
+  if (!q || q->port < 0) return FIG_MSG_REFUSED;
+  return hs::fit::portReferencePoint(node, size_t(q->port), &q->pt) ? 0 : FIG_MSG_REFUSED;
+}
+
+}
+
+namespace hs::fit {
+
+namespace {
+
+bool levelPort(const tagRPT3& dir) { return std::fabs(dir.z) <= 0.9999; }
+
+// The side the first size of port k runs across (see portReferencePoint); `depth` bounds the look
+// across a joint. False when the member has no such port.
+bool portSide(B_FigNode* node, size_t k, int depth, tagRPT3* out) {
+  using namespace gen::geo;
+  const PartState* st = memberPartOf(node);
+  if (!st || k >= st->ports.size() || partPortClass(*st) != 1) return false;
+  const PartPort p = st->ports[k];
+  const tagRPT3 orient = st->axis.size() >= 2 ? sub(st->axis.back(), st->axis[0]) : tagRPT3{1, 0, 0};
+  tagRPT3 side{};
+  bool found = false;
+  if (levelPort(p.dir)) {
+    side = levelSide(p.dir, orient);
+    found = true;
+  }
+  // A vertical port of a bend: the side of the bend's level port (the width runs across the bend
+  // at both its ends).
+  for (size_t i = 0; !found && i < st->ports.size(); ++i)
+    if (levelPort(st->ports[i].dir)) {
+      side = levelSide(st->ports[i].dir, orient);
+      found = true;
+    }
+  // A riser has no level side of its own: the part it meets there holds it, else its own frame.
+  if (!found && depth > 0 && k < node->data->ports.size() && node->data->ports[k].partner) {
+    const FigPort& fp = node->data->ports[k];
+    B_FigNode* other = bfigNode(bfigGetNodeZum(node), fp.partner);
+    tagRPT3 s{};
+    if (other && bfigIsAlive(other) && fp.partnerPort >= 0 && portSide(other, size_t(fp.partnerPort), depth - 1, &s)) {
+      // The partner's side as its own pair runs: back to the side of this port's first size.
+      const bool otherTurned = portTurned(other->data, size_t(fp.partnerPort));
+      side = otherTurned ? unit(cross(p.dir, s)) : s;
+      found = true;
+    }
+  }
+  if (!found) side = levelSide(p.dir, orient);
+  // A turned port holds its height first: its first size runs along the other side.
+  if (portTurned(node->data, k)) side = unit(cross(p.dir, side));
+  *out = side;
+  return true;
+}
+
+}  // namespace
+
+bool portReferencePoint(B_FigNode* node, size_t k, tagRPT3* out) {
+  using namespace gen::geo;
+  tagRPT3 side{};
+  if (!portSide(node, k, 1, &side)) return false;
+  const PartPort p = memberPartOf(node)->ports[k];
+  *out = add(p.pt, mul(side, p.size[0] / 2));
+  return true;
+}
+
+}  // namespace hs::fit
+
+namespace {
+
 struct Registrar {
   Registrar() {
     hs::fig::registerMsg(ZFG_MSG_PORT_RELINK, onPortRelink);
@@ -408,6 +511,8 @@ struct Registrar {
     hs::fig::registerMsg(ZFG_MSG_IS_ROUND_SLEEVE, onSleeve<0x5000>);
     hs::fig::registerMsg(ZFG_MSG_IS_ROUND_TO_RECT, onRoundToRect);
     hs::fig::registerMsg(ZFG_MSG_TAPS, onTaps);
+    hs::fig::registerMsg(ZFG_MSG_PORT_REF_POINT, onPortRefPoint);
+    hs::fig::registerMsg(ZFG_MSG_REFIT, onRefit);
     hs::fig::registerMsg(ZFG_MSG_REBUILD, onRegenerate);
     hs::fig::registerMsg(ZFG_MSG_REGENERATE_CHECK, onRegenerateCheck);
     hs::fig::registerMsg(ZFG_MSG_KEEP_CHECK, onKeepCheck);

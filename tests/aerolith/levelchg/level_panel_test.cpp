@@ -111,3 +111,40 @@ TEST_F(LevelPanel, ARefrigerantPipeShowsItsGasAndLiquidSizes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LevelPanel, ABoxIsAsHighAsItsBoxDataSays) {
+  // A level box and a sound chamber take the second item of their box data as their height (they
+  // have no connection that rises); a rectangular duct keeps its section height, an anemostat
+  // (an outlet of another kind) has none.
+  auto outlet = [&](const char* code) {
+    tagACD_BziCreateParm rec;
+    tagACD_BziAttrRec attr;
+    const tagRPT3 c{1000, 500, 2600};
+    partRecord(&rec, &attr, zum, sheet, code, c, {{c.x - 100, c.y, c.z}, {c.x + 100, c.y, c.z}});
+    sizes(&attr, 0, 0, 2, 0);
+    return bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  };
+  struct Case {
+    B_FigNode* node;
+    int box;        // acdSlchBoxHeight's answer
+    int16_t height;
+  };
+  const Case cases[] = {
+      {outlet("DFKOBOX450"), 1, 450},
+      {outlet("DFKOSCH600"), 1, 400},
+      {outlet("DFKOANC250"), 0, 0},
+      {duct({0, 0, 3000}, {2000, 0, 3000}, 400, 300), 0, 300},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NE(c.node, nullptr);
+    SCOPED_TRACE(Z_CBziComn(c.node).GetBziKind());
+    int16_t h = -1;
+    EXPECT_EQ(acdSlchBoxHeight(Z_CBziComn(c.node), &h), c.box);
+    if (c.box) EXPECT_EQ(h, c.height);
+    EXPECT_EQ(acdSlchMemberHeight(c.node, 0), c.height);
+  }
+}
+
+}  // namespace

@@ -110,3 +110,55 @@ TEST_F(RunWalk, AWholeRunMovedCarriesItsCapWithEveryJointHeld) {
 }
 
 }  // namespace
+
+namespace {
+
+// A rectangular run of 400 x 300 at 3000 drawn piece by piece: the straight A from x 0 to 2000,
+// the rise joint "DDCTD01SCV" from 2000 to 2100, the straight B from 2100 to 4000, all joined.
+class RiseJointWalk : public LevelSession {
+ protected:
+  B_FigNode* make(const char* code, tagRPT3 s, std::vector<tagRPT3> pts) {
+    BGB_CZum* zum = hs::test::drawing();
+    tagACD_BziCreateParm rec;
+    tagACD_BziAttrRec attr;
+    partRecord(&rec, &attr, zum, zum->firstSheet, code, s, pts);
+    attr.sysKind = 2;
+    for (auto& p : attr.wh) p[0] = 400, p[1] = 300;
+    return bobjCreate(zum->firstSheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  }
+  void draw() {
+    a = make("DDCTD01STT", {0, 0, 3000}, {{2000, 0, 3000}, {0, 0, 3001}});
+    joint = make("DDCTD01SCV", {2000, 0, 3000}, {{0, 0, 3000}, {2100, 0, 3000}, {4000, 0, 3000}});
+    b = make("DDCTD01STT", {2100, 0, 3000}, {{4000, 0, 3000}, {2100, 0, 3001}});
+    for (B_FigNode* n : {a, joint, b})
+      if (n) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+  }
+  B_FigNode *a = nullptr, *joint = nullptr, *b = nullptr;
+};
+
+TEST_F(RiseJointWalk, ARiseJointTakesTheChangeInItself) {
+  ASSERT_TRUE(run("load aerolith\nnew\n"));
+  draw();
+  ASSERT_TRUE(a && joint && b);
+  ASSERT_EQ(hs::test::port(joint, 0).partner, a->id);
+  ASSERT_EQ(hs::test::port(joint, 1).partner, b->id);
+  const size_t before = hs::test::figures().size();
+  // A picked at both its ends and raised by 500: the rise joint's end at A goes up with it, its
+  // other end stays with B at 3000; no rise is made.
+  ASSERT_TRUE(run("run slchang 501\npick " + std::to_string(a->id) +
+                  " 0 0\ndialog 4184 press 3192\ndialog 4184 set 1072 500\ndialog 4184 ok\npick " +
+                  std::to_string(a->id) + " 2000 0\nkey escape\nexpect idle\n"));
+  ASSERT_TRUE(bfigIsAlive(a) && bfigIsAlive(joint) && bfigIsAlive(b));
+  for (const hs::test::PortView& p : hs::test::portsOf(a)) EXPECT_NEAR(p.pos.z, 3500, 1e-6);
+  const hs::test::PortView j0 = hs::test::port(joint, 0), j1 = hs::test::port(joint, 1);
+  EXPECT_NEAR(j0.pos.x, 2000, 1e-6);
+  EXPECT_NEAR(j0.pos.z, 3500, 1e-6);
+  EXPECT_EQ(j0.partner, a->id);
+  EXPECT_NEAR(j1.pos.x, 2100, 1e-6);
+  EXPECT_NEAR(j1.pos.z, 3000, 1e-6);
+  EXPECT_EQ(j1.partner, b->id);
+  for (const hs::test::PortView& p : hs::test::portsOf(b)) EXPECT_NEAR(p.pos.z, 3000, 1e-6);
+  EXPECT_EQ(hs::test::figures().size(), before) << "the joint needs no rise";
+}
+
+}  // namespace

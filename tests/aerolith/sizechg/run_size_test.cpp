@@ -27,6 +27,8 @@
 #include "framekit.h"
 #include "part_record.h"
 #include "partengine.h"
+#include "member_msgs.h"
+#include "bziattr.h"
 #include "session.h"
 #include "ventui.h"
 #include "zfg_sizechg.h"
@@ -418,6 +420,147 @@ TEST_F(SizeChange, EveryConvertibleKindIsMadeInTheOtherFamily) {
     for (const hs::test::PortView& p : ports(m)) {
       EXPECT_DOUBLE_EQ(p.size[0], rect ? 300 : 500);
       EXPECT_DOUBLE_EQ(p.size[1], rect ? 0 : 200);
+    }
+  }
+}
+
+// A level rectangular straight of 500 x 200 from a to b, joined to what its ends meet.
+B_FigNode* joinedRectStraight(BGB_CZum* zum, const tagRPT3& a, const tagRPT3& b) {
+  tagACD_BziCreateParm rec;
+  tagACD_BziAttrRec attr;
+  partRecord(&rec, &attr, zum, zum->firstSheet, "DDCTD01STT", a, {b, {a.x, a.y, a.z + 1}});
+  attr.sysKind = 2;
+  for (auto& p : attr.wh) p[0] = 500, p[1] = 200;
+  B_FigNode* m = bobjCreate(zum->firstSheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  if (m) zfigSetBziSetugoInfo(m, 0, 0, nullptr, nullptr);
+  return m;
+}
+
+// The turn marks of a member's duct ends (1290), in port order.
+std::vector<int> turnMarks(B_FigNode* m) {
+  std::vector<int> out;
+  ZFG_BziAttrQuery q;
+  q.code = BZA_DUCT_ENDS;
+  if (bobjSend(m, ZFG_MSG_ATTR_QUERY, &q) == 0 && q.data)
+    for (int i = 0; i < q.count; ++i) {
+      ZBA_DuctEnd e;
+      std::memcpy(&e, static_cast<const uint8_t*>(q.data) + i * sizeof e, sizeof e);
+      out.push_back(e.orient);
+    }
+  zfigBziAttrQueryFree(&q);
+  return out;
+}
+
+TEST_F(SizeChange, ARoundBendStandingUpBecomesARectangularBendHoldingItsPairsHeightFirst) {
+  // Entered 500 x 200. A round elbow turning in plan (and a tee on a level run) keeps the pairs as
+  // entered; one turning up or down holds them height first at every port, turned, and is still
+  // 500 across: a level rectangular straight of 500 x 200 joins its level end.
+  struct Case {
+    const char* code;
+    std::vector<tagRPT3> pts;
+    bool turned;
+  };
+  const Case cases[] = {
+      {"DSPID91S00", {{2000, 0, 0}, {0, 0, 0}, {2000, 2000, 0}}, false},
+      {"DSPID91S00", {{2000, 0, 0}, {0, 0, 0}, {2000, 0, 2000}}, true},
+      {"DSPID91S00", {{2000, 0, 0}, {0, 0, 0}, {2000, 0, -2000}}, true},
+      {"DSPID41S00", {{2000, 0, 0}, {0, 0, 0}, {4000, 2000, 0}}, false},
+      {"DSPID41S00", {{2000, 0, 0}, {0, 0, 0}, {4000, 0, 2000}}, true},
+      {"DSPID92S00", {{1000, 0, 0}, {0, 0, 0}, {2000, 0, 0}, {1000, 1000, 0}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.code << " to " << c.pts.back().x << "," << c.pts.back().y << ","
+                                    << c.pts.back().z);
+    hs::resetAll();
+    acmdSlatReset();
+    zum = hs::test::drawing();
+    tagACD_BziCreateParm rec;
+    tagACD_BziAttrRec attr;
+    partRecord(&rec, &attr, zum, zum->firstSheet, c.code, c.pts.front(), std::vector<tagRPT3>(c.pts.begin() + 1, c.pts.end()));
+    attr.sysKind = 3;
+    for (auto& d : attr.dia) d = 250;
+    B_FigNode* m = bobjCreate(zum->firstSheet, FIG_KIND_MEMBER, 6, &rec, 1);
+    ASSERT_NE(m, nullptr);
+    acdSlatData.new1 = 500;
+    acdSlatData.new2 = 200;
+    std::vector<B_FigNode*> changed;
+    ASSERT_EQ(acmdSlatConvertDuct(m, -1, nullptr, &changed), 1);
+    ASSERT_EQ(bobjSend(m, ZFG_MSG_IS_RECT_DUCT, nullptr), 1);
+    const std::vector<hs::test::PortView> ps = ports(m);
+    const std::vector<int> marks = turnMarks(m);
+    ASSERT_EQ(marks.size(), ps.size());
+    for (size_t k = 0; k < ps.size(); ++k) {
+      EXPECT_DOUBLE_EQ(ps[k].size[0], c.turned ? 200 : 500);
+      EXPECT_DOUBLE_EQ(ps[k].size[1], c.turned ? 500 : 200);
+      EXPECT_EQ(marks[k], c.turned ? 2 : 0);
+    }
+    // The level first end: its reference point lies half the first size off its centre, level
+    // and square to the run when held width first, straight up or down when turned.
+    ZFG_PortRefPoint ref;
+    ref.port = 0;
+    ASSERT_EQ(bobjSend(m, ZFG_MSG_PORT_REF_POINT, &ref), 0);
+    const tagRPT3 off{ref.pt.x - ps[0].pos.x, ref.pt.y - ps[0].pos.y, ref.pt.z - ps[0].pos.z};
+    EXPECT_NEAR(std::fabs(c.turned ? off.z : off.y), c.turned ? 100 : 250, 1e-6);
+    EXPECT_NEAR(c.turned ? std::hypot(off.x, off.y) : std::hypot(off.x, off.z), 0, 1e-6);
+    // A rectangular straight of the entered size ending at the first end joins it.
+    const tagRPT3 at = ps[0].pos, away{at.x + 1000 * ps[0].dir.x, at.y + 1000 * ps[0].dir.y, at.z};
+    B_FigNode* s = joinedRectStraight(zum, away, at);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(ports(m)[0].partner, s->id);
+  }
+}
+
+TEST_F(SizeChange, NewPairsAreTurnedToTheNeighbourBeforeInTheRun) {
+  // A level straight of 500 x 200 joined to the level end of a neighbour: a straight in line
+  // (pairs held the same way), or a bend standing up that holds its pairs height first (its
+  // reference point at 90 degrees). Entered the way the neighbour's end holds its section, the
+  // pairs stay; entered the other way round, all four are exchanged.
+  auto straight = [&](const tagRPT3& a, const tagRPT3& b) { return joinedRectStraight(zum, a, b); };
+  for (const bool turnedNeighbour : {false, true}) {
+    SCOPED_TRACE(turnedNeighbour ? "a turned bend before" : "a straight before");
+    hs::resetAll();
+    acmdSlatReset();
+    zum = hs::test::drawing();
+    B_FigNode* before = nullptr;
+    tagRPT3 at{0, 0, 0};
+    if (turnedNeighbour) {
+      tagACD_BziCreateParm rec;
+      tagACD_BziAttrRec attr;
+      partRecord(&rec, &attr, zum, zum->firstSheet, "DSPID91S00", {2000, 0, 0}, {{0, 0, 0}, {2000, 0, 2000}});
+      attr.sysKind = 3;
+      for (auto& d : attr.dia) d = 250;
+      before = bobjCreate(zum->firstSheet, FIG_KIND_MEMBER, 6, &rec, 1);
+      acdSlatData.new1 = 500;
+      acdSlatData.new2 = 200;
+      std::vector<B_FigNode*> changed;
+      ASSERT_EQ(acmdSlatConvertDuct(before, -1, nullptr, &changed), 1);
+      ASSERT_EQ(turnMarks(before).at(0), 2);
+      at = ports(before)[0].pos;
+    } else {
+      before = straight({-3000, 0, 0}, at);
+    }
+    B_FigNode* m = turnedNeighbour ? straight({at.x + 2000 * ports(before)[0].dir.x, at.y, at.z}, at) : straight(at, {2000, 0, 0});
+    ASSERT_TRUE(ports(m)[0].partner == before->id || ports(m)[1].partner == before->id);
+    const std::vector<B_FigNode*> run{before, m};
+    struct Case {
+      int16_t in[2], out[2];
+      int prev;
+      const std::vector<B_FigNode*>* run;
+    };
+    const Case cases[] = {
+        {{500, 200}, {500, 200}, 0, &run},
+        {{200, 500}, {500, 200}, 0, &run},
+        {{200, 500}, {200, 500}, -1, &run},
+        {{200, 500}, {200, 500}, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+      int16_t sizes[8];
+      for (int k = 0; k < 4; ++k) sizes[2 * k] = c.in[0], sizes[2 * k + 1] = c.in[1];
+      acmdSlatOrientPortSizes(m, c.prev, c.run, sizes, 1);
+      for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(sizes[2 * k], c.out[0]) << c.in[0] << " x " << c.in[1] << " prev " << c.prev;
+        EXPECT_EQ(sizes[2 * k + 1], c.out[1]);
+      }
     }
   }
 }

@@ -427,6 +427,11 @@ struct PartInput {
                                      // the run line (0 centred on it, 1 above it, 2 below it)
   bool whole = false;                // a straight over its whole axis (outlines), not cut at
                                      // the longest piece the engine makes
+  uint8_t turned = 0;                // rectangular parts: bit k set when port k holds its pair
+                                     // height first (its width lies where the part's height
+                                     // would: a bend standing in a vertical plane); the part is
+                                     // built with that pair the other way round and the port
+                                     // keeps it as given, with the turn mark
   int segCount = 1;                  // axis points after the start point (beside the small
                                      // fields, where it takes no room of its own)
   SparseNumbers<2> radius;           // bend radii given to the part (0: by its code): a curvature
@@ -705,6 +710,17 @@ constexpr double kJoinTolerance = 0.01;
 // part was built with, so that every part it made, ends or not (supports have none), is built
 // again the same after the drawing is opened.
 enum : uint32_t { BZA_ENGINE_INPUT = 1520 };
+// The engine's turn marks of a part's rectangular ports (one byte, bit k for port k), kept with
+// the drawing beside the input record, only while a port is turned.
+enum : uint32_t { BZA_ENGINE_TURN = 1521 };
+// Whether port k of a member holds its pair height first: its own turn mark, or the member-wide
+// mark of a riser or a turned inline part (the orientation byte of its duct end).
+bool portTurned(const FigData* d, size_t k);
+// The reference point of a rectangular port: its centre moved half its first size along the side
+// that size runs across (level ports: level and square to the run; the vertical end of a bend:
+// its level end's side; a riser: the side of the part it meets there, else its own frame's;
+// turned ports: the other side of the section). False for a port of no rectangular member.
+bool portReferencePoint(B_FigNode* node, size_t k, tagRPT3* out);
 struct PartInputRec {
   uint16_t wh[4][2];
   uint16_t dia[4];

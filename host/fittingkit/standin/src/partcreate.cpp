@@ -79,6 +79,18 @@ uint8_t turnedMark(const FigData* d) {
   return it->second[offsetof(ZBA_DuctEnd, orient)];
 }
 
+}  // namespace
+
+bool portTurned(const FigData* d, size_t k) {
+  if (!d) return false;
+  auto it = d->attrs.find(BZA_DUCT_ENDS);
+  if (it == d->attrs.end() || it->second.size() < sizeof(ZBA_DuctEnd)) return false;
+  const size_t at = (k + 1) * sizeof(ZBA_DuctEnd) <= it->second.size() ? k * sizeof(ZBA_DuctEnd) : 0;
+  return it->second[at + offsetof(ZBA_DuctEnd, orient)] == 2;
+}
+
+namespace {
+
 void setTurnedMark(FigData* d, uint8_t mark) {
   auto it = d->attrs.find(BZA_DUCT_ENDS);
   if (it == d->attrs.end()) return;
@@ -160,7 +172,9 @@ void writeGroups(FigData* d, const PartState& st) {
         e.inner = static_cast<int16_t>(st.innerPoint(p.ctr));
         e.size1 = static_cast<int16_t>(p.size[0]);
         e.size2 = static_cast<int16_t>(cls == 1 ? p.size[1] : 0);
-        e.orient = held;
+        // A port the part holds turned keeps its pair height first.
+        const size_t k = ductEnds.size();
+        e.orient = held ? held : (k < 4 && (st.in.turned & (1u << k)) ? 2 : 0);
         ductEnds.push_back(e);
       }
       sets[n++] = {BZA_DUCT_ENDS, bzaView(ductEnds)};
@@ -197,6 +211,8 @@ void writeGroups(FigData* d, const PartState& st) {
     }
   }
   d->attrs.setSharedAll(sets, n, kEnds);
+  if (st.in.turned) d->attrs[BZA_ENGINE_TURN] = bzaBlock(st.in.turned);
+  else d->attrs.erase(BZA_ENGINE_TURN);
 }
 
 // A kept state's point lists that hold the very same points as its figure refer to the
@@ -550,6 +566,20 @@ bool sizesMatch(const FigPort& a, const FigPort& b) {
   return std::fabs(a.dir.z) > 0.9999 && same(0, 1) && same(1, 0);
 }
 
+// Where the axes of two ends meet (the nearest point between them): false when they run parallel.
+bool axesMeet(const FigPort& a, const FigPort& b, tagRPT3* out) {
+  auto dot = [](const tagRPT3& u, const tagRPT3& v) { return u.x * v.x + u.y * v.y + u.z * v.z; };
+  const tagRPT3 u = a.dir, v = b.dir, w{a.pos.x - b.pos.x, a.pos.y - b.pos.y, a.pos.z - b.pos.z};
+  const double uu = dot(u, u), uv = dot(u, v), vv = dot(v, v), uw = dot(u, w), vw = dot(v, w);
+  const double den = uu * vv - uv * uv;
+  if (uu < 1e-12 || vv < 1e-12 || den <= 1e-9 * uu * vv) return false;
+  const double t = (uv * vw - vv * uw) / den, r = (uu * vw - uv * uw) / den;
+  const tagRPT3 p{a.pos.x + u.x * t, a.pos.y + u.y * t, a.pos.z + u.z * t};
+  const tagRPT3 q{b.pos.x + v.x * r, b.pos.y + v.y * r, b.pos.z + v.z * r};
+  *out = {(p.x + q.x) / 2, (p.y + q.y) / 2, (p.z + q.z) / 2};
+  return true;
+}
+
 // The input points a part was built from, recovered from the axis polyline the database
 // kept. Most generators read their own axis back as the same part; the others keep their
 // defining points in another order: round sockets take the first run before the joint, tees of
@@ -567,6 +597,14 @@ std::vector<tagRPT3> inputPointsOfAxis(const std::string& code, const tagZ_BziSr
       if (cls != 1 && pts.size() >= 3 && ports.size() >= 2 && dist(pts[0], pts[1]) < 0.001) {
         pts[1] = {pts[1].x + ports[0].dir.x, pts[1].y + ports[0].dir.y, pts[1].z + ports[0].dir.z};
         pts[2] = {pts[2].x + ports[1].dir.x, pts[2].y + ports[1].dir.y, pts[2].z + ports[1].dir.z};
+      }
+      // A rectangular elbow keeps end 1, the first run's start, end 2 and the second run's end:
+      // it was made from its corner (where its ends' axes meet), the first run's start and the
+      // second run's end.
+      if (cls == 1 && pts.size() == 4 && ports.size() >= 2) {
+        tagRPT3 corner;
+        if (axesMeet(ports[0], ports[1], &corner) && dist(corner, axis[1]) > 0.001 && dist(corner, axis[3]) > 0.001)
+          pts = {corner, axis[1], axis[3]};
       }
       break;
     case hs::parts::Gen::Socket:
@@ -718,6 +756,8 @@ void keptInputOfOpened(const FigData& d, PartInput* in) {
   PartInputRec kept{};
   if (auto it = d.attrs.find(BZA_ENGINE_INPUT); it != d.attrs.end() && bzaRead(it->second, &kept)) {
     applyInputRecord(kept, in);
+    uint8_t turned = 0;
+    if (auto t = d.attrs.find(BZA_ENGINE_TURN); t != d.attrs.end() && bzaRead(t->second, &turned)) in->turned = turned & 0x0F;
     return;
   }
   // Drawings without the engine's group: the sizes of the ends and the route attributes.
@@ -1024,7 +1064,7 @@ int join(B_FigNode* node, const std::vector<int>* only, const std::vector<B_FigN
         if (dd > -0.9999 || portClass(q.family) != cls) continue;
         // A rectangular member that holds its sizes height first meets the same face the other
         // way round.
-        const bool heldTurned = cls == 1 && (turnedMark(node->data) == 2 || turnedMark(c->data) == 2) &&
+        const bool heldTurned = cls == 1 && (portTurned(node->data, i) || portTurned(c->data, j)) &&
                                 std::fabs(q.size[0] - ports[i].size[1]) <= 0.5 && std::fabs(q.size[1] - ports[i].size[0]) <= 0.5;
         if (!sizesMatch(q, ports[i]) && !heldTurned) continue;
         if (!hs::fig::connect(node, static_cast<int>(i), c, static_cast<int>(j))) continue;

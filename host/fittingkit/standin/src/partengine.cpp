@@ -213,6 +213,15 @@ bool build(const PartInput& inRaw, PartState* out, std::string* why) {
   tagZ_BziSrchData found{};
   if (!hs::parts::lookup(st.in.code.str(), &found)) return refuse(why, "the part tables do not hold the code");
   st.srch = sharedRecord(found);
+  // Turned ports of a rectangular part: the section is built width first, the port keeps the
+  // pair as it was given (height first).
+  if (portClass(st.srch->family) != 1) st.in.turned = 0;
+  const uint8_t turned = st.in.turned;
+  auto exchangeTurned = [&](PartState* s) {
+    for (int k = 0; k < 4; ++k)
+      if (turned & (1u << k)) std::swap(s->in.wh[k][0], s->in.wh[k][1]);
+  };
+  exchangeTurned(&st);
   bool ok = false;
   switch (static_cast<hs::parts::Gen>(st.srch->generator)) {
     case hs::parts::Gen::Straight: ok = buildStraight(&st, why); break;
@@ -239,6 +248,11 @@ bool build(const PartInput& inRaw, PartState* out, std::string* why) {
     default: return refuse(why, "no geometry for this kind of part");
   }
   if (!ok) return false;
+  if (turned) {
+    exchangeTurned(&st);
+    for (size_t k = 0; k < st.ports.size() && k < 4; ++k)
+      if (turned & (1u << k)) std::swap(st.ports[k].size[0], st.ports[k].size[1]);
+  }
   *out = std::move(st);
   return true;
 }
