@@ -142,7 +142,9 @@ TEST_F(LevelPanel, ABoxIsAsHighAsItsBoxDataSays) {
     SCOPED_TRACE(Z_CBziComn(c.node).GetBziKind());
     int16_t h = -1;
     EXPECT_EQ(acdSlchBoxHeight(Z_CBziComn(c.node), &h), c.box);
-    if (c.box) EXPECT_EQ(h, c.height);
+    if (c.box) {
+      EXPECT_EQ(h, c.height);
+    }
     EXPECT_EQ(acdSlchMemberHeight(c.node, 0), c.height);
   }
 }
