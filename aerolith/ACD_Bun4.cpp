@@ -610,7 +610,7 @@ struct PathBuild {
     if (line.Length() < 0.001) return false;
     tagRPT3 up{0, 0, 1};
     tagACD_RouteSize s = size;
-    B_FigNode* made = acmdRouteMakeStraightRun(b->sheet, piece, &line, &up, &s, list, mode, runKind, 0, 0, 1, sysKind,
+    B_FigNode* made = acmdRouteMakeStraightRun(acmdRootContext, b->sheet, piece, &line, &up, &s, list, mode, runKind, 0, 0, 1, sysKind,
                                                usage, FIG_KIND_MEMBER, 0, nullptr, 1);
     if (mode != ACD_BUILD_COMMIT) return true;
     if (made) zfigSetBziSetugoInfo(made, 1, 0, nullptr, nullptr);
@@ -786,7 +786,7 @@ bool acdBunkiChainStraight(const PathBuild& pb, const tagRPT3& a, const tagRPT3&
   tagRPT3 up{0, 0, 1};
   if (std::fabs(stretch.Vector().z) > 0.9999 * stretch.Length()) up = {1, 0, 0};   // a riser
   tagACD_RouteSize s = pb.size;
-  B_FigNode* made = acmdRouteMakeStraightRun(pb.b->sheet, nullptr, &stretch, &up, &s, pb.list, pb.mode, pb.runKind, 0, 0, 1,
+  B_FigNode* made = acmdRouteMakeStraightRun(acmdRootContext, pb.b->sheet, nullptr, &stretch, &up, &s, pb.list, pb.mode, pb.runKind, 0, 0, 1,
                                              pb.sysKind, pb.usage, FIG_KIND_MEMBER, 0, nullptr, 1);
   if (pb.mode != ACD_BUILD_COMMIT) return true;
   // The straight gets its joint information: it joins what meets its ends (an equipment port

@@ -383,7 +383,7 @@ bool LevelChange::cornerAtMember() {
   }
   // 15. A committing call re-lays the member around the corner.
   if (callMode == ACD_BUILD_COMMIT || callMode == ACD_BUILD_RELAY_COMMIT)
-    acmdRouteRelayMemberAroundCorner(acmdRouteRunOr(&ctx), st, end, axisCopy, size, form, runKind, arg92);
+    acmdRouteRelayMemberAroundCorner(ctx, end, axisCopy, size, form, runKind, arg92);
   return true;
 }
 
@@ -615,9 +615,10 @@ bool unitDir(const tagRVCT3& l, tagRPT3* u) { return zlm3dVctToPosVctUnit(&l, u)
 
 }  // namespace
 
-void acmdRouteRelayMemberAroundCorner(tagACD_RootRun& run, const tagACD_RouteEngineState& engine,
-                                      tagACD_RootMember* end, const tagRVCT3& axisLine, tagACD_RouteSize* size,
-                                      B_CListForm* form, uint8_t runKind, int32_t arg92) {
+void acmdRouteRelayMemberAroundCorner(tagACD_RootContext& ctx, tagACD_RootMember* end, const tagRVCT3& axisLine,
+                                      tagACD_RouteSize* size, B_CListForm* form, uint8_t runKind, int32_t arg92) {
+  tagACD_RootRun& run = acmdRouteRunOr(&ctx);
+  const tagACD_RouteEngineState& engine = *ctx.data;
   if (!end || !liveNode(end->node) || !size) return;
   B_FigNode* member = end->node;
   BGB_CZum* zum = bfigGetNodeZum(member);
@@ -753,14 +754,14 @@ void acmdRouteRelayMemberAroundCorner(tagACD_RootRun& run, const tagACD_RouteEng
   const tagRPT viewA{end->seg.s.x, end->seg.s.y};
   if (hasA && lchkpos3dPtPt(&dA, &dM)) {
     tagACD_RouteSize s = *size;
-    run.relaidPiece[0] = acmdRouteMakeStraightRun(sheet, member, &first, &normal, &s, form, 0, runKind, arg92, 0, 0, -1,
+    run.relaidPiece[0] = acmdRouteMakeStraightRun(ctx, sheet, member, &first, &normal, &s, form, 0, runKind, arg92, 0, 0, -1,
                                                   -1, FIG_KIND_MEMBER, 0, end->groupAttr, 0);
   }
   acmdReconnectBokiLeads(shoki, run.relaidPiece[0], &viewA, &groups, !hasB || !lchkpos3dPtPt(&dB, &dM) ? 1 : 0,
                          leaderLost, &reconnect, perKind);
   if (hasB && lchkpos3dPtPt(&dB, &dM)) {
     tagACD_RouteSize s = *size;
-    run.relaidPiece[1] = acmdRouteMakeStraightRun(sheet, member, &second, &normal, &s, form, 0, runKind, arg92, 0, 0,
+    run.relaidPiece[1] = acmdRouteMakeStraightRun(ctx, sheet, member, &second, &normal, &s, form, 0, runKind, arg92, 0, 0,
                                                   -1, -1, FIG_KIND_MEMBER, 0, end->groupAttr, 0);
   }
   acmdReconnectBokiLeads(shoki, run.relaidPiece[1], &viewA, &groups, 1, leaderLost, &reconnect, perKind);

@@ -39,10 +39,9 @@ double acmdRouteRiseInclineUnturnedRoom(const tagACD_RootPointState& point, BGB_
 // parts from the member's old ends to the corner become new straight runs (the member as
 // template; no piece for a part of no length), the member's annotations are carried over or
 // deleted, and the members joined to the old one are joined again. The new pieces are the run
-// record's relaid pieces (`run`: the corner it made last is joined to them); the new pieces stand
-// on the engine's reference normal.
-void acmdRouteRelayMemberAroundCorner(tagACD_RootRun& run, const tagACD_RouteEngineState& engine,
-                                      tagACD_RootMember* end, const tagRVCT3& axisLine, tagACD_RouteSize* size,
+// record's relaid pieces (the context's run record: the corner it made last is joined to them);
+// the new pieces stand on the engine's reference normal (the context's route state).
+void acmdRouteRelayMemberAroundCorner(tagACD_RootContext& ctx, tagACD_RootMember* end, const tagRVCT3& axisLine, tagACD_RouteSize* size,
                                       B_CListForm* form, uint8_t runKind, int32_t arg92);
 
 // The corner tees the classification builds with and their measures: Acmdrolb_Fit.h.

@@ -82,7 +82,7 @@ B_FigNode* makeStraight(const tagACD_FRutBuild& b, const tagACD_FRutRoute& r, ta
   tagRPT3 up{0, 0, 1};
   tagACD_RouteSize size = sizeOf(r);
   B_CListForm scratch;
-  return acmdRouteMakeStraightPieceEx(b.sheet, &seg, &up, &size, preview ? preview : &scratch, preview ? 1 : 0, r.kind,
+  return acmdRouteMakeStraightPieceEx(acmdRootContext, b.sheet, &seg, &up, &size, preview ? preview : &scratch, preview ? 1 : 0, r.kind,
                                       0, 0, sysKindOf(r), static_cast<int16_t>(r.usage));
 }
 
@@ -198,7 +198,7 @@ void relayLast(const tagACD_FRutBuild& b, tagACD_FRutRoute& r, tagRPT3 to, B_Fig
   tagACD_RouteSize size = sizeOf(r);
   B_CListForm scratch;
   BGB_CSheet* sheet = bfigGetNodeSheet(piece);
-  B_FigNode* made = acmdRouteMakeStraightRun(sheet ? sheet : b.sheet, piece, &seg, &up, &size, &scratch, 0, r.kind, 0,
+  B_FigNode* made = acmdRouteMakeStraightRun(acmdRootContext, sheet ? sheet : b.sheet, piece, &seg, &up, &size, &scratch, 0, r.kind, 0,
                                              0, 1, -1, -1, FIG_KIND_MEMBER, 1, nullptr, 1);
   B_FigNode* end = pieceEndingAt(made ? made : piece, to);
   if (!end || !last || !leg) return;
@@ -263,7 +263,7 @@ bool rectBranch(const tagACD_FRutBuild& b, const tagACD_FRutRoute& r, tagACD_Roo
   const V2 along = unit(sub(plan(end.figAxis.e), plan(end.figAxis.s)));
   const tagRVCT3 tee = dot(unit(sub(plan(axis.e), plan(axis.s))), along) > 0 ? axis : tagRVCT3{axis.e, axis.s};
   tagACD_RouteSize relaid = end.size;
-  acmdRouteRelayMemberAroundCorner(acmdRootRun, *acmdRootContext.data, &end, tee, &relaid, list, ACD_RUN_RECT, 0);
+  acmdRouteRelayMemberAroundCorner(acmdRootContext, &end, tee, &relaid, list, ACD_RUN_RECT, 0);
   return true;
 }
 

@@ -27,14 +27,14 @@ void acmdRouteReattachNoted(const std::vector<tagACD_MemberConnect>& noted, cons
 // names it); one ending beyond them all changes nothing.
 // Answers the member that now forms the joint (the end's member when nothing changed, null
 // without one). The leg is not changed.
-B_FigNode* acmdRouteRebuildJoint(BGB_CZum* zum, tagACD_RootMember* end, const tagRVCT3* oldSeg, tagRVCT3* leg,
+B_FigNode* acmdRouteRebuildJoint(tagACD_RootContext& ctx, BGB_CZum* zum, tagACD_RootMember* end, const tagRVCT3* oldSeg, tagRVCT3* leg,
                                  int32_t mode);
 
 // The outline of a run end: in the committing modes (0 and 3), for an end that meets a live
 // member of the run's own kind at its open end (not its side, not a connection point), the
-// outline of a straight piece of the size on the line is added to the route's temporary-display
-// form. 1 when drawn, 0 otherwise (nothing to draw or no form).
-int acmdRouteMakeOutlineForm(BGB_CSheet* sheet, const tagACD_RootMember* end, const tagACD_RouteSize* size,
+// outline of a straight piece of the size on the line is added to the temporary-display form of
+// the context's run record. 1 when drawn, 0 otherwise (nothing to draw or no form).
+int acmdRouteMakeOutlineForm(tagACD_RootContext& ctx, BGB_CSheet* sheet, const tagACD_RootMember* end, const tagACD_RouteSize* size,
                              tagRVCT3 line, uint8_t runKind, int runFlag, int32_t mode);
 
 // The rectangular taper (socket) between the two halves of its centre line, from the start of
@@ -67,5 +67,5 @@ int acmdRouteMakeUpDownText(double x, double y, B_FigNode* member, B_FigNode* se
 // The 90-degree elbow at the end of the run that turns it towards the picked point (its second
 // leg 1000 long), and in commit mode 0 a straight piece from the segment's start up to the
 // elbow; the segment comes back as the leg out of the elbow's far port towards the pick.
-void acmdRouteElbowToPick(BGB_CSheet* sheet, tagRVCT3* seg, const tagRPT* picked, tagACD_RouteSize* size, double value,
+void acmdRouteElbowToPick(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* seg, const tagRPT* picked, tagACD_RouteSize* size, double value,
                           int32_t relayout, B_CListForm* form, int32_t mode, int ignored);

@@ -109,7 +109,7 @@ void acmdRouteMakeLevelElbow(BGB_CSheet* sheet, const tagRVCT3* base, const tagR
   if (mode == ACD_BUILD_COMMIT && lfig3dLengPtPt(&leg1.e, &base->e) > LFIG_TOL_LEN) {
     tagRVCT3 stretch{base->e, leg1.e};
     tagRPT3 orient = unitOf(*out);
-    acmdRouteMakeStraightPiece(sheet, &stretch, &orient, &work, list, 0, ACD_RUN_RECT, 0, 0, -1, -1,
+    acmdRouteMakeStraightPiece(acmdRootContext, sheet, &stretch, &orient, &work, list, 0, ACD_RUN_RECT, 0, 0, -1, -1,
                                FIG_KIND_MEMBER);
   }
   *size = work;

@@ -103,7 +103,7 @@ void piece(BGB_CSheet* sheet, const tagRVCT3& s, const tagRPT3& up, tagACD_Route
   tagRVCT3 l = s;
   tagRPT3 o = up;
   tagACD_RouteSize z = *size;
-  acmdRouteMakeStraightPiece(sheet, &l, &o, &z, form, isCommit(mode) ? 0 : 1, kind, 0, 0, -1, -1, FIG_KIND_MEMBER);
+  acmdRouteMakeStraightPiece(acmdRootContext, sheet, &l, &o, &z, form, isCommit(mode) ? 0 : 1, kind, 0, 0, -1, -1, FIG_KIND_MEMBER);
   notePoints(s, mode);
 }
 
@@ -203,11 +203,11 @@ struct EndFrame {
     const bool match = acmdRouteEndsMatch(&member->size, runSize, kind, nullptr) && !endMoved &&
                        acmdRouteJointPairAllowed(member->size.size1, runSize->size1, member, 1);
     if ((match || (member->pipeSingleLink == 0 && acmdGetShokiKindFlag(kind))) && code != 12 && code != 13)
-      acmdRouteExtendStraight(acmdRootData, sheet, member, runSize, approach, kind, style, mode);
+      acmdRouteExtendStraight(acmdRootContext, sheet, member, runSize, approach, kind, style, mode);
     if (relay && !levelFlag) {
       const int joined = member->endState == ACD_END_OPEN &&
                          (member->runKind == kind || (member->runKind <= 1 && kind <= 1));
-      acmdRouteSegmentGeometry(acmdRootRun, acmdRootData, sheet, seg, dir, pick, runSize, form, mode, kind, joined,
+      acmdRouteSegmentGeometry(acmdRootContext, sheet, seg, dir, pick, runSize, form, mode, kind, joined,
                                joined, 0, member->groupAttr);
       notePoints(*seg, mode);
     }

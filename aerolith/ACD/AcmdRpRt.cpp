@@ -414,10 +414,10 @@ void layStraight(B_FigNode* piece, tagRPT3 from, tagRPT3 to, bool fresh) {
   const int kind = s_round ? ACD_RUN_ROUND : ACD_RUN_PIPE;
   B_CListForm scratch;
   if (fresh)
-    acmdRouteMakeStraightPieceEx(sheet, &seg, &up, &size, &scratch, 0, kind, 0, 0, static_cast<char>(c.GetBziYotoGrp()),
+    acmdRouteMakeStraightPieceEx(acmdRootContext, sheet, &seg, &up, &size, &scratch, 0, kind, 0, 0, static_cast<char>(c.GetBziYotoGrp()),
                                  c.GetBziYoto());
   else
-    acmdRouteMakeStraightRun(sheet, piece, &seg, &up, &size, &scratch, 0, kind, 0, 0, 1, -1, -1, FIG_KIND_MEMBER, 1,
+    acmdRouteMakeStraightRun(acmdRootContext, sheet, piece, &seg, &up, &size, &scratch, 0, kind, 0, 0, 1, -1, -1, FIG_KIND_MEMBER, 1,
                              nullptr, 1);
 }
 

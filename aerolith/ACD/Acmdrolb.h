@@ -247,9 +247,9 @@ int acmdGetAngleToCoordAxis(BGB_CSheet* sheet, const tagRPT* v, double* angle, d
 // ---- segment geometry ------------------------------------------------------------------
 // Lays (or previews) the straight piece from the segment's end to the point level with the pick;
 // the segment receives the piece, or its end moved 1.0 along the run when nothing is laid. The
-// run record notes whether a second creator took over (secondCreator); the point step's share
+// context's run record notes whether a second creator took over (secondCreator); its point share
 // keeps the piece laid as the route's current straight (curStraight).
-int acmdRouteSegmentGeometry(tagACD_RootRun& run, tagACD_RootPointState& point, BGB_CSheet* sheet, tagRVCT3* segment,
+int acmdRouteSegmentGeometry(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* segment,
                              tagRPT3* up, tagRPT* picked, tagACD_RouteSize* size, B_CListForm* form, int32_t mode,
                              int32_t pass, int32_t jointWord, int32_t rebuild, int32_t hitTest,
                              ZFG_CHGroupAttInf* group);
@@ -257,7 +257,7 @@ int acmdRouteSegmentGeometry(tagACD_RootRun& run, tagACD_RootPointState& point, 
 int acmdRouteHitMemberKind(BGB_CSheet* sheet, tagRVCT3 line, tagRPT3* up, tagACD_RouteSize* size, int ignored,
                            int a, int b);
 // The size-2 word that the straight creator leaves for a unit trial with the current settings.
-uint16_t acmdRouteCanCreateStraight();
+uint16_t acmdRouteCanCreateStraight(tagACD_RootContext& ctx);
 // The piece rebuild of the route command (sheet, line, normal, size, same-direction flag, run
 // kind, creation mode, re-layout flag), provided by the route command (acmdRouteRebuildPiece).
 using ACD_RouteRebuildHook = B_FigNode* (*)(BGB_CSheet*, tagRVCT3*, tagRPT3*, tagACD_RouteSize*, int, int, int,

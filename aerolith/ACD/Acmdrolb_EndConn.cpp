@@ -113,7 +113,7 @@ void roundOnRect(tagACD_RunSubWork& w, uint8_t neck, int planKind, bool parallel
     {
       B_CListForm scratch;
       tagACD_RouteSize copy = w.b;
-      acmdRouteMakeStraightPiece(w.sheet, seg, w.axis, &copy, &scratch, 1, ACD_RUN_ROUND, 0, 0, -1, -1,
+      acmdRouteMakeStraightPiece(*w.ctx, w.sheet, seg, w.axis, &copy, &scratch, 1, ACD_RUN_ROUND, 0, 0, -1, -1,
                                  FIG_KIND_MEMBER);
       const int16_t f = planKind == BGB_PLAN_SECTION ? w.a.size1 : w.a.size2;
       if (f == w.runSize->size1 && copy.size1 != w.b.size1)
@@ -126,7 +126,7 @@ void roundOnRect(tagACD_RunSubWork& w, uint8_t neck, int planKind, bool parallel
       w.useContinuation = 1;
     }
     if (w.ctx->data->outlineFlag == 1)
-      acmdRouteMakeOutlineForm(w.sheet, end, &w.a, tagRVCT3{end->seg.s, entry.e}, 0, 0, w.createMode);
+      acmdRouteMakeOutlineForm(*w.ctx, w.sheet, end, &w.a, tagRVCT3{end->seg.s, entry.e}, 0, 0, w.createMode);
   }
   *w.endSize = w.b;
   acmdRouteRunSubContinue(&w);
@@ -148,7 +148,7 @@ void refrigerant(tagACD_RunSubWork& w) {
     acmdRouteJointGeometry(w.sheet, w.segment, w.axis, &w.a, &w.b, 10.0, ACD_RUN_REFR, w.runFlag, 0, w.side, w.form,
                            -1, -1, w.createMode, 0, nullptr, 0);
     if (w.ctx->data->outlineFlag == 1)
-      acmdRouteMakeOutlineForm(w.sheet, end, &w.a, tagRVCT3{end->seg.s, before.e}, ACD_RUN_REFR, w.runFlag,
+      acmdRouteMakeOutlineForm(*w.ctx, w.sheet, end, &w.a, tagRVCT3{end->seg.s, before.e}, ACD_RUN_REFR, w.runFlag,
                                w.createMode);
     *w.endSize = w.b;
     acmdRouteRunSubContinue(&w);
@@ -186,7 +186,7 @@ void matching(tagACD_RunSubWork& w, const tagRVCT3& entry, int pairSet) {
                                end->pipeSingleLink != 0 ? 2 : 0, w.side, w.form, -1, -1, w.createMode, 1, nullptr, 0);
         if (w.relayout == 0) *w.runSize = w.b;
         if (w.ctx->data->outlineFlag == 1)
-          acmdRouteMakeOutlineForm(w.sheet, end, &w.a, tagRVCT3{end->seg.s, before.e}, w.runKind, w.runFlag,
+          acmdRouteMakeOutlineForm(*w.ctx, w.sheet, end, &w.a, tagRVCT3{end->seg.s, before.e}, w.runKind, w.runFlag,
                                    w.createMode);
         *w.endSize = w.b;
         acmdRouteRunSubContinue(&w);

@@ -158,7 +158,7 @@ void acmdRouteEndTurn45(tagACD_RootContext& root, BGB_CSheet* sheet, tagRVCT3* s
           kept = k == runSize->size1;
         }
         if (!lchkpos3dPtPt(&S.s, &f.W.s) && sameDir(unitFrom(S.s, f.W.s), unitOf(f.W))) {
-          st.curStraight = acmdRouteRebuildJoint(sheet->zum, end, &J, &S, createMode);
+          st.curStraight = acmdRouteRebuildJoint(root, sheet->zum, end, &J, &S, createMode);
           tagRPT3 e;
           acmdRouteMoveLine(&S.e, &O, O.Length(), &e);
           O = {S.e, e};
@@ -190,7 +190,7 @@ void acmdRouteEndTurn45(tagACD_RootContext& root, BGB_CSheet* sheet, tagRVCT3* s
       if (end->pipeSingleLink == 0 && ((acmdRouteEndsMatch(&end->size, runSize, runKind, nullptr) &&
                                      acmdRouteJointPairAllowed(end->size.size1, runSize->size1, end, 1)) ||
                                     acmdGetShokiKindFlag(runKind)))
-        acmdRouteMakeOutlineForm(sheet, end, &f.A, tagRVCT3{R0, sStart}, runKind, runFlag, createMode);
+        acmdRouteMakeOutlineForm(root, sheet, end, &f.A, tagRVCT3{R0, sStart}, runKind, runFlag, createMode);
       if (segClass == 4) {
         // F2: a diagonal that climbs or falls at 45 degrees towards the level.
         const double g = O.Length();
@@ -228,7 +228,7 @@ void acmdRouteEndTurn45(tagACD_RootContext& root, BGB_CSheet* sheet, tagRVCT3* s
         if (createMode == ACD_BUILD_RELAY_COMMIT) notePoint(st, S.e);
         if (createMode == ACD_BUILD_COMMIT && lfig3dLengPtPt(&Q, &S.s) > 0.001) {
           tagRVCT3 piece{Q, S.s};
-          acmdRouteMakeStraightPiece(sheet, &piece, &f.N, runSize, form, 0, runKind, runFlag, 0, -1, -1,
+          acmdRouteMakeStraightPiece(root, sheet, &piece, &f.N, runSize, form, 0, runKind, runFlag, 0, -1, -1,
                                      FIG_KIND_MEMBER);
         }
       }

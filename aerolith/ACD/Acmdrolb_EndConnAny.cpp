@@ -191,14 +191,14 @@ void TurnAny::outline(const tagRPT3& from, const tagRPT3& to, bool withFlag) {
   if ((acmdRouteEndsMatch(&end->size, runSize, runKind, nullptr) &&
        acmdRouteJointPairAllowed(end->size.size1, runSize->size1, end, 1)) ||
       (withFlag && acmdGetShokiKindFlag(runKind)))
-    acmdRouteMakeOutlineForm(sheet, end, &f.A, tagRVCT3{from, to}, runKind, runFlag, createMode);
+    acmdRouteMakeOutlineForm(*ctx, sheet, end, &f.A, tagRVCT3{from, to}, runKind, runFlag, createMode);
 }
 
 // The joint at the member after a trial that pulled the first line back.
 void TurnAny::rebuildJoint(tagRVCT3& S, tagRVCT3& O, tagRPT3& R0) {
   tagRVCT3 J = f.W;
   if (!lchkpos3dPtPt(&S.s, &f.W.s) && sameDir(unitFrom(S.s, f.W.s), unitOf(f.W))) {
-    st.curStraight = acmdRouteRebuildJoint(sheet->zum, end, &J, &S, createMode);
+    st.curStraight = acmdRouteRebuildJoint(*ctx, sheet->zum, end, &J, &S, createMode);
     tagRPT3 e;
     acmdRouteMoveLine(&S.e, &O, O.Length(), &e);
     O = {S.e, e};
@@ -306,7 +306,7 @@ void TurnAny::backToLevel(tagRVCT3& S, tagRVCT3& O, const tagRPT3& Y, double the
   if ((createMode == ACD_BUILD_COMMIT || !goOn) && between.Length() > 0.001) {
     const tagRPT3 vert{0, 0, 1};
     acmdRouteSideVector(&between, &vert, 0, 0, 0, 0, &n0);
-    B_FigNode* piece = acmdRouteMakeStraightPiece(sheet, &between, &n0, runSize, form, createMode, runKind, runFlag, 0,
+    B_FigNode* piece = acmdRouteMakeStraightPiece(*ctx, sheet, &between, &n0, runSize, form, createMode, runKind, runFlag, 0,
                                                   -1, -1, FIG_KIND_MEMBER);
     if (!goOn) st.curStraight = piece;
   }

@@ -153,7 +153,7 @@ void acmdRouteFaceTakeOff(tagACD_RootContext& root, BGB_CSheet* sheet, tagRVCT3*
     if (createMode == ACD_BUILD_COMMIT) {
       tagRPT3 orient = back;
       legPiece =
-          acmdRouteMakeStraightPiece(sheet, &leg, &orient, &work, form, 0, ACD_RUN_ROUND, 0, 0, -1, -1, FIG_KIND_MEMBER);
+          acmdRouteMakeStraightPiece(*ctx, sheet, &leg, &orient, &work, form, 0, ACD_RUN_ROUND, 0, 0, -1, -1, FIG_KIND_MEMBER);
     } else if (createMode == ACD_BUILD_RELAY_COMMIT) {
       notePoint(st, leg.s);
     }
@@ -172,7 +172,7 @@ void acmdRouteFaceTakeOff(tagACD_RootContext& root, BGB_CSheet* sheet, tagRVCT3*
   // 13. The run of the segment and the size and level bookkeeping.
   if (relayout == 0) {
     tagRPT pk = pick;
-    acmdRouteSegmentGeometry(acmdRouteRunOr(ctx), *ctx->data, sheet, &lineB, up, &pk, &work, form, createMode, 1, 0, 0,
+    acmdRouteSegmentGeometry(*ctx, sheet, &lineB, up, &pk, &work, form, createMode, 1, 0, 0,
                              0, nullptr);
     if (previews(createMode)) {
       tagACD_RouteSize shown = *runSize;

@@ -103,7 +103,7 @@ void relay(B_FigNode* piece, const tagRPT3& from, const tagRPT3& to, const tagAC
   tagRPT3 axis = w.axis ? *w.axis : tagRPT3{0, 0, 1};
   tagACD_RouteSize empty;
   ACC_CMainDataGuard guard(0, bracket ? 1 : 0);
-  acmdRouteMakeStraightRun(accNodeSheet(piece), piece, &line, &axis, &empty, w.form, w.createMode, kind, runFlag,
+  acmdRouteMakeStraightRun(*w.ctx, accNodeSheet(piece), piece, &line, &axis, &empty, w.form, w.createMode, kind, runFlag,
                            w.end->joint1, 1, -1, -1, FIG_KIND_MEMBER, 1, group, 1);
 }
 

@@ -169,14 +169,14 @@ void Offset::directJoinTrial() {
   const tagRVCT3 J{W.s, segment->s};
   if (J.Length() > 0 && sameDir(unitOf(J), unitOf(*segment))) {
     tagRVCT3 old = *segment;
-    st.curStraight = acmdRouteRebuildJoint(sheet->zum, end, &old, &W, createMode);
+    st.curStraight = acmdRouteRebuildJoint(*ctx, sheet->zum, end, &old, &W, createMode);
     L = {W.e, W.e.Add(D)};
     if (relayout == 1 && st.relayoutKind == 3) st.relayoutPt = W.s.Sub(segment->s);
   } else {
     // The member's open end is laid back to the elbow's port where the port lies inside it.
     const tagRVCT3 fromOpenEnd{segment->e, segment->s};
     tagRVCT3 leg{segment->e, W.s};
-    st.curStraight = acmdRouteRebuildJoint(sheet->zum, end, &fromOpenEnd, &leg, createMode);
+    st.curStraight = acmdRouteRebuildJoint(*ctx, sheet->zum, end, &fromOpenEnd, &leg, createMode);
   }
 }
 
@@ -230,7 +230,7 @@ void Offset::pieceToMovedElbow(tagRPT3* noted) {
       B_FigNode* piece = acmdRouteRebuildPieceHook ? acmdRouteRebuildPieceHook(sheet, &P, &end->axisVectors.axisUp, &end->size, 1,
                                                                                runKind, createMode, relayout)
                                                    : nullptr;
-      acmdRouteMakeStraightRun(piece ? accNodeSheet(piece) : sheet, piece, &P, &end->axisVectors.axisUp, endSize, form, createMode,
+      acmdRouteMakeStraightRun(*ctx, piece ? accNodeSheet(piece) : sheet, piece, &P, &end->axisVectors.axisUp, endSize, form, createMode,
                                runKind, runFlag, 0, 1, -1, -1, FIG_KIND_MEMBER, 1, nullptr, 1);
     }
     *noted = pivot;
@@ -238,7 +238,7 @@ void Offset::pieceToMovedElbow(tagRPT3* noted) {
     B_FigNode* piece = acmdRouteRebuildPieceHook ? acmdRouteRebuildPieceHook(sheet, &P, &end->axisVectors.axisUp, &end->size, 0,
                                                                              runKind, createMode, relayout)
                                                  : nullptr;
-    acmdRouteMakeStraightRun(piece ? accNodeSheet(piece) : sheet, piece, &P, &end->axisVectors.axisUp, endSize, form, createMode,
+    acmdRouteMakeStraightRun(*ctx, piece ? accNodeSheet(piece) : sheet, piece, &P, &end->axisVectors.axisUp, endSize, form, createMode,
                              runKind, runFlag, end->joint1, 1, -1, -1, FIG_KIND_MEMBER, 1, nullptr, 1);
   }
 }
@@ -250,7 +250,7 @@ void Offset::outlineAtEnd(const tagRPT3& from) {
         acmdRouteJointPairAllowed(end->size.size1, runSize->size1, end, 1)) ||
        acmdGetShokiKindFlag(runKind)) &&
       end->pipeSingleLink == 0)
-    acmdRouteMakeOutlineForm(sheet, end, endSize, tagRVCT3{from, W.s}, runKind, runFlag, createMode);
+    acmdRouteMakeOutlineForm(*ctx, sheet, end, endSize, tagRVCT3{from, W.s}, runKind, runFlag, createMode);
 }
 
 // Stage D: branch from the member's side.
@@ -324,7 +324,7 @@ void Offset::legAndSecondElbow() {
   // The leg between the two elbows' ports.
   tagRVCT3 leg{legStart, W.s};
   if (createMode == ACD_BUILD_COMMIT && leg.Length() > 0.001) {
-    acmdRouteMakeStraightPiece(sheet, &leg, normal, runSize, form, createMode, runKind, runFlag, createMode, -1, -1,
+    acmdRouteMakeStraightPiece(*ctx, sheet, &leg, normal, runSize, form, createMode, runKind, runFlag, createMode, -1, -1,
                                FIG_KIND_MEMBER);
   }
   if (!sameDir(unitOf(*segment), unitOf(*cornerLine)) || relayout == 1) {

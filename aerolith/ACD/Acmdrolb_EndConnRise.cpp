@@ -192,7 +192,7 @@ void acmdRouteEndRiseDrop(tagACD_RunSubWork* wp) {
   if (!lchkpos3dPtPt(&q, &seg.e)) {
     if (*w.joinedDirectly == 1 && !sameDir(unitFrom(seg.s, q), fwd)) {
       const tagRPT3 before = in.s;
-      st.curStraight = acmdRouteRebuildJoint(w.sheet->zum, end, &seg, &in, w.createMode);
+      st.curStraight = acmdRouteRebuildJoint(*w.ctx, w.sheet->zum, end, &seg, &in, w.createMode);
       moveSeg(&nl, in.s.Sub(before));
     } else {
       st.curStraight = end->node;
@@ -214,7 +214,7 @@ void acmdRouteEndRiseDrop(tagACD_RunSubWork* wp) {
     if (w.createMode == ACD_BUILD_RELAY_COMMIT && !node) {
       notePoint(st, X.s);
     } else {
-      acmdRouteMakeStraightRun(node ? accNodeSheet(node) : w.sheet, node, &X, &savedAxis, w.endSize, w.form, 0,
+      acmdRouteMakeStraightRun(*w.ctx, node ? accNodeSheet(node) : w.sheet, node, &X, &savedAxis, w.endSize, w.form, 0,
                                runKind, w.runFlag, 0, 1, -1, -1, FIG_KIND_MEMBER, 1, nullptr, 1);
       if (w.createMode == ACD_BUILD_RELAY_COMMIT) notePoint(st, X.s);
     }

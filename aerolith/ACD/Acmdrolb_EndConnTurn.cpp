@@ -137,7 +137,7 @@ B_FigNode* acmdRouteEndFrameTrimForElbow(tagACD_EndTurnFrame* fp, const tagRVCT3
   // the leg's end where it lies inside the member.
   const tagRVCT3 fromOpenEnd{W.e, W.s};
   tagRVCT3 leg{W.e, port};
-  return acmdRouteRebuildJoint(f.sheet ? f.sheet->zum : nullptr, f.end, &fromOpenEnd, &leg, f.createMode);
+  return acmdRouteRebuildJoint(f.ctx, f.sheet ? f.sheet->zum : nullptr, f.end, &fromOpenEnd, &leg, f.createMode);
 }
 
 void acmdRouteEndFrameDropCap(tagACD_EndTurnFrame* fp) {
@@ -161,7 +161,7 @@ void acmdRouteEndFrameTail(tagACD_EndTurnFrame* fp, bool continueRun, const tagR
   if (f.relayout == 0) {
     if (continueRun) {
       tagRPT pick{f.P.x, f.P.y};
-      acmdRouteSegmentGeometry(acmdRouteRunOr(&f.ctx), st, f.sheet, &f.out, &f.N, &pick, f.runSize, f.form,
+      acmdRouteSegmentGeometry(f.ctx, f.sheet, &f.out, &f.N, &pick, f.runSize, f.form,
                                f.createMode, f.runKind, f.runFlag, 0, 0, nullptr);
     }
     // T3. Size bookkeeping.
@@ -410,7 +410,7 @@ void acmdRouteEndTurnAtLevel(tagACD_RootContext& root, BGB_CSheet* sheet, tagRVC
                                                                                  runKind, createMode, relayout)
                                                      : nullptr;
         if (createMode != ACD_BUILD_RELAY_COMMIT || piece)
-          acmdRouteMakeStraightRun(piece ? accNodeSheet(piece) : sheet, piece, &V, &f.N, &f.A, form, 0, runKind,
+          acmdRouteMakeStraightRun(root, piece ? accNodeSheet(piece) : sheet, piece, &V, &f.N, &f.A, form, 0, runKind,
                                    runFlag, 0, 1, -1, -1, FIG_KIND_MEMBER, 1, nullptr, 1);
       }
       if (createMode == ACD_BUILD_RELAY_COMMIT) {

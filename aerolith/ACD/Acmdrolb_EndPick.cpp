@@ -808,7 +808,7 @@ void PickRead::portSizes() {
     B_CListForm scratch;
     tagRVCT3 stretch{{0, 0, 0}, {1000, 0, 0}};
     tagRPT3 up{0, 0, 1};
-    acmdRouteMakeStraightPiece(end->sheet, &stretch, &up, &trial, &scratch, 1, shape, 0, 0, -1, -1, FIG_KIND_MEMBER);
+    acmdRouteMakeStraightPiece(*ctx, end->sheet, &stretch, &up, &trial, &scratch, 1, shape, 0, 0, -1, -1, FIG_KIND_MEMBER);
     scratch.DelAll();
   };
   if (end->runKind == ACD_RUN_RECT) {

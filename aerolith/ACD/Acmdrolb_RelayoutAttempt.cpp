@@ -278,7 +278,7 @@ struct Builder {
     if (std::fabs(dot(up, dirOf(stretch))) > 0.999) up = {1, 0, 0};   // a riser
     tagACD_RouteSize s = job->work;
     tagACD_RootData& st = *ctx->data;
-    B_FigNode* made = acmdRouteMakeStraightRun(job->sheet, nullptr, &stretch, &up, &s, list, mode, job->runKind, 0, 0,
+    B_FigNode* made = acmdRouteMakeStraightRun(*ctx, job->sheet, nullptr, &stretch, &up, &s, list, mode, job->runKind, 0, 0,
                                                1, sysKind(), -1, FIG_KIND_MEMBER, st.legInProgress[0], nullptr, 1);
     if (made) {
       st.curStraight = made;
@@ -348,7 +348,7 @@ int acmdRouteBuildTeeRun(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagACD_Root
   // none of its size) it would stand in the run unjoined.
   if (line.Length() < 0.001 || memberSize.size1 != end->size.size1) return 0;
   if (mode == ACD_BUILD_COMMIT || mode == ACD_BUILD_RELAY_COMMIT)
-    acmdRouteRelayMemberAroundCorner(run, st, end, axis, size, list, runKind, 0);
+    acmdRouteRelayMemberAroundCorner(ctx, end, axis, size, list, runKind, 0);
   *branch = line;
   return 1;
 }

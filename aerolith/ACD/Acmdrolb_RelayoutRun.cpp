@@ -401,7 +401,7 @@ uint8_t complete(tagACD_RelayoutJob* job, tagACD_RootData& st, uint8_t result, i
       tagRPT3 axisUp = up;
       tagACD_RouteSize s = start->size;
       if (lead.Length() >= 0.001) {
-        B_FigNode* made = acmdRouteMakeStraightRun(job->sheet, nullptr, &lead, &axisUp, &s, job->listA, job->pass,
+        B_FigNode* made = acmdRouteMakeStraightRun(*job->ctx, job->sheet, nullptr, &lead, &axisUp, &s, job->listA, job->pass,
                                                    job->runKind, 0, 0, 1, -1, -1, FIG_KIND_MEMBER, 1, nullptr, 1);
         if (made && job->ctx && job->ctx->run) job->ctx->run->lastCreated = made;
       }

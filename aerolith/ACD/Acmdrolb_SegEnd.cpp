@@ -179,7 +179,7 @@ void splitAroundTee(SegEndWork& w, const tagRVCT3& tee, uint8_t memberKind) {
     if (p.Length() < kGap || !sameDir(unitOf(p), dir)) continue;
     tagRPT3 up = *w.up;
     tagACD_RouteSize size = w.end->size;
-    run.relaidPiece[i] = acmdRouteMakeStraightRun(sheet, member, &p, &up, &size, w.form, ACD_BUILD_COMMIT, memberKind,
+    run.relaidPiece[i] = acmdRouteMakeStraightRun(*w.ctx, sheet, member, &p, &up, &size, w.form, ACD_BUILD_COMMIT, memberKind,
                                                   0, 0, 0, -1, -1, FIG_KIND_MEMBER, 1, w.end->groupAttr, 0);
   }
   acmdRouteHidePiecesAtCommit(&run);
@@ -242,7 +242,7 @@ void trimNeighbours(SegEndWork& w, B_FigNode* member) {
       tagACD_RouteSize none{};
       BGB_CSheet* sheet = bfigGetNodeSheet(n);
       ACC_CMainDataGuard guard(0, 1);
-      acmdRouteMakeStraightRun(sheet ? sheet : w.sheet, n, &line, &up, &none, w.form, w.mode, w.end->runKind, 0,
+      acmdRouteMakeStraightRun(*w.ctx, sheet ? sheet : w.sheet, n, &line, &up, &none, w.form, w.mode, w.end->runKind, 0,
                                w.end->joint1, 1, -1, -1, FIG_KIND_MEMBER, 1, w.end->groupAttr, 1);
       break;
     }
@@ -491,7 +491,7 @@ void caseE(SegEndWork& w) {
     tagRPT3 up = *w.up;
     tagACD_RouteSize none{};
     BGB_CSheet* sheet = bfigGetNodeSheet(n);
-    acmdRouteMakeStraightRun(sheet ? sheet : w.sheet, n, &line, &up, &none, w.form, w.mode, w.end->runKind, 0,
+    acmdRouteMakeStraightRun(*w.ctx, sheet ? sheet : w.sheet, n, &line, &up, &none, w.form, w.mode, w.end->runKind, 0,
                              w.end->joint1, 1, -1, -1, FIG_KIND_MEMBER, 1, nullptr, 1);
   }
   if (committing(w.mode)) replaceMember(*w.ctx->run, member, noted);
@@ -505,7 +505,7 @@ void caseR(SegEndWork& w) {
   acmdRouteMakeTransition(*w.ctx, w.sheet, w.end, w.seg, w.up, &endSize, &rs, 1, w.side, w.form, w.mode);
   w.start = rs;
   if (w.ctx->data->outlineFlag)
-    acmdRouteMakeOutlineForm(w.sheet, w.end, &endSize, {w.end->seg.s, keptEndPt}, 1, 0, w.mode);
+    acmdRouteMakeOutlineForm(*w.ctx, w.sheet, w.end, &endSize, {w.end->seg.s, keptEndPt}, 1, 0, w.mode);
   w.extend = extendRule(w);
   lastSegAfterTransition(w);
 }
@@ -527,7 +527,7 @@ void caseH(SegEndWork& w, int32_t compare) {
                          0, w.ctx->run->levelHandBack ? &w.level : nullptr, 0);
   w.start = rs;
   if (w.ctx->data->outlineFlag)
-    acmdRouteMakeOutlineForm(w.sheet, w.end, &endSize, {w.end->seg.s, keptEndPt}, 0, 0, w.mode);
+    acmdRouteMakeOutlineForm(*w.ctx, w.sheet, w.end, &endSize, {w.end->seg.s, keptEndPt}, 0, 0, w.mode);
   if (!committing(w.mode)) {
     tagACD_RouteSize shown = rs;
     acmdRouteSetPanelValue(&shown, rs, ACD_RUN_RECT);
@@ -595,7 +595,7 @@ void caseG(SegEndWork& w) {
         B_CListForm scratch;
         tagRVCT3 pa = a;
         tagRPT3 up = *w.up;
-        acmdRouteMakeStraightPiece(w.sheet, &pa, &up, &probe, &scratch, ACD_BUILD_PREVIEW, ACD_RUN_RECT, 0, 0, -1, -1,
+        acmdRouteMakeStraightPiece(*w.ctx, w.sheet, &pa, &up, &probe, &scratch, ACD_BUILD_PREVIEW, ACD_RUN_RECT, 0, 0, -1, -1,
                                    FIG_KIND_MEMBER);
       }
       const bool bySize1 = w.section;
@@ -711,7 +711,7 @@ void verticalElbow(SegEndWork& w) {
   const tagRPT3 sd = unitOf(*w.seg);
   if (!samePt(elbowStart, w.seg->e)) {
     if (*w.joined == 1 && !sameDir(unitFrom(w.seg->s, elbowStart), sd)) {
-      w.ctx->data->curStraight = acmdRouteRebuildJoint(w.zum, w.end, w.seg, &trial, w.mode);
+      w.ctx->data->curStraight = acmdRouteRebuildJoint(*w.ctx, w.zum, w.end, w.seg, &trial, w.mode);
       const tagRPT3 mv = trial.e.Sub(elbowStart);
       moveLine(&b, mv);
       elbowStart = trial.e;
@@ -732,7 +732,7 @@ void verticalElbow(SegEndWork& w) {
     B_FigNode* rebuilt = acmdRouteRebuildPieceHook(w.sheet, &piece, &up, &w.start, 1, 0, 0, w.relayout);
     if (rebuilt) {
       BGB_CSheet* sheet = bfigGetNodeSheet(rebuilt);
-      acmdRouteMakeStraightRun(sheet ? sheet : w.sheet, rebuilt, &piece, &up, &w.start, w.form, 0, 0, 0, 0, 1, -1, -1,
+      acmdRouteMakeStraightRun(*w.ctx, sheet ? sheet : w.sheet, rebuilt, &piece, &up, &w.start, w.form, 0, 0, 0, 0, 1, -1, -1,
                                FIG_KIND_MEMBER, 1, nullptr, 1);
     }
   }
@@ -914,7 +914,7 @@ void acmdRouteEndJoinRect(BGB_CSheet* sheet, tagRVCT3* segArg, tagRPT3* up, tagR
       tagRVCT3 gap{a2, ta.e};
       tagRPT3 gu = *up;
       tagACD_RouteSize s = *size;
-      acmdRouteMakeStraightPiece(sheet, &gap, &gu, &s, form, 0, ACD_RUN_RECT, 0, 0, -1, -1, FIG_KIND_MEMBER);
+      acmdRouteMakeStraightPiece(*ctx, sheet, &gap, &gu, &s, form, 0, ACD_RUN_RECT, 0, 0, -1, -1, FIG_KIND_MEMBER);
     }
     seg = {tb.s, tb.e};
   } else {
@@ -947,10 +947,10 @@ void acmdRouteEndJoinRect(BGB_CSheet* sheet, tagRVCT3* segArg, tagRPT3* up, tagR
     seg = branch;
   }
   // 15.-16. The elbow towards the pick, and the run on to it.
-  acmdRouteElbowToPick(sheet, &seg, picked, size, value, relayout, form, mode, 0);
+  acmdRouteElbowToPick(*ctx, sheet, &seg, picked, size, value, relayout, form, mode, 0);
   if ((mode == ACD_BUILD_PREVIEW || mode == ACD_BUILD_RELAY_PREVIEW) && trial == 0) st.previewSeg = seg;
   if (relayout == 0)
-    acmdRouteSegmentGeometry(*ctx->run, *ctx->data, sheet, &seg, up, picked, size, form, mode, 0, 0, 0, 0, nullptr);
+    acmdRouteSegmentGeometry(*ctx, sheet, &seg, up, picked, size, form, mode, 0, 0, 0, 0, nullptr);
   // 17.-18. The panel's size and level follow in the preview.
   const bool previewMode = mode == ACD_BUILD_PREVIEW || mode == ACD_BUILD_RELAY_PREVIEW;
   if (!previewMode) {

@@ -100,12 +100,12 @@ void acmdRouteLevelLeg45(BGB_CSheet* sheet, tagRVCT3* seg, const tagRPT3* normal
       const bool inside = !behind && endsAtCorner && toCorner.Length() > kGap &&
                           sameDir(unitOf(toCorner), unitOf(*seg)) && toCorner.Length() < seg->Length() - kGap;
       if (behind && endsThere) {
-        st.curStraight = acmdRouteRebuildJoint(sheet->zum, end, &e, &ts, mode);
+        st.curStraight = acmdRouteRebuildJoint(*ctx, sheet->zum, end, &e, &ts, mode);
         u.s = ts.e;
         gaveWay = true;
       } else if (inside) {
         const tagRVCT3 fromCorner{seg->e, seg->s};
-        st.curStraight = acmdRouteRebuildJoint(sheet->zum, end, &fromCorner, &ts, mode);
+        st.curStraight = acmdRouteRebuildJoint(*ctx, sheet->zum, end, &fromCorner, &ts, mode);
         gaveWay = true;
       } else {
         st.curStraight = end->node;
@@ -132,7 +132,7 @@ void acmdRouteLevelLeg45(BGB_CSheet* sheet, tagRVCT3* seg, const tagRPT3* normal
   *extended = 0;
   u.e = s.s;
   if ((acmdRouteEndsMatch(&end->size, secondSize, 0, nullptr) || acmdGetShokiKindFlag(0)) && turnType == 4)
-    acmdRouteMakeOutlineForm(sheet, end, firstSize, u, 0, 0, mode);
+    acmdRouteMakeOutlineForm(*ctx, sheet, end, firstSize, u, 0, 0, mode);
   // 10. The incline: as long along the 45-degree line as the height takes.
   const double ahead = std::max(0.0, t.e.Sub(t.s).x * tu.x + t.e.Sub(t.s).y * tu.y + t.e.Sub(t.s).z * tu.z);
   const tagRVCT3 vl{s.s, s.e.Add(scaled(tu, ahead))};
@@ -169,7 +169,7 @@ void acmdRouteLevelLeg45(BGB_CSheet* sheet, tagRVCT3* seg, const tagRPT3* normal
     p2 = {t.e.x, t.e.y};
     node2 = run.lastCreated;
     if (s.Length() > kGap)
-      acmdRouteMakeStraightPiece(sheet, &s, &v, firstSize, form, mode, mode, mode, mode, -1, -1, FIG_KIND_MEMBER);
+      acmdRouteMakeStraightPiece(*ctx, sheet, &s, &v, firstSize, form, mode, mode, mode, mode, -1, -1, FIG_KIND_MEMBER);
   }
   *seg = t;
   if (mode == ACD_BUILD_COMMIT) {

@@ -260,7 +260,7 @@ void RiseDrop::bendAtSegmentEnd() {
   if (*joinedDirectly == 1) {
     if (!sameDir(unitFrom(seg->s, trial.s), sd)) {
       tagRVCT3 measured{raw.s.Add(d), trial.s};
-      st.curStraight = acmdRouteRebuildJoint(sheet->zum, end, seg, &measured, ACD_BUILD_PREVIEW);
+      st.curStraight = acmdRouteRebuildJoint(*ctx, sheet->zum, end, seg, &measured, ACD_BUILD_PREVIEW);
     } else {
       st.curStraight = end->node;
     }
@@ -302,7 +302,7 @@ void RiseDrop::lastStraightToBend() {
   const bool ahead = sameDir(unitFrom(seg->e, trial.s), sd);
   BGB_CSheet* ns = node ? bfigGetNodeSheet(node) : nullptr;
   if (node || ahead)
-    acmdRouteMakeStraightRun(ns ? ns : sheet, node, &piece, &up, endSize, form, 0, runKind, runFlag, 0, 1, -1, -1,
+    acmdRouteMakeStraightRun(*ctx, ns ? ns : sheet, node, &piece, &up, endSize, form, 0, runKind, runFlag, 0, 1, -1, -1,
                              FIG_KIND_MEMBER, 1, nullptr, 1);
 }
 
@@ -362,7 +362,7 @@ void RiseDrop::riseStraight(tagRVCT3& l2, const tagRPT3& k) {
   }
   const tagRVCT3 before = l2;
   BGB_CSheet* ns = node ? bfigGetNodeSheet(node) : nullptr;
-  st.curStraight = acmdRouteMakeStraightRun(ns ? ns : sheet, node, &l2, &v, runSize, form, mode, runKind, runFlag, 0, 1,
+  st.curStraight = acmdRouteMakeStraightRun(*ctx, ns ? ns : sheet, node, &l2, &v, runSize, form, mode, runKind, runFlag, 0, 1,
                                             -1, -1, FIG_KIND_MEMBER, 1, nullptr, 1);
   if (!sameDir(unitOf(l2), unitOf(before))) l2 = before;
 }

@@ -169,7 +169,7 @@ struct Turn {
     const tagRVCT3 wl{leg1.e, e.s};
     if (wl.Length() != 0 && sameDir(unitOf(wl), unitOf(L))) {
       const tagRPT3 before = leg1.e;
-      ctx->data->curStraight = acmdRouteRebuildJoint(sheet->zum, end, &e, &leg1, mode);
+      ctx->data->curStraight = acmdRouteRebuildJoint(*ctx, sheet->zum, end, &e, &leg1, mode);
       // The elbow is made on the legs as they came; the free angle's outgoing leg follows a
       // rebuilt joint that moved the incoming one.
       const tagRPT3 mv = leg1.e.Sub(before);
@@ -221,7 +221,7 @@ struct Turn {
       st.curStraight = end->node;
     } else {
       tagRVCT3 t = trimmed;
-      st.curStraight = acmdRouteRebuildJoint(sheet->zum, end, &open, &t, mode);
+      st.curStraight = acmdRouteRebuildJoint(*ctx, sheet->zum, end, &open, &t, mode);
     }
     return false;
   }
@@ -296,13 +296,13 @@ struct Turn {
       pick = end->joint1;
     }
     BGB_CSheet* ps = piece ? bfigGetNodeSheet(piece) : nullptr;
-    acmdRouteMakeStraightRun(ps ? ps : sheet, piece, &rl, &dir, &start, form, runMode, 0, 0, pick, 1, -1, -1,
+    acmdRouteMakeStraightRun(*ctx, ps ? ps : sheet, piece, &rl, &dir, &start, form, runMode, 0, 0, pick, 1, -1, -1,
                              FIG_KIND_MEMBER, 1, nullptr, 1);
   }
 
   void outline() {
     if ((acmdRouteEndsMatch(&end->size, runSize, 0, nullptr) || acmdGetShokiKindFlag(0)) && cls != 12 && cls != 13)
-      acmdRouteMakeOutlineForm(sheet, end, &start, K, 0, 0, mode);
+      acmdRouteMakeOutlineForm(*ctx, sheet, end, &start, K, 0, 0, mode);
   }
 
   // Class 3: a duct socket offsets the run by the level value at the end of the line.
@@ -513,7 +513,7 @@ struct Turn {
     // far port: the run goes on from there.
     if (cls != 3 && cls != 4 && outDir.Length() > 0) leg2 = {leg2.s.Sub(outDir), leg2.s};
     if (relayout == 0)
-      acmdRouteSegmentGeometry(*ctx->run, *ctx->data, sheet, &leg2, &n, &P, runSize, form, mode, 0, 0, 0, 0, nullptr);
+      acmdRouteSegmentGeometry(*ctx, sheet, &leg2, &n, &P, runSize, form, mode, 0, 0, 0, 0, nullptr);
     panelUpkeep(leg2, cls);
     handBack(leg2);
   }
@@ -541,20 +541,20 @@ struct Turn {
       acmdRouteLevelLeg45(sheet, &L, &n, &start, level, 4, form, &extended, &joined, mode, end, runSize, side);
       w = L;
       if (relayout == 0)
-        acmdRouteSegmentGeometry(*ctx->run, *ctx->data, sheet, &w, &n, &P, &start, form, mode, 0, 0, 0, 0, nullptr);
+        acmdRouteSegmentGeometry(*ctx, sheet, &w, &n, &P, &start, form, mode, 0, 0, 0, 0, nullptr);
     } else if (cls == 3) {
       tagRVCT3 g{};
       socketTail(L, &g, &w, &start, runSize);
       if (relayout == 0) st.curStraight = end->node;
       if (acmdRouteEndsMatch(&end->size, runSize, 0, nullptr) && alive(st.curStraight) &&
           bobjSend(st.curStraight, ZFG_MSG_IS_STRAIGHT, nullptr) == 1)
-        acmdRouteMakeOutlineForm(sheet, end, &start, L, 0, 0, mode);
+        acmdRouteMakeOutlineForm(*ctx, sheet, end, &start, L, 0, 0, mode);
       if (relayout == 0)
-        acmdRouteSegmentGeometry(*ctx->run, *ctx->data, sheet, &w, &n, &P, runSize, form, mode, 0, 0, 0, 0, nullptr);
+        acmdRouteSegmentGeometry(*ctx, sheet, &w, &n, &P, runSize, form, mode, 0, 0, 0, 0, nullptr);
       start = *runSize;
     } else {
       if (relayout == 0)
-        acmdRouteSegmentGeometry(*ctx->run, *ctx->data, sheet, &L, &n, &P, &start, form, mode, 0, 0, 1, 1,
+        acmdRouteSegmentGeometry(*ctx, sheet, &L, &n, &P, &start, form, mode, 0, 0, 1, 1,
                                  end->groupAttr);
       w = L;
     }
@@ -661,7 +661,7 @@ struct Turn {
                                  ? acmdRouteRebuildPieceHook(sheet, &piece, &n2, &start, 1, mode, mode, relayout)
                                  : nullptr;
         BGB_CSheet* ps = rebuilt ? bfigGetNodeSheet(rebuilt) : nullptr;
-        acmdRouteMakeStraightRun(ps ? ps : sheet, rebuilt, &piece, &n2, &start, form, 0, 0, 0, 0, 1, -1, -1,
+        acmdRouteMakeStraightRun(*ctx, ps ? ps : sheet, rebuilt, &piece, &n2, &start, form, 0, 0, 0, 0, 1, -1, -1,
                                  FIG_KIND_MEMBER, 1, nullptr, 1);
       }
     }
@@ -671,7 +671,7 @@ struct Turn {
       // run on to the pick starts there.
       const tagRPT3 outDir = unitOf(leg2);
       if (outDir.Length() > 0) leg2 = {leg2.s.Sub(outDir), leg2.s};
-      acmdRouteSegmentGeometry(*ctx->run, *ctx->data, sheet, &leg2, &n, &P, runSize, form, mode, 0, 0, 0, 0, nullptr);
+      acmdRouteSegmentGeometry(*ctx, sheet, &leg2, &n, &P, runSize, form, mode, 0, 0, 0, 0, nullptr);
       panelUpkeep(leg2, 1);
     }
     handBack(leg2);

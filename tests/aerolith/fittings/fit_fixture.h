@@ -94,7 +94,7 @@ class Fittings : public ::testing::Test, protected RouteDrawing {
     rs.size2 = s.size2;
     rs.sizeA = s.sizeA;
     rs.sizeB = s.sizeB;
-    return acmdRouteMakeStraightPiece(sheet, &stretch, &up, &rs, nullptr, 0, runKind, 0, 0, -1, -1, FIG_KIND_MEMBER);
+    return acmdRouteMakeStraightPiece(acmdRootContext, sheet, &stretch, &up, &rs, nullptr, 0, runKind, 0, 0, -1, -1, FIG_KIND_MEMBER);
   }
 
   tagACD_RootRun work;

@@ -42,7 +42,7 @@ class Straight : public ::testing::Test, protected RouteDrawing {
     tagACD_RouteSize size{};
     size.size1 = 400;
     size.size2 = 300;
-    return acmdRouteMakeStraightPiece(sheet, stretch, &up, &size, list, mode, ACD_RUN_RECT, 0, 0, -1, -1,
+    return acmdRouteMakeStraightPiece(acmdRootContext, sheet, stretch, &up, &size, list, mode, ACD_RUN_RECT, 0, 0, -1, -1,
                                       FIG_KIND_MEMBER);
   }
   // The pieces of the drawing as (start x, end x) pairs, ordered along x, with their codes.
@@ -175,7 +175,7 @@ TEST_F(Straight, OnASectionViewWidthAndHeightChangePlacesInThePartAndComeBack) {
     tagACD_RouteSize size{};
     size.size1 = 400;
     size.size2 = 300;
-    EXPECT_EQ(acmdRouteMakeStraightPiece(sheet, &outline, &up, &size, &list, 1, ACD_RUN_RECT, 0, 0, -1, -1,
+    EXPECT_EQ(acmdRouteMakeStraightPiece(acmdRootContext, sheet, &outline, &up, &size, &list, 1, ACD_RUN_RECT, 0, 0, -1, -1,
                                          FIG_KIND_MEMBER),
               nullptr);
     // The outline hands the caller's order back.
@@ -197,7 +197,7 @@ TEST_F(Straight, WithAutomaticAnnotationOnlyTheFirstPieceOfAStretchGetsItsSizeMa
   size.size2 = 300;
   tagRVCT3 stretch{{0, 0, 0}, {10000, 0, 0}};
   // Representation request 1: single-line pieces, which carry size marks.
-  ASSERT_NE(acmdRouteMakeStraightPiece(sheet, &stretch, &up, &size, nullptr, 2, ACD_RUN_RECT, 0, 1, -1, -1,
+  ASSERT_NE(acmdRouteMakeStraightPiece(acmdRootContext, sheet, &stretch, &up, &size, nullptr, 2, ACD_RUN_RECT, 0, 1, -1, -1,
                                        FIG_KIND_MEMBER),
             nullptr);
   std::vector<B_FigNode*> members;
@@ -229,8 +229,8 @@ TEST_F(Straight, PipeSizesAndRefrigerantPieces) {
     tagACD_RouteSize size{};
     size.size1 = c.nominal;
     tagRVCT3 stretch{{0, 0, 0}, {1000, 0, 0}};
-    B_FigNode* p = c.ex ? acmdRouteMakeStraightPieceEx(sheet, &stretch, &up, &size, nullptr, 2, ACD_RUN_PIPE, 0, 0, -1, -1)
-                        : acmdRouteMakeStraightPiece(sheet, &stretch, &up, &size, nullptr, 2, ACD_RUN_PIPE, 0, 0, -1,
+    B_FigNode* p = c.ex ? acmdRouteMakeStraightPieceEx(acmdRootContext, sheet, &stretch, &up, &size, nullptr, 2, ACD_RUN_PIPE, 0, 0, -1, -1)
+                        : acmdRouteMakeStraightPiece(acmdRootContext, sheet, &stretch, &up, &size, nullptr, 2, ACD_RUN_PIPE, 0, 0, -1,
                                                      -1, FIG_KIND_MEMBER);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(size.size1, c.expected);
@@ -241,7 +241,7 @@ TEST_F(Straight, PipeSizesAndRefrigerantPieces) {
   refr.sizeA = 15.88;
   refr.sizeB = 9.52;
   tagRVCT3 stretch{{0, 5000, 0}, {3000, 5000, 0}};
-  B_FigNode* r = acmdRouteMakeStraightPiece(sheet, &stretch, &up, &refr, nullptr, 2, ACD_RUN_REFR, 0, 0, -1, -1,
+  B_FigNode* r = acmdRouteMakeStraightPiece(acmdRootContext, sheet, &stretch, &up, &refr, nullptr, 2, ACD_RUN_REFR, 0, 0, -1, -1,
                                             FIG_KIND_MEMBER);
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(hs::test::codeOf(r), "JREIR01STT");
@@ -266,7 +266,7 @@ TEST_F(Straight, PipesFromTheTableTakeThePartsOwnLengths) {
     tagACD_RouteSize size{};
     size.size1 = 50;
     tagRVCT3 stretch{{0, 0, 0}, {12000, 0, 0}};
-    ASSERT_NE(acmdRouteMakeStraightPiece(sheet, &stretch, &up, &size, nullptr, 2, ACD_RUN_PIPE, 0, 0, -1, -1,
+    ASSERT_NE(acmdRouteMakeStraightPiece(acmdRootContext, sheet, &stretch, &up, &size, nullptr, 2, ACD_RUN_PIPE, 0, 0, -1, -1,
                                          FIG_KIND_MEMBER),
               nullptr);
     auto ps = pieces();
@@ -290,10 +290,10 @@ TEST_F(Straight, OutlineModeFillsTheListAndCreatesNothing) {
   B_CListForm list2;
   tagRVCT3 bad{{0, 0, 0}, {10000, 0, 0}};
   tagACD_RouteSize zero{};
-  EXPECT_EQ(acmdRouteMakeStraightPiece(sheet, &bad, &up, &zero, &list2, 1, ACD_RUN_RECT, 0, 0, -1, -1, FIG_KIND_MEMBER),
+  EXPECT_EQ(acmdRouteMakeStraightPiece(acmdRootContext, sheet, &bad, &up, &zero, &list2, 1, ACD_RUN_RECT, 0, 0, -1, -1, FIG_KIND_MEMBER),
             nullptr);
   EXPECT_EQ(list2.GetEntryNum(), 0u);
-  EXPECT_EQ(acmdRouteMakeStraightPiece(sheet, &bad, &up, &zero, &list2, 2, ACD_RUN_RECT, 0, 0, -1, -1, 0x480), nullptr);
+  EXPECT_EQ(acmdRouteMakeStraightPiece(acmdRootContext, sheet, &bad, &up, &zero, &list2, 2, ACD_RUN_RECT, 0, 0, -1, -1, 0x480), nullptr);
 }
 
 TEST_F(Straight, TheLinkCheckRunsOnceOnTheLastPieceOnlyWhenCreatingInModeZero) {
@@ -333,7 +333,7 @@ class StraightRun : public Straight {
     size.size1 = 400;
     size.size2 = 300;
     B_CListForm scratch;
-    return acmdRouteMakeStraightRun(sheet, piece, stretch, &up, &size, list ? list : &scratch, mode, 0xFF, 0, 0,
+    return acmdRouteMakeStraightRun(acmdRootContext, sheet, piece, stretch, &up, &size, list ? list : &scratch, mode, 0xFF, 0, 0,
                                     reshape, -1, -1, FIG_KIND_MEMBER, 1, nullptr, 1);
   }
 };
@@ -377,7 +377,7 @@ TEST_F(StraightRun, AnUnknownRunKindIsTakenFromTheExistingPiece) {
   tagACD_RouteSize dsize{};
   dsize.size1 = 250;
   tagRVCT3 first{{0, 0, 0}, {1000, 0, 0}};
-  B_FigNode* spiral = acmdRouteMakeStraightPiece(sheet, &first, &up, &dsize, nullptr, 2, ACD_RUN_ROUND, 0, 0, -1, -1,
+  B_FigNode* spiral = acmdRouteMakeStraightPiece(acmdRootContext, sheet, &first, &up, &dsize, nullptr, 2, ACD_RUN_ROUND, 0, 0, -1, -1,
                                                  FIG_KIND_MEMBER);
   ASSERT_NE(spiral, nullptr);
   tagRVCT3 stretch{{0, 0, 0}, {7000, 0, 0}};
@@ -412,7 +412,7 @@ TEST_F(StraightRun, CopiesJoinTheHiddenGroupAndTheLinkCheckFollowsTheArgument) {
   B_CListForm scratch;
   tagRVCT3 stretch{{1000, 0, 0}, {10000, 0, 0}};
   // Reshape 0: copies of the piece are laid over the stretch, cut at 4000.
-  B_FigNode* last = acmdRouteMakeStraightRun(sheet, piece, &stretch, &up, &size, &scratch, 0, 0xFF, 0, 0, 0, -1, -1,
+  B_FigNode* last = acmdRouteMakeStraightRun(acmdRootContext, sheet, piece, &stretch, &up, &size, &scratch, 0, 0xFF, 0, 0, 0, -1, -1,
                                              FIG_KIND_MEMBER, 0, &group, 1);
   ASSERT_NE(last, nullptr);
   auto ps = pieces();
@@ -428,7 +428,7 @@ TEST_F(StraightRun, CopiesJoinTheHiddenGroupAndTheLinkCheckFollowsTheArgument) {
   EXPECT_TRUE(linkChecks().empty());   // link check argument 0
   // With the argument set the check runs on the last piece made.
   tagRVCT3 more{{10000, 0, 0}, {12000, 0, 0}};
-  B_FigNode* end = acmdRouteMakeStraightRun(sheet, last, &more, &up, &size, &scratch, 0, 0xFF, 0, 0, 1, -1, -1,
+  B_FigNode* end = acmdRouteMakeStraightRun(acmdRootContext, sheet, last, &more, &up, &size, &scratch, 0, 0xFF, 0, 0, 1, -1, -1,
                                             FIG_KIND_MEMBER, 1, nullptr, 1);
   ASSERT_NE(end, nullptr);
   auto checks = linkChecks();
@@ -441,7 +441,7 @@ TEST_F(StraightRun, ARefrigerantPieceIsContinuedAsARefrigerantRunWithBothDiamete
   refr.sizeA = 15.88;
   refr.sizeB = 9.52;
   tagRVCT3 first{{0, 0, 0}, {1000, 0, 0}};
-  B_FigNode* pipe = acmdRouteMakeStraightPiece(sheet, &first, &up, &refr, nullptr, 2, ACD_RUN_REFR, 0, 0, -1, -1,
+  B_FigNode* pipe = acmdRouteMakeStraightPiece(acmdRootContext, sheet, &first, &up, &refr, nullptr, 2, ACD_RUN_REFR, 0, 0, -1, -1,
                                                FIG_KIND_MEMBER);
   ASSERT_NE(pipe, nullptr);
   // Mode 2 goes to the fallback, which lays new pieces with the existing piece's kind and size.
@@ -450,7 +450,7 @@ TEST_F(StraightRun, ARefrigerantPieceIsContinuedAsARefrigerantRunWithBothDiamete
   size.size2 = 300;
   B_CListForm scratch;
   tagRVCT3 stretch{{1000, 0, 0}, {3000, 0, 0}};
-  B_FigNode* made = acmdRouteMakeStraightRun(sheet, pipe, &stretch, &up, &size, &scratch, 2, 0xFF, 0, 0, 1, -1, -1,
+  B_FigNode* made = acmdRouteMakeStraightRun(acmdRootContext, sheet, pipe, &stretch, &up, &size, &scratch, 2, 0xFF, 0, 0, 1, -1, -1,
                                              FIG_KIND_MEMBER, 0, nullptr, 1);
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(hs::test::codeOf(made), "JREIR01STT");
