@@ -73,15 +73,15 @@ void acmdRouteElbowAtCorner(BGB_CSheet* sheet, uint8_t bendKind, tagRVCT3* a, ta
   tagRVCT3 la = *a, lb = *b;
   switch (bend) {
     case Bend::k90:
-      acmdRouteMakeElbow90(sheet, &la, &lb, size, form, joint, 1, mode, kind, 0, 0, &acmdRootContext, nullptr, 0, 0, -1,
+      acmdRouteMakeElbow90(acmdRootContext, sheet, &la, &lb, size, form, joint, 1, mode, kind, 0, 0, nullptr, 0, 0, -1,
                            -1);
       break;
     case Bend::k45:
-      acmdRouteMakeElbow45(sheet, &la, &lb, size, form, joint, 1, mode, kind, 0, 0, &acmdRootContext, nullptr, 0, 0, -1,
+      acmdRouteMakeElbow45(acmdRootContext, sheet, &la, &lb, size, form, joint, 1, mode, kind, 0, 0, nullptr, 0, 0, -1,
                            -1);
       break;
     default:
-      acmdRouteMakeElbowAny(sheet, &la, &lb, size, form, joint, 1, mode, kind, 0, 0, &acmdRootContext, nullptr, 0, -1,
+      acmdRouteMakeElbowAny(acmdRootContext, sheet, &la, &lb, size, form, joint, 1, mode, kind, 0, 0, nullptr, 0, -1,
                             -1);
       break;
   }
@@ -103,7 +103,8 @@ void piece(BGB_CSheet* sheet, const tagRVCT3& s, const tagRPT3& up, tagACD_Route
   tagRVCT3 l = s;
   tagRPT3 o = up;
   tagACD_RouteSize z = *size;
-  acmdRouteMakeStraightPiece(acmdRootContext, sheet, &l, &o, &z, form, isCommit(mode) ? 0 : 1, kind, 0, 0, -1, -1, FIG_KIND_MEMBER);
+  acmdRouteMakeStraightPiece(acmdRootContext, sheet, &l, &o, &z, form, isCommit(mode) ? 0 : 1, kind, 0, 0, -1, -1,
+                             FIG_KIND_MEMBER);
   notePoints(s, mode);
 }
 
@@ -180,7 +181,7 @@ struct EndFrame {
     if (!metAtSide() || !kindsMatch() || !member->node) return;
     tagRVCT3 mainLine = member->figAxis, branch = *seg;
     tagACD_RouteSize ms = member->size, bs = runRound;
-    acmdRouteMakeFitting92(sheet, &mainLine, &branch, &ms, &bs, form, 1, mode, kind, 0, 0, &acmdRootContext,
+    acmdRouteMakeFitting92(acmdRootContext, sheet, &mainLine, &branch, &ms, &bs, form, 1, mode, kind, 0, 0,
                            static_cast<int8_t>(member->sysKind), member->usageRow, member->groupAttr);
     notePoints(*seg, mode);
   }

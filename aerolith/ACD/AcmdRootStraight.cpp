@@ -151,7 +151,8 @@ class StraightBuilder {
   StraightBuilder(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* stretch, tagRPT3* orient,
                   tagACD_RouteSize* size, B_CListForm* list, int mode, int runKind, int drawRequest, char sysKind,
                   int16_t usage, uint32_t figKind, bool ex)
-      : st(*ctx.data), run(acmdRouteRunOr(&ctx)), sheet(sheet), stretch(stretch), orientIn(orient), size(size), list(list), mode(mode),
+      : st(*ctx.data), run(acmdRouteRunOr(&ctx)), sheet(sheet), stretch(stretch), orientIn(orient), size(size),
+           list(list), mode(mode),
         rk(static_cast<uint8_t>(runKind & 0xFF)), drawRequest(drawRequest), sysKind(sysKind), usage(usage),
         figKind(figKind), ex(ex) {}
 
@@ -405,22 +406,27 @@ class StraightBuilder {
 B_FigNode* makeStraight(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* stretch, tagRPT3* orientIn,
                         tagACD_RouteSize* size, B_CListForm* list, int mode, int runKind, int drawRequest, char sysKind,
                         int16_t usage, uint32_t figKind, bool ex) {
-  return StraightBuilder(ctx, sheet, stretch, orientIn, size, list, mode, runKind, drawRequest, sysKind, usage, figKind, ex)
+  return StraightBuilder(ctx, sheet, stretch, orientIn, size, list, mode, runKind, drawRequest, sysKind, usage,
+                         figKind, ex)
       .Build();
 }
 
 }  // namespace
 
-B_FigNode* acmdRouteMakeStraightPiece(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* stretch, tagRPT3* orient, tagACD_RouteSize* size,
+B_FigNode* acmdRouteMakeStraightPiece(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* stretch, tagRPT3* orient,
+                                      tagACD_RouteSize* size,
                                       B_CListForm* list, int mode, int runKind, int, int drawRequest, char sysKind,
                                       int16_t usage, uint32_t figKind) {
-  return makeStraight(ctx, sheet, stretch, orient, size, list, mode, runKind, drawRequest, sysKind, usage, figKind, false);
+  return makeStraight(ctx, sheet, stretch, orient, size, list, mode, runKind, drawRequest, sysKind, usage, figKind,
+                      false);
 }
 
-B_FigNode* acmdRouteMakeStraightPieceEx(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* stretch, tagRPT3* orient, tagACD_RouteSize* size,
+B_FigNode* acmdRouteMakeStraightPieceEx(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* stretch,
+                                        tagRPT3* orient, tagACD_RouteSize* size,
                                         B_CListForm* list, int mode, int runKind, int, int drawRequest, char sysKind,
                                         int16_t usage) {
-  return makeStraight(ctx, sheet, stretch, orient, size, list, mode, runKind, drawRequest, sysKind, usage, FIG_KIND_MEMBER,
+  return makeStraight(ctx, sheet, stretch, orient, size, list, mode, runKind, drawRequest, sysKind, usage,
+                      FIG_KIND_MEMBER,
                       true);
 }
 
@@ -474,8 +480,8 @@ namespace {
 // A run laid afresh beside an existing piece that cannot be reshaped: new pieces with the
 // existing straight's kind and size (when it is one), in its direction.
 B_FigNode* layFreshRun(tagACD_RootContext& ctx, BGB_CSheet* sheet, B_FigNode* piece, bool straight, BGB_CZum* zum,
-                       tagRVCT3* stretch, tagRPT3* orient, tagACD_RouteSize* size, B_CListForm* list, int mode, int runKind, int passed,
-                       int drawRequest, char sysKind, int16_t usage, uint32_t figKind) {
+                       tagRVCT3* stretch, tagRPT3* orient, tagACD_RouteSize* size, B_CListForm* list, int mode,
+                       int runKind, int passed, int drawRequest, char sysKind, int16_t usage, uint32_t figKind) {
   bool swapped = false;
   if (straight) {
     tagRVCT3 axis;
@@ -501,7 +507,8 @@ B_FigNode* layFreshRun(tagACD_RootContext& ctx, BGB_CSheet* sheet, B_FigNode* pi
     }
     drawRequest = acmdReadMemberAttr(zum, piece) == 1 ? 1 : 2;
   }
-  B_FigNode* made = acmdRouteMakeStraightPiece(ctx, sheet, stretch, orient, size, list, mode, runKind, passed, drawRequest,
+  B_FigNode* made = acmdRouteMakeStraightPiece(ctx, sheet, stretch, orient, size, list, mode, runKind, passed,
+                                               drawRequest,
                                                sysKind, usage, figKind ? figKind : FIG_KIND_MEMBER);
   // A pipe piece that joins a member of an isometric drawing is marked for it.
   if (made && (zfigBziGetSubID(made) & 0xF000) == 0x2000) {
@@ -521,7 +528,8 @@ class StraightReshape {
  public:
   StraightReshape(tagACD_RootContext& ctx, BGB_CSheet* sheet, B_FigNode* piece, tagRVCT3* stretch, tagRPT3* orient,
                   ZGB_CShoki* shoki, int runKind, int16_t equip, uint32_t figKind, ZFG_CHGroupAttInf* groupAttr)
-      : st(*ctx.data), run(acmdRouteRunOr(&ctx)), sheet(sheet), piece(piece), stretch(stretch), orient(orient), callerOrient(*orient), shoki(shoki),
+      : st(*ctx.data), run(acmdRouteRunOr(&ctx)), sheet(sheet), piece(piece), stretch(stretch), orient(orient),
+           callerOrient(*orient), shoki(shoki),
         rk(static_cast<uint8_t>(((runKind & 0xFF) == 0xFF ? runKindOfPiece(piece) : runKind) & 0xFF)), equip(equip),
         figKind(figKind), groupAttr(groupAttr) {}
 
@@ -698,7 +706,8 @@ class StraightReshape {
 
 }  // namespace
 
-B_FigNode* acmdRouteMakeStraightRun(tagACD_RootContext& ctx, BGB_CSheet* sheet, B_FigNode* piece, tagRVCT3* stretch, tagRPT3* orient,
+B_FigNode* acmdRouteMakeStraightRun(tagACD_RootContext& ctx, BGB_CSheet* sheet, B_FigNode* piece, tagRVCT3* stretch,
+                                    tagRPT3* orient,
                                     tagACD_RouteSize* size, B_CListForm* list, int mode, int runKind, int passed,
                                     int drawRequest, uint8_t reshape, char sysKind, int16_t usage, uint32_t figKind,
                                     int doLinkCheck, ZFG_CHGroupAttInf* groupAttr, int jointInfo) {
@@ -720,7 +729,8 @@ B_FigNode* acmdRouteMakeStraightRun(tagACD_RootContext& ctx, BGB_CSheet* sheet, 
   }
   const bool straight = alive && bobjSend(piece, ZFG_MSG_IS_STRAIGHT, nullptr) == 1;
   if (!(modifies && straight && shoki))
-    return layFreshRun(ctx, sheet, piece, straight, zum, stretch, orient, size, list, mode, runKind, passed, drawRequest,
+    return layFreshRun(ctx, sheet, piece, straight, zum, stretch, orient, size, list, mode, runKind, passed,
+                       drawRequest,
                        sysKind, usage, figKind);
   return StraightReshape(ctx, sheet, piece, stretch, orient, shoki, runKind, equip, figKind, groupAttr)
       .Build(mode, reshape, doLinkCheck, jointInfo);
@@ -758,6 +768,7 @@ void acmdRouteExtendStraight(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagACD_
   BGB_CSheet* s = piece && bfigIsAlive(piece) ? bfigGetNodeSheet(piece) : sheet;
   tagRVCT3 copy = stretch;
   B_CListForm scratch;
-  acmdRouteMakeStraightRun(ctx, s ? s : sheet, piece, &copy, &member->axisVectors.axisUp, size, &scratch, 0, runKind, passed, 0, 1, -1,
+  acmdRouteMakeStraightRun(ctx, s ? s : sheet, piece, &copy, &member->axisVectors.axisUp, size, &scratch, 0, runKind,
+                           passed, 0, 1, -1,
                            -1, FIG_KIND_MEMBER, 1, member->groupAttr, 1);
 }

@@ -14,16 +14,19 @@ class B_CListForm;
 struct tagACD_RootContext;
 struct tagACD_RootPointState;
 
-B_FigNode* acmdRouteMakeStraightPiece(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* stretch, tagRPT3* orient, tagACD_RouteSize* size,
+B_FigNode* acmdRouteMakeStraightPiece(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* stretch, tagRPT3* orient,
+                                      tagACD_RouteSize* size,
                                       B_CListForm* list, int mode, int runKind, int unused, int drawRequest,
                                       char sysKind, int16_t usage, uint32_t figKind);
 // The same bound to the current drawing's settings and to air-conditioning parts; for pipes a
 // nominal size of 175 becomes 200 as well.
-B_FigNode* acmdRouteMakeStraightPieceEx(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* stretch, tagRPT3* orient, tagACD_RouteSize* size,
+B_FigNode* acmdRouteMakeStraightPieceEx(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* stretch,
+                                        tagRPT3* orient, tagACD_RouteSize* size,
                                         B_CListForm* list, int mode, int runKind, int unused, int drawRequest,
                                         char sysKind, int16_t usage);
 
-B_FigNode* acmdRouteMakeStraightRun(tagACD_RootContext& ctx, BGB_CSheet* sheet, B_FigNode* piece, tagRVCT3* stretch, tagRPT3* orient,
+B_FigNode* acmdRouteMakeStraightRun(tagACD_RootContext& ctx, BGB_CSheet* sheet, B_FigNode* piece, tagRVCT3* stretch,
+                                    tagRPT3* orient,
                                     tagACD_RouteSize* size, B_CListForm* list, int mode, int runKind, int passed,
                                     int drawRequest, uint8_t reshape, char sysKind, int16_t usage, uint32_t figKind,
                                     int linkCheck, ZFG_CHGroupAttInf* groupAttr, int jointInfo);

@@ -95,7 +95,8 @@ int acmdRouteSegmentGeometry(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT
       made = acmdRouteMakeStraightRun(ctx, bfigGetNodeSheet(rebuilt), rebuilt, &laid, up, asRouteSize(size), form, 0,
                                       pass, jointWord, 0, 1, -1, -1, 1280, 1, group, 1);
     else
-      made = acmdRouteMakeStraightPieceEx(ctx, sheet, &laid, up, asRouteSize(size), form, 0, pass, jointWord, 0, -1, -1);
+      made = acmdRouteMakeStraightPieceEx(ctx, sheet, &laid, up, asRouteSize(size), form, 0, pass, jointWord, 0, -1,
+                                          -1);
     point.curStraight = made;
   }
   *segment = shoki && shoki->general.divideStraight == 1 ? laid : piece;

@@ -273,8 +273,10 @@ int acmdRouteSplitMemberLengths(B_FigNode* node, tagRVCT3 line, B_CAEAR<double>*
 // ---- leg turn of a rise/drop bend pair -------------------------------------------------------
 // The two legs are the end record's segment (first leg) and segment copy (second leg).
 // Mode 3 takes the member's axis as stored, 4 reversed; h is the height to climb (0 none), b the
-// leg length. The 90-degree elbow leg of the end's size comes from acmdRouteHostHooks.elbowLeg.
-void acmdRouteTurnBendLegs(BGB_CSheet* sheet, uint8_t mode, double h, double b, tagACD_RootMember* end,
+// leg length. The 90-degree elbow leg of the end's size is the route command's trial elbow of that
+// size (end state 1, elbow form 1, joint choice 2, no attach selector), built with the context.
+void acmdRouteTurnBendLegs(tagACD_RootContext& ctx, BGB_CSheet* sheet, uint8_t mode, double h, double b,
+                           tagACD_RootMember* end,
                            uint8_t styleArg);
 // The climb angle theta and the turn phi (radians) for a height, a leg length and the elbow leg.
 void acmdRouteTurnBendLegsSolve(double h, double b, double elbowLeg, uint8_t drawStyle, double* theta,

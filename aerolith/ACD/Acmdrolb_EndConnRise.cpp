@@ -168,13 +168,13 @@ void acmdRouteEndRiseDrop(tagACD_RunSubWork* wp) {
       return;
     }
     if (kind == 1)
-      acmdRouteMakeElbow90(w.sheet, &in, &nl, w.endSize, f, 0, m, mode, runKind, w.runFlag, 0, ctx, w.runSize, 0, 0,
+      acmdRouteMakeElbow90(*ctx, w.sheet, &in, &nl, w.endSize, f, 0, m, mode, runKind, w.runFlag, 0, w.runSize, 0, 0,
                            -1, -1);
     else if (kind == 2)
-      acmdRouteMakeElbow45(w.sheet, &in, &nl, w.endSize, f, 0, m, mode, runKind, w.runFlag, 0, ctx, w.runSize, 0, 0,
+      acmdRouteMakeElbow45(*ctx, w.sheet, &in, &nl, w.endSize, f, 0, m, mode, runKind, w.runFlag, 0, w.runSize, 0, 0,
                            -1, -1);
     else
-      acmdRouteMakeElbowAny(w.sheet, &in, &nl, w.endSize, f, 0, m, mode, runKind, w.runFlag, 0, ctx, w.runSize, 0, -1,
+      acmdRouteMakeElbowAny(*ctx, w.sheet, &in, &nl, w.endSize, f, 0, m, mode, runKind, w.runFlag, 0, w.runSize, 0, -1,
                             -1);
   };
 
@@ -225,7 +225,8 @@ void acmdRouteEndRiseDrop(tagACD_RunSubWork* wp) {
   if (incompatible && changed && !kept) {
     tagACD_RouteSize saved = savedRun;
     const int m2 = acmdRouteJointPairAllowed(w.endSize->size1, saved.size1, end, 1) == 0 ? 1 : 0;
-    acmdRouteJointGeometry(w.sheet, &nl, axis, w.endSize, &saved, 10.0, runKind, w.runFlag, 0, w.side, w.form, -1,
+    acmdRouteJointGeometry(*w.ctx, w.sheet, &nl, axis, w.endSize, &saved, 10.0, runKind, w.runFlag, 0, w.side, w.form,
+                           -1,
                            -1, w.createMode, m2, nullptr, 0);
     *w.runSize = saved;
   }

@@ -83,6 +83,7 @@ void panelLevel(tagACD_RootPointState& st, ACD_ROT1* panel, double level, uint8_
 
 // Everything the four handlers share.
 struct Turn {
+  tagACD_RootContext& caller;  // the dispatcher's context; the corner works on it with a run record
   Corner corner;
   BGB_CSheet* sheet;
   tagRVCT3* segArg;
@@ -104,17 +105,17 @@ struct Turn {
   tagRPT3 n{};
   tagRPT P{};
   uint8_t extended = 0, joined = 0;
-  tagACD_RootContext local{}, *ctx = nullptr;
+  tagACD_RootContext bound{}, *ctx = nullptr;
 
   // The corner's elbow on the given legs and sizes, into the given form.
   void elbowOn(tagRVCT3* a, tagRVCT3* b, tagACD_RouteSize* s, tagACD_RouteSize* rs, B_CListForm* f, uint8_t placement,
                int append, int32_t m) {
     if (corner == Corner::Turn90)
-      acmdRouteMakeElbow90(sheet, a, b, s, f, placement, append, m, 0, 0, 0, ctx, rs, 0, 0, -1, -1);
+      acmdRouteMakeElbow90(*ctx, sheet, a, b, s, f, placement, append, m, 0, 0, 0, rs, 0, 0, -1, -1);
     else if (corner == Corner::Turn45)
-      acmdRouteMakeElbow45(sheet, a, b, s, f, placement, append, m, 0, 0, 0, ctx, rs, 0, 0, -1, -1);
+      acmdRouteMakeElbow45(*ctx, sheet, a, b, s, f, placement, append, m, 0, 0, 0, rs, 0, 0, -1, -1);
     else
-      acmdRouteMakeElbowAny(sheet, a, b, s, f, placement, append, m, 0, 0, 0, ctx, rs, 0, -1, -1);
+      acmdRouteMakeElbowAny(*ctx, sheet, a, b, s, f, placement, append, m, 0, 0, 0, rs, 0, -1, -1);
   }
   void elbow(int append, int32_t m) { elbowOn(&leg1, &leg2, &start, runSize, form, extended, append, m); }
 
@@ -140,7 +141,8 @@ struct Turn {
                     ? 1
                     : 0;
     }
-    acmdRouteBuildSegmentEnd(sheet, &L, &n, &start, form, uint8_t(corner == Corner::Straight ? 4 : turnType), level,
+    acmdRouteBuildSegmentEnd(*ctx, sheet, &L, &n, &start, form, uint8_t(corner == Corner::Straight ? 4 : turnType),
+                             level,
                              cls, mode, &extended, &joined, end, runSize, relayout, side, compare);
   }
 
@@ -501,7 +503,8 @@ struct Turn {
       // The rise/drop leg starts where the elbow's outgoing leg leaves it: its second port.
       leg1 = {leg2.s, leg2.s.Add(scaled(unitOf(leg2), 100.0))};
       extended = 1;
-      acmdRouteLevelLeg45(sheet, &leg1, &n, runSize, level, turnType, form, &extended, &joined, mode, end, runSize,
+      acmdRouteLevelLeg45(*ctx, sheet, &leg1, &n, runSize, level, turnType, form, &extended, &joined, mode, end,
+                          runSize,
                           side);
       leg2 = leg1;
     } else if (cls == 3) {
@@ -538,7 +541,7 @@ struct Turn {
     }
     if (mode != ACD_BUILD_PREVIEW) work.cornerElbow = 0;
     if (cls == 4) {
-      acmdRouteLevelLeg45(sheet, &L, &n, &start, level, 4, form, &extended, &joined, mode, end, runSize, side);
+      acmdRouteLevelLeg45(*ctx, sheet, &L, &n, &start, level, 4, form, &extended, &joined, mode, end, runSize, side);
       w = L;
       if (relayout == 0)
         acmdRouteSegmentGeometry(*ctx, sheet, &w, &n, &P, &start, form, mode, 0, 0, 0, 0, nullptr);
@@ -606,7 +609,7 @@ struct Turn {
       start = end->size;
     }
     const tagRVCT3 passedIn = *segArg;
-    acmdRouteBuildSegmentEnd(sheet, &v, &n2, &start, form, 4, level, 11, mode, &extended, &joined, end, runSize,
+    acmdRouteBuildSegmentEnd(*ctx, sheet, &v, &n2, &start, form, 4, level, 11, mode, &extended, &joined, end, runSize,
                              relayout, side, 0);
     if (end->runKind == ACD_RUN_ROUND) work.lastSegment = passedIn;
     if (st.routeMode == 8) {
@@ -626,7 +629,7 @@ struct Turn {
     tagRPT3 u = accPt3Unit(leg1.Vector());
     acmdRouteShiftForView(sheet, &leg1, &leg2, &start, runSize, &u, side);
     const tagRVCT3 a0 = leg1, b0 = leg2;
-    acmdRouteMakeElbow90(sheet, &leg1, &leg2, &start, form, 0, 0, acmdRouteNormalizeShapeKind(mode), 0, 0, 0, ctx,
+    acmdRouteMakeElbow90(*ctx, sheet, &leg1, &leg2, &start, form, 0, 0, acmdRouteNormalizeShapeKind(mode), 0, 0, 0,
                          runSize, 1, 0, -1, -1);
     // Where the trial put the elbow's start decides the move; the elbow is made on the legs as
     // they came, moved as far.
@@ -653,7 +656,7 @@ struct Turn {
     ltrans3dMoveSeg(&leg1, &mv, 1);
     ltrans3dMoveSeg(&leg2, &mv, 1);
     const tagRPT3 elbowStart = trialStart.Add(mv);
-    acmdRouteMakeElbow90(sheet, &leg1, &leg2, &start, form, 0, 1, mode, 0, 0, 0, ctx, runSize, 1, 0, -1, -1);
+    acmdRouteMakeElbow90(*ctx, sheet, &leg1, &leg2, &start, form, 0, 1, mode, 0, 0, 0, runSize, 1, 0, -1, -1);
     if (mode == ACD_BUILD_COMMIT) {
       tagRVCT3 piece{v.e, elbowStart};
       if (piece.Length() > kGap) {
@@ -679,7 +682,8 @@ struct Turn {
 
   void go() {
     if (!sheet || !segArg || !normalArg || !picked || !end || !runSize) return;
-    ctx = acmdRouteBuilderContext(&local, acmdRoutePanel());
+    bound = acmdRouteWithRun(caller);
+    ctx = &bound;
     if (corner == Corner::Straight) alignLevel();
     r = acmdSheetScaleRatio(sheet);
     start = end->size;
@@ -698,40 +702,45 @@ struct Turn {
 
 }  // namespace
 
-void acmdRouteSegStraight(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagRPT* picked, double level,
+void acmdRouteSegStraight(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagRPT* picked,
+                          double level,
                           uint8_t segClass, B_CListForm* form, int32_t mode, tagACD_RootMember* end,
                           tagACD_RouteSize* runSize, int32_t relayout, uint8_t side, int) {
-  Turn{Corner::Straight, sheet, seg, normal, picked, level, segClass, form, 4, mode, end, runSize, relayout,
+  Turn{ctx, Corner::Straight, sheet, seg, normal, picked, level, segClass, form, 4, mode, end, runSize, relayout,
        side}
       .go();
 }
 
-void acmdRouteSegTurn90(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagRPT* picked, double level,
+void acmdRouteSegTurn90(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagRPT* picked,
+                        double level,
                         uint8_t segClass, B_CListForm* form, int32_t turnType, int32_t mode, tagACD_RootMember* end,
                         tagACD_RouteSize* runSize, int32_t relayout, uint8_t side, int) {
-  Turn{Corner::Turn90, sheet, seg, normal, picked, level, segClass, form, turnType, mode, end, runSize,
+  Turn{ctx, Corner::Turn90, sheet, seg, normal, picked, level, segClass, form, turnType, mode, end, runSize,
        relayout, side}
       .go();
 }
 
-void acmdRouteSegTurn45(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagRPT* picked, double level,
+void acmdRouteSegTurn45(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagRPT* picked,
+                        double level,
                         uint8_t segClass, B_CListForm* form, int32_t turnType, int32_t mode, tagACD_RootMember* end,
                         tagACD_RouteSize* runSize, int32_t relayout, uint8_t side, int) {
-  Turn{Corner::Turn45, sheet, seg, normal, picked, level, segClass, form, turnType, mode, end, runSize,
+  Turn{ctx, Corner::Turn45, sheet, seg, normal, picked, level, segClass, form, turnType, mode, end, runSize,
        relayout, side}
       .go();
 }
 
-void acmdRouteSegTurnAny(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagRPT* picked, double level,
+void acmdRouteSegTurnAny(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagRPT* picked,
+                         double level,
                          uint8_t segClass, B_CListForm* form, int32_t turnType, int32_t mode, tagACD_RootMember* end,
                          tagACD_RouteSize* runSize, int32_t relayout, uint8_t side, int) {
-  Turn{Corner::Any, sheet, seg, normal, picked, level, segClass, form, turnType, mode, end, runSize,
+  Turn{ctx, Corner::Any, sheet, seg, normal, picked, level, segClass, form, turnType, mode, end, runSize,
        relayout, side}
       .go();
 }
 
-void acmdRouteSegFromVertical(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagRPT* picked, double level,
+void acmdRouteSegFromVertical(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal,
+                              tagRPT* picked, double level,
                               B_CListForm* form, int32_t mode, tagACD_RootMember* end, tagACD_RouteSize* runSize,
                               int32_t relayout, uint8_t side, int) {
-  Turn{Corner::FromVertical, sheet, seg, normal, picked, level, 11, form, 4, mode, end, runSize, relayout, side}.go();
+  Turn{ctx, Corner::FromVertical, sheet, seg, normal, picked, level, 11, form, 4, mode, end, runSize, relayout, side}.go();
 }

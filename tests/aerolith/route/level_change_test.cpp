@@ -74,7 +74,8 @@ class LevelChange : public ::testing::Test, protected RouteDrawing {
     return s;
   }
   double leg(tagACD_RouteSize s, uint8_t kind, bool f45) {
-    return acmdRouteSideLength(sheet, &s, kind, f45 ? 1 : 0, 0, 0, 1, f45 ? 1 : 2, 1, 255, f45 ? 0 : 1);
+    return acmdRouteSideLength(acmdRootContext, sheet, &s, kind, f45 ? 1 : 0, 0, 0, 1, f45 ? 1 : 2, 1, 255,
+                               f45 ? 0 : 1);
   }
 };
 

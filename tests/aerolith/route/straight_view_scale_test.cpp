@@ -126,7 +126,8 @@ TEST_F(StraightOnScaledView, AnExistingPipeContinuesInPiecesOfItsOwnLengthConver
   size.size1 = 50;
   tagRVCT3 stretch{{0, 0, 0}, {8000, 0, 0}};
   B_CListForm scratch;
-  B_FigNode* last = acmdRouteMakeStraightRun(acmdRootContext, sheet, piece, &stretch, &up, &size, &scratch, 0, 0xFF, 0, 0, 1, -1, -1,
+  B_FigNode* last = acmdRouteMakeStraightRun(acmdRootContext, sheet, piece, &stretch, &up, &size, &scratch, 0, 0xFF,
+                                             0, 0, 1, -1, -1,
                                              FIG_KIND_MEMBER, 1, nullptr, 1);
   ASSERT_NE(last, nullptr);
   ASSERT_EQ(hs::test::figures(zum).size(), 3u);

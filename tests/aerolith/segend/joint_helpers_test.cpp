@@ -211,7 +211,8 @@ TEST_F(JointHelpers, RectangularSizeChangeTapersAndKeepsTheAlignment) {
     tagACD_RouteSize e = size(600, 300), run = size(400, 300);
     acmdRootRun.lastCreated = nullptr;
     double level = -1;
-    acmdRouteJointGeometry(sheet, &seg, &up, &e, &run, 10.0, ACD_RUN_RECT, 0, 0, r.side, nullptr, -1, -1,
+    acmdRouteJointGeometry(acmdRootContext, sheet, &seg, &up, &e, &run, 10.0, ACD_RUN_RECT, 0, 0, r.side, nullptr, -1,
+                           -1,
                            ACD_BUILD_COMMIT, 0, &level, 0);
     B_FigNode* t = acmdRootRun.lastCreated;
     ASSERT_NE(t, nullptr);
@@ -239,14 +240,15 @@ TEST_F(JointHelpers, RectangularSizeChangeTapersAndKeepsTheAlignment) {
   tagRPT3 up{0, 0, 1};
   tagACD_RouteSize e = size(600, 300), run = size(400, 300);
   B_CListForm form;
-  acmdRouteJointGeometry(sheet, &seg, &up, &e, &run, 10.0, ACD_RUN_RECT, 0, 0, 0, &form, -1, -1,
+  acmdRouteJointGeometry(acmdRootContext, sheet, &seg, &up, &e, &run, 10.0, ACD_RUN_RECT, 0, 0, 0, &form, -1, -1,
                          ACD_BUILD_PREVIEW, 0, nullptr, 0);
   EXPECT_EQ(hs::test::figures(zum).size(), before);
   EXPECT_FALSE(points(form).empty());
   EXPECT_NEAR(seg.e.x, 100 + 200 / (2 * std::tan(M_PI / 12)), 1e-6);
   tagRVCT3 same{{0, 0, 0}, {100, 0, 0}};
   tagACD_RouteSize a = size(400, 300), b = size(400, 300);
-  acmdRouteJointGeometry(sheet, &same, &up, &a, &b, 10.0, ACD_RUN_RECT, 0, 0, 0, nullptr, -1, -1, ACD_BUILD_COMMIT,
+  acmdRouteJointGeometry(acmdRootContext, sheet, &same, &up, &a, &b, 10.0, ACD_RUN_RECT, 0, 0, 0, nullptr, -1, -1,
+                         ACD_BUILD_COMMIT,
                          0, nullptr, 0);
   expectSameLine(same, {{0, 0, 0}, {100, 0, 0}});
   EXPECT_EQ(hs::test::figures(zum).size(), before);
@@ -286,7 +288,8 @@ TEST_F(JointHelpers, RoundAndPipeSizeChangeLaysTheSocketAtTheRunEnd) {
     tagACD_RouteSize e = size(r.endSize), run = size(r.runSize);
     double level = -1;
     acmdRootRun.lastCreated = nullptr;
-    acmdRouteJointGeometry(sheet, &seg, &up, &e, &run, 10.0, r.kind, 0, 0, 0, nullptr, -1, -1, ACD_BUILD_COMMIT,
+    acmdRouteJointGeometry(acmdRootContext, sheet, &seg, &up, &e, &run, 10.0, r.kind, 0, 0, 0, nullptr, -1, -1,
+                           ACD_BUILD_COMMIT,
                            r.force, &level, 0);
     if (!r.code) {
       EXPECT_EQ(hs::test::figures(zum).size(), before);
