@@ -311,7 +311,7 @@ void acmdRouteOffsetEndHandler(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* dir, t
     elbow(sheet, bend, &diag, &out, &s2, form, mode, kind, f.joint);
     piece(sheet, diag, *dir, runSize, form, mode, kind);
     if (f.approachStartMoved())
-      f.st.curStraight = acmdRoutePrepareRunStart(sheet->zum, member, &f.given, &f.approach, mode);
+      f.st.curStraight = acmdRoutePrepareRunStart(acmdRootRun, sheet->zum, member, &f.given, &f.approach, mode);
     else if (!f.st.curStraight)
       f.st.curStraight = member->node;
     // The last straight runs on from the second bend's port.
@@ -394,7 +394,7 @@ void acmdRouteEndHandlerB(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* dir, tagRPT
     }
     *seg = {out.s.Sub(sidewise), out.s};
     if (f.approachStartMoved()) {
-      if (B_FigNode* n = acmdRoutePrepareRunStart(sheet->zum, member, &f.given, &f.approach, mode))
+      if (B_FigNode* n = acmdRoutePrepareRunStart(acmdRootRun, sheet->zum, member, &f.given, &f.approach, mode))
         f.st.curStraight = n;
     }
   }
