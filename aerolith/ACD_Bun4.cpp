@@ -610,7 +610,8 @@ struct PathBuild {
     if (line.Length() < 0.001) return false;
     tagRPT3 up{0, 0, 1};
     tagACD_RouteSize s = size;
-    B_FigNode* made = acmdRouteMakeStraightRun(b->sheet, piece, &line, &up, &s, list, mode, runKind, 0, 0, 1, sysKind,
+    B_FigNode* made = acmdRouteMakeStraightRun(acmdRootContext, b->sheet, piece, &line, &up, &s, list, mode, runKind,
+                                               0, 0, 1, sysKind,
                                                usage, FIG_KIND_MEMBER, 0, nullptr, 1);
     if (mode != ACD_BUILD_COMMIT) return true;
     if (made) zfigSetBziSetugoInfo(made, 1, 0, nullptr, nullptr);
@@ -660,7 +661,8 @@ struct PathBuild {
         *at = seg.e;
         return lchkpos3dPtPt(&seg.e, &t) != 1;
       }
-      acmdRouteBuildSegmentEnd(b->sheet, &seg, &upVec, &startSize, into, 0, end.seg.e.z, 0, m, &extended, &joined,
+      acmdRouteBuildSegmentEnd(acmdRootContext, b->sheet, &seg, &upVec, &startSize, into, 0, end.seg.e.z, 0, m,
+                               &extended, &joined,
                                &e, &runSize, 1, 0, 1);
       *at = seg.s;
       return seg.Length() > 0.001 || lchkpos3dPtPt(&seg.s, &t) != 1;
@@ -732,7 +734,8 @@ struct PathBuild {
         *at = seg.e;
         return lchkpos3dPtPt(&seg.e, &end.seg.s) != 1 && (into->GetEntryNum() > 0 || m != ACD_BUILD_PREVIEW);
       }
-      acmdRouteBuildSegmentEnd(b->sheet, &seg, &upVec, &startSize, into, 0, end.seg.e.z, 0, m, &extended, &joined,
+      acmdRouteBuildSegmentEnd(acmdRootContext, b->sheet, &seg, &upVec, &startSize, into, 0, end.seg.e.z, 0, m,
+                               &extended, &joined,
                                &e, &runSize, 1, 0, 1);
       *at = end.seg.e;
       return into->GetEntryNum() > 0 || m != ACD_BUILD_PREVIEW;
@@ -748,8 +751,8 @@ struct PathBuild {
     tagRVCT3 mainLine{{r.s.x, r.s.y, t.z}, {r.e.x, r.e.y, t.z}}, branch{t, port};
     tagACD_RouteSize mainSize{}, branchSize = size;
     mainSize.size1 = runKind == ACD_RUN_PIPE ? b->runPipe : b->runD;
-    return acmdRouteMakeFitting93(b->sheet, &mainLine, &branch, &mainSize, &branchSize, list, 1, m, runKind, 0, 0,
-                                  &acmdRootContext, sysKind, usage, nullptr) != 0;
+    return acmdRouteMakeFitting93(acmdRootContext, b->sheet, &mainLine, &branch, &mainSize, &branchSize, list, 1, m,
+                                  runKind, 0, 0, sysKind, usage, nullptr) != 0;
   }
   bool previewCross(const tagRPT3& t, const tagRPT3& port) const { return crossAt(t, port, ACD_BUILD_PREVIEW); }
 
@@ -786,7 +789,8 @@ bool acdBunkiChainStraight(const PathBuild& pb, const tagRPT3& a, const tagRPT3&
   tagRPT3 up{0, 0, 1};
   if (std::fabs(stretch.Vector().z) > 0.9999 * stretch.Length()) up = {1, 0, 0};   // a riser
   tagACD_RouteSize s = pb.size;
-  B_FigNode* made = acmdRouteMakeStraightRun(pb.b->sheet, nullptr, &stretch, &up, &s, pb.list, pb.mode, pb.runKind, 0, 0, 1,
+  B_FigNode* made = acmdRouteMakeStraightRun(acmdRootContext, pb.b->sheet, nullptr, &stretch, &up, &s, pb.list,
+                                             pb.mode, pb.runKind, 0, 0, 1,
                                              pb.sysKind, pb.usage, FIG_KIND_MEMBER, 0, nullptr, 1);
   if (pb.mode != ACD_BUILD_COMMIT) return true;
   // The straight gets its joint information: it joins what meets its ends (an equipment port
@@ -802,13 +806,16 @@ bool acdBunkiBend(const PathBuild& pb, const tagRPT3& prev, const tagRPT3& at, c
   tagACD_RouteSize s = pb.size;
   int r;
   if (std::fabs(turn - 90) < 1e-6)
-    r = acmdRouteMakeElbow90(pb.b->sheet, &a, &z, &s, pb.list, 0, 1, pb.mode, pb.runKind, 0, 0, &acmdRootContext, nullptr, 0, 0,
+    r = acmdRouteMakeElbow90(acmdRootContext, pb.b->sheet, &a, &z, &s, pb.list, 0, 1, pb.mode, pb.runKind, 0, 0,
+                             nullptr, 0, 0,
                              pb.sysKind, pb.usage);
   else if (std::fabs(turn - 45) < 1e-6)
-    r = acmdRouteMakeElbow45(pb.b->sheet, &a, &z, &s, pb.list, 0, 1, pb.mode, pb.runKind, 0, 0, &acmdRootContext, nullptr, 0, 0,
+    r = acmdRouteMakeElbow45(acmdRootContext, pb.b->sheet, &a, &z, &s, pb.list, 0, 1, pb.mode, pb.runKind, 0, 0,
+                             nullptr, 0, 0,
                              pb.sysKind, pb.usage);
   else
-    r = acmdRouteMakeElbowAny(pb.b->sheet, &a, &z, &s, pb.list, 0, 1, pb.mode, pb.runKind, 0, 0, &acmdRootContext, nullptr, 0,
+    r = acmdRouteMakeElbowAny(acmdRootContext, pb.b->sheet, &a, &z, &s, pb.list, 0, 1, pb.mode, pb.runKind, 0, 0,
+                              nullptr, 0,
                               pb.sysKind, pb.usage);
   if (!r) return false;
   *in = lchkpos3dPtPt(&a.e, &at) == 1 ? a.s : a.e;
@@ -1083,7 +1090,8 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
         goOn = leaving.s;
       } else {
         if (!acdBunkiBuilderSetSizes(b, 0, element, &runSize)) return 0;
-        acmdRouteJointGeometry(b->sheet, &seg, &up, &runSize, &to, 10.0, pb.runKind, 0, 0, 0, list, pb.sysKind,
+        acmdRouteJointGeometry(acmdRootContext, b->sheet, &seg, &up, &runSize, &to, 10.0, pb.runKind, 0, 0, 0, list,
+                               pb.sysKind,
                                pb.usage, mode, 1, nullptr, 0);
         // The size change's far port, where the run goes on at the branch's size.
         goOn = planDist(seg.s, runEnd) > planDist(seg.e, runEnd) ? seg.s : seg.e;

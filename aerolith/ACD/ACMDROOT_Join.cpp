@@ -71,7 +71,8 @@ void acmdRouteReattachNoted(const std::vector<tagACD_MemberConnect>& noted, cons
   ZGB_sCSys.statusWord = saved;
 }
 
-B_FigNode* acmdRouteRebuildJoint(BGB_CZum* zum, tagACD_RootMember* end, const tagRVCT3* oldSeg, tagRVCT3* leg,
+B_FigNode* acmdRouteRebuildJoint(tagACD_RootContext& ctx, BGB_CZum* zum, tagACD_RootMember* end,
+                                 const tagRVCT3* oldSeg, tagRVCT3* leg,
                                  int32_t mode) {
   if (!end) return nullptr;
   B_FigNode* member = end->node;
@@ -139,27 +140,29 @@ B_FigNode* acmdRouteRebuildJoint(BGB_CZum* zum, tagACD_RootMember* end, const ta
   tagRVCT3 stretch{a.far, along(a.far, unitOf({a.far, a.open}), a.t)};
   tagRPT3 up = upOf(*end);
   tagACD_RouteSize none{};
-  B_FigNode* laid = acmdRouteMakeStraightRun(sheet, member, &stretch, &up, &none, nullptr, mode, end->runKind, 0,
+  B_FigNode* laid = acmdRouteMakeStraightRun(ctx, sheet, member, &stretch, &up, &none, nullptr, mode, end->runKind, 0,
                                              end->joint1, 1, -1, -1, FIG_KIND_MEMBER, 1, end->groupAttr, 1);
   return laid ? laid : member;
 }
 
-int acmdRouteMakeOutlineForm(BGB_CSheet* sheet, const tagACD_RootMember* end, const tagACD_RouteSize* size,
+int acmdRouteMakeOutlineForm(tagACD_RootContext& ctx, BGB_CSheet* sheet, const tagACD_RootMember* end,
+                             const tagACD_RouteSize* size,
                              tagRVCT3 line, uint8_t runKind, int runFlag, int32_t mode) {
   if (!sheet || !end || !size) return 0;
   if (mode != ACD_BUILD_COMMIT && mode != ACD_BUILD_RELAY_COMMIT) return 0;
   if (end->endState == ACD_END_SIDE || end->endState == ACD_END_POINT) return 0;
   if (!alive(end->node) || end->runKind != runKind) return 0;
-  B_CListForm* target = acmdRootRun.list1;
+  B_CListForm* target = acmdRouteRunOr(&ctx).list1;
   if (!target || line.Length() < kGap) return 0;
   tagACD_RouteSize s = *size;
   tagRPT3 up = upOf(*end);
-  acmdRouteMakeStraightPiece(sheet, &line, &up, &s, target, ACD_BUILD_PREVIEW, runKind, runFlag, 0, -1, -1,
+  acmdRouteMakeStraightPiece(ctx, sheet, &line, &up, &s, target, ACD_BUILD_PREVIEW, runKind, runFlag, 0, -1, -1,
                              FIG_KIND_MEMBER);
   return 1;
 }
 
-int acmdRouteMakeRectTaper(BGB_CSheet* sheet, tagRVCT3* first, tagRVCT3* second, const tagRPT3* up,
+int acmdRouteMakeRectTaper(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* first, tagRVCT3* second,
+                           const tagRPT3* up,
                            tagACD_RouteSize* fromSize, tagACD_RouteSize* toSize, B_CListForm* form, int32_t mode,
                            int runFlag, int8_t kindIndex, int16_t usage) {
   if (!sheet || !first || !second || !fromSize || !toSize) return 0;
@@ -168,8 +171,8 @@ int acmdRouteMakeRectTaper(BGB_CSheet* sheet, tagRVCT3* first, tagRVCT3* second,
   tagRPT3 v = unitOf(*second);
   if (v.Length() == 0) v = u;
   tagRVCT3 in{along(first->s, u, -1.0), first->s}, out{second->e, along(second->e, v, 1.0)};
-  const int ok = acmdRouteMakeSocket(sheet, &in, &out, up, fromSize, toSize, form, 1, mode, ACD_RUN_RECT, runFlag, 0,
-                                     &acmdRootContext, 0, 0, kindIndex, usage);
+  const int ok = acmdRouteMakeSocket(ctx, sheet, &in, &out, up, fromSize, toSize, form, 1, mode, ACD_RUN_RECT,
+                                     runFlag, 0, 0, 0, kindIndex, usage);
   if (ok) {
     first->s = in.e;
     second->e = out.s;
@@ -177,14 +180,15 @@ int acmdRouteMakeRectTaper(BGB_CSheet* sheet, tagRVCT3* first, tagRVCT3* second,
   return ok;
 }
 
-void acmdRouteJointGeometry(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, tagACD_RouteSize* endSize,
+void acmdRouteJointGeometry(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up,
+                            tagACD_RouteSize* endSize,
                             tagACD_RouteSize* runSize, double length, uint8_t kind, int runFlag, uint8_t jointStyle,
                             uint8_t side, B_CListForm* form, int8_t kindIndex, int16_t usage, int32_t mode, int force,
                             double* level, int capValue) {
   if (!sheet || !seg || !up || !endSize || !runSize) return;
   if (kind != ACD_RUN_RECT) {
     // Round ducts and pipes take the socket (or the cap joint) of the size-change fitting.
-    acmdRouteMakeSizeChange(acmdRootContext, sheet, seg, up, endSize, runSize, length, kind, runFlag, jointStyle, side,
+    acmdRouteMakeSizeChange(ctx, sheet, seg, up, endSize, runSize, length, kind, runFlag, jointStyle, side,
                             form, kindIndex, usage, mode, force, nullptr, capValue);
     if (level) *level = seg->e.z;
     return;
@@ -205,12 +209,13 @@ void acmdRouteJointGeometry(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, tagAC
     acmdRouteTurnSideVector(&b, *up, &perp);
     acmdRouteShiftRun(&b, &perp, (endSize->size2 - runSize->size2) * ratio * 0.5, &b, vAlign);
   }
-  acmdRouteMakeRectTaper(sheet, &a, &b, up, endSize, runSize, form, mode, runFlag, kindIndex, usage);
+  acmdRouteMakeRectTaper(ctx, sheet, &a, &b, up, endSize, runSize, form, mode, runFlag, kindIndex, usage);
   *seg = b;
   if (level) *level = b.e.z;
 }
 
-void acmdRouteElbowToPick(BGB_CSheet* sheet, tagRVCT3* seg, const tagRPT* picked, tagACD_RouteSize* size, double,
+void acmdRouteElbowToPick(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* seg, const tagRPT* picked,
+                          tagACD_RouteSize* size, double,
                           int32_t, B_CListForm* form, int32_t mode, int) {
   if (!sheet || !seg || !picked || !size || seg->Length() < kGap) return;
   // The side of the run the pick lies on, in plan.
@@ -224,19 +229,17 @@ void acmdRouteElbowToPick(BGB_CSheet* sheet, tagRVCT3* seg, const tagRPT* picked
   tagRVCT3 a = *seg, b{seg->e, along(seg->e, toward, 1000.0)};
   tagRVCT3 ta = a, tb = b;
   tagACD_RouteSize ts = *size;
-  tagACD_RootContext local;
-  tagACD_RootContext* ctx = acmdRouteBuilderContext(&local, nullptr);
   // The trial tells where the elbow starts and ends; the elbow is made on the lines as they are.
-  acmdRouteMakeElbow90(sheet, &ta, &tb, &ts, form, 0, 0, acmdRouteNormalizeShapeKind(mode), 0, 0, 0, ctx, nullptr, 0,
+  acmdRouteMakeElbow90(ctx, sheet, &ta, &tb, &ts, form, 0, 0, acmdRouteNormalizeShapeKind(mode), 0, 0, 0, nullptr, 0,
                        0, -1, -1);
-  acmdRouteMakeElbow90(sheet, &a, &b, size, form, 0, 1, mode, 0, 0, 0, ctx, nullptr, 0, 0, -1, -1);
+  acmdRouteMakeElbow90(ctx, sheet, &a, &b, size, form, 0, 1, mode, 0, 0, 0, nullptr, 0, 0, -1, -1);
   if (mode == ACD_BUILD_COMMIT) {
     tagRVCT3 gap{seg->s, ta.e};
     if (gap.Length() > kGap && unitOf(gap).x * unitOf(*seg).x + unitOf(gap).y * unitOf(*seg).y +
                                        unitOf(gap).z * unitOf(*seg).z > 0.5) {
       tagRPT3 up{0, 0, 1};
       tagACD_RouteSize s = *size;
-      acmdRouteMakeStraightPiece(sheet, &gap, &up, &s, form, 0, ACD_RUN_RECT, 0, 0, -1, -1, FIG_KIND_MEMBER);
+      acmdRouteMakeStraightPiece(ctx, sheet, &gap, &up, &s, form, 0, ACD_RUN_RECT, 0, 0, -1, -1, FIG_KIND_MEMBER);
     }
   }
   *seg = {tb.s, tb.e};

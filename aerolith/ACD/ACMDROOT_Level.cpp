@@ -48,10 +48,10 @@ tagACD_RouteSize sizeOf(int16_t a, int16_t b) {
   return s;
 }
 
-double legOf(BGB_CSheet* sheet, int16_t a, int16_t b, uint8_t runKind, bool fortyFive, int32_t relayout,
-             uint8_t endState, int32_t mode) {
+double legOf(tagACD_RootContext& ctx, BGB_CSheet* sheet, int16_t a, int16_t b, uint8_t runKind, bool fortyFive,
+             int32_t relayout, uint8_t endState, int32_t mode) {
   tagACD_RouteSize s = sizeOf(a, b);
-  return acmdRouteSideLength(sheet, &s, runKind, fortyFive ? 1 : 0, relayout, fortyFive ? 1 : 0, endState,
+  return acmdRouteSideLength(ctx, sheet, &s, runKind, fortyFive ? 1 : 0, relayout, fortyFive ? 1 : 0, endState,
                              fortyFive ? 1 : 2, mode, 255, fortyFive ? 0 : 1);
 }
 
@@ -78,20 +78,21 @@ double transitionSetback(const ZGB_CShoki* shoki, double x, bool steep, double b
 
 }  // namespace
 
-double acmdRouteRiseCornerUnturnedRoom(const tagACD_RootPointState& st, BGB_CSheet* sheet, const tagACD_RouteSize* size,
+double acmdRouteRiseCornerUnturnedRoom(tagACD_RootContext& ctx, BGB_CSheet* sheet, const tagACD_RouteSize* size,
                                        int32_t relayout, uint8_t endState, int32_t mode) {
   if (!sheet || !size) return kBig;
-  const double lower = legOf(sheet, st.curSize[0], st.curSize[1], ACD_RUN_RECT, false, relayout, endState, mode);
-  const double upper = legOf(sheet, size->size1, size->size2, ACD_RUN_RECT, false, relayout, endState, mode);
+  const tagACD_RootPointState& st = *ctx.data;
+  const double lower = legOf(ctx, sheet, st.curSize[0], st.curSize[1], ACD_RUN_RECT, false, relayout, endState, mode);
+  const double upper = legOf(ctx, sheet, size->size1, size->size2, ACD_RUN_RECT, false, relayout, endState, mode);
   return lower >= kBig || upper >= kBig ? kBig : lower + upper;
 }
 
-double acmdRouteRiseInclineUnturnedRoom(const tagACD_RootPointState& st, BGB_CSheet* sheet,
-                                        const tagACD_RouteSize* size, int32_t relayout, uint8_t endState,
-                                        int32_t mode) {
+double acmdRouteRiseInclineUnturnedRoom(tagACD_RootContext& ctx, BGB_CSheet* sheet, const tagACD_RouteSize* size,
+                                        int32_t relayout, uint8_t endState, int32_t mode) {
   if (!sheet || !size) return kBig;
-  const double lower = legOf(sheet, st.curSize[0], st.curSize[1], ACD_RUN_RECT, true, relayout, endState, mode);
-  const double upper = legOf(sheet, size->size1, size->size2, ACD_RUN_RECT, true, relayout, endState, mode);
+  const tagACD_RootPointState& st = *ctx.data;
+  const double lower = legOf(ctx, sheet, st.curSize[0], st.curSize[1], ACD_RUN_RECT, true, relayout, endState, mode);
+  const double upper = legOf(ctx, sheet, size->size1, size->size2, ACD_RUN_RECT, true, relayout, endState, mode);
   return lower >= kBig || upper >= kBig ? kBig : (lower + upper) / kSqrt2;
 }
 
@@ -269,14 +270,14 @@ void LevelChange::rectClass() {
   const uint8_t m = shoki->general.rectTakeOff;
   const double s = rectSetback(m, base);
   // 7. Leg lengths and thresholds.
-  const double l1 = legOf(sheet, H, W, ACD_RUN_RECT, false, relayout, end->endState, callMode);
-  const double l2 = legOf(sheet, H, W, ACD_RUN_RECT, true, relayout, end->endState, callMode);
+  const double l1 = legOf(ctx, sheet, H, W, ACD_RUN_RECT, false, relayout, end->endState, callMode);
+  const double l2 = legOf(ctx, sheet, H, W, ACD_RUN_RECT, true, relayout, end->endState, callMode);
   const double tm = mk == ACD_RUN_RECT ? (S2 / 2.0 + s) * ratio + l1 : kBig;
   double o = 0;
   if (planKind != BGB_PLAN_SECTION && onSide && m == 2) o = (S2 - H) * ratio / 2 * (alignment == 1 ? -1 : 1);
   // The run's current size (the size the run came with, as the point step keeps it) gives
   // the lower of the two right-angle elbows its leg.
-  const double t1 = legOf(sheet, st.curSize[0], st.curSize[1], ACD_RUN_RECT, false, relayout, end->endState,
+  const double t1 = legOf(ctx, sheet, st.curSize[0], st.curSize[1], ACD_RUN_RECT, false, relayout, end->endState,
                           callMode) + l1;
   const double t2 = 2 * l2 / kSqrt2;
   // 8.-9. The class.
@@ -344,18 +345,18 @@ void LevelChange::roundOrPipeLegs() {
   d = size->size1;
   if (runKind == ACD_RUN_ROUND) {
     if (mk == ACD_RUN_RECT) Tm = (roundAtRectSetback() + S2 / 2.0 + d) * ratio;
-    L1 = legOf(sheet, d, 0, ACD_RUN_ROUND, false, relayout, end->endState, callMode);
-    L2 = legOf(sheet, d, 0, ACD_RUN_ROUND, true, relayout, end->endState, callMode);
+    L1 = legOf(ctx, sheet, d, 0, ACD_RUN_ROUND, false, relayout, end->endState, callMode);
+    L2 = legOf(ctx, sheet, d, 0, ACD_RUN_ROUND, true, relayout, end->endState, callMode);
   } else if (runKind == ACD_RUN_PIPE || runKind == ACD_RUN_DRAIN) {
-    L1m = legOf(sheet, S1, 0, runKind, false, relayout, end->endState, callMode);
-    L2m = legOf(sheet, S1, 0, runKind, true, relayout, end->endState, callMode);
+    L1m = legOf(ctx, sheet, S1, 0, runKind, false, relayout, end->endState, callMode);
+    L2m = legOf(ctx, sheet, S1, 0, runKind, true, relayout, end->endState, callMode);
     L1 = L1m;
     L2 = L2m;
     if (S1 != d) {
       tagACD_RouteSize a = sizeOf(S1, 0), b = sizeOf(d, 0);
       acmdRouteJoinEndsWithSocket(sheet, &a, &b, runKind, end->joint1, &sock, &ctx);
-      L1 = legOf(sheet, d, 0, runKind, false, relayout, end->endState, callMode);
-      L2 = legOf(sheet, d, 0, runKind, true, relayout, end->endState, callMode);
+      L1 = legOf(ctx, sheet, d, 0, runKind, false, relayout, end->endState, callMode);
+      L2 = legOf(ctx, sheet, d, 0, runKind, true, relayout, end->endState, callMode);
     }
     if (runKind == ACD_RUN_DRAIN) L1 = kBig;
   } else {
@@ -383,7 +384,7 @@ bool LevelChange::cornerAtMember() {
   }
   // 15. A committing call re-lays the member around the corner.
   if (callMode == ACD_BUILD_COMMIT || callMode == ACD_BUILD_RELAY_COMMIT)
-    acmdRouteRelayMemberAroundCorner(acmdRouteRunOr(&ctx), st, end, axisCopy, size, form, runKind, arg92);
+    acmdRouteRelayMemberAroundCorner(ctx, end, axisCopy, size, form, runKind, arg92);
   return true;
 }
 
@@ -432,7 +433,7 @@ bool LevelChange::buildCorner() {
                          0, cornerMode, end->joint1, mk, nullptr);
   } else if (mk == ACD_RUN_REFR) {
     tagACD_RouteSize es = end->size, rs = *size;
-    acmdRouteMakeFitting92(sheet, &axisCopy, &copy, &es, &rs, form, 0, cornerMode, mk, arg92, end->joint1, &ctx,
+    acmdRouteMakeFitting92(ctx, sheet, &axisCopy, &copy, &es, &rs, form, 0, cornerMode, mk, arg92, end->joint1,
                            static_cast<int8_t>(end->usageCode), end->usageRow, nullptr);
   }
   return true;
@@ -449,7 +450,7 @@ void LevelChange::roundOrPipeThresholds() {
                                                     end->usageRow, 1, mk) +
                                L1
                          : (L2 + t) / kSqrt2;
-      const double w = 0.5 * legOf(sheet, S1, 0, mk, false, relayout, end->endState, callMode);
+      const double w = 0.5 * legOf(ctx, sheet, S1, 0, mk, false, relayout, end->endState, callMode);
       T2 = (w / (std::cos(30 * kPi / 180) + 1) + t) * 0.5;
     } else {
       T1 = t + L1;
@@ -499,14 +500,14 @@ void LevelChange::roundOrPipeClassFromThresholds() {
   uint8_t& c4 = counter4();
   if (bendPair && (cls == 1 || cls == 4)) {
     const double th = cls == 1 ? T1 : T2;
-    acmdRouteTurnBendLegs(sheet, c4, *change < 0 ? -th : th, t, end, static_cast<uint8_t>(callMode));
+    acmdRouteTurnBendLegs(ctx, sheet, c4, *change < 0 ? -th : th, t, end, static_cast<uint8_t>(callMode));
     if (st.routeMode != 0) st.kindAllowed[3] = 1;
     B_CListForm* list = st.routeMode != 0 && st.connectKind == 1 && form2 ? form2 : form;
     acmdRouteBuildCorner(ctx, sheet, &c4, &axisCopy, &copy, &memberSize, &runSize, end->usageCode, end->usageRow, list,
                          1, callMode, end->joint1, mk, end->groupAttr);
     cls = cls == 1 ? 12 : 13;
   } else if (bendPair && a != 0) {
-    acmdRouteTurnBendLegs(sheet, c4, 0.0, t, end, static_cast<uint8_t>(callMode));
+    acmdRouteTurnBendLegs(ctx, sheet, c4, 0.0, t, end, static_cast<uint8_t>(callMode));
   }
 }
 
@@ -615,9 +616,10 @@ bool unitDir(const tagRVCT3& l, tagRPT3* u) { return zlm3dVctToPosVctUnit(&l, u)
 
 }  // namespace
 
-void acmdRouteRelayMemberAroundCorner(tagACD_RootRun& run, const tagACD_RouteEngineState& engine,
-                                      tagACD_RootMember* end, const tagRVCT3& axisLine, tagACD_RouteSize* size,
-                                      B_CListForm* form, uint8_t runKind, int32_t arg92) {
+void acmdRouteRelayMemberAroundCorner(tagACD_RootContext& ctx, tagACD_RootMember* end, const tagRVCT3& axisLine,
+                                      tagACD_RouteSize* size, B_CListForm* form, uint8_t runKind, int32_t arg92) {
+  tagACD_RootRun& run = acmdRouteRunOr(&ctx);
+  const tagACD_RouteEngineState& engine = *ctx.data;
   if (!end || !liveNode(end->node) || !size) return;
   B_FigNode* member = end->node;
   BGB_CZum* zum = bfigGetNodeZum(member);
@@ -753,14 +755,16 @@ void acmdRouteRelayMemberAroundCorner(tagACD_RootRun& run, const tagACD_RouteEng
   const tagRPT viewA{end->seg.s.x, end->seg.s.y};
   if (hasA && lchkpos3dPtPt(&dA, &dM)) {
     tagACD_RouteSize s = *size;
-    run.relaidPiece[0] = acmdRouteMakeStraightRun(sheet, member, &first, &normal, &s, form, 0, runKind, arg92, 0, 0, -1,
+    run.relaidPiece[0] = acmdRouteMakeStraightRun(ctx, sheet, member, &first, &normal, &s, form, 0, runKind, arg92, 0,
+                                                  0, -1,
                                                   -1, FIG_KIND_MEMBER, 0, end->groupAttr, 0);
   }
   acmdReconnectBokiLeads(shoki, run.relaidPiece[0], &viewA, &groups, !hasB || !lchkpos3dPtPt(&dB, &dM) ? 1 : 0,
                          leaderLost, &reconnect, perKind);
   if (hasB && lchkpos3dPtPt(&dB, &dM)) {
     tagACD_RouteSize s = *size;
-    run.relaidPiece[1] = acmdRouteMakeStraightRun(sheet, member, &second, &normal, &s, form, 0, runKind, arg92, 0, 0,
+    run.relaidPiece[1] = acmdRouteMakeStraightRun(ctx, sheet, member, &second, &normal, &s, form, 0, runKind, arg92,
+                                                  0, 0,
                                                   -1, -1, FIG_KIND_MEMBER, 0, end->groupAttr, 0);
   }
   acmdReconnectBokiLeads(shoki, run.relaidPiece[1], &viewA, &groups, 1, leaderLost, &reconnect, perKind);

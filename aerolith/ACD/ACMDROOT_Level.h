@@ -25,24 +25,25 @@ int acmdRouteEndLevelChange(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3
 
 // The rise a rectangular run needs at a corner for two right-angle elbows whose upper elbow
 // keeps the run's size unturned (the run goes on straight or back): the leg of the lower elbow
-// (the route state's previous-run size) and that of the upper one (the run size as it stands).
-double acmdRouteRiseCornerUnturnedRoom(const tagACD_RootPointState& point, BGB_CSheet* sheet,
-                                       const tagACD_RouteSize* size, int32_t relayout, uint8_t endState, int32_t mode);
+// (the context's previous-run size, its point share) and that of the upper one (the run size as
+// it stands); the trial elbows are built with the context.
+double acmdRouteRiseCornerUnturnedRoom(tagACD_RootContext& ctx, BGB_CSheet* sheet, const tagACD_RouteSize* size,
+                                       int32_t relayout, uint8_t endState, int32_t mode);
 
 // The rise a rectangular run needs for the 45-degree incline between two 45-degree elbows that
 // keep the run's size unturned: the legs of the lower (previous-run size) and the upper elbow
 // (the run size), each along the incline.
-double acmdRouteRiseInclineUnturnedRoom(const tagACD_RootPointState& point, BGB_CSheet* sheet,
-                                        const tagACD_RouteSize* size, int32_t relayout, uint8_t endState, int32_t mode);
+double acmdRouteRiseInclineUnturnedRoom(tagACD_RootContext& ctx, BGB_CSheet* sheet, const tagACD_RouteSize* size,
+                                        int32_t relayout, uint8_t endState, int32_t mode);
 
 // Re-lays the end's member on both sides of the corner the axis line was cut to: the straight
 // parts from the member's old ends to the corner become new straight runs (the member as
 // template; no piece for a part of no length), the member's annotations are carried over or
 // deleted, and the members joined to the old one are joined again. The new pieces are the run
-// record's relaid pieces (`run`: the corner it made last is joined to them); the new pieces stand
-// on the engine's reference normal.
-void acmdRouteRelayMemberAroundCorner(tagACD_RootRun& run, const tagACD_RouteEngineState& engine,
-                                      tagACD_RootMember* end, const tagRVCT3& axisLine, tagACD_RouteSize* size,
+// record's relaid pieces (the context's run record: the corner it made last is joined to them);
+// the new pieces stand on the engine's reference normal (the context's route state).
+void acmdRouteRelayMemberAroundCorner(tagACD_RootContext& ctx, tagACD_RootMember* end, const tagRVCT3& axisLine,
+                                      tagACD_RouteSize* size,
                                       B_CListForm* form, uint8_t runKind, int32_t arg92);
 
 // The corner tees the classification builds with and their measures: Acmdrolb_Fit.h.

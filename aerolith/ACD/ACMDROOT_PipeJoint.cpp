@@ -152,8 +152,8 @@ void acmdRouteElbowLegLengths(BGB_CSheet* sheet, tagACD_RouteSize size, uint8_t 
                               double* leg45) {
   B_CListForm list;
   tagRVCT3 l1{{-1, 0, 0}, {0, 0, 0}}, l2{{0, 0, 0}, {0, 1, 0}};
-  acmdRouteMakeElbow90(sheet, &l1, &l2, &size, &list, 0, 0, 1, runKind, 0, 0, &acmdRootContext, nullptr, 0, 0, -1, -1);
+  acmdRouteMakeElbow90(acmdRootContext, sheet, &l1, &l2, &size, &list, 0, 0, 1, runKind, 0, 0, nullptr, 0, 0, -1, -1);
   if (leg90) *leg90 = l1.Length();
-  acmdRouteMakeElbow45(sheet, &l1, &l2, &size, &list, 0, 0, 1, runKind, 0, 0, &acmdRootContext, nullptr, 0, 0, -1, -1);
+  acmdRouteMakeElbow45(acmdRootContext, sheet, &l1, &l2, &size, &list, 0, 0, 1, runKind, 0, 0, nullptr, 0, 0, -1, -1);
   if (leg45) *leg45 = l1.Length();
 }

@@ -1,7 +1,6 @@
 // The command lookup export, the table of aerolith's 63 commands and their step tables.
 #include "ACMDSRCH.h"
 
-#include "AcmdRouteHost.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\ACMDSRCH.cpp");
 
@@ -21,7 +20,6 @@ const tagACMD_CmdEntry acmdCmdTable[ACMD_CMD_COUNT] = {ACMD_COMMAND_LIST(ACMD_TA
 int16_t acmdSearchState = ACMD_SEARCH_UNCHECKED;
 
 int acmdRunCommand(tagBCD_IF_Item* item, tagACMD_CmdSteps& steps) {
-  acmdRouteWireHostHooks();
   return acmdRunCommandAt(item, steps, ACMD_STEP_BASE, acmdSourceInfo);
 }
 
@@ -32,6 +30,5 @@ int acmdSearchTable(tagACMD_SearchItem* item, const tagACMD_CmdEntry* table, int
 }
 
 extern "C" int Aerolith_Search(tagACMD_SearchItem* item) {
-  acmdRouteWireHostHooks();
   return acmdSearchTable(item, acmdCmdTable, ACMD_CMD_COUNT, &acmdSearchState);
 }

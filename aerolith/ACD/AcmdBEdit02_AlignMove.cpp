@@ -172,7 +172,8 @@ B_FigNode* relay(B_FigNode* piece, BGB_CSheet* sheet, tagRVCT3 axis) {
   const tagRPT3 up{0, 0, 1};
   acmdRouteSideVector(&old, &up, 0, 0, 0, 0, &side);
   tagACD_RouteSize none{};
-  return acmdRouteMakeStraightRun(sheet ? sheet : accNodeSheet(piece), piece, &axis, &side, &none, nullptr, 0, 255, 0,
+  return acmdRouteMakeStraightRun(acmdRootContext, sheet ? sheet : accNodeSheet(piece), piece, &axis, &side, &none,
+                                  nullptr, 0, 255, 0,
                                   Z_CBziComn(piece).GetTanFuku(), 1, -1, -1, FIG_KIND_MEMBER, 1, nullptr, 1);
 }
 

@@ -82,7 +82,8 @@ B_FigNode* makeStraight(const tagACD_FRutBuild& b, const tagACD_FRutRoute& r, ta
   tagRPT3 up{0, 0, 1};
   tagACD_RouteSize size = sizeOf(r);
   B_CListForm scratch;
-  return acmdRouteMakeStraightPieceEx(b.sheet, &seg, &up, &size, preview ? preview : &scratch, preview ? 1 : 0, r.kind,
+  return acmdRouteMakeStraightPieceEx(acmdRootContext, b.sheet, &seg, &up, &size, preview ? preview : &scratch,
+                                      preview ? 1 : 0, r.kind,
                                       0, 0, sysKindOf(r), static_cast<int16_t>(r.usage));
 }
 
@@ -97,15 +98,18 @@ int makeElbow(const tagACD_FRutBuild& b, const tagACD_FRutRoute& r, ACD_FRutCorn
   const int16_t usage = static_cast<int16_t>(r.usage);
   B_CListForm scratch;
   B_CListForm* list = preview ? preview : &scratch;
+  // The routes' elbows are not the route command's: no run record notes them, no route panel
+  // sizes them; they read the route state.
+  tagACD_RootContext own{nullptr, acmdRootContext.data, nullptr};
   switch (cls) {
     case ACD_FRutCorner::Right:
-      return acmdRouteMakeElbow90(b.sheet, in, out, &size, list, 0, 1, mode, kind, 0, 0, nullptr, nullptr, 0, 0, sys,
+      return acmdRouteMakeElbow90(own, b.sheet, in, out, &size, list, 0, 1, mode, kind, 0, 0, nullptr, 0, 0, sys,
                                   usage);
     case ACD_FRutCorner::Half:
-      return acmdRouteMakeElbow45(b.sheet, in, out, &size, list, 0, 1, mode, kind, 0, 0, nullptr, nullptr, 0, 0, sys,
+      return acmdRouteMakeElbow45(own, b.sheet, in, out, &size, list, 0, 1, mode, kind, 0, 0, nullptr, 0, 0, sys,
                                   usage);
     default:
-      return acmdRouteMakeElbowAny(b.sheet, in, out, &size, list, 0, 1, mode, kind, 0, 0, nullptr, nullptr, 0, sys,
+      return acmdRouteMakeElbowAny(own, b.sheet, in, out, &size, list, 0, 1, mode, kind, 0, 0, nullptr, 0, sys,
                                    usage);
   }
 }
@@ -198,7 +202,8 @@ void relayLast(const tagACD_FRutBuild& b, tagACD_FRutRoute& r, tagRPT3 to, B_Fig
   tagACD_RouteSize size = sizeOf(r);
   B_CListForm scratch;
   BGB_CSheet* sheet = bfigGetNodeSheet(piece);
-  B_FigNode* made = acmdRouteMakeStraightRun(sheet ? sheet : b.sheet, piece, &seg, &up, &size, &scratch, 0, r.kind, 0,
+  B_FigNode* made = acmdRouteMakeStraightRun(acmdRootContext, sheet ? sheet : b.sheet, piece, &seg, &up, &size,
+                                             &scratch, 0, r.kind, 0,
                                              0, 1, -1, -1, FIG_KIND_MEMBER, 1, nullptr, 1);
   B_FigNode* end = pieceEndingAt(made ? made : piece, to);
   if (!end || !last || !leg) return;
@@ -263,7 +268,7 @@ bool rectBranch(const tagACD_FRutBuild& b, const tagACD_FRutRoute& r, tagACD_Roo
   const V2 along = unit(sub(plan(end.figAxis.e), plan(end.figAxis.s)));
   const tagRVCT3 tee = dot(unit(sub(plan(axis.e), plan(axis.s))), along) > 0 ? axis : tagRVCT3{axis.e, axis.s};
   tagACD_RouteSize relaid = end.size;
-  acmdRouteRelayMemberAroundCorner(acmdRootRun, *acmdRootContext.data, &end, tee, &relaid, list, ACD_RUN_RECT, 0);
+  acmdRouteRelayMemberAroundCorner(acmdRootContext, &end, tee, &relaid, list, ACD_RUN_RECT, 0);
   return true;
 }
 

@@ -102,7 +102,7 @@ void acmdRouteRestoreJointFamily(ACD_CRouteJointScope* scope) {
 
 // ---- route values of the route state ----------------------------------------------------
 
-tagACD_RootData* acmdRouteFitState(const tagACD_RootContext* ctxOrNull) { return &acmdRouteStateOr(ctxOrNull); }
+tagACD_RootData& acmdRouteFitState(const tagACD_RootContext& ctx) { return *ctx.data; }
 
 // ---- the creation frame --------------------------------------------------------------------
 

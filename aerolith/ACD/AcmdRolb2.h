@@ -47,41 +47,43 @@ void acmdRouteRestoreJointFamily(ACD_CRouteJointScope* scope);
 
 // ---- route values the fitting creators share with the route step -------------------------
 // The route state of the creator context (the run order of the two lines, the joint-family
-// switching size, the screwed-joint size ranges); the route command's own state when the
-// context is null or has none (acmdRouteStateOr).
-tagACD_RootData* acmdRouteFitState(const tagACD_RootContext* ctxOrNull);
+// switching size, the screwed-joint size ranges).
+tagACD_RootData& acmdRouteFitState(const tagACD_RootContext& ctx);
 
 // ---- creators ------------------------------------------------------------------------------
-int acmdRouteMakeElbow90(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, tagACD_RouteSize* size1,
-                         B_CListForm* list, uint8_t placement, int addFlag, int32_t passMode, uint8_t runKind,
-                         int unused, uint8_t representation, tagACD_RootContext* ctx, tagACD_RouteSize* size2,
-                         int separate, uint8_t jointMethod, int8_t sysKind, int16_t usage);
-int acmdRouteMakeElbow45(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, tagACD_RouteSize* size1,
-                         B_CListForm* list, uint8_t placement, int addFlag, int32_t passMode, uint8_t runKind,
-                         int unused, uint8_t representation, tagACD_RootContext* ctx, tagACD_RouteSize* size2,
-                         int separate, uint8_t jointMethod, int8_t sysKind, int16_t usage);
-int acmdRouteMakeElbowAny(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, tagACD_RouteSize* size1,
-                          B_CListForm* list, uint8_t placement, int addFlag, int32_t passMode, uint8_t runKind,
-                          int unused, uint8_t representation, tagACD_RootContext* ctx, tagACD_RouteSize* size2,
-                          int separate, int8_t sysKind, int16_t usage);
+// The elbows take the creator context first: its route state, its panel's pipe sizes and its
+// run record (null: nothing notes the elbow made).
+int acmdRouteMakeElbow90(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2,
+                         tagACD_RouteSize* size1, B_CListForm* list, uint8_t placement, int addFlag, int32_t passMode,
+                         uint8_t runKind, int unused, uint8_t representation, tagACD_RouteSize* size2, int separate,
+                         uint8_t jointMethod, int8_t sysKind, int16_t usage);
+int acmdRouteMakeElbow45(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2,
+                         tagACD_RouteSize* size1, B_CListForm* list, uint8_t placement, int addFlag, int32_t passMode,
+                         uint8_t runKind, int unused, uint8_t representation, tagACD_RouteSize* size2, int separate,
+                         uint8_t jointMethod, int8_t sysKind, int16_t usage);
+int acmdRouteMakeElbowAny(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2,
+                          tagACD_RouteSize* size1, B_CListForm* list, uint8_t placement, int addFlag,
+                          int32_t passMode, uint8_t runKind, int unused, uint8_t representation,
+                          tagACD_RouteSize* size2, int separate, int8_t sysKind, int16_t usage);
 
-int acmdRouteMakeSocket(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, const tagRPT3* up,
-                        tagACD_RouteSize* size1, tagACD_RouteSize* size2, B_CListForm* list, int addFlag,
-                        int32_t passMode, uint8_t runKind, int unused, uint8_t representation, tagACD_RootContext* ctx,
+// The socket, the branch pieces and the end cap take the creator context first, as the elbows do.
+int acmdRouteMakeSocket(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2,
+                        const tagRPT3* up, tagACD_RouteSize* size1, tagACD_RouteSize* size2, B_CListForm* list,
+                        int addFlag, int32_t passMode, uint8_t runKind, int unused, uint8_t representation,
                         int unused2, uint8_t orientation, int8_t sysKind, int16_t usage);
 
-int acmdRouteMakeFitting92(BGB_CSheet* sheet, tagRVCT3* mainLine, tagRVCT3* branchLine, tagACD_RouteSize* mainSize,
-                           tagACD_RouteSize* branchSize, B_CListForm* list, int addFlag, int32_t passMode,
-                           uint8_t runKind, int unused, uint8_t representation, tagACD_RootContext* ctx,
-                           int8_t sysKind, int16_t usage, ZFG_CHGroupAttInf* groupAttr);
-int acmdRouteMakeFitting42(BGB_CSheet* sheet, tagRVCT3* mainLine, tagRVCT3* branchLine, tagACD_RouteSize* mainSize,
-                           tagACD_RouteSize* branchSize, B_CListForm* list, int addFlag, int32_t passMode,
-                           uint8_t runKind, int unused, uint8_t representation, tagACD_RootContext* ctx,
-                           int8_t sysKind, int16_t usage, ZFG_CHGroupAttInf* groupAttr);
-int acmdRouteMakeFitting93(BGB_CSheet* sheet, tagRVCT3* mainLine, tagRVCT3* branchLine, tagACD_RouteSize* mainSize,
-                           tagACD_RouteSize* branchSize, B_CListForm* list, int addFlag, int32_t passMode,
-                           uint8_t runKind, int unused, uint8_t representation, tagACD_RootContext* ctx,
-                           int8_t sysKind, int16_t usage, ZFG_CHGroupAttInf* groupAttr);
+int acmdRouteMakeFitting92(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* mainLine, tagRVCT3* branchLine,
+                           tagACD_RouteSize* mainSize, tagACD_RouteSize* branchSize, B_CListForm* list, int addFlag,
+                           int32_t passMode, uint8_t runKind, int unused, uint8_t representation, int8_t sysKind,
+                           int16_t usage, ZFG_CHGroupAttInf* groupAttr);
+int acmdRouteMakeFitting42(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* mainLine, tagRVCT3* branchLine,
+                           tagACD_RouteSize* mainSize, tagACD_RouteSize* branchSize, B_CListForm* list, int addFlag,
+                           int32_t passMode, uint8_t runKind, int unused, uint8_t representation, int8_t sysKind,
+                           int16_t usage, ZFG_CHGroupAttInf* groupAttr);
+int acmdRouteMakeFitting93(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* mainLine, tagRVCT3* branchLine,
+                           tagACD_RouteSize* mainSize, tagACD_RouteSize* branchSize, B_CListForm* list, int addFlag,
+                           int32_t passMode, uint8_t runKind, int unused, uint8_t representation, int8_t sysKind,
+                           int16_t usage, ZFG_CHGroupAttInf* groupAttr);
 
 // The run-record holder of the duct creators: the created node becomes its last created fitting.
 int acmdRouteMakeDuctTransition(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, const tagRPT3* up,
@@ -92,10 +94,10 @@ int acmdRouteMakeDuctSocket(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2,
                             tagACD_RouteSize* size1, B_CListForm* list, int addFlag, int32_t passMode,
                             uint8_t representation, tagACD_RootRun* run, tagACD_RouteSize* size2, int8_t sysKind,
                             int16_t usage, int textFlag);
-int acmdRouteMakeEndCap(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, int unused, tagACD_RouteSize* size1,
-                        tagACD_RouteSize* size2, B_CListForm* list, int addFlag, int32_t passMode, int unused2,
-                        uint8_t representation, tagACD_RootContext* ctx, int retry, int8_t sysKind, int16_t usage,
-                        ZFG_CHGroupAttInf* groupAttr);
+int acmdRouteMakeEndCap(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, int unused,
+                        tagACD_RouteSize* size1, tagACD_RouteSize* size2, B_CListForm* list, int addFlag,
+                        int32_t passMode, int unused2, uint8_t representation, int retry, int8_t sysKind,
+                        int16_t usage, ZFG_CHGroupAttInf* groupAttr);
 int acmdRouteMakeSpiralCollar(BGB_CSheet* sheet, tagRVCT3* line, tagACD_RouteSize* size, B_CListForm* list,
                               int addFlag, int32_t passMode, uint8_t representation, tagACD_RootRun* run,
                               int8_t sysKind, int16_t usage);

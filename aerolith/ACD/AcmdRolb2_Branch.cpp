@@ -34,7 +34,7 @@ struct BranchCall {
   int32_t mode;
   uint8_t runKind;
   uint8_t representation;
-  tagACD_RootContext* ctx;
+  tagACD_RootContext& ctx;
   int8_t sysKind;
   int16_t usage;
   ZFG_CHGroupAttInf* groupAttr;
@@ -94,7 +94,7 @@ std::string branchCode(const BranchCall& c, const ACD_CRouteFitFrame& f, Piece p
       if (c.runKind == ACD_RUN_PIPE) return family + "T93" + (f.shoki->general.pipeTee == 1 ? "S00" : "L00");
       {
         char beside[16] = {0};
-        B_FigNode* m = c.ctx && c.ctx->run ? c.ctx->run->member[0].node : nullptr;
+        B_FigNode* m = c.ctx.run ? c.ctx.run->member[0].node : nullptr;
         const bool at45 = m && zfigBziGetBziCode(m, beside) && beside[5] == '4';
         return family + (at45 ? "T43" : "T93") + (f.shoki->general.drainBranch == 1 ? "S00" : "L00");
       }
@@ -105,7 +105,7 @@ std::string branchCode(const BranchCall& c, const ACD_CRouteFitFrame& f, Piece p
 int makeBranch(BranchCall c, Piece piece) {
   if (!c.sheet || !c.mainLine || !c.branchLine || !c.mainSize || !c.branchSize) return 0;
   if (c.runKind == ACD_RUN_RECT && piece != Piece::T93) return 0;
-  tagACD_RootData* v = acmdRouteFitState(c.ctx);
+  tagACD_RootData* v = &acmdRouteFitState(c.ctx);
   if (piece != Piece::T93) tidyMainLine(c.mainLine, c.branchLine->s);
   ACD_CRouteFitFrame f;
   if (!f.Init(c.sheet, c.runKind, c.representation, c.mode)) return 0;
@@ -180,7 +180,7 @@ int makeBranch(BranchCall c, Piece piece) {
     }
     return 1;
   }
-  B_FigNode* node = f.Create(c.ctx ? c.ctx->run : nullptr);
+  B_FigNode* node = f.Create(c.ctx.run);
   if (!node) return 0;
   ACD_CRouteFitFrame::GiveGroup(node, c.groupAttr);
   ACD_CRouteFitFrame::Join(node);
@@ -198,9 +198,9 @@ int makeBranch(BranchCall c, Piece piece) {
 
 // The three creators share their parameters and differ only in the piece they make.
 #define ACMD_ROUTE_BRANCH_CREATOR(name, piece)                                                                     \
-  int name(BGB_CSheet* sheet, tagRVCT3* mainLine, tagRVCT3* branchLine, tagACD_RouteSize* mainSize,              \
-           tagACD_RouteSize* branchSize, B_CListForm* list, int addFlag, int32_t passMode, uint8_t runKind, int,  \
-           uint8_t representation, tagACD_RootContext* ctx, int8_t sysKind, int16_t usage,                       \
+  int name(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* mainLine, tagRVCT3* branchLine,                 \
+           tagACD_RouteSize* mainSize, tagACD_RouteSize* branchSize, B_CListForm* list, int addFlag,             \
+           int32_t passMode, uint8_t runKind, int, uint8_t representation, int8_t sysKind, int16_t usage,        \
            ZFG_CHGroupAttInf* groupAttr) {                                                                        \
     return makeBranch({sheet, mainLine, branchLine, mainSize, branchSize, list, addFlag, passMode, runKind,      \
                        representation, ctx, sysKind, usage, groupAttr},                                          \

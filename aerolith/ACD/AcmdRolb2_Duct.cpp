@@ -187,10 +187,11 @@ int acmdRouteMakeDuctSocket(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2,
   return 1;
 }
 
-int acmdRouteMakeEndCap(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, int, tagACD_RouteSize* size1,
-                        tagACD_RouteSize* size2, B_CListForm* list, int addFlag, int32_t passMode, int,
-                        uint8_t representation, tagACD_RootContext* ctx, int retry, int8_t sysKind, int16_t usage,
+int acmdRouteMakeEndCap(tagACD_RootContext& context, BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, int,
+                        tagACD_RouteSize* size1, tagACD_RouteSize* size2, B_CListForm* list, int addFlag,
+                        int32_t passMode, int, uint8_t representation, int retry, int8_t sysKind, int16_t usage,
                         ZFG_CHGroupAttInf* groupAttr) {
+  tagACD_RootContext* const ctx = &context;
   if (!sheet || !line1 || !line2 || !size1) return 0;
   const tagACD_RouteSize& s2 = size2 ? *size2 : *size1;
   ACD_CRouteFitFrame f;
@@ -204,19 +205,19 @@ int acmdRouteMakeEndCap(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, int
   f.rec.pts[1] = line2->e;
   if (preview(passMode)) {
     B_CListForm accepted;
-    int index = retry ? acmdRoutePanelSizeIndex(ctx ? ctx->panel : nullptr, size1->size1) : -1;
+    int index = retry ? acmdRoutePanelSizeIndex(ctx->panel, size1->size1) : -1;
     bool retried = false;
     for (;;) {
       accepted.DelAll();
       if (!f.Preview(&accepted, 1, 0, ACD_RUN_PIPE)) return 0;
       if (!retry || index < 0 || retried) break;
       const int16_t got = static_cast<int16_t>(f.attr.pipe[1]), want = s2.size1;
-      const tagACD_RootMember* start = ctx && ctx->run ? &ctx->run->member[0] : nullptr;
+      const tagACD_RootMember* start = ctx->run ? &ctx->run->member[0] : nullptr;
       if (acmdRouteJointCodesCompatible(got, want, nullptr) && (!start || acmdRouteJointPairAllowed(got, want, start, 0)))
         break;
       retried = true;
       --index;
-      f.attr.pipe[0] = static_cast<uint16_t>(index >= 0 ? acmdRoutePanelSizeAt(ctx ? ctx->panel : nullptr, index)
+      f.attr.pipe[0] = static_cast<uint16_t>(index >= 0 ? acmdRoutePanelSizeAt(ctx->panel, index)
                                                        : size1->size1);
       for (int k = 1; k < 8; ++k) f.attr.pipe[k] = static_cast<uint16_t>(want);
     }
@@ -226,7 +227,7 @@ int acmdRouteMakeEndCap(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, int
     return 1;
   }
   std::vector<tagRPT3> o;
-  B_FigNode* node = createDuct(f, ctx ? ctx->run : nullptr, &o, groupAttr);
+  B_FigNode* node = createDuct(f, ctx->run, &o, groupAttr);
   if (!node) return 0;
   if (o.size() >= 3) {
     *line1 = {o[1], o[0]};
@@ -243,7 +244,7 @@ int acmdRouteMakeEndCap(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, int
 int acmdRouteMakeCapJoint(BGB_CSheet* sheet, tagRVCT3* axis, tagRVCT3* seg, tagRPT3*, tagACD_RouteSize* s1,
                           tagACD_RouteSize* s2, B_CListForm* form, int addFlag, int32_t mode, uint8_t, int,
                           tagACD_RootContext* ctx, uint8_t exchanged, int8_t sysKind, int16_t usage, int) {
-  return acmdRouteMakeEndCap(sheet, axis, seg, 0, s1, s2, form, addFlag, mode, 0, 0, ctx, exchanged, sysKind, usage,
+  return acmdRouteMakeEndCap(*ctx, sheet, axis, seg, 0, s1, s2, form, addFlag, mode, 0, 0, exchanged, sysKind, usage,
                              nullptr);
 }
 

@@ -38,7 +38,7 @@ struct ElbowCall {
   int32_t mode;
   uint8_t runKind;
   uint8_t representation;
-  tagACD_RootContext* ctx;
+  tagACD_RootContext& ctx;
   tagACD_RouteSize* size2;
   int separate;
   uint8_t method;
@@ -97,7 +97,7 @@ class ElbowBuilder {
 
   int Build() {
     if (!c.sheet || !c.line1 || !c.line2 || !c.size1) return 0;
-    v = acmdRouteFitState(c.ctx);
+    v = &acmdRouteFitState(c.ctx);
     if (!f.Init(c.sheet, c.runKind, c.representation, c.mode)) return 0;
     TakeUsage();
     OrderReducingSizes();
@@ -129,7 +129,7 @@ class ElbowBuilder {
     forwardBefore = v->runForward;
     jointSize = pipe ? s1->size1 : -1;
     if (bend == Bend::Any || !pipe) return;
-    panelIndex = acmdRoutePanelSizeIndex(c.ctx ? c.ctx->panel : nullptr, s2->size1);
+    panelIndex = acmdRoutePanelSizeIndex(c.ctx.panel, s2->size1);
     reducing = s1->size1 != s2->size1;
     if (!reducing || c.runKind != ACD_RUN_PIPE || !acmdGetShokiKindFlag(2)) return;
     if (s1->size1 < s2->size1) {
@@ -239,10 +239,10 @@ class ElbowBuilder {
     const int16_t js = v->jointSize;
     v->jointSize = -1;
     int16_t hi[9] = {}, lo[9] = {};
-    acmdRouteRefillElbowLimits(hi, lo, c.ctx, 1, 0);
+    acmdRouteRefillElbowLimits(hi, lo, &c.ctx, 1, 0);
     if (js < lo[0] || js > hi[0]) {
       *radiusByte = 1;
-      acmdRouteRefillElbowLimits(hi, lo, c.ctx, 1, 0);
+      acmdRouteRefillElbowLimits(hi, lo, &c.ctx, 1, 0);
       if (js >= lo[0] && js <= hi[0]) {
         if (acmdRouteCodeExists("JTSPT91S00")) {
           code = "JTSPT91S00";
@@ -264,7 +264,7 @@ class ElbowBuilder {
     if (bend == Bend::Any || !scope->switched || !pipe || acmdRouteCodeExists(code)) return;
     acmdRouteFallbackCode(&code, &*scope, v, [&] {
       if (c.runKind == ACD_RUN_PIPE) return f.Family() + code.substr(4);
-      acmdRouteRefillElbowLimits(v->screwedMaxSize, v->screwedMinSize, c.ctx, bend == Bend::Half ? 2 : 1, 0);
+      acmdRouteRefillElbowLimits(v->screwedMaxSize, v->screwedMinSize, &c.ctx, bend == Bend::Half ? 2 : 1, 0);
       return elbowCode(c, f, bend, v);
     });
   }
@@ -298,7 +298,7 @@ class ElbowBuilder {
   bool ReducingSizesJoin() const {
     const int16_t got = static_cast<int16_t>(exchanged ? f.attr.pipe[1] : f.attr.pipe[0]);
     const int16_t want = exchanged ? s2->size1 : s1->size1;
-    const tagACD_RootMember* start = c.ctx && c.ctx->run ? &c.ctx->run->member[0] : nullptr;
+    const tagACD_RootMember* start = c.ctx.run ? &c.ctx.run->member[0] : nullptr;
     return acmdRouteJointCodesCompatible(got, want, nullptr) && (!start || acmdRouteJointPairAllowed(got, want, start, 1));
   }
 
@@ -307,7 +307,7 @@ class ElbowBuilder {
     const int16_t want = exchanged ? s2->size1 : s1->size1;
     --panelIndex;
     if (panelIndex >= 0) {
-      f.attr.pipe[0] = static_cast<uint16_t>(acmdRoutePanelSizeAt(c.ctx ? c.ctx->panel : nullptr, panelIndex));
+      f.attr.pipe[0] = static_cast<uint16_t>(acmdRoutePanelSizeAt(c.ctx.panel, panelIndex));
       for (int k = 1; k < 8; ++k) f.attr.pipe[k] = static_cast<uint16_t>(want);
     } else {
       for (auto& p : f.attr.pipe) p = static_cast<uint16_t>(c.size1->size1);
@@ -347,7 +347,7 @@ class ElbowBuilder {
   // Commit: the elbow is made, moved back onto the start of the chain (always for the
   // 45-degree elbow), joined, and the lines and sizes are read from its ends.
   bool Create() {
-    B_FigNode* node = f.Create(c.ctx ? c.ctx->run : nullptr);
+    B_FigNode* node = f.Create(c.ctx.run);
     if (!node) return false;
     MoveOntoChain(node);
     ACD_CRouteFitFrame::Join(node);
@@ -415,9 +415,9 @@ int makeElbow(const ElbowCall& c, Bend bend) { return ElbowBuilder(c, bend).Buil
 
 // The right-angle and 45-degree creators share their parameters and differ only in the bend.
 #define ACMD_ROUTE_ELBOW_CREATOR(name, bend)                                                                       \
-  int name(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, tagACD_RouteSize* size1, B_CListForm* list,      \
-           uint8_t placement, int addFlag, int32_t passMode, uint8_t runKind, int, uint8_t representation,         \
-           tagACD_RootContext* ctx, tagACD_RouteSize* size2, int separate, uint8_t jointMethod, int8_t sysKind,  \
+  int name(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, tagACD_RouteSize* size1, \
+           B_CListForm* list, uint8_t placement, int addFlag, int32_t passMode, uint8_t runKind, int,              \
+           uint8_t representation, tagACD_RouteSize* size2, int separate, uint8_t jointMethod, int8_t sysKind,    \
            int16_t usage) {                                                                                       \
     return makeElbow({sheet, line1, line2, size1, list, placement, addFlag, passMode, runKind, representation,   \
                       ctx, size2, separate, jointMethod, sysKind, usage},                                         \
@@ -427,10 +427,10 @@ int makeElbow(const ElbowCall& c, Bend bend) { return ElbowBuilder(c, bend).Buil
 ACMD_ROUTE_ELBOW_CREATOR(acmdRouteMakeElbow90, Bend::Right)
 ACMD_ROUTE_ELBOW_CREATOR(acmdRouteMakeElbow45, Bend::Half)
 
-int acmdRouteMakeElbowAny(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, tagACD_RouteSize* size1,
-                          B_CListForm* list, uint8_t placement, int addFlag, int32_t passMode, uint8_t runKind, int,
-                          uint8_t representation, tagACD_RootContext* ctx, tagACD_RouteSize* size2, int separate,
-                          int8_t sysKind, int16_t usage) {
+int acmdRouteMakeElbowAny(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2,
+                          tagACD_RouteSize* size1, B_CListForm* list, uint8_t placement, int addFlag,
+                          int32_t passMode, uint8_t runKind, int, uint8_t representation, tagACD_RouteSize* size2,
+                          int separate, int8_t sysKind, int16_t usage) {
   return makeElbow({sheet, line1, line2, size1, list, placement, addFlag, passMode, runKind, representation, ctx, size2,
                     separate, 0, sysKind, usage},
                    Bend::Any);

@@ -55,13 +55,14 @@ std::string socketCode(BGB_CSheet* sheet, const ACD_CRouteFitFrame& f, uint8_t r
 
 }  // namespace
 
-int acmdRouteMakeSocket(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, const tagRPT3* up,
-                        tagACD_RouteSize* size1, tagACD_RouteSize* size2, B_CListForm* list, int addFlag,
-                        int32_t passMode, uint8_t runKind, int, uint8_t representation, tagACD_RootContext* ctx, int,
+int acmdRouteMakeSocket(tagACD_RootContext& context, BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2,
+                        const tagRPT3* up, tagACD_RouteSize* size1, tagACD_RouteSize* size2, B_CListForm* list,
+                        int addFlag, int32_t passMode, uint8_t runKind, int, uint8_t representation, int,
                         uint8_t orientation, int8_t sysKind, int16_t usage) {
+  tagACD_RootContext* const ctx = &context;
   if (!sheet || !line1 || !line2 || !size1) return 0;
   tagACD_RouteSize* s2 = size2 ? size2 : size1;
-  tagACD_RootData* v = acmdRouteFitState(ctx);
+  tagACD_RootData* v = &acmdRouteFitState(context);
   ACD_CRouteFitFrame f;
   if (!f.Init(sheet, runKind, representation, passMode)) return 0;
   f.Usage(sysKind, usage);
@@ -123,7 +124,7 @@ int acmdRouteMakeSocket(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, con
   }
   f.SetCode(code);
 
-  int panelIndex = pipe ? acmdRoutePanelSizeIndex(ctx ? ctx->panel : nullptr, size1->size1) : -1;
+  int panelIndex = pipe ? acmdRoutePanelSizeIndex(ctx->panel, size1->size1) : -1;
   if (passMode == 1 || passMode == 4) {
     B_CListForm accepted;
     bool retried = false;
@@ -132,12 +133,12 @@ int acmdRouteMakeSocket(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, con
       if (!f.Preview(&accepted, 1, 0, runKind)) return 0;
       if (!pipe || panelIndex < 0 || !orientation || retried) break;
       const int16_t got = static_cast<int16_t>(f.attr.pipe[1]), want = s2->size1;
-      const tagACD_RootMember* start = ctx && ctx->run ? &ctx->run->member[0] : nullptr;
+      const tagACD_RootMember* start = ctx->run ? &ctx->run->member[0] : nullptr;
       if (acmdRouteJointCodesCompatible(got, want, nullptr) && (!start || acmdRouteJointPairAllowed(got, want, start, 0)))
         break;
       retried = true;
       --panelIndex;
-      f.attr.pipe[0] = static_cast<uint16_t>(panelIndex >= 0 ? acmdRoutePanelSizeAt(ctx ? ctx->panel : nullptr, panelIndex)
+      f.attr.pipe[0] = static_cast<uint16_t>(panelIndex >= 0 ? acmdRoutePanelSizeAt(ctx->panel, panelIndex)
                                                             : size1->size1);
       for (int k = 1; k < 8; ++k) f.attr.pipe[k] = static_cast<uint16_t>(want);
       if (v->jointSize >= 0) {
@@ -152,7 +153,7 @@ int acmdRouteMakeSocket(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, con
     if (size2) *size2 = f.Slot(runKind, 1);
     return 1;
   }
-  B_FigNode* node = f.Create(ctx ? ctx->run : nullptr);
+  B_FigNode* node = f.Create(ctx->run);
   if (!node) return 0;
   ACD_CRouteFitFrame::Join(node);
   const std::vector<tagRPT3> o = ACD_CRouteFitFrame::Outline(node);

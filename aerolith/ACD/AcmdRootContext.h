@@ -26,8 +26,11 @@ extern tagACD_RootContext acmdRootContext;
 // reached outside a run (another command, the re-layout's measuring, a test).
 tagACD_RootContext* acmdRouteBuilderContext(tagACD_RootContext* local, ACD_ROT1* panel);
 
-// The records a creator works on when it is handed no context (null), or one without them: the
-// route command's own route state and run record. The fitting creators accept a null context on
-// purpose (other commands call them outside a route); the straight creators take none at all.
-tagACD_RootData& acmdRouteStateOr(const tagACD_RootContext* ctxOrNull);
+// The run record a creator notes what it made in: the context's, or the route command's own when
+// the context has none (another command's context, or one before a run starts). Every creator
+// takes its context by reference.
 tagACD_RootRun& acmdRouteRunOr(const tagACD_RootContext* ctxOrNull);
+
+// The caller's context with a run record: its own, or the route command's while it has none (the
+// segment-end builders note what they make in the run record and never work without one).
+tagACD_RootContext acmdRouteWithRun(const tagACD_RootContext& ctx);

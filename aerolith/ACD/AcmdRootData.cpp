@@ -25,12 +25,12 @@ tagACD_RootContext* acmdRouteBuilderContext(tagACD_RootContext* local, ACD_ROT1*
   return acmdRootContext.run ? &acmdRootContext : local;
 }
 
-tagACD_RootData& acmdRouteStateOr(const tagACD_RootContext* ctxOrNull) {
-  return ctxOrNull && ctxOrNull->data ? *ctxOrNull->data : acmdRootData;
-}
-
 tagACD_RootRun& acmdRouteRunOr(const tagACD_RootContext* ctxOrNull) {
   return ctxOrNull && ctxOrNull->run ? *ctxOrNull->run : acmdRootRun;
+}
+
+tagACD_RootContext acmdRouteWithRun(const tagACD_RootContext& ctx) {
+  return {&acmdRouteRunOr(&ctx), ctx.data, ctx.panel};
 }
 
 void acmdRouteEndInit(tagACD_RootMember* m) {

@@ -27,20 +27,23 @@ void acmdRouteReattachNoted(const std::vector<tagACD_MemberConnect>& noted, cons
 // names it); one ending beyond them all changes nothing.
 // Answers the member that now forms the joint (the end's member when nothing changed, null
 // without one). The leg is not changed.
-B_FigNode* acmdRouteRebuildJoint(BGB_CZum* zum, tagACD_RootMember* end, const tagRVCT3* oldSeg, tagRVCT3* leg,
+B_FigNode* acmdRouteRebuildJoint(tagACD_RootContext& ctx, BGB_CZum* zum, tagACD_RootMember* end,
+                                 const tagRVCT3* oldSeg, tagRVCT3* leg,
                                  int32_t mode);
 
 // The outline of a run end: in the committing modes (0 and 3), for an end that meets a live
 // member of the run's own kind at its open end (not its side, not a connection point), the
-// outline of a straight piece of the size on the line is added to the route's temporary-display
-// form. 1 when drawn, 0 otherwise (nothing to draw or no form).
-int acmdRouteMakeOutlineForm(BGB_CSheet* sheet, const tagACD_RootMember* end, const tagACD_RouteSize* size,
+// outline of a straight piece of the size on the line is added to the temporary-display form of
+// the context's run record. 1 when drawn, 0 otherwise (nothing to draw or no form).
+int acmdRouteMakeOutlineForm(tagACD_RootContext& ctx, BGB_CSheet* sheet, const tagACD_RootMember* end,
+                             const tagACD_RouteSize* size,
                              tagRVCT3 line, uint8_t runKind, int runFlag, int32_t mode);
 
 // The rectangular taper (socket) between the two halves of its centre line, from the start of
 // `first` to the end of `second`, which may be shifted against the first; the halves come back
 // with the piece's two ports as their outer points. 1 when made (or previewed).
-int acmdRouteMakeRectTaper(BGB_CSheet* sheet, tagRVCT3* first, tagRVCT3* second, const tagRPT3* up,
+int acmdRouteMakeRectTaper(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* first, tagRVCT3* second,
+                           const tagRPT3* up,
                            tagACD_RouteSize* fromSize, tagACD_RouteSize* toSize, B_CListForm* form, int32_t mode,
                            int runFlag, int8_t kindIndex, int16_t usage);
 
@@ -54,7 +57,8 @@ int acmdRouteMakeRectTaper(BGB_CSheet* sheet, tagRVCT3* first, tagRVCT3* second,
 // and `seg` comes back ending at its far port; the run size takes the socket's far size. For
 // pipes an equivalent nominal pair needs no socket unless `force` is set: the end size then
 // takes the run's size and `seg` stays as it is.
-void acmdRouteJointGeometry(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, tagACD_RouteSize* endSize,
+void acmdRouteJointGeometry(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up,
+                            tagACD_RouteSize* endSize,
                             tagACD_RouteSize* runSize, double length, uint8_t kind, int runFlag, uint8_t jointStyle,
                             uint8_t side, B_CListForm* form, int8_t kindIndex, int16_t usage, int32_t mode, int force,
                             double* level, int capValue);
@@ -67,5 +71,6 @@ int acmdRouteMakeUpDownText(double x, double y, B_FigNode* member, B_FigNode* se
 // The 90-degree elbow at the end of the run that turns it towards the picked point (its second
 // leg 1000 long), and in commit mode 0 a straight piece from the segment's start up to the
 // elbow; the segment comes back as the leg out of the elbow's far port towards the pick.
-void acmdRouteElbowToPick(BGB_CSheet* sheet, tagRVCT3* seg, const tagRPT* picked, tagACD_RouteSize* size, double value,
+void acmdRouteElbowToPick(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* seg, const tagRPT* picked,
+                          tagACD_RouteSize* size, double value,
                           int32_t relayout, B_CListForm* form, int32_t mode, int ignored);

@@ -29,7 +29,9 @@ int acmdRouteSnapToStraightRun(tagRVCT3* segRec, tagRVCT3 segment, tagRPT3* poin
   return acmdRouteWalkToPoint(&segRec->s, segment, point, member);
 }
 
-int16_t acmdRouteTrialStraightSize() { return static_cast<int16_t>(acmdRouteCanCreateStraight()); }
+int16_t acmdRouteTrialStraightSize(tagACD_RootContext& ctx) {
+  return static_cast<int16_t>(acmdRouteCanCreateStraight(ctx));
+}
 
 int32_t acmdRouteStepToNextPiece(BGB_CSheet* sheet, const int32_t* cur, const int32_t* prev, void* classWord,
                                  int16_t* port, B_CAEAR<int32_t>* list1, B_CAEAR<int32_t>* list2) {

@@ -48,7 +48,7 @@ int acmdRouteSnapToStraightRun(tagRVCT3* segRec, tagRVCT3 segment, tagRPT3* poin
 
 // The size a rectangular-duct straight of sizes 1 x 1 is left with when it is outlined on the
 // current drawing: what the straight creator makes of a size at the start of each run.
-int16_t acmdRouteTrialStraightSize();
+int16_t acmdRouteTrialStraightSize(tagACD_RootContext& ctx);
 
 // The next piece of a run after `cur`, coming from `prev` (0: none): its figure id, 0 at the end
 // of the run; `port` gets the port at which it is joined (255: none). Joints of kind 1 met on the

@@ -100,7 +100,7 @@ int32_t phaseStart(tagACD_RoutePointRec* rec) {
   if (p && p->runKind != ACD_RUN_DRAIN) st.buildFromStart = 1;
   if (run.choiceKey == 0) run.member[0].continuation = 1;
 
-  run.dryRun = acmdRouteTrialStraightSize();
+  run.dryRun = acmdRouteTrialStraightSize(acmdRootContext);
   run.cancelFlags[0] = run.cancelFlags[1] = 0;
   run.savedPick[0] = run.savedPick[1] = 0;
   run.holdBase[0] = run.holdBase[1] = 0;

@@ -90,7 +90,7 @@ void acmdRouteMakeLevelElbow(BGB_CSheet* sheet, const tagRVCT3* base, const tagR
   const tagRPT3 p = along(base->s, *base, d);
   tagRVCT3 leg1{base->s, p}, leg2{p, along(p, *out, 1000.0)};
   if (isPreview(mode)) {
-    acmdRouteMakeElbow90(sheet, &leg1, &leg2, &work, list, 0, 0, mode, ACD_RUN_RECT, 0, 0, &acmdRootContext,
+    acmdRouteMakeElbow90(acmdRootContext, sheet, &leg1, &leg2, &work, list, 0, 0, mode, ACD_RUN_RECT, 0, 0,
                          nullptr, 0, 0, -1, -1);
     // The creator leaves the first leg ending at the elbow's first port. When that port would
     // not lie at or past the base end, both legs are moved so that the elbow begins there.
@@ -104,12 +104,12 @@ void acmdRouteMakeLevelElbow(BGB_CSheet* sheet, const tagRVCT3* base, const tagR
       }
     }
   }
-  acmdRouteMakeElbow90(sheet, &leg1, &leg2, &work, list, 0, 1, mode, ACD_RUN_RECT, 0, 0, &acmdRootContext, nullptr, 0,
+  acmdRouteMakeElbow90(acmdRootContext, sheet, &leg1, &leg2, &work, list, 0, 1, mode, ACD_RUN_RECT, 0, 0, nullptr, 0,
                        0, -1, -1);
   if (mode == ACD_BUILD_COMMIT && lfig3dLengPtPt(&leg1.e, &base->e) > LFIG_TOL_LEN) {
     tagRVCT3 stretch{base->e, leg1.e};
     tagRPT3 orient = unitOf(*out);
-    acmdRouteMakeStraightPiece(sheet, &stretch, &orient, &work, list, 0, ACD_RUN_RECT, 0, 0, -1, -1,
+    acmdRouteMakeStraightPiece(acmdRootContext, sheet, &stretch, &orient, &work, list, 0, ACD_RUN_RECT, 0, 0, -1, -1,
                                FIG_KIND_MEMBER);
   }
   *size = work;
@@ -196,8 +196,8 @@ void acmdRouteAdjustStartPoint(BGB_CSheet* sheet, tagRPT* picked, tagRPT* adjust
             tagRVCT3 leg1{mSeg.e, i}, leg2{i, a};
             B_CListForm tmp;
             tagACD_RouteSize rs = *runSize;
-            acmdRouteMakeElbowAny(member->sheet ? member->sheet : sheet, &leg1, &leg2, &rs, &tmp, 0, 0,
-                                  ACD_BUILD_PREVIEW, runKind, 0, 0, &acmdRootContext, nullptr, 0, -1, -1);
+            acmdRouteMakeElbowAny(acmdRootContext, member->sheet ? member->sheet : sheet, &leg1, &leg2, &rs, &tmp, 0, 0,
+                                  ACD_BUILD_PREVIEW, runKind, 0, 0, nullptr, 0, -1, -1);
             w = mSeg.e.Add(leg1.Vector()).Add(leg2.Vector());
             tagRPT3 p1{}, p2{};
             const tagRPT wp{w.x, w.y}, pp{picked ? picked->x : w.x, picked ? picked->y : w.y};

@@ -135,7 +135,8 @@ void acmdRouteRestartAtPoint(BGB_CZum* zum, const tagRPT* pt, int pickCount) {
     tagRVCT3 probe{{0, 0, 0}, {100, 0, 0}};
     tagRPT3 o{0, 0, 1};
     B_CListForm outline;
-    acmdRouteMakeStraightPiece(s, &probe, &o, &size, &outline, ACD_BUILD_PREVIEW, pk, 0, 0, -1, -1, FIG_KIND_MEMBER);
+    acmdRouteMakeStraightPiece(acmdRootContext, s, &probe, &o, &size, &outline, ACD_BUILD_PREVIEW, pk, 0, 0, -1, -1,
+                               FIG_KIND_MEMBER);
     start.size = start.runSize = size;
     st.startMember = nullptr;
     st.startMarker = 0;

@@ -285,7 +285,8 @@ int acmdRouteClassifyStart(int16_t zid, int16_t zid2, double x, double y, tagBCD
   tagRVCT3 probe{{0, 0, 0}, {100, 0, 0}};
   tagRPT3 o{0, 0, 1};
   B_CListForm outline;
-  acmdRouteMakeStraightPiece(s, &probe, &o, &size, &outline, ACD_BUILD_PREVIEW, pk, 0, 0, -1, -1, FIG_KIND_MEMBER);
+  acmdRouteMakeStraightPiece(acmdRootContext, s, &probe, &o, &size, &outline, ACD_BUILD_PREVIEW, pk, 0, 0, -1, -1,
+                             FIG_KIND_MEMBER);
   switch (pk) {
     case ACD_RUN_RECT: start.sysKind = ACD_SYS_RECT; break;
     case ACD_RUN_ROUND: start.sysKind = ACD_SYS_ROUND; break;

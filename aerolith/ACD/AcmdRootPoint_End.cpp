@@ -73,15 +73,15 @@ void acmdRouteElbowAtCorner(BGB_CSheet* sheet, uint8_t bendKind, tagRVCT3* a, ta
   tagRVCT3 la = *a, lb = *b;
   switch (bend) {
     case Bend::k90:
-      acmdRouteMakeElbow90(sheet, &la, &lb, size, form, joint, 1, mode, kind, 0, 0, &acmdRootContext, nullptr, 0, 0, -1,
+      acmdRouteMakeElbow90(acmdRootContext, sheet, &la, &lb, size, form, joint, 1, mode, kind, 0, 0, nullptr, 0, 0, -1,
                            -1);
       break;
     case Bend::k45:
-      acmdRouteMakeElbow45(sheet, &la, &lb, size, form, joint, 1, mode, kind, 0, 0, &acmdRootContext, nullptr, 0, 0, -1,
+      acmdRouteMakeElbow45(acmdRootContext, sheet, &la, &lb, size, form, joint, 1, mode, kind, 0, 0, nullptr, 0, 0, -1,
                            -1);
       break;
     default:
-      acmdRouteMakeElbowAny(sheet, &la, &lb, size, form, joint, 1, mode, kind, 0, 0, &acmdRootContext, nullptr, 0, -1,
+      acmdRouteMakeElbowAny(acmdRootContext, sheet, &la, &lb, size, form, joint, 1, mode, kind, 0, 0, nullptr, 0, -1,
                             -1);
       break;
   }
@@ -103,7 +103,8 @@ void piece(BGB_CSheet* sheet, const tagRVCT3& s, const tagRPT3& up, tagACD_Route
   tagRVCT3 l = s;
   tagRPT3 o = up;
   tagACD_RouteSize z = *size;
-  acmdRouteMakeStraightPiece(sheet, &l, &o, &z, form, isCommit(mode) ? 0 : 1, kind, 0, 0, -1, -1, FIG_KIND_MEMBER);
+  acmdRouteMakeStraightPiece(acmdRootContext, sheet, &l, &o, &z, form, isCommit(mode) ? 0 : 1, kind, 0, 0, -1, -1,
+                             FIG_KIND_MEMBER);
   notePoints(s, mode);
 }
 
@@ -180,7 +181,7 @@ struct EndFrame {
     if (!metAtSide() || !kindsMatch() || !member->node) return;
     tagRVCT3 mainLine = member->figAxis, branch = *seg;
     tagACD_RouteSize ms = member->size, bs = runRound;
-    acmdRouteMakeFitting92(sheet, &mainLine, &branch, &ms, &bs, form, 1, mode, kind, 0, 0, &acmdRootContext,
+    acmdRouteMakeFitting92(acmdRootContext, sheet, &mainLine, &branch, &ms, &bs, form, 1, mode, kind, 0, 0,
                            static_cast<int8_t>(member->sysKind), member->usageRow, member->groupAttr);
     notePoints(*seg, mode);
   }
@@ -203,11 +204,11 @@ struct EndFrame {
     const bool match = acmdRouteEndsMatch(&member->size, runSize, kind, nullptr) && !endMoved &&
                        acmdRouteJointPairAllowed(member->size.size1, runSize->size1, member, 1);
     if ((match || (member->pipeSingleLink == 0 && acmdGetShokiKindFlag(kind))) && code != 12 && code != 13)
-      acmdRouteExtendStraight(acmdRootData, sheet, member, runSize, approach, kind, style, mode);
+      acmdRouteExtendStraight(acmdRootContext, sheet, member, runSize, approach, kind, style, mode);
     if (relay && !levelFlag) {
       const int joined = member->endState == ACD_END_OPEN &&
                          (member->runKind == kind || (member->runKind <= 1 && kind <= 1));
-      acmdRouteSegmentGeometry(acmdRootRun, acmdRootData, sheet, seg, dir, pick, runSize, form, mode, kind, joined,
+      acmdRouteSegmentGeometry(acmdRootContext, sheet, seg, dir, pick, runSize, form, mode, kind, joined,
                                joined, 0, member->groupAttr);
       notePoints(*seg, mode);
     }
@@ -310,7 +311,7 @@ void acmdRouteOffsetEndHandler(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* dir, t
     elbow(sheet, bend, &diag, &out, &s2, form, mode, kind, f.joint);
     piece(sheet, diag, *dir, runSize, form, mode, kind);
     if (f.approachStartMoved())
-      f.st.curStraight = acmdRoutePrepareRunStart(sheet->zum, member, &f.given, &f.approach, mode);
+      f.st.curStraight = acmdRoutePrepareRunStart(acmdRootRun, sheet->zum, member, &f.given, &f.approach, mode);
     else if (!f.st.curStraight)
       f.st.curStraight = member->node;
     // The last straight runs on from the second bend's port.
@@ -393,7 +394,7 @@ void acmdRouteEndHandlerB(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* dir, tagRPT
     }
     *seg = {out.s.Sub(sidewise), out.s};
     if (f.approachStartMoved()) {
-      if (B_FigNode* n = acmdRoutePrepareRunStart(sheet->zum, member, &f.given, &f.approach, mode))
+      if (B_FigNode* n = acmdRoutePrepareRunStart(acmdRootRun, sheet->zum, member, &f.given, &f.approach, mode))
         f.st.curStraight = n;
     }
   }

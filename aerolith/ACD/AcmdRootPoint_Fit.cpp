@@ -68,10 +68,10 @@ double acmdRouteElbowLegLength(BGB_CSheet* sheet, const tagACD_RouteSize* size, 
                    : acmdRouteDrainElbow90(acmdRootContext, sheet, &in, &out, &copy, &second, &list, 0, trial,
                                            ACD_RUN_DRAIN, drawRequest, ref);
   } else {
-    ok = fortyFive ? acmdRouteMakeElbow45(sheet, &in, &out, &copy, &list, 0, 0, trial, kind, drawRequest, 0,
-                                          &acmdRootContext, nullptr, 0, variant, -1, -1)
-                   : acmdRouteMakeElbow90(sheet, &in, &out, &copy, &list, 0, 0, trial, kind, drawRequest, 0,
-                                          &acmdRootContext, nullptr, 0, variant, -1, -1);
+    ok = fortyFive ? acmdRouteMakeElbow45(acmdRootContext, sheet, &in, &out, &copy, &list, 0, 0, trial, kind,
+                                          drawRequest, 0, nullptr, 0, variant, -1, -1)
+                   : acmdRouteMakeElbow90(acmdRootContext, sheet, &in, &out, &copy, &list, 0, 0, trial, kind,
+                                          drawRequest, 0, nullptr, 0, variant, -1, -1);
   }
   list.DelAll();
   if (!ok) return DBL_MAX;

@@ -145,7 +145,7 @@ void acmdRouteMakeSizeChange(tagACD_RootContext& ctxIn, BGB_CSheet* sheet, tagRV
     if (cap)
       return acmdRouteMakeCapJoint(sheet, l1, l2, dir, s1, s2, list, add, m, kind, drawRequest, ctx, exchanged,
                                    systemKind, usageIndex, m == 0 ? capValue : 0);
-    return acmdRouteMakeSocket(sheet, l1, l2, dir, s1, s2, list, add, m, kind, drawRequest, refr ? 1 : 0, ctx,
+    return acmdRouteMakeSocket(*ctx, sheet, l1, l2, dir, s1, s2, list, add, m, kind, drawRequest, refr ? 1 : 0,
                                refr ? 0 : side, refr ? 0 : exchanged, systemKind, usageIndex);
   };
   tagRVCT3 keptSeg = *seg;

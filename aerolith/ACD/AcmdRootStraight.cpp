@@ -148,9 +148,11 @@ bool outlineInto(BGB_CSheet* sheet, tagACD_BziCreateParm* rec, B_CListForm* list
 // axes.
 class StraightBuilder {
  public:
-  StraightBuilder(BGB_CSheet* sheet, tagRVCT3* stretch, tagRPT3* orient, tagACD_RouteSize* size, B_CListForm* list,
-                  int mode, int runKind, int drawRequest, char sysKind, int16_t usage, uint32_t figKind, bool ex)
-      : sheet(sheet), stretch(stretch), orientIn(orient), size(size), list(list), mode(mode),
+  StraightBuilder(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* stretch, tagRPT3* orient,
+                  tagACD_RouteSize* size, B_CListForm* list, int mode, int runKind, int drawRequest, char sysKind,
+                  int16_t usage, uint32_t figKind, bool ex)
+      : st(*ctx.data), run(acmdRouteRunOr(&ctx)), sheet(sheet), stretch(stretch), orientIn(orient), size(size),
+           list(list), mode(mode),
         rk(static_cast<uint8_t>(runKind & 0xFF)), drawRequest(drawRequest), sysKind(sysKind), usage(usage),
         figKind(figKind), ex(ex) {}
 
@@ -362,6 +364,10 @@ class StraightBuilder {
     }
   }
 
+  // The context's route state (the build direction, the reverse-layout flag) and the run record
+  // that notes the standard length.
+  const tagACD_RootData& st;
+  tagACD_RootRun& run;
   BGB_CSheet* const sheet;
   tagRVCT3* const stretch;
   const tagRPT3* const orientIn;
@@ -384,10 +390,6 @@ class StraightBuilder {
   B_CAEAR<double> lengths{10, 10};
   int planKind = BGB_PLAN_VIEW;
   double total = 0;
-  // No creator context reaches the straight creators (other commands and the hooks lay straights
-  // too): they read the route command's own state and note the standard length in its run record.
-  const tagACD_RootData& st = acmdRouteStateOr(nullptr);
-  tagACD_RootRun& run = acmdRouteRunOr(nullptr);
   const bool outline = acmdRouteIsOutlineMode(mode);
   bool fromEnd = false;
   tagRPT3 orient{}, dir{};
@@ -401,25 +403,30 @@ class StraightBuilder {
   tagRVCT3 firstAxis{};
 };
 
-B_FigNode* makeStraight(BGB_CSheet* sheet, tagRVCT3* stretch, tagRPT3* orientIn, tagACD_RouteSize* size,
-                        B_CListForm* list, int mode, int runKind, int drawRequest, char sysKind, int16_t usage,
-                        uint32_t figKind, bool ex) {
-  return StraightBuilder(sheet, stretch, orientIn, size, list, mode, runKind, drawRequest, sysKind, usage, figKind, ex)
+B_FigNode* makeStraight(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* stretch, tagRPT3* orientIn,
+                        tagACD_RouteSize* size, B_CListForm* list, int mode, int runKind, int drawRequest, char sysKind,
+                        int16_t usage, uint32_t figKind, bool ex) {
+  return StraightBuilder(ctx, sheet, stretch, orientIn, size, list, mode, runKind, drawRequest, sysKind, usage,
+                         figKind, ex)
       .Build();
 }
 
 }  // namespace
 
-B_FigNode* acmdRouteMakeStraightPiece(BGB_CSheet* sheet, tagRVCT3* stretch, tagRPT3* orient, tagACD_RouteSize* size,
+B_FigNode* acmdRouteMakeStraightPiece(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* stretch, tagRPT3* orient,
+                                      tagACD_RouteSize* size,
                                       B_CListForm* list, int mode, int runKind, int, int drawRequest, char sysKind,
                                       int16_t usage, uint32_t figKind) {
-  return makeStraight(sheet, stretch, orient, size, list, mode, runKind, drawRequest, sysKind, usage, figKind, false);
+  return makeStraight(ctx, sheet, stretch, orient, size, list, mode, runKind, drawRequest, sysKind, usage, figKind,
+                      false);
 }
 
-B_FigNode* acmdRouteMakeStraightPieceEx(BGB_CSheet* sheet, tagRVCT3* stretch, tagRPT3* orient, tagACD_RouteSize* size,
+B_FigNode* acmdRouteMakeStraightPieceEx(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* stretch,
+                                        tagRPT3* orient, tagACD_RouteSize* size,
                                         B_CListForm* list, int mode, int runKind, int, int drawRequest, char sysKind,
                                         int16_t usage) {
-  return makeStraight(sheet, stretch, orient, size, list, mode, runKind, drawRequest, sysKind, usage, FIG_KIND_MEMBER,
+  return makeStraight(ctx, sheet, stretch, orient, size, list, mode, runKind, drawRequest, sysKind, usage,
+                      FIG_KIND_MEMBER,
                       true);
 }
 
@@ -472,9 +479,9 @@ namespace {
 
 // A run laid afresh beside an existing piece that cannot be reshaped: new pieces with the
 // existing straight's kind and size (when it is one), in its direction.
-B_FigNode* layFreshRun(BGB_CSheet* sheet, B_FigNode* piece, bool straight, BGB_CZum* zum, tagRVCT3* stretch,
-                       tagRPT3* orient, tagACD_RouteSize* size, B_CListForm* list, int mode, int runKind, int passed,
-                       int drawRequest, char sysKind, int16_t usage, uint32_t figKind) {
+B_FigNode* layFreshRun(tagACD_RootContext& ctx, BGB_CSheet* sheet, B_FigNode* piece, bool straight, BGB_CZum* zum,
+                       tagRVCT3* stretch, tagRPT3* orient, tagACD_RouteSize* size, B_CListForm* list, int mode,
+                       int runKind, int passed, int drawRequest, char sysKind, int16_t usage, uint32_t figKind) {
   bool swapped = false;
   if (straight) {
     tagRVCT3 axis;
@@ -500,7 +507,8 @@ B_FigNode* layFreshRun(BGB_CSheet* sheet, B_FigNode* piece, bool straight, BGB_C
     }
     drawRequest = acmdReadMemberAttr(zum, piece) == 1 ? 1 : 2;
   }
-  B_FigNode* made = acmdRouteMakeStraightPiece(sheet, stretch, orient, size, list, mode, runKind, passed, drawRequest,
+  B_FigNode* made = acmdRouteMakeStraightPiece(ctx, sheet, stretch, orient, size, list, mode, runKind, passed,
+                                               drawRequest,
                                                sysKind, usage, figKind ? figKind : FIG_KIND_MEMBER);
   // A pipe piece that joins a member of an isometric drawing is marked for it.
   if (made && (zfigBziGetSubID(made) & 0xF000) == 0x2000) {
@@ -518,9 +526,10 @@ B_FigNode* layFreshRun(BGB_CSheet* sheet, B_FigNode* piece, bool straight, BGB_C
 // direction when the run is made.
 class StraightReshape {
  public:
-  StraightReshape(BGB_CSheet* sheet, B_FigNode* piece, tagRVCT3* stretch, tagRPT3* orient, ZGB_CShoki* shoki,
-                  int runKind, int16_t equip, uint32_t figKind, ZFG_CHGroupAttInf* groupAttr)
-      : sheet(sheet), piece(piece), stretch(stretch), orient(orient), callerOrient(*orient), shoki(shoki),
+  StraightReshape(tagACD_RootContext& ctx, BGB_CSheet* sheet, B_FigNode* piece, tagRVCT3* stretch, tagRPT3* orient,
+                  ZGB_CShoki* shoki, int runKind, int16_t equip, uint32_t figKind, ZFG_CHGroupAttInf* groupAttr)
+      : st(*ctx.data), run(acmdRouteRunOr(&ctx)), sheet(sheet), piece(piece), stretch(stretch), orient(orient),
+           callerOrient(*orient), shoki(shoki),
         rk(static_cast<uint8_t>(((runKind & 0xFF) == 0xFF ? runKindOfPiece(piece) : runKind) & 0xFF)), equip(equip),
         figKind(figKind), groupAttr(groupAttr) {}
 
@@ -667,6 +676,9 @@ class StraightReshape {
     aclLinkChknBziBokiDraw(cur, shokiCur && shokiCur->general.bokiOn ? 1 : 0, nullptr, 0);
   }
 
+  // The context's route state and the run record that notes the standard length.
+  const tagACD_RootData& st;
+  tagACD_RootRun& run;
   BGB_CSheet* const sheet;
   B_FigNode* const piece;
   tagRVCT3* const stretch;
@@ -677,9 +689,6 @@ class StraightReshape {
   const int16_t equip;
   const uint32_t figKind;
   ZFG_CHGroupAttInf* const groupAttr;
-  // The route command's own state and run record (no creator context reaches this creator).
-  const tagACD_RootData& st = acmdRouteStateOr(nullptr);
-  tagACD_RootRun& run = acmdRouteRunOr(nullptr);
 
   tagRVCT3 pieceAxis{};
   tagRPT3 orientPt{};
@@ -697,7 +706,8 @@ class StraightReshape {
 
 }  // namespace
 
-B_FigNode* acmdRouteMakeStraightRun(BGB_CSheet* sheet, B_FigNode* piece, tagRVCT3* stretch, tagRPT3* orient,
+B_FigNode* acmdRouteMakeStraightRun(tagACD_RootContext& ctx, BGB_CSheet* sheet, B_FigNode* piece, tagRVCT3* stretch,
+                                    tagRPT3* orient,
                                     tagACD_RouteSize* size, B_CListForm* list, int mode, int runKind, int passed,
                                     int drawRequest, uint8_t reshape, char sysKind, int16_t usage, uint32_t figKind,
                                     int doLinkCheck, ZFG_CHGroupAttInf* groupAttr, int jointInfo) {
@@ -719,9 +729,10 @@ B_FigNode* acmdRouteMakeStraightRun(BGB_CSheet* sheet, B_FigNode* piece, tagRVCT
   }
   const bool straight = alive && bobjSend(piece, ZFG_MSG_IS_STRAIGHT, nullptr) == 1;
   if (!(modifies && straight && shoki))
-    return layFreshRun(sheet, piece, straight, zum, stretch, orient, size, list, mode, runKind, passed, drawRequest,
+    return layFreshRun(ctx, sheet, piece, straight, zum, stretch, orient, size, list, mode, runKind, passed,
+                       drawRequest,
                        sysKind, usage, figKind);
-  return StraightReshape(sheet, piece, stretch, orient, shoki, runKind, equip, figKind, groupAttr)
+  return StraightReshape(ctx, sheet, piece, stretch, orient, shoki, runKind, equip, figKind, groupAttr)
       .Build(mode, reshape, doLinkCheck, jointInfo);
 }
 
@@ -746,17 +757,18 @@ B_FigNode* acmdRouteRebuildPiece(const tagACD_RootPointState& point, BGB_CSheet*
   return piece;
 }
 
-void acmdRouteExtendStraight(const tagACD_RootPointState& point, BGB_CSheet* sheet, tagACD_RootMember* member,
+void acmdRouteExtendStraight(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagACD_RootMember* member,
                              tagACD_RouteSize* size, tagRVCT3 stretch, int runKind, int passed, int mode) {
   if (!member || member->state == 2 || member->state == 3) return;
   if ((runKind == ACD_RUN_RECT && member->runKind == ACD_RUN_ROUND) ||
       (runKind == ACD_RUN_ROUND && member->runKind == ACD_RUN_RECT))
     return;
   if (mode != 0 && mode != 3) return;
-  B_FigNode* piece = point.curStraight;
+  B_FigNode* piece = ctx.data->curStraight;
   BGB_CSheet* s = piece && bfigIsAlive(piece) ? bfigGetNodeSheet(piece) : sheet;
   tagRVCT3 copy = stretch;
   B_CListForm scratch;
-  acmdRouteMakeStraightRun(s ? s : sheet, piece, &copy, &member->axisVectors.axisUp, size, &scratch, 0, runKind, passed, 0, 1, -1,
+  acmdRouteMakeStraightRun(ctx, s ? s : sheet, piece, &copy, &member->axisVectors.axisUp, size, &scratch, 0, runKind,
+                           passed, 0, 1, -1,
                            -1, FIG_KIND_MEMBER, 1, member->groupAttr, 1);
 }

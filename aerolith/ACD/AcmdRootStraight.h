@@ -2,27 +2,31 @@
 // tables (cut into standard lengths where the settings ask for it), a straight run that
 // continues an existing straight piece, and the continuation of the route's current straight.
 //
-// The straight creators take no creator context (other commands and the hooks lay straights too):
-// they read the route command's own state (acmdRouteStateOr(nullptr): the build direction and
-// the reverse-layout flag) and note the standard length in its run record.
+// The straight creators take the creator context first: they read its route state (the build
+// direction and the reverse-layout flag) and note the standard length in its run record (the
+// route command's own while the context has none: another command laying a straight).
 #pragma once
 #include <cstdint>
 #include "AcmdRootMember.h"
 #include "AcmdRouteSizeRec.h"
 
 class B_CListForm;
+struct tagACD_RootContext;
 struct tagACD_RootPointState;
 
-B_FigNode* acmdRouteMakeStraightPiece(BGB_CSheet* sheet, tagRVCT3* stretch, tagRPT3* orient, tagACD_RouteSize* size,
+B_FigNode* acmdRouteMakeStraightPiece(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* stretch, tagRPT3* orient,
+                                      tagACD_RouteSize* size,
                                       B_CListForm* list, int mode, int runKind, int unused, int drawRequest,
                                       char sysKind, int16_t usage, uint32_t figKind);
 // The same bound to the current drawing's settings and to air-conditioning parts; for pipes a
 // nominal size of 175 becomes 200 as well.
-B_FigNode* acmdRouteMakeStraightPieceEx(BGB_CSheet* sheet, tagRVCT3* stretch, tagRPT3* orient, tagACD_RouteSize* size,
+B_FigNode* acmdRouteMakeStraightPieceEx(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* stretch,
+                                        tagRPT3* orient, tagACD_RouteSize* size,
                                         B_CListForm* list, int mode, int runKind, int unused, int drawRequest,
                                         char sysKind, int16_t usage);
 
-B_FigNode* acmdRouteMakeStraightRun(BGB_CSheet* sheet, B_FigNode* piece, tagRVCT3* stretch, tagRPT3* orient,
+B_FigNode* acmdRouteMakeStraightRun(tagACD_RootContext& ctx, BGB_CSheet* sheet, B_FigNode* piece, tagRVCT3* stretch,
+                                    tagRPT3* orient,
                                     tagACD_RouteSize* size, B_CListForm* list, int mode, int runKind, int passed,
                                     int drawRequest, uint8_t reshape, char sysKind, int16_t usage, uint32_t figKind,
                                     int linkCheck, ZFG_CHGroupAttInf* groupAttr, int jointInfo);
@@ -38,8 +42,8 @@ B_FigNode* acmdRouteMakeStraightRun(BGB_CSheet* sheet, B_FigNode* piece, tagRVCT
 B_FigNode* acmdRouteRebuildPiece(const tagACD_RootPointState& point, BGB_CSheet* sheet, tagRVCT3* line, tagRPT3* normal,
                                  tagACD_RouteSize* size, int sameDirection, int runKind, int mode, int relayout);
 
-// The route's current straight (the point step's share) laid on along the stretch.
-void acmdRouteExtendStraight(const tagACD_RootPointState& point, BGB_CSheet* sheet, tagACD_RootMember* member,
+// The route's current straight (the context's point share) laid on along the stretch.
+void acmdRouteExtendStraight(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagACD_RootMember* member,
                              tagACD_RouteSize* size, tagRVCT3 stretch, int runKind, int passed, int mode);
 
 // Creation modes: 0 creates and runs the link check, 1, 3 and 4 outline only.

@@ -82,7 +82,7 @@ bool ask(BGB_CSheet* sheet, tagACD_BziCreateParm* parm, Answer* a) {
   return !a->pts.empty();
 }
 
-uint8_t directionFlag() { return acmdRouteFitState(&acmdRootContext)->runForward; }
+uint8_t directionFlag() { return acmdRouteFitState(acmdRootContext).runForward; }
 
 // The parameter's point slot k: 0 the base point, k the part's end k.
 tagRPT3* slot(tagACD_BziCreateParm* parm, size_t k) { return k == 0 ? &parm->start : &parm->pts[k - 1]; }

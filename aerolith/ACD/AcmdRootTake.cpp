@@ -122,7 +122,7 @@ int acmdFindStraightJoinedAt(BGB_CZum* zum, const int32_t* figId, int32_t* outId
   return 0;
 }
 
-B_FigNode* acmdRouteTakeOverStraight(BGB_CSheet* sheet, tagRVCT3* seg, const tagRPT3* up, int, uint8_t check, int,
+B_FigNode* acmdRouteTakeOverStraight(tagACD_RootRun& run, BGB_CSheet* sheet, tagRVCT3* seg, const tagRPT3* up, int, uint8_t check, int,
                                      uint8_t mode, uint8_t test) {
   if (!sheet || !seg || !up) return nullptr;
   BGB_CZum* zum = sheet->zum;
@@ -178,7 +178,6 @@ B_FigNode* acmdRouteTakeOverStraight(BGB_CSheet* sheet, tagRVCT3* seg, const tag
     return piece;
   }
   // 7. Merging the pieces of the line.
-  tagACD_RootRun& run = acmdRootRun;
   const ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(zum);
   const bool divide = shoki && shoki->general.divideStraight == 1;
   double keptStd = run.stdLength;
@@ -270,7 +269,7 @@ void acmdRouteCollectConnected(BGB_CZum* zum, tagRVCT3* stretch, B_FigNode* piec
   *stretch = {lo, hi};
 }
 
-B_FigNode* acmdRoutePrepareRunStart(BGB_CZum* zum, tagACD_RootMember* member, const tagRVCT3* ref, tagRVCT3* seg,
+B_FigNode* acmdRoutePrepareRunStart(const tagACD_RootRun& run, BGB_CZum* zum, tagACD_RootMember* member, const tagRVCT3* ref, tagRVCT3* seg,
                                     int mode) {
   if (!member || !ref || !seg) return nullptr;
   const tagRVCT3& rs = member->seg;
@@ -288,7 +287,7 @@ B_FigNode* acmdRoutePrepareRunStart(BGB_CZum* zum, tagACD_RootMember* member, co
     return tagRVCT3{p, *acmdRoutePointAlong(&at, &along, L, &end)};
   };
   // 2. The run does not continue the straight: the segment is laid on from the member's end.
-  if (acmdRootRun.straightCont == 0) {
+  if (run.straightCont == 0) {
     *seg = from(rs.e);
     return nullptr;
   }

@@ -793,14 +793,14 @@ void Dispatch::unturnedRiseForms(double dir0, const tagRVCT3& trialCopy) {
     return;
   const uint8_t code = acmdRouteRiseTurnCode(D);
   if (segClass == 1 && (code == 4 || code == 5) &&
-      std::fabs(value) < acmdRouteRiseCornerUnturnedRoom(st, sheet, size, relayout, end->endState, mode)) {
+      std::fabs(value) < acmdRouteRiseCornerUnturnedRoom(ctx, sheet, size, relayout, end->endState, mode)) {
     segClass = 4;
     st.lockedForm = 1;
     // The turn as the incline measures it: along the duct's edge when the drawn line is one.
     if ((side == 1 || side == 2) && !sideEntry) D = planDir(trialCopy) - dir0;
   }
   if (segClass == 4 && code == 4 &&
-      std::fabs(value) < acmdRouteRiseInclineUnturnedRoom(st, sheet, size, relayout, end->endState, mode)) {
+      std::fabs(value) < acmdRouteRiseInclineUnturnedRoom(ctx, sheet, size, relayout, end->endState, mode)) {
     segClass = 3;
     st.lockedForm = 0;
   }
@@ -827,13 +827,13 @@ void Dispatch::handlerRect() {
     end->runKind = ACD_RUN_ROUND;
     end->size = tagACD_RouteSize{};
     end->size.size1 = roundPort;
-    acmdRouteSegFromVertical(sheet, &seg, &up, &picked, value, form, mode, end, size, relayout, side, 0);
+    acmdRouteSegFromVertical(ctx, sheet, &seg, &up, &picked, value, form, mode, end, size, relayout, side, 0);
     end->runKind = keptKind;
     end->size = keptSize;
   } else if (segClass == 11) {
-    acmdRouteSegFromVertical(sheet, &seg, &up, &picked, value, form, mode, end, size, relayout, side, 0);
+    acmdRouteSegFromVertical(ctx, sheet, &seg, &up, &picked, value, form, mode, end, size, relayout, side, 0);
   } else if (segClass == 10) {
-    acmdRouteEndJoinRect(sheet, &seg, &up, &picked, value, form, mode, end, size, relayout, side, 0);
+    acmdRouteEndJoinRect(ctx, sheet, &seg, &up, &picked, value, form, mode, end, size, relayout, side, 0);
   } else if (segClass == 1) {
     double v = value;
     if (preview() && relayout != 1) {
@@ -865,11 +865,11 @@ void Dispatch::handlerRect() {
         if (st.routeMode == 8 && preview()) {
           trialCopies([&](tagRVCT3* s, tagRPT3* u, tagRPT* p, tagACD_RootMember* e, B_CListForm* f, int32_t m) {
             tagACD_RouteSize z = *size;
-            acmdRouteSegStraight(sheet, s, u, p, value, segClass, f, m, e, &z, relayout, side, 1);
+            acmdRouteSegStraight(ctx, sheet, s, u, p, value, segClass, f, m, e, &z, relayout, side, 1);
           });
           v = adjusted(value);
         }
-        acmdRouteSegStraight(sheet, &seg, &up, &picked, v, segClass, form, mode, end, size, relayout, side, 0);
+        acmdRouteSegStraight(ctx, sheet, &seg, &up, &picked, v, segClass, form, mode, end, size, relayout, side, 0);
         // The re-layout only measures: the straight handler builds nothing and hands back the
         // member's line up to its port, so the leg is the line from that port on toward the pick.
         if (relayout == 1 && segClass == 0) {
@@ -879,15 +879,15 @@ void Dispatch::handlerRect() {
         break;
       }
       case ACD_HANDLER_TURN90:
-        acmdRouteSegTurn90(sheet, &seg, &up, &picked, value, segClass, form, pick.type, mode, end, size, relayout,
+        acmdRouteSegTurn90(ctx, sheet, &seg, &up, &picked, value, segClass, form, pick.type, mode, end, size, relayout,
                            side, 0);
         break;
       case ACD_HANDLER_TURN45:
-        acmdRouteSegTurn45(sheet, &seg, &up, &picked, value, segClass, form, pick.type, mode, end, size, relayout,
+        acmdRouteSegTurn45(ctx, sheet, &seg, &up, &picked, value, segClass, form, pick.type, mode, end, size, relayout,
                            side, 0);
         break;
       case ACD_HANDLER_TURNANY:
-        acmdRouteSegTurnAny(sheet, &seg, &up, &picked, value, segClass, form, pick.type, mode, end, size, relayout,
+        acmdRouteSegTurnAny(ctx, sheet, &seg, &up, &picked, value, segClass, form, pick.type, mode, end, size, relayout,
                             side, 0);
         break;
       default:

@@ -266,10 +266,10 @@ void RiseCorner::jointTrial() {
   const tagRVCT3 e{end->seg.e, end->seg.s};
   tagRVCT3 t1 = leg1, t2 = leg2;
   tagACD_RouteSize s = inUse, rs = runSizes;
-  acmdRouteMakeElbow90(sheet, &t1, &t2, &s, form, extended, 0, trialMode, ACD_RUN_RECT, 0, 0, ctx, &rs, 1, 0, -1, -1);
+  acmdRouteMakeElbow90(*ctx, sheet, &t1, &t2, &s, form, extended, 0, trialMode, ACD_RUN_RECT, 0, 0, &rs, 1, 0, -1, -1);
   const tagRVCT3 w{t1.e, e.s};
   if (hasLength(w) && sameDir(w, l)) {
-    st.curStraight = acmdRouteRebuildJoint(sheet->zum, end, &e, &t1, mode);
+    st.curStraight = acmdRouteRebuildJoint(root, sheet->zum, end, &e, &t1, mode);
     k.s = t1.s;
   } else {
     st.curStraight = end->node;
@@ -299,13 +299,14 @@ void RiseCorner::stretchBeforeCorner() {
       B_FigNode* piece = nullptr;
       if (mode == ACD_BUILD_COMMIT && acmdRouteRebuildPieceHook)
         piece = acmdRouteRebuildPieceHook(sheet, &rr, &end->axisVectors.axisUp, &end->size, 1, 0, 0, relayout);
-      acmdRouteMakeStraightRun(piece ? bfigGetNodeSheet(piece) : sheet, piece, &rr, &end->axisVectors.axisUp, &startSize, form, mode,
+      acmdRouteMakeStraightRun(root, piece ? bfigGetNodeSheet(piece) : sheet, piece, &rr, &end->axisVectors.axisUp,
+                               &startSize, form, mode,
                                0, 0, 0, 1, -1, -1, FIG_KIND_MEMBER, 1, nullptr, 1);
     }
   } else {
     k.e = leg1.s;
     if (acmdRouteEndsMatch(&end->size, &inUse, ACD_RUN_RECT, nullptr) && segClass != 12 && segClass != 13)
-      acmdRouteMakeOutlineForm(sheet, end, &inUse, k, ACD_RUN_RECT, 0, mode);
+      acmdRouteMakeOutlineForm(root, sheet, end, &inUse, k, ACD_RUN_RECT, 0, mode);
   }
 }
 
@@ -353,7 +354,8 @@ void RiseCorner::upperElbow() {
     tagRVCT3 riser{port2, legA.e};
     tagRPT3 orient = b;
     tagACD_RouteSize rs = inUse;
-    acmdRouteMakeStraightPiece(sheet, &riser, &orient, &rs, form, mode == ACD_BUILD_COMMIT ? 0 : 1, ACD_RUN_RECT, 0, 0,
+    acmdRouteMakeStraightPiece(root, sheet, &riser, &orient, &rs, form, mode == ACD_BUILD_COMMIT ? 0 : 1,
+                               ACD_RUN_RECT, 0, 0,
                                -1, -1, FIG_KIND_MEMBER);
   }
   // The new leg runs on from the upper elbow's second port.
@@ -364,7 +366,7 @@ void RiseCorner::upperElbow() {
 // re-layout the run takes the upper elbow's size.
 void RiseCorner::newLeg() {
   if (relay == 0) {
-    acmdRouteSegmentGeometry(run, st, sheet, &legB, &n, &p, &z2, form, mode, ACD_RUN_RECT, 0, 0, 0, nullptr);
+    acmdRouteSegmentGeometry(root, sheet, &legB, &n, &p, &z2, form, mode, ACD_RUN_RECT, 0, 0, 0, nullptr);
     // The panel's sizes follow the upper elbow's, turned on edge after a right angle.
     tagACD_RouteSize copy = *runSize;
     if (!isPreview(mode)) {
@@ -419,7 +421,8 @@ void acmdRouteSegRiseCorner(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3
   rc.begin(picked, turn);
   rc.relayoutLevel();
   rc.lowerSize();
-  acmdRouteBuildSegmentEnd(sheet, &rc.l, &rc.n, &rc.startSize, form, static_cast<uint8_t>(type), rc.level, segClass,
+  acmdRouteBuildSegmentEnd(ctx, sheet, &rc.l, &rc.n, &rc.startSize, form, static_cast<uint8_t>(type), rc.level,
+                           segClass,
                            mode, &rc.extended, &rc.joined, end, &rc.inUse, relayout, side, 0);
   rc.lowerLegs();
   rc.ctx = &ctx;

@@ -30,7 +30,7 @@ void acmdRouteEndStraight(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* 
     *size = endSize;
   }
   tagRPT pk = *picked;
-  acmdRouteSegmentGeometry(acmdRouteRunOr(&ctx), st, sheet, seg, up, &pk, size, form, mode, kind, 0, 0, 0,
+  acmdRouteSegmentGeometry(ctx, sheet, seg, up, &pk, size, form, mode, kind, 0, 0, 0,
                            end->groupAttr);
   if (commit) {
     st.lastSeg = *seg;

@@ -9,10 +9,9 @@
 #include "syskit.h"
 #include "ventui.h"
 #include "framekit.h"
+#include "AcmdRootSub.h"
 
 static LDE_CSourceInfo s_srcInfo(".\\ACD\\AcmdRouteHost");
-
-ACD_RouteHostHooks acmdRouteHostHooks;
 
 const ZGB_CShoki* acmdShokiOf(BGB_CZum* zum) { return acmdShokiOfMutable(zum); }
 
@@ -30,7 +29,5 @@ uint8_t acmdCurAlignment() { return AGB_sCSys.levelRef; }
 
 int acmdMachineRoomOption() { return CGB_CSys::GetKikaishitsuOption(); }
 
-int acmdRoutePanelReibaiIndex() {
-  return acmdRouteHostHooks.panelReibaiIndex ? acmdRouteHostHooks.panelReibaiIndex() : -1;
-}
+int acmdRoutePanelReibaiIndex() { return acmdRouteRefrigerantSizeMode(); }
 

@@ -46,10 +46,11 @@ bool targetPoint(const tagRVCT3& seg, const tagRPT* picked, tagRPT3* x) {
 
 }  // namespace
 
-int acmdRouteSegmentGeometry(tagACD_RootRun& run, tagACD_RootPointState& point, BGB_CSheet* sheet, tagRVCT3* segment,
-                             tagRPT3* up, tagRPT* picked, tagACD_RouteSize* size, B_CListForm* form, int32_t mode,
-                             int32_t pass, int32_t jointWord, int32_t rebuild, int32_t hitTest,
-                             ZFG_CHGroupAttInf* group) {
+int acmdRouteSegmentGeometry(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* up,
+                             tagRPT* picked, tagACD_RouteSize* size, B_CListForm* form, int32_t mode, int32_t pass,
+                             int32_t jointWord, int32_t rebuild, int32_t hitTest, ZFG_CHGroupAttInf* group) {
+  tagACD_RootRun& run = acmdRouteRunOr(&ctx);
+  tagACD_RootPointState& point = *ctx.data;
   const ZGB_CShoki* shoki = acmdShokiOf(nullptr);
   tagRVCT3 seg = *segment;
   if (lfig3dLengPtPt(&seg.s, &seg.e) < 0.0002) return 0;
@@ -87,14 +88,15 @@ int acmdRouteSegmentGeometry(tagACD_RootRun& run, tagACD_RootPointState& point, 
   tagRVCT3 laid = piece;
   if (mode == ACD_BUILD_PREVIEW || mode == ACD_BUILD_RELAY_PREVIEW) {
     int kind = hitTest == 1 ? acmdRouteHitMemberKind(sheet, piece, up, size, 1, pass, mode) : 0;
-    acmdRouteMakeStraightPieceEx(sheet, &laid, up, asRouteSize(size), form, 1, pass, jointWord, kind, -1, -1);
+    acmdRouteMakeStraightPieceEx(ctx, sheet, &laid, up, asRouteSize(size), form, 1, pass, jointWord, kind, -1, -1);
   } else {
     B_FigNode* made;
     if (rebuild == 1 && rebuilt)
-      made = acmdRouteMakeStraightRun(bfigGetNodeSheet(rebuilt), rebuilt, &laid, up, asRouteSize(size), form, 0,
+      made = acmdRouteMakeStraightRun(ctx, bfigGetNodeSheet(rebuilt), rebuilt, &laid, up, asRouteSize(size), form, 0,
                                       pass, jointWord, 0, 1, -1, -1, 1280, 1, group, 1);
     else
-      made = acmdRouteMakeStraightPieceEx(sheet, &laid, up, asRouteSize(size), form, 0, pass, jointWord, 0, -1, -1);
+      made = acmdRouteMakeStraightPieceEx(ctx, sheet, &laid, up, asRouteSize(size), form, 0, pass, jointWord, 0, -1,
+                                          -1);
     point.curStraight = made;
   }
   *segment = shoki && shoki->general.divideStraight == 1 ? laid : piece;
@@ -110,7 +112,7 @@ int acmdRouteHitMemberKind(BGB_CSheet* sheet, tagRVCT3 line, tagRPT3* up, tagACD
   return bobjSend(fig, 0xC00527B6u, nullptr) != 0 ? 2 : 1;
 }
 
-uint16_t acmdRouteCanCreateStraight() {
+uint16_t acmdRouteCanCreateStraight(tagACD_RootContext& ctx) {
   BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
   BGB_CSheet* sheet = zum ? zum->firstSheet : nullptr;
   tagRVCT3 line{{0, 0, 0}, {100, 0, 0}};
@@ -119,7 +121,7 @@ uint16_t acmdRouteCanCreateStraight() {
   size.size1 = 1;
   size.size2 = 1;
   B_CListForm* list = new B_CListForm();
-  acmdRouteMakeStraightPieceEx(sheet, &line, &up, asRouteSize(&size), list, 1, 0, 0, 0, 2, 0);
+  acmdRouteMakeStraightPieceEx(ctx, sheet, &line, &up, asRouteSize(&size), list, 1, 0, 0, 0, 2, 0);
   delete list;
   return static_cast<uint16_t>(size.size2);
 }

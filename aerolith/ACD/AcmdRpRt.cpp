@@ -414,10 +414,12 @@ void layStraight(B_FigNode* piece, tagRPT3 from, tagRPT3 to, bool fresh) {
   const int kind = s_round ? ACD_RUN_ROUND : ACD_RUN_PIPE;
   B_CListForm scratch;
   if (fresh)
-    acmdRouteMakeStraightPieceEx(sheet, &seg, &up, &size, &scratch, 0, kind, 0, 0, static_cast<char>(c.GetBziYotoGrp()),
+    acmdRouteMakeStraightPieceEx(acmdRootContext, sheet, &seg, &up, &size, &scratch, 0, kind, 0, 0,
+                                 static_cast<char>(c.GetBziYotoGrp()),
                                  c.GetBziYoto());
   else
-    acmdRouteMakeStraightRun(sheet, piece, &seg, &up, &size, &scratch, 0, kind, 0, 0, 1, -1, -1, FIG_KIND_MEMBER, 1,
+    acmdRouteMakeStraightRun(acmdRootContext, sheet, piece, &seg, &up, &size, &scratch, 0, kind, 0, 0, 1, -1, -1,
+                             FIG_KIND_MEMBER, 1,
                              nullptr, 1);
 }
 
@@ -519,8 +521,9 @@ int acmdRepRouteMakeSocket(B_FigNode* member, int port) {
   if (!run) return -1;
   B_FigNode* const kept = run->lastCreated;
   run->lastCreated = nullptr;
-  const int made = acmdRouteMakeSocket(sheet, &l1, &l2, &up, &s1, &s2, nullptr, 0, ACD_BUILD_RELAY_COMMIT,
-                                       s_round ? ACD_RUN_ROUND : ACD_RUN_PIPE, 0, 0, &acmdRootContext, 0, 0,
+  const int made = acmdRouteMakeSocket(acmdRootContext, sheet, &l1, &l2, &up, &s1, &s2, nullptr, 0,
+                                       ACD_BUILD_RELAY_COMMIT,
+                                       s_round ? ACD_RUN_ROUND : ACD_RUN_PIPE, 0, 0, 0, 0,
                                        static_cast<int8_t>(c.GetBziYotoGrp()), c.GetBziYoto());
   B_FigNode* sock = run->lastCreated;
   run->lastCreated = kept;

@@ -247,9 +247,9 @@ int acmdGetAngleToCoordAxis(BGB_CSheet* sheet, const tagRPT* v, double* angle, d
 // ---- segment geometry ------------------------------------------------------------------
 // Lays (or previews) the straight piece from the segment's end to the point level with the pick;
 // the segment receives the piece, or its end moved 1.0 along the run when nothing is laid. The
-// run record notes whether a second creator took over (secondCreator); the point step's share
+// context's run record notes whether a second creator took over (secondCreator); its point share
 // keeps the piece laid as the route's current straight (curStraight).
-int acmdRouteSegmentGeometry(tagACD_RootRun& run, tagACD_RootPointState& point, BGB_CSheet* sheet, tagRVCT3* segment,
+int acmdRouteSegmentGeometry(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* segment,
                              tagRPT3* up, tagRPT* picked, tagACD_RouteSize* size, B_CListForm* form, int32_t mode,
                              int32_t pass, int32_t jointWord, int32_t rebuild, int32_t hitTest,
                              ZFG_CHGroupAttInf* group);
@@ -257,7 +257,7 @@ int acmdRouteSegmentGeometry(tagACD_RootRun& run, tagACD_RootPointState& point, 
 int acmdRouteHitMemberKind(BGB_CSheet* sheet, tagRVCT3 line, tagRPT3* up, tagACD_RouteSize* size, int ignored,
                            int a, int b);
 // The size-2 word that the straight creator leaves for a unit trial with the current settings.
-uint16_t acmdRouteCanCreateStraight();
+uint16_t acmdRouteCanCreateStraight(tagACD_RootContext& ctx);
 // The piece rebuild of the route command (sheet, line, normal, size, same-direction flag, run
 // kind, creation mode, re-layout flag), provided by the route command (acmdRouteRebuildPiece).
 using ACD_RouteRebuildHook = B_FigNode* (*)(BGB_CSheet*, tagRVCT3*, tagRPT3*, tagACD_RouteSize*, int, int, int,
@@ -273,8 +273,10 @@ int acmdRouteSplitMemberLengths(B_FigNode* node, tagRVCT3 line, B_CAEAR<double>*
 // ---- leg turn of a rise/drop bend pair -------------------------------------------------------
 // The two legs are the end record's segment (first leg) and segment copy (second leg).
 // Mode 3 takes the member's axis as stored, 4 reversed; h is the height to climb (0 none), b the
-// leg length. The 90-degree elbow leg of the end's size comes from acmdRouteHostHooks.elbowLeg.
-void acmdRouteTurnBendLegs(BGB_CSheet* sheet, uint8_t mode, double h, double b, tagACD_RootMember* end,
+// leg length. The 90-degree elbow leg of the end's size is the route command's trial elbow of that
+// size (end state 1, elbow form 1, joint choice 2, no attach selector), built with the context.
+void acmdRouteTurnBendLegs(tagACD_RootContext& ctx, BGB_CSheet* sheet, uint8_t mode, double h, double b,
+                           tagACD_RootMember* end,
                            uint8_t styleArg);
 // The climb angle theta and the turn phi (radians) for a height, a leg length and the elbow leg.
 void acmdRouteTurnBendLegsSolve(double h, double b, double elbowLeg, uint8_t drawStyle, double* theta,

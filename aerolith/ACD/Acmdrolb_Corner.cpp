@@ -186,8 +186,8 @@ void acmdRouteJoinEndsWithSocket(BGB_CSheet* sheet, tagACD_RouteSize* a, tagACD_
   const tagRPT3 up{0, 0, 1};
   B_CListForm list;
   const bool refr = runKind == ACD_RUN_REFR;
-  acmdRouteMakeSocket(sheet, &l1, &l2, &up, a, b, &list, 0, 1, refr ? 4 : runKind, 0,
-                      static_cast<uint8_t>(refr ? 1 : startFlag), ctx, 0, exchanged, -1, -1);
+  acmdRouteMakeSocket(*ctx, sheet, &l1, &l2, &up, a, b, &list, 0, 1, refr ? 4 : runKind, 0,
+                      static_cast<uint8_t>(refr ? 1 : startFlag), 0, exchanged, -1, -1);
   if (length) *length = l1.s.Sub(l2.e).Length();
 }
 
@@ -224,7 +224,7 @@ void acmdRouteRunSizeAtEnd(uint8_t runKind, tagACD_RootMember* end, tagACD_Route
     acmdRouteBuildCorner(ctx, end->sheet, &st->kindVariant[3], &m, &n, &a, out, end->sysKind, end->usageRow, &list, 0,
                          1, end->joint1, end->runKind, nullptr);
   } else {
-    acmdRouteMakeFitting92(end->sheet, &m, &n, &a, out, &list, 0, 1, end->runKind, 0, end->joint1, &ctx,
+    acmdRouteMakeFitting92(ctx, end->sheet, &m, &n, &a, out, &list, 0, 1, end->runKind, 0, end->joint1,
                            static_cast<int8_t>(end->sysKind), end->usageRow, nullptr);
   }
 }

@@ -97,7 +97,8 @@ void roundOnRect(tagACD_RunSubWork& w, uint8_t neck, int planKind, bool parallel
     if (end->runSize.size1 != w.runSize->size1) {
       w.a = tagACD_RouteSize{};
       w.a.size1 = end->runSize.size1;
-      acmdRouteJointGeometry(w.sheet, seg, w.axis, &w.a, &w.b, 10.0, ACD_RUN_ROUND, w.runFlag, 0, w.side, w.form, -1,
+      acmdRouteJointGeometry(*w.ctx, w.sheet, seg, w.axis, &w.a, &w.b, 10.0, ACD_RUN_ROUND, w.runFlag, 0, w.side,
+                             w.form, -1,
                              -1, w.createMode, 0, nullptr, 0);
     }
     if (w.ctx->run && w.ctx->run->endOfRun) {
@@ -113,7 +114,7 @@ void roundOnRect(tagACD_RunSubWork& w, uint8_t neck, int planKind, bool parallel
     {
       B_CListForm scratch;
       tagACD_RouteSize copy = w.b;
-      acmdRouteMakeStraightPiece(w.sheet, seg, w.axis, &copy, &scratch, 1, ACD_RUN_ROUND, 0, 0, -1, -1,
+      acmdRouteMakeStraightPiece(*w.ctx, w.sheet, seg, w.axis, &copy, &scratch, 1, ACD_RUN_ROUND, 0, 0, -1, -1,
                                  FIG_KIND_MEMBER);
       const int16_t f = planKind == BGB_PLAN_SECTION ? w.a.size1 : w.a.size2;
       if (f == w.runSize->size1 && copy.size1 != w.b.size1)
@@ -126,7 +127,7 @@ void roundOnRect(tagACD_RunSubWork& w, uint8_t neck, int planKind, bool parallel
       w.useContinuation = 1;
     }
     if (w.ctx->data->outlineFlag == 1)
-      acmdRouteMakeOutlineForm(w.sheet, end, &w.a, tagRVCT3{end->seg.s, entry.e}, 0, 0, w.createMode);
+      acmdRouteMakeOutlineForm(*w.ctx, w.sheet, end, &w.a, tagRVCT3{end->seg.s, entry.e}, 0, 0, w.createMode);
   }
   *w.endSize = w.b;
   acmdRouteRunSubContinue(&w);
@@ -145,10 +146,11 @@ void refrigerant(tagACD_RunSubWork& w) {
       return;
     }
     const tagRVCT3 before = *w.segment;
-    acmdRouteJointGeometry(w.sheet, w.segment, w.axis, &w.a, &w.b, 10.0, ACD_RUN_REFR, w.runFlag, 0, w.side, w.form,
+    acmdRouteJointGeometry(*w.ctx, w.sheet, w.segment, w.axis, &w.a, &w.b, 10.0, ACD_RUN_REFR, w.runFlag, 0, w.side,
+                           w.form,
                            -1, -1, w.createMode, 0, nullptr, 0);
     if (w.ctx->data->outlineFlag == 1)
-      acmdRouteMakeOutlineForm(w.sheet, end, &w.a, tagRVCT3{end->seg.s, before.e}, ACD_RUN_REFR, w.runFlag,
+      acmdRouteMakeOutlineForm(*w.ctx, w.sheet, end, &w.a, tagRVCT3{end->seg.s, before.e}, ACD_RUN_REFR, w.runFlag,
                                w.createMode);
     *w.endSize = w.b;
     acmdRouteRunSubContinue(&w);
@@ -182,11 +184,11 @@ void matching(tagACD_RunSubWork& w, const tagRVCT3& entry, int pairSet) {
           acmdRouteRunSubContinue(&w);
       } else {
         const tagRVCT3 before = *w.segment;
-        acmdRouteJointGeometry(w.sheet, w.segment, w.axis, &w.a, &w.b, 10.0, w.runKind, w.runFlag,
+        acmdRouteJointGeometry(*w.ctx, w.sheet, w.segment, w.axis, &w.a, &w.b, 10.0, w.runKind, w.runFlag,
                                end->pipeSingleLink != 0 ? 2 : 0, w.side, w.form, -1, -1, w.createMode, 1, nullptr, 0);
         if (w.relayout == 0) *w.runSize = w.b;
         if (w.ctx->data->outlineFlag == 1)
-          acmdRouteMakeOutlineForm(w.sheet, end, &w.a, tagRVCT3{end->seg.s, before.e}, w.runKind, w.runFlag,
+          acmdRouteMakeOutlineForm(*w.ctx, w.sheet, end, &w.a, tagRVCT3{end->seg.s, before.e}, w.runKind, w.runFlag,
                                    w.createMode);
         *w.endSize = w.b;
         acmdRouteRunSubContinue(&w);
@@ -291,8 +293,8 @@ void acmdRouteBuildRunSub(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* 
   // Stage 2: corner stage.
   if (ctx.data->routeMode == 8) {
     w.continueFlag = 0;
-    tagACD_RootContext local;
-    acmdRouteRiseDropBendPair(*acmdRouteBuilderContext(&local, ctx.panel), sheet, end, segment, axis, endSize, level,
+    tagACD_RootContext bound = acmdRouteWithRun(ctx);
+    acmdRouteRiseDropBendPair(bound, sheet, end, segment, axis, endSize, level,
                               form, joinedDirectly, createMode, runKind, runFlag, runSize, side);
   } else if ((segClass == 12 || segClass == 13) && relayout != 2) {
     acmdRouteEndRiseDrop(&w);

@@ -51,8 +51,8 @@ void sideCorner(tagACD_EndTurnFrame& f, tagACD_RouteSize* a1, tagACD_RouteSize* 
                          f.createMode, end->joint1, end->runKind, end->groupAttr);
   } else {
     tagACD_RouteSize es = end->size;
-    acmdRouteMakeFitting92(msheet, &axis, &w, &es, b1, f.form, 1, f.createMode, end->runKind, f.runFlag, end->joint1,
-                           &f.ctx, static_cast<int8_t>(end->usageCode), end->usageRow, nullptr);
+    acmdRouteMakeFitting92(f.ctx, msheet, &axis, &w, &es, b1, f.form, 1, f.createMode, end->runKind, f.runFlag,
+                           end->joint1, static_cast<int8_t>(end->usageCode), end->usageRow, nullptr);
   }
   f.A = *b1;
   if (sizeCheck && f.mismatch && acmdRouteJointCodesCompatible(f.A.size1, f.B.size1, nullptr) &&
@@ -150,15 +150,15 @@ void acmdRouteEndTurn45(tagACD_RootContext& root, BGB_CSheet* sheet, tagRVCT3* s
           if (decision != 2) decision = 0;
           *runSize = b2;
         } else {
-          acmdRouteMakeElbow45(sheet, &S, &O, &f.A, form, f.continues, 0, acmdRouteNormalizeShapeKind(createMode),
-                               runKind, runFlag, 0, ctx, runSize, 0, 0, -1, -1);
+          acmdRouteMakeElbow45(*ctx, sheet, &S, &O, &f.A, form, f.continues, 0, acmdRouteNormalizeShapeKind(createMode),
+                               runKind, runFlag, 0, runSize, 0, 0, -1, -1);
         }
         if (f.mismatch && f.A.size1 == runSize->size1) {
           same = true;
           kept = k == runSize->size1;
         }
         if (!lchkpos3dPtPt(&S.s, &f.W.s) && sameDir(unitFrom(S.s, f.W.s), unitOf(f.W))) {
-          st.curStraight = acmdRouteRebuildJoint(sheet->zum, end, &J, &S, createMode);
+          st.curStraight = acmdRouteRebuildJoint(root, sheet->zum, end, &J, &S, createMode);
           tagRPT3 e;
           acmdRouteMoveLine(&S.e, &O, O.Length(), &e);
           O = {S.e, e};
@@ -178,7 +178,7 @@ void acmdRouteEndTurn45(tagACD_RootContext& root, BGB_CSheet* sheet, tagRVCT3* s
         acmdRoutePipeTeeWithJoint45(f.ctx, sheet, &S, &O, &f.A, &b2, F, f.continues, 1, createMode, 3, 0, attach,
                                     &decision);
       } else {
-        acmdRouteMakeElbow45(sheet, &S, &O, &f.A, form, f.continues, 1, createMode, runKind, runFlag, 0, ctx, runSize,
+        acmdRouteMakeElbow45(*ctx, sheet, &S, &O, &f.A, form, f.continues, 1, createMode, runKind, runFlag, 0, runSize,
                              0, 0, -1, -1);
       }
       const tagRVCT3 Z = O;
@@ -190,7 +190,7 @@ void acmdRouteEndTurn45(tagACD_RootContext& root, BGB_CSheet* sheet, tagRVCT3* s
       if (end->pipeSingleLink == 0 && ((acmdRouteEndsMatch(&end->size, runSize, runKind, nullptr) &&
                                      acmdRouteJointPairAllowed(end->size.size1, runSize->size1, end, 1)) ||
                                     acmdGetShokiKindFlag(runKind)))
-        acmdRouteMakeOutlineForm(sheet, end, &f.A, tagRVCT3{R0, sStart}, runKind, runFlag, createMode);
+        acmdRouteMakeOutlineForm(root, sheet, end, &f.A, tagRVCT3{R0, sStart}, runKind, runFlag, createMode);
       if (segClass == 4) {
         // F2: a diagonal that climbs or falls at 45 degrees towards the level.
         const double g = O.Length();
@@ -211,7 +211,7 @@ void acmdRouteEndTurn45(tagACD_RootContext& root, BGB_CSheet* sheet, tagRVCT3* s
               acmdRoutePipeTeeWithJoint45(f.ctx, sheet, &S, &O, runSize, &b2, form, move, 1, createMode, 3, 0, a,
                                           nullptr);
           } else {
-            acmdRouteMakeElbow45(sheet, &S, &O, runSize, form, move, 1, createMode, runKind, runFlag, 0, ctx, nullptr,
+            acmdRouteMakeElbow45(*ctx, sheet, &S, &O, runSize, form, move, 1, createMode, runKind, runFlag, 0, nullptr,
                                  0, 0, -1, -1);
           }
         };
@@ -228,14 +228,14 @@ void acmdRouteEndTurn45(tagACD_RootContext& root, BGB_CSheet* sheet, tagRVCT3* s
         if (createMode == ACD_BUILD_RELAY_COMMIT) notePoint(st, S.e);
         if (createMode == ACD_BUILD_COMMIT && lfig3dLengPtPt(&Q, &S.s) > 0.001) {
           tagRVCT3 piece{Q, S.s};
-          acmdRouteMakeStraightPiece(sheet, &piece, &f.N, runSize, form, 0, runKind, runFlag, 0, -1, -1,
+          acmdRouteMakeStraightPiece(root, sheet, &piece, &f.N, runSize, form, 0, runKind, runFlag, 0, -1, -1,
                                      FIG_KIND_MEMBER);
         }
       }
       if (segClass == 17) {
         // E1 - E2: a bend of the angle towards the level and back with two elbows of any angle.
         auto anyElbow = [&] {
-          acmdRouteMakeElbowAny(sheet, &S, &O, runSize, form, 1, 1, createMode, runKind, runFlag, 0, ctx, nullptr, 0,
+          acmdRouteMakeElbowAny(*ctx, sheet, &S, &O, runSize, form, 1, 1, createMode, runKind, runFlag, 0, nullptr, 0,
                                 -1, -1);
         };
         tagRPT3 e;

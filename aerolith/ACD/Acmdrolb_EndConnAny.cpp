@@ -43,7 +43,8 @@ void sizeJoint(tagACD_EndTurnFrame& f, tagRVCT3* O, int16_t receivedRun) {
                           ? (!acmdRouteJointCodesCompatible(f.A.size1, f.runSize->size1, nullptr) || !pair)
                           : f.A.size1 != f.runSize->size1;
   if (!needed) return;
-  acmdRouteJointGeometry(f.sheet, O, &f.N, &f.A, f.runSize, 10.0, f.runKind, f.runFlag, 0, f.side, f.form, -1, -1,
+  acmdRouteJointGeometry(f.ctx, f.sheet, O, &f.N, &f.A, f.runSize, 10.0, f.runKind, f.runFlag, 0, f.side, f.form, -1,
+                         -1,
                          f.createMode, pair ? 0 : 1, nullptr, 0);
 }
 
@@ -161,7 +162,7 @@ void TurnAny::cornerOntoSide() {
                          createMode, end->joint1, end->runKind, end->groupAttr);
   } else {
     tagACD_RouteSize es = end->size;
-    acmdRouteMakeFitting92(msheet, &axis, &w, &es, &b1, form, 1, createMode, end->runKind, runFlag, end->joint1, ctx,
+    acmdRouteMakeFitting92(*ctx, msheet, &axis, &w, &es, &b1, form, 1, createMode, end->runKind, runFlag, end->joint1,
                            static_cast<int8_t>(end->usageCode), end->usageRow, nullptr);
   }
   f.A = b1;
@@ -191,14 +192,14 @@ void TurnAny::outline(const tagRPT3& from, const tagRPT3& to, bool withFlag) {
   if ((acmdRouteEndsMatch(&end->size, runSize, runKind, nullptr) &&
        acmdRouteJointPairAllowed(end->size.size1, runSize->size1, end, 1)) ||
       (withFlag && acmdGetShokiKindFlag(runKind)))
-    acmdRouteMakeOutlineForm(sheet, end, &f.A, tagRVCT3{from, to}, runKind, runFlag, createMode);
+    acmdRouteMakeOutlineForm(*ctx, sheet, end, &f.A, tagRVCT3{from, to}, runKind, runFlag, createMode);
 }
 
 // The joint at the member after a trial that pulled the first line back.
 void TurnAny::rebuildJoint(tagRVCT3& S, tagRVCT3& O, tagRPT3& R0) {
   tagRVCT3 J = f.W;
   if (!lchkpos3dPtPt(&S.s, &f.W.s) && sameDir(unitFrom(S.s, f.W.s), unitOf(f.W))) {
-    st.curStraight = acmdRouteRebuildJoint(sheet->zum, end, &J, &S, createMode);
+    st.curStraight = acmdRouteRebuildJoint(*ctx, sheet->zum, end, &J, &S, createMode);
     tagRPT3 e;
     acmdRouteMoveLine(&S.e, &O, O.Length(), &e);
     O = {S.e, e};
@@ -218,8 +219,9 @@ bool TurnAny::rolledElbow(tagRVCT3& S, tagRVCT3& O, double* theta) {
   const double r = 135.0 * M_PI / 180;
   const double dx = f.W.s.x - f.W.e.x, dy = f.W.s.y - f.W.e.y;
   O = {f.W.e, {f.W.e.x + dx * std::cos(r) - dy * std::sin(r), f.W.e.y + dx * std::sin(r) + dy * std::cos(r), f.W.e.z}};
-  acmdRouteMakeElbow45(sheet, &S, &O, &f.A, form, f.continues, 0, acmdRouteNormalizeShapeKind(createMode), runKind,
-                       runFlag, 0, ctx, nullptr, 0, 0, -1, -1);
+  acmdRouteMakeElbow45(*ctx, sheet, &S, &O, &f.A, form, f.continues, 0, acmdRouteNormalizeShapeKind(createMode),
+                       runKind,
+                       runFlag, 0, nullptr, 0, 0, -1, -1);
   // R3: outside the 45-degree window the right-angle handler of the route command takes the
   // case; what is made stays.
   const tagRPT ss{S.s.x, S.s.y}, se{S.e.x, S.e.y}, pp{f.P.x, f.P.y};
@@ -252,12 +254,13 @@ bool TurnAny::rolledElbow(tagRVCT3& S, tagRVCT3& O, double* theta) {
 void TurnAny::offsetElbows(tagRVCT3& S, tagRVCT3& O, tagRPT3& R0, double theta) {
   {
     tagRVCT3 s2 = S, o2 = O;
-    acmdRouteMakeElbow45(sheet, &s2, &o2, &f.A, form, f.continues, 0, acmdRouteNormalizeShapeKind(createMode), runKind,
-                         runFlag, 0, ctx, nullptr, 0, 0, -1, -1);
+    acmdRouteMakeElbow45(*ctx, sheet, &s2, &o2, &f.A, form, f.continues, 0, acmdRouteNormalizeShapeKind(createMode),
+                         runKind,
+                         runFlag, 0, nullptr, 0, 0, -1, -1);
     if (f.joined == 1) rebuildJoint(s2, O, R0);
   }
   const tagRPT3 sStart = S.s;
-  acmdRouteMakeElbow45(sheet, &S, &O, &f.A, form, f.continues, 1, createMode, runKind, runFlag, 0, ctx, nullptr, 0, 0,
+  acmdRouteMakeElbow45(*ctx, sheet, &S, &O, &f.A, form, f.continues, 1, createMode, runKind, runFlag, 0, nullptr, 0, 0,
                        -1, -1);
   if (createMode == ACD_BUILD_RELAY_COMMIT) {
     notePoint(st, S.s);
@@ -288,11 +291,12 @@ void TurnAny::backToLevel(tagRVCT3& S, tagRVCT3& O, const tagRPT3& Y, double the
     O.e.z = O.s.z + planLen(O) * st.usedSlope.slopeValue;
   if (runKind == ACD_RUN_DRAIN && st.routeMode != 0) st.kindAllowed[2] = 1;
   bool goOn = true;
-  acmdRouteMakeElbowAny(sheet, &S, &O, runSize, form, 0, 0, acmdRouteNormalizeShapeKind(createMode), runKind, runFlag,
-                        0, ctx, nullptr, 0, -1, -1);
+  acmdRouteMakeElbowAny(*ctx, sheet, &S, &O, runSize, form, 0, 0, acmdRouteNormalizeShapeKind(createMode), runKind,
+                        runFlag,
+                        0, nullptr, 0, -1, -1);
   const tagRVCT3 toPick{O.e, f.P};
   if (acdSegDot(O, toPick) > 0) {
-    acmdRouteMakeElbowAny(sheet, &S, &O, runSize, form, 0, 1, createMode, runKind, runFlag, 0, ctx, nullptr, 0, -1,
+    acmdRouteMakeElbowAny(*ctx, sheet, &S, &O, runSize, form, 0, 1, createMode, runKind, runFlag, 0, nullptr, 0, -1,
                           -1);
   } else {
     S.s = S.e;
@@ -306,7 +310,8 @@ void TurnAny::backToLevel(tagRVCT3& S, tagRVCT3& O, const tagRPT3& Y, double the
   if ((createMode == ACD_BUILD_COMMIT || !goOn) && between.Length() > 0.001) {
     const tagRPT3 vert{0, 0, 1};
     acmdRouteSideVector(&between, &vert, 0, 0, 0, 0, &n0);
-    B_FigNode* piece = acmdRouteMakeStraightPiece(sheet, &between, &n0, runSize, form, createMode, runKind, runFlag, 0,
+    B_FigNode* piece = acmdRouteMakeStraightPiece(*ctx, sheet, &between, &n0, runSize, form, createMode, runKind,
+                                                  runFlag, 0,
                                                   -1, -1, FIG_KIND_MEMBER);
     if (!goOn) st.curStraight = piece;
   }
@@ -323,10 +328,10 @@ void TurnAny::aimedElbow() {
   const bool square = squareTurn && segClass != 17;
   auto elbow = [&](int append, int32_t mode) {
     if (square)
-      acmdRouteMakeElbow90(sheet, &S, &O, &f.A, form, f.continues, append, mode, runKind, runFlag, 0, ctx, nullptr, 0,
+      acmdRouteMakeElbow90(*ctx, sheet, &S, &O, &f.A, form, f.continues, append, mode, runKind, runFlag, 0, nullptr, 0,
                            0, -1, -1);
     else
-      acmdRouteMakeElbowAny(sheet, &S, &O, &f.A, form, f.continues, append, mode, runKind, runFlag, 0, ctx, nullptr, 0,
+      acmdRouteMakeElbowAny(*ctx, sheet, &S, &O, &f.A, form, f.continues, append, mode, runKind, runFlag, 0, nullptr, 0,
                             -1, -1);
   };
   if (f.joined == 1) {
@@ -357,7 +362,7 @@ void TurnAny::bendToLevelAndBack(tagRVCT3& S, tagRVCT3& O) {
   f.continues = 1;
   const tagRPT3 D = level >= 0 ? f.N : tagRPT3{-f.N.x, -f.N.y, -f.N.z};
   auto anyElbow = [&] {
-    acmdRouteMakeElbowAny(sheet, &S, &O, &f.A, form, f.continues, 1, createMode, runKind, runFlag, 0, ctx, nullptr, 0,
+    acmdRouteMakeElbowAny(*ctx, sheet, &S, &O, &f.A, form, f.continues, 1, createMode, runKind, runFlag, 0, nullptr, 0,
                           -1, -1);
   };
   tagRPT3 e;

@@ -96,7 +96,7 @@ void acmdRouteFaceTakeOff(tagACD_RootContext& root, BGB_CSheet* sheet, tagRVCT3*
       tagACD_RouteSize opening;
       opening.size1 = v1;
       tagRPT3 b = back;
-      acmdRouteJointGeometry(sheet, &collar, &b, &opening, &work, 10.0, ACD_RUN_ROUND, 0, 0, side, form, -1, -1,
+      acmdRouteJointGeometry(*ctx, sheet, &collar, &b, &opening, &work, 10.0, ACD_RUN_ROUND, 0, 0, side, form, -1, -1,
                              createMode, 0, nullptr, 0);
       acmdRouteJoinEndsWithSocket(sheet, &opening, &work, ACD_RUN_ROUND, end->joint1, &s, ctx);
     }
@@ -126,8 +126,8 @@ void acmdRouteFaceTakeOff(tagACD_RootContext& root, BGB_CSheet* sheet, tagRVCT3*
   lineB = {Q2, P};
   tagRVCT3 elbowLine{Q1, Q2};
   auto elbow = [&](int placement, int append, int32_t mode) {
-    acmdRouteMakeElbow90(sheet, &elbowLine, &lineB, &work, form, static_cast<uint8_t>(placement), append, mode,
-                         ACD_RUN_ROUND, 0, 0, ctx, nullptr, 0, 0, -1, -1);
+    acmdRouteMakeElbow90(*ctx, sheet, &elbowLine, &lineB, &work, form, static_cast<uint8_t>(placement), append, mode,
+                         ACD_RUN_ROUND, 0, 0, nullptr, 0, 0, -1, -1);
   };
   // 10. - 11. The elbow, tried first where asked. It keeps its corner at the leg's top (the
   // creators' placement move would set it down on the leg's start).
@@ -143,8 +143,9 @@ void acmdRouteFaceTakeOff(tagACD_RootContext& root, BGB_CSheet* sheet, tagRVCT3*
   if (commits(createMode)) {
     tagRVCT3 e1 = elbowLine, e2 = lineB;
     tagACD_RouteSize w2 = work;
-    acmdRouteMakeElbow90(sheet, &e1, &e2, &w2, form, 0, 0, acmdRouteNormalizeShapeKind(createMode), ACD_RUN_ROUND, 0,
-                         0, ctx, nullptr, 0, 0, -1, -1);
+    acmdRouteMakeElbow90(*ctx, sheet, &e1, &e2, &w2, form, 0, 0, acmdRouteNormalizeShapeKind(createMode),
+                         ACD_RUN_ROUND, 0,
+                         0, nullptr, 0, 0, -1, -1);
   }
   elbow(0, 1, createMode);
   // 12. The leg's straight from the face up to the elbow.
@@ -153,7 +154,8 @@ void acmdRouteFaceTakeOff(tagACD_RootContext& root, BGB_CSheet* sheet, tagRVCT3*
     if (createMode == ACD_BUILD_COMMIT) {
       tagRPT3 orient = back;
       legPiece =
-          acmdRouteMakeStraightPiece(sheet, &leg, &orient, &work, form, 0, ACD_RUN_ROUND, 0, 0, -1, -1, FIG_KIND_MEMBER);
+          acmdRouteMakeStraightPiece(*ctx, sheet, &leg, &orient, &work, form, 0, ACD_RUN_ROUND, 0, 0, -1, -1,
+                                     FIG_KIND_MEMBER);
     } else if (createMode == ACD_BUILD_RELAY_COMMIT) {
       notePoint(st, leg.s);
     }
@@ -172,7 +174,7 @@ void acmdRouteFaceTakeOff(tagACD_RootContext& root, BGB_CSheet* sheet, tagRVCT3*
   // 13. The run of the segment and the size and level bookkeeping.
   if (relayout == 0) {
     tagRPT pk = pick;
-    acmdRouteSegmentGeometry(acmdRouteRunOr(ctx), *ctx->data, sheet, &lineB, up, &pk, &work, form, createMode, 1, 0, 0,
+    acmdRouteSegmentGeometry(*ctx, sheet, &lineB, up, &pk, &work, form, createMode, 1, 0, 0,
                              0, nullptr);
     if (previews(createMode)) {
       tagACD_RouteSize shown = *runSize;

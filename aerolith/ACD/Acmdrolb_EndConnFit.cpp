@@ -103,7 +103,8 @@ void relay(B_FigNode* piece, const tagRPT3& from, const tagRPT3& to, const tagAC
   tagRPT3 axis = w.axis ? *w.axis : tagRPT3{0, 0, 1};
   tagACD_RouteSize empty;
   ACC_CMainDataGuard guard(0, bracket ? 1 : 0);
-  acmdRouteMakeStraightRun(accNodeSheet(piece), piece, &line, &axis, &empty, w.form, w.createMode, kind, runFlag,
+  acmdRouteMakeStraightRun(*w.ctx, accNodeSheet(piece), piece, &line, &axis, &empty, w.form, w.createMode, kind,
+                           runFlag,
                            w.end->joint1, 1, -1, -1, FIG_KIND_MEMBER, 1, group, 1);
 }
 
@@ -247,8 +248,8 @@ void pipeReplacement(tagACD_RunSubWork& w) {
     tagRVCT3 first = end->figAxis;
     if (w.ctx->data->legOrder[1]) first = {first.e, first.s};
     second = *w.segment;
-    acmdRouteMakeFitting93(sheet, &first, &second, &w.a, &w.b, w.form, 1, w.createMode, w.runKind, w.runFlag,
-                           end->joint1, w.ctx, static_cast<int8_t>(end->usageCode), end->usageRow, group);
+    acmdRouteMakeFitting93(*w.ctx, sheet, &first, &second, &w.a, &w.b, w.form, 1, w.createMode, w.runKind, w.runFlag,
+                           end->joint1, static_cast<int8_t>(end->usageCode), end->usageRow, group);
     onward = second;
     B_FigNode* made = lastMade(w);
     if (commits(w.createMode) && made) {
@@ -267,11 +268,11 @@ void pipeReplacement(tagACD_RunSubWork& w) {
     tagRVCT3 first = fromR1 ? tagRVCT3{r1, m1} : tagRVCT3{m1, r1};
     second = {S, m2};
     if (is42)
-      acmdRouteMakeFitting42(sheet, &first, &second, &w.a, &w.b, w.form, 1, w.createMode, w.runKind, w.runFlag,
-                             end->joint1, w.ctx, static_cast<int8_t>(end->usageCode), end->usageRow, group);
+      acmdRouteMakeFitting42(*w.ctx, sheet, &first, &second, &w.a, &w.b, w.form, 1, w.createMode, w.runKind, w.runFlag,
+                             end->joint1, static_cast<int8_t>(end->usageCode), end->usageRow, group);
     else
-      acmdRouteMakeFitting92(sheet, &first, &second, &w.a, &w.b, w.form, 1, w.createMode, w.runKind, w.runFlag,
-                             end->joint1, w.ctx, static_cast<int8_t>(end->usageCode), end->usageRow, group);
+      acmdRouteMakeFitting92(*w.ctx, sheet, &first, &second, &w.a, &w.b, w.form, 1, w.createMode, w.runKind, w.runFlag,
+                             end->joint1, static_cast<int8_t>(end->usageCode), end->usageRow, group);
     w.segment->e = fromR1 ? first.s : first.e;
     // The run goes on from the new fitting's leg that points its way: the branch when it leaves
     // a coupling sideways, the main line's far port when it goes on through a bend's first leg
@@ -312,7 +313,8 @@ void pipeReplacement(tagACD_RunSubWork& w) {
     w.b = tagACD_RouteSize{};
     w.b.size1 = runS;
     const int mode = acmdRouteJointPairAllowed(w.a.size1, w.b.size1, end, 1) == 0 ? 1 : 0;
-    acmdRouteJointGeometry(w.sheet, w.segment, w.axis, &w.a, &w.b, 10.0, w.runKind, w.runFlag, 0, w.side, w.form, -1,
+    acmdRouteJointGeometry(*w.ctx, w.sheet, w.segment, w.axis, &w.a, &w.b, 10.0, w.runKind, w.runFlag, 0, w.side,
+                           w.form, -1,
                            -1, w.createMode, mode, nullptr, 0);
     *w.endSize = w.b;
   }

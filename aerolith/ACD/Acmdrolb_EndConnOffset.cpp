@@ -159,8 +159,9 @@ void Offset::directJoinTrial() {
     if (decision != 2) decision = 0;
     *runSize = third;
   } else {
-    acmdRouteMakeElbow90(sheet, &W, &L, endSize, form, *continues, 0, acmdRouteNormalizeShapeKind(createMode), runKind,
-                         runFlag, 0, ctx, runSize, 0, 0, -1, -1);
+    acmdRouteMakeElbow90(*ctx, sheet, &W, &L, endSize, form, *continues, 0, acmdRouteNormalizeShapeKind(createMode),
+                         runKind,
+                         runFlag, 0, runSize, 0, 0, -1, -1);
   }
   if (mismatch && endSize->size1 == runSize->size1) {
     same = true;
@@ -169,14 +170,14 @@ void Offset::directJoinTrial() {
   const tagRVCT3 J{W.s, segment->s};
   if (J.Length() > 0 && sameDir(unitOf(J), unitOf(*segment))) {
     tagRVCT3 old = *segment;
-    st.curStraight = acmdRouteRebuildJoint(sheet->zum, end, &old, &W, createMode);
+    st.curStraight = acmdRouteRebuildJoint(*ctx, sheet->zum, end, &old, &W, createMode);
     L = {W.e, W.e.Add(D)};
     if (relayout == 1 && st.relayoutKind == 3) st.relayoutPt = W.s.Sub(segment->s);
   } else {
     // The member's open end is laid back to the elbow's port where the port lies inside it.
     const tagRVCT3 fromOpenEnd{segment->e, segment->s};
     tagRVCT3 leg{segment->e, W.s};
-    st.curStraight = acmdRouteRebuildJoint(sheet->zum, end, &fromOpenEnd, &leg, createMode);
+    st.curStraight = acmdRouteRebuildJoint(*ctx, sheet->zum, end, &fromOpenEnd, &leg, createMode);
   }
 }
 
@@ -196,14 +197,15 @@ void Offset::firstElbow() {
       acmdRoutePipeTeeWithJoint90(*ctx, sheet, &W, &L, endSize, &third, pipeForm, *continues, 1, createMode, 3, 0, c,
                                   &decision);
   } else {
-    acmdRouteMakeElbow90(sheet, &W, &L, endSize, form, *continues, 1, createMode, runKind, runFlag, 0, ctx, runSize, 0,
+    acmdRouteMakeElbow90(*ctx, sheet, &W, &L, endSize, form, *continues, 1, createMode, runKind, runFlag, 0, runSize, 0,
                          0, -1, -1);
   }
   made = lastCreated();
   if (mismatch && same && !kept) {
     tagACD_RouteSize b3 = b2Kept;
     const int forced = acmdRouteJointPairAllowed(endSize->size1, b3.size1, end, 1) == 0 ? 1 : 0;
-    acmdRouteJointGeometry(sheet, &L, normal, endSize, &b3, 10.0, runKind, runFlag, 0, side, form, -1, -1, createMode,
+    acmdRouteJointGeometry(*ctx, sheet, &L, normal, endSize, &b3, 10.0, runKind, runFlag, 0, side, form, -1, -1,
+                           createMode,
                            forced, nullptr, 0);
     *runSize = b3;
   }
@@ -230,7 +232,8 @@ void Offset::pieceToMovedElbow(tagRPT3* noted) {
       B_FigNode* piece = acmdRouteRebuildPieceHook ? acmdRouteRebuildPieceHook(sheet, &P, &end->axisVectors.axisUp, &end->size, 1,
                                                                                runKind, createMode, relayout)
                                                    : nullptr;
-      acmdRouteMakeStraightRun(piece ? accNodeSheet(piece) : sheet, piece, &P, &end->axisVectors.axisUp, endSize, form, createMode,
+      acmdRouteMakeStraightRun(*ctx, piece ? accNodeSheet(piece) : sheet, piece, &P, &end->axisVectors.axisUp,
+                               endSize, form, createMode,
                                runKind, runFlag, 0, 1, -1, -1, FIG_KIND_MEMBER, 1, nullptr, 1);
     }
     *noted = pivot;
@@ -238,7 +241,8 @@ void Offset::pieceToMovedElbow(tagRPT3* noted) {
     B_FigNode* piece = acmdRouteRebuildPieceHook ? acmdRouteRebuildPieceHook(sheet, &P, &end->axisVectors.axisUp, &end->size, 0,
                                                                              runKind, createMode, relayout)
                                                  : nullptr;
-    acmdRouteMakeStraightRun(piece ? accNodeSheet(piece) : sheet, piece, &P, &end->axisVectors.axisUp, endSize, form, createMode,
+    acmdRouteMakeStraightRun(*ctx, piece ? accNodeSheet(piece) : sheet, piece, &P, &end->axisVectors.axisUp, endSize,
+                             form, createMode,
                              runKind, runFlag, end->joint1, 1, -1, -1, FIG_KIND_MEMBER, 1, nullptr, 1);
   }
 }
@@ -250,7 +254,7 @@ void Offset::outlineAtEnd(const tagRPT3& from) {
         acmdRouteJointPairAllowed(end->size.size1, runSize->size1, end, 1)) ||
        acmdGetShokiKindFlag(runKind)) &&
       end->pipeSingleLink == 0)
-    acmdRouteMakeOutlineForm(sheet, end, endSize, tagRVCT3{from, W.s}, runKind, runFlag, createMode);
+    acmdRouteMakeOutlineForm(*ctx, sheet, end, endSize, tagRVCT3{from, W.s}, runKind, runFlag, createMode);
 }
 
 // Stage D: branch from the member's side.
@@ -267,8 +271,9 @@ void Offset::branchFromSide() {
                            end->usageRow, F, 1, createMode, end->joint1, end->runKind, end->groupAttr);
     } else {
       tagACD_RouteSize es = end->size;
-      acmdRouteMakeFitting92(end->sheet ? end->sheet : sheet, &axis, &BL, &es, &b2, form, 1, createMode, end->runKind,
-                             runFlag, end->joint1, ctx, static_cast<int8_t>(end->usageCode), end->usageRow, nullptr);
+      acmdRouteMakeFitting92(*ctx, end->sheet ? end->sheet : sheet, &axis, &BL, &es, &b2, form, 1, createMode,
+                             end->runKind,
+                             runFlag, end->joint1, static_cast<int8_t>(end->usageCode), end->usageRow, nullptr);
     }
     made = lastCreated();
     if (createMode == ACD_BUILD_RELAY_COMMIT) notePoint(st, BL.e);
@@ -281,7 +286,7 @@ void Offset::branchFromSide() {
     W = *segment;
     L = {W.e, W.e.Add(D)};
     const tagRPT3 startBefore = W.s;
-    acmdRouteMakeElbow90(sheet, &W, &L, endSize, form, *continues, 1, createMode, runKind, runFlag, 0, ctx, runSize, 0,
+    acmdRouteMakeElbow90(*ctx, sheet, &W, &L, endSize, form, *continues, 1, createMode, runKind, runFlag, 0, runSize, 0,
                          0, -1, -1);
     made = lastCreated();
     outlineAtEnd(startBefore);
@@ -316,7 +321,7 @@ void Offset::legAndSecondElbow() {
     acmdRoutePipeTeeWithJoint90(*ctx, sheet, &W, &L, runSize, &third, pipeForm, 0, 1, createMode, 3, 0, code(0),
                                 &decision);
   } else {
-    acmdRouteMakeElbow90(sheet, &W, &L, runSize, form, 0, 1, createMode, runKind, runFlag, 0, ctx, nullptr, 0, 0, -1,
+    acmdRouteMakeElbow90(*ctx, sheet, &W, &L, runSize, form, 0, 1, createMode, runKind, runFlag, 0, nullptr, 0, 0, -1,
                          -1);
   }
   made = ctx->run ? ctx->run->lastCreated : made;
@@ -324,7 +329,8 @@ void Offset::legAndSecondElbow() {
   // The leg between the two elbows' ports.
   tagRVCT3 leg{legStart, W.s};
   if (createMode == ACD_BUILD_COMMIT && leg.Length() > 0.001) {
-    acmdRouteMakeStraightPiece(sheet, &leg, normal, runSize, form, createMode, runKind, runFlag, createMode, -1, -1,
+    acmdRouteMakeStraightPiece(*ctx, sheet, &leg, normal, runSize, form, createMode, runKind, runFlag, createMode, -1,
+                               -1,
                                FIG_KIND_MEMBER);
   }
   if (!sameDir(unitOf(*segment), unitOf(*cornerLine)) || relayout == 1) {
@@ -342,7 +348,7 @@ void Offset::secondElbowRetry(const tagRVCT3& L0) {
     acmdRoutePipeTeeWithJoint90(*ctx, sheet, &W, &L, runSize, &third, form, 0, 0, createMode, 3, 0, code(0), &decision);
     if (decision != 2) decision = 0;
   } else {
-    acmdRouteMakeElbow90(sheet, &W, &L, runSize, form, 0, 0, createMode, runKind, runFlag, 0, ctx, nullptr, 0, 0, -1,
+    acmdRouteMakeElbow90(*ctx, sheet, &W, &L, runSize, form, 0, 0, createMode, runKind, runFlag, 0, nullptr, 0, 0, -1,
                          -1);
   }
   const tagRVCT3 gap{L0.e, W.s};

@@ -168,13 +168,13 @@ void acmdRouteEndRiseDrop(tagACD_RunSubWork* wp) {
       return;
     }
     if (kind == 1)
-      acmdRouteMakeElbow90(w.sheet, &in, &nl, w.endSize, f, 0, m, mode, runKind, w.runFlag, 0, ctx, w.runSize, 0, 0,
+      acmdRouteMakeElbow90(*ctx, w.sheet, &in, &nl, w.endSize, f, 0, m, mode, runKind, w.runFlag, 0, w.runSize, 0, 0,
                            -1, -1);
     else if (kind == 2)
-      acmdRouteMakeElbow45(w.sheet, &in, &nl, w.endSize, f, 0, m, mode, runKind, w.runFlag, 0, ctx, w.runSize, 0, 0,
+      acmdRouteMakeElbow45(*ctx, w.sheet, &in, &nl, w.endSize, f, 0, m, mode, runKind, w.runFlag, 0, w.runSize, 0, 0,
                            -1, -1);
     else
-      acmdRouteMakeElbowAny(w.sheet, &in, &nl, w.endSize, f, 0, m, mode, runKind, w.runFlag, 0, ctx, w.runSize, 0, -1,
+      acmdRouteMakeElbowAny(*ctx, w.sheet, &in, &nl, w.endSize, f, 0, m, mode, runKind, w.runFlag, 0, w.runSize, 0, -1,
                             -1);
   };
 
@@ -192,7 +192,7 @@ void acmdRouteEndRiseDrop(tagACD_RunSubWork* wp) {
   if (!lchkpos3dPtPt(&q, &seg.e)) {
     if (*w.joinedDirectly == 1 && !sameDir(unitFrom(seg.s, q), fwd)) {
       const tagRPT3 before = in.s;
-      st.curStraight = acmdRouteRebuildJoint(w.sheet->zum, end, &seg, &in, w.createMode);
+      st.curStraight = acmdRouteRebuildJoint(*w.ctx, w.sheet->zum, end, &seg, &in, w.createMode);
       moveSeg(&nl, in.s.Sub(before));
     } else {
       st.curStraight = end->node;
@@ -214,7 +214,7 @@ void acmdRouteEndRiseDrop(tagACD_RunSubWork* wp) {
     if (w.createMode == ACD_BUILD_RELAY_COMMIT && !node) {
       notePoint(st, X.s);
     } else {
-      acmdRouteMakeStraightRun(node ? accNodeSheet(node) : w.sheet, node, &X, &savedAxis, w.endSize, w.form, 0,
+      acmdRouteMakeStraightRun(*w.ctx, node ? accNodeSheet(node) : w.sheet, node, &X, &savedAxis, w.endSize, w.form, 0,
                                runKind, w.runFlag, 0, 1, -1, -1, FIG_KIND_MEMBER, 1, nullptr, 1);
       if (w.createMode == ACD_BUILD_RELAY_COMMIT) notePoint(st, X.s);
     }
@@ -225,7 +225,8 @@ void acmdRouteEndRiseDrop(tagACD_RunSubWork* wp) {
   if (incompatible && changed && !kept) {
     tagACD_RouteSize saved = savedRun;
     const int m2 = acmdRouteJointPairAllowed(w.endSize->size1, saved.size1, end, 1) == 0 ? 1 : 0;
-    acmdRouteJointGeometry(w.sheet, &nl, axis, w.endSize, &saved, 10.0, runKind, w.runFlag, 0, w.side, w.form, -1,
+    acmdRouteJointGeometry(*w.ctx, w.sheet, &nl, axis, w.endSize, &saved, 10.0, runKind, w.runFlag, 0, w.side, w.form,
+                           -1,
                            -1, w.createMode, m2, nullptr, 0);
     *w.runSize = saved;
   }

@@ -126,7 +126,8 @@ void acmdRouteEndFrameJoint(tagACD_EndTurnFrame* fp, tagRVCT3* line, bool same, 
   if (!(f.mismatch && same && !kept)) return;
   tagACD_RouteSize b3 = f.B;
   const int forced = acmdRouteJointPairAllowed(f.A.size1, b3.size1, f.end, 1) == 0 ? 1 : 0;
-  acmdRouteJointGeometry(f.sheet, line, f.normal ? f.normal : &f.N, &f.A, &b3, 10.0, f.runKind, f.runFlag, 0, f.side,
+  acmdRouteJointGeometry(f.ctx, f.sheet, line, f.normal ? f.normal : &f.N, &f.A, &b3, 10.0, f.runKind, f.runFlag, 0,
+                         f.side,
                          f.form, -1, -1, f.createMode, forced, nullptr, 0);
   *f.runSize = b3;
 }
@@ -137,7 +138,7 @@ B_FigNode* acmdRouteEndFrameTrimForElbow(tagACD_EndTurnFrame* fp, const tagRVCT3
   // the leg's end where it lies inside the member.
   const tagRVCT3 fromOpenEnd{W.e, W.s};
   tagRVCT3 leg{W.e, port};
-  return acmdRouteRebuildJoint(f.sheet ? f.sheet->zum : nullptr, f.end, &fromOpenEnd, &leg, f.createMode);
+  return acmdRouteRebuildJoint(f.ctx, f.sheet ? f.sheet->zum : nullptr, f.end, &fromOpenEnd, &leg, f.createMode);
 }
 
 void acmdRouteEndFrameDropCap(tagACD_EndTurnFrame* fp) {
@@ -161,7 +162,7 @@ void acmdRouteEndFrameTail(tagACD_EndTurnFrame* fp, bool continueRun, const tagR
   if (f.relayout == 0) {
     if (continueRun) {
       tagRPT pick{f.P.x, f.P.y};
-      acmdRouteSegmentGeometry(acmdRouteRunOr(&f.ctx), st, f.sheet, &f.out, &f.N, &pick, f.runSize, f.form,
+      acmdRouteSegmentGeometry(f.ctx, f.sheet, &f.out, &f.N, &pick, f.runSize, f.form,
                                f.createMode, f.runKind, f.runFlag, 0, 0, nullptr);
     }
     // T3. Size bookkeeping.
@@ -229,8 +230,8 @@ double acmdRouteEndFrameBendAngle(tagACD_EndTurnFrame* fp, tagACD_RouteSize* a1,
     tagRVCT3 l1{{0, 100, 0}, {0, -100, 0}}, l2{{0, 0, 0}, {100, 0, 0}};
     tagACD_RouteSize es = end->size;
     B_CListForm scratch;
-    acmdRouteMakeFitting92(f.sheet, &l1, &l2, &es, b1, &scratch, 0, acmdRouteNormalizeShapeKind(f.createMode),
-                           end->runKind, f.runFlag, end->joint1, &f.ctx, static_cast<int8_t>(end->usageCode),
+    acmdRouteMakeFitting92(f.ctx, f.sheet, &l1, &l2, &es, b1, &scratch, 0, acmdRouteNormalizeShapeKind(f.createMode),
+                           end->runKind, f.runFlag, end->joint1, static_cast<int8_t>(end->usageCode),
                            end->usageRow, nullptr);
     t = l2.Length();
   }
@@ -239,7 +240,7 @@ double acmdRouteEndFrameBendAngle(tagACD_EndTurnFrame* fp, tagACD_RouteSize* a1,
     r = *b1;
     f.A = *b1;
   }
-  const double s = acmdRouteSideLength(f.sheet, &r, f.runKind, 0, 0, f.relayout, end->endState,
+  const double s = acmdRouteSideLength(f.ctx, f.sheet, &r, f.runKind, 0, 0, f.relayout, end->endState,
                                        static_cast<uint8_t>(f.createMode), 2, 255, 0);
   const double h = std::fabs(f.level);
   double theta;
@@ -330,8 +331,8 @@ void acmdRouteEndTurnAtLevel(tagACD_RootContext& root, BGB_CSheet* sheet, tagRVC
                                   acmdRouteNormalizeShapeKind(createMode), 3, 0, levelCode(), &decision);
       if (decision != 2) decision = 0;
     } else {
-      acmdRouteMakeElbow90(sheet, &stub, &O, &f.A, form, 0, 0, acmdRouteNormalizeShapeKind(createMode), runKind,
-                           runFlag, 0, ctx, runSize, 0, 0, -1, -1);
+      acmdRouteMakeElbow90(*ctx, sheet, &stub, &O, &f.A, form, 0, 0, acmdRouteNormalizeShapeKind(createMode), runKind,
+                           runFlag, 0, runSize, 0, 0, -1, -1);
     }
     bool same = false, kept = false;
     if (f.mismatch && f.A.size1 == runSize->size1) {
@@ -378,7 +379,7 @@ void acmdRouteEndTurnAtLevel(tagACD_RootContext& root, BGB_CSheet* sheet, tagRVC
       acmdRoutePipeTeeWithJoint90(f.ctx, sheet, &stub, &O, &f.A, &b2, F, 0, 1, createMode, 3, 0, levelCode(),
                                   &decision);
     } else {
-      acmdRouteMakeElbow90(sheet, &stub, &O, &f.A, form, 0, 1, createMode, runKind, runFlag, 0, ctx, runSize, 0, 0, -1,
+      acmdRouteMakeElbow90(*ctx, sheet, &stub, &O, &f.A, form, 0, 1, createMode, runKind, runFlag, 0, runSize, 0, 0, -1,
                            -1);
     }
     acmdRouteEndFrameJoint(&f, &O, same, kept);
@@ -410,7 +411,7 @@ void acmdRouteEndTurnAtLevel(tagACD_RootContext& root, BGB_CSheet* sheet, tagRVC
                                                                                  runKind, createMode, relayout)
                                                      : nullptr;
         if (createMode != ACD_BUILD_RELAY_COMMIT || piece)
-          acmdRouteMakeStraightRun(piece ? accNodeSheet(piece) : sheet, piece, &V, &f.N, &f.A, form, 0, runKind,
+          acmdRouteMakeStraightRun(root, piece ? accNodeSheet(piece) : sheet, piece, &V, &f.N, &f.A, form, 0, runKind,
                                    runFlag, 0, 1, -1, -1, FIG_KIND_MEMBER, 1, nullptr, 1);
       }
       if (createMode == ACD_BUILD_RELAY_COMMIT) {

@@ -616,8 +616,8 @@ void PickRead::machineRoomBranch() {
   tagACD_RouteSize main = end->size, branch;
   branch.size1 = AGB_sCSys.block.pipe[0];
   B_CListForm scratch;
-  acmdRouteMakeFitting92(sheet, &axis, &line, &main, &branch, &scratch, 1, ACD_BUILD_COMMIT, end->runKind, 0,
-                         end->state, ctx, static_cast<int8_t>(end->sysKind), end->usageRow, nullptr);
+  acmdRouteMakeFitting92(*ctx, sheet, &axis, &line, &main, &branch, &scratch, 1, ACD_BUILD_COMMIT, end->runKind, 0,
+                         end->state, static_cast<int8_t>(end->sysKind), end->usageRow, nullptr);
   auto follow = [&](const tagRPT3& was, const tagRPT3& now, const tagRVCT3& dirSeg) {
     tagRPT wp{was.x, was.y}, np{now.x, now.y};
     if (lchkposPtPt(&wp, &np)) return;
@@ -718,14 +718,14 @@ bool PickRead::teeFromBend() {
   int r;
   const int8_t sk = static_cast<int8_t>(end->sysKind);
   if (tee93)
-    r = acmdRouteMakeFitting93(cs, &mainLine, &branch, &s1, &s2, &scratch, 1, ACD_BUILD_PREVIEW, end->runKind, 0,
-                               end->state, ctx, sk, end->usageRow, nullptr);
+    r = acmdRouteMakeFitting93(*ctx, cs, &mainLine, &branch, &s1, &s2, &scratch, 1, ACD_BUILD_PREVIEW, end->runKind, 0,
+                               end->state, sk, end->usageRow, nullptr);
   else if (end->endState == ACD_END_BEND92)
-    r = acmdRouteMakeFitting92(cs, &mainLine, &branch, &s1, &s2, &scratch, 1, ACD_BUILD_PREVIEW, end->runKind, 0,
-                               end->state, ctx, sk, end->usageRow, nullptr);
+    r = acmdRouteMakeFitting92(*ctx, cs, &mainLine, &branch, &s1, &s2, &scratch, 1, ACD_BUILD_PREVIEW, end->runKind, 0,
+                               end->state, sk, end->usageRow, nullptr);
   else
-    r = acmdRouteMakeFitting42(cs, &mainLine, &branch, &s1, &s2, &scratch, 1, ACD_BUILD_PREVIEW, end->runKind, 0,
-                               end->state, ctx, sk, end->usageRow, nullptr);
+    r = acmdRouteMakeFitting42(*ctx, cs, &mainLine, &branch, &s1, &s2, &scratch, 1, ACD_BUILD_PREVIEW, end->runKind, 0,
+                               end->state, sk, end->usageRow, nullptr);
   const bool pipe = end->runKind == ACD_RUN_PIPE || end->runKind == ACD_RUN_DRAIN;
   const bool changed = s1.size1 != before;
   bool failed;
@@ -808,7 +808,8 @@ void PickRead::portSizes() {
     B_CListForm scratch;
     tagRVCT3 stretch{{0, 0, 0}, {1000, 0, 0}};
     tagRPT3 up{0, 0, 1};
-    acmdRouteMakeStraightPiece(end->sheet, &stretch, &up, &trial, &scratch, 1, shape, 0, 0, -1, -1, FIG_KIND_MEMBER);
+    acmdRouteMakeStraightPiece(*ctx, end->sheet, &stretch, &up, &trial, &scratch, 1, shape, 0, 0, -1, -1,
+                               FIG_KIND_MEMBER);
     scratch.DelAll();
   };
   if (end->runKind == ACD_RUN_RECT) {

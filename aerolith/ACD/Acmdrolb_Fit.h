@@ -18,6 +18,7 @@ class ZFG_CHGroupAttInf;
 // joint of "JNEJ". An entry no trial reached keeps its start value (0x7FFF upper, -32768 lower).
 constexpr int16_t ACD_LIMIT_UPPER_START = 0x7FFF;
 constexpr int16_t ACD_LIMIT_LOWER_START = -32768;
+// The trials are built with the caller's context (never null).
 // Fills all nine sets with the tee-side trials; 1 (the tables untouched when the current setting
 // kind is no piping), 0 without a current sheet.
 int acmdRouteFillFittingLimits(int16_t* upper, int16_t* lower, tagACD_RootContext* ctx);

@@ -3,6 +3,7 @@
 
 #include "Acmdrolb.h"
 #include "AcmdRouteHost.h"
+#include "AcmdRootSide.h"
 #include "corekit.h"
 #include "figstore.h"
 #include "AcmdRootMember.h"
@@ -46,7 +47,8 @@ void acmdRouteTurnBendLegsSolve(double h, double b, double elbowLeg, uint8_t dra
   *phi = p;
 }
 
-void acmdRouteTurnBendLegs(BGB_CSheet* sheet, uint8_t mode, double h, double b, tagACD_RootMember* end,
+void acmdRouteTurnBendLegs(tagACD_RootContext& ctx, BGB_CSheet* sheet, uint8_t mode, double h, double b,
+                           tagACD_RootMember* end,
                            uint8_t styleArg) {
   if (mode != 3 && mode != 4) return;
   tagRVCT3 work = end->figAxis;
@@ -70,9 +72,9 @@ void acmdRouteTurnBendLegs(BGB_CSheet* sheet, uint8_t mode, double h, double b, 
   setLength(&second, b);
   if (h == 0) return;
 
-  double L = acmdRouteHostHooks.elbowLeg ? acmdRouteHostHooks.elbowLeg(sheet, &end->size, end->runKind)
-                                         : LFIG_NO_VALUE;
-  if (L == LFIG_NO_VALUE) {
+  // The second leg of the trial 90-degree elbow of the end's size.
+  const double L = acmdRouteSideLength(ctx, sheet, &end->size, end->runKind, 0, 0, 0, 1, 1, 2, 255, 0);
+  if (L >= LFIG_NO_VALUE) {
     ldbgSetErr(s_srcInfo.base() | 1);   // no elbow of this size: the legs stay unturned
     return;
   }

@@ -14,11 +14,10 @@ namespace {
 
 enum class Side { Tee, Elbow };
 
-// The size the set's creator settles on for a probe size. The elbow creators take the context as
-// handed (they accept none); the tee and joint creators need one, the builders' own when none is.
+// The size the set's creator settles on for a probe size, the creators built with the caller's
+// context (every caller hands one).
 int16_t trial(BGB_CSheet* sheet, tagACD_RootContext* ctx, Side side, int set, int16_t probe) {
-  tagACD_RootContext local;
-  tagACD_RootContext& teeCtx = ctx ? *ctx : *acmdRouteBuilderContext(&local, nullptr);
+  tagACD_RootContext& teeCtx = *ctx;
   tagRVCT3 a{{-1, 0, 0}, {0, 0, 0}}, b{{0, 0, 0}, {0, -1, 0}};
   tagACD_RouteSize s[3];
   for (tagACD_RouteSize& r : s) r.size1 = r.size2 = probe;
@@ -27,34 +26,34 @@ int16_t trial(BGB_CSheet* sheet, tagACD_RootContext* ctx, Side side, int set, in
   const bool elbowSide = side == Side::Elbow;
   switch (set) {
     case 1:
-      if (elbowSide) acmdRouteMakeElbow90(sheet, &a, &b, &s[0], nullptr, 0, 0, 1, 2, 0, 0, ctx, &s[1], 0, 0, -1, -1);
+      if (elbowSide) acmdRouteMakeElbow90(teeCtx, sheet, &a, &b, &s[0], nullptr, 0, 0, 1, 2, 0, 0, &s[1], 0, 0, -1, -1);
       else
         acmdRouteMakePipeTee90(teeCtx, sheet, &a, &b, &s[0], &s[1], &s[2], nullptr, 0, 0, 1, 3, 0, 3, &decision, -1,
                                -1);
       break;
     case 2:
-      if (elbowSide) acmdRouteMakeElbow45(sheet, &a, &b, &s[0], nullptr, 0, 0, 1, 2, 0, 0, ctx, &s[1], 0, 0, -1, -1);
+      if (elbowSide) acmdRouteMakeElbow45(teeCtx, sheet, &a, &b, &s[0], nullptr, 0, 0, 1, 2, 0, 0, &s[1], 0, 0, -1, -1);
       else
         acmdRouteMakePipeTee45(teeCtx, sheet, &a, &b, &s[0], &s[1], &s[2], nullptr, 0, 0, 1, 3, 0, 3, &decision, -1,
                                -1);
       break;
     case 3:
       if (elbowSide)
-        acmdRouteMakeFitting92(sheet, &a, &b, &s[0], &s[1], nullptr, 0, 1, 2, 0, 0, ctx, -1, -1, nullptr);
+        acmdRouteMakeFitting92(teeCtx, sheet, &a, &b, &s[0], &s[1], nullptr, 0, 1, 2, 0, 0, -1, -1, nullptr);
       else
         acmdRouteMakePipeTee90(teeCtx, sheet, &a, &b, &s[0], &s[1], &s[2], nullptr, 0, 0, 1, 3, 0, 0, &decision, -1,
                                -1);
       break;
     case 4:
       if (elbowSide)
-        acmdRouteMakeFitting42(sheet, &a, &b, &s[0], &s[1], nullptr, 0, 1, 2, 0, 0, ctx, -1, -1, nullptr);
+        acmdRouteMakeFitting42(teeCtx, sheet, &a, &b, &s[0], &s[1], nullptr, 0, 1, 2, 0, 0, -1, -1, nullptr);
       else
         acmdRouteMakePipeTee45(teeCtx, sheet, &a, &b, &s[0], &s[1], &s[2], nullptr, 0, 0, 1, 3, 0, 0, &decision, -1,
                                -1);
       break;
     case 5:
       if (elbowSide) {
-        acmdRouteMakeFitting93(sheet, &a, &b, &s[0], &s[1], nullptr, 0, 1, 2, 0, 0, ctx, -1, -1, nullptr);
+        acmdRouteMakeFitting93(teeCtx, sheet, &a, &b, &s[0], &s[1], nullptr, 0, 1, 2, 0, 0, -1, -1, nullptr);
       } else {
         // The 93 tee takes the main half line from its centre.
         tagRVCT3 half{{0, 0, 0}, {1, 0, 0}};
@@ -62,7 +61,7 @@ int16_t trial(BGB_CSheet* sheet, tagACD_RootContext* ctx, Side side, int set, in
       }
       break;
     case 6:
-      acmdRouteMakeSocket(sheet, &a, &b, &up, &s[0], &s[1], nullptr, 0, 1, 2, 0, 0, ctx, 0, 0, -1, -1);
+      acmdRouteMakeSocket(teeCtx, sheet, &a, &b, &up, &s[0], &s[1], nullptr, 0, 1, 2, 0, 0, 0, 0, -1, -1);
       break;
     case 7:
     case 9: {

@@ -149,9 +149,11 @@ struct Builder {
       point(at);
       return r;
     }
-    if (kind == 90) r = acmdRouteMakeElbow90(job->sheet, a, b, &s, list, 0, 1, mode, rk, 0, 0, ctx, nullptr, 0, 0, -1, -1);
-    else if (kind == 45) r = acmdRouteMakeElbow45(job->sheet, a, b, &s, list, 0, 1, mode, rk, 0, 0, ctx, nullptr, 0, 0, -1, -1);
-    else r = acmdRouteMakeElbowAny(job->sheet, a, b, &s, list, 0, 1, mode, rk, 0, 0, ctx, nullptr, 0, -1, -1);
+    if (kind == 90) r = acmdRouteMakeElbow90(*ctx, job->sheet, a, b, &s, list, 0, 1, mode, rk, 0, 0, nullptr, 0, 0,
+                                             -1, -1);
+    else if (kind == 45) r = acmdRouteMakeElbow45(*ctx, job->sheet, a, b, &s, list, 0, 1, mode, rk, 0, 0, nullptr, 0,
+                                                  0, -1, -1);
+    else r = acmdRouteMakeElbowAny(*ctx, job->sheet, a, b, &s, list, 0, 1, mode, rk, 0, 0, nullptr, 0, -1, -1);
     point(at);
     return r;
   }
@@ -167,7 +169,7 @@ struct Builder {
     if (job->runKind == ACD_RUN_DRAIN)
       r = acmdRouteDrainElbow90(*ctx, job->sheet, &a, &z, &s, &s2, &scratch, 1, trial, 3, 0, 0);
     else
-      r = acmdRouteMakeElbow90(job->sheet, &a, &z, &s, &scratch, 0, 1, trial, job->runKind, 0, 0, ctx, nullptr, 0, 0,
+      r = acmdRouteMakeElbow90(*ctx, job->sheet, &a, &z, &s, &scratch, 0, 1, trial, job->runKind, 0, 0, nullptr, 0, 0,
                                -1, -1);
     scratch.DelAll();
     if (!r) return LFIG_NO_VALUE;
@@ -228,7 +230,8 @@ struct Builder {
       tagACD_RootMember e = *w;
       e.runSize = job->work;
       uint8_t extended = 0, joined = 0;
-      acmdRouteBuildSegmentEnd(job->sheet, &seg, &upVec, &startSize, list, 0, w->seg.e.z, 0, mode, &extended, &joined,
+      acmdRouteBuildSegmentEnd(*ctx, job->sheet, &seg, &upVec, &startSize, list, 0, w->seg.e.z, 0, mode, &extended,
+                               &joined,
                                &e, &runSize, 1, 0, 1);
       if (!onSegment(seg.s, w->seg.s, limit)) return false;
       *out = seg.s;
@@ -278,7 +281,8 @@ struct Builder {
     if (std::fabs(dot(up, dirOf(stretch))) > 0.999) up = {1, 0, 0};   // a riser
     tagACD_RouteSize s = job->work;
     tagACD_RootData& st = *ctx->data;
-    B_FigNode* made = acmdRouteMakeStraightRun(job->sheet, nullptr, &stretch, &up, &s, list, mode, job->runKind, 0, 0,
+    B_FigNode* made = acmdRouteMakeStraightRun(*ctx, job->sheet, nullptr, &stretch, &up, &s, list, mode, job->runKind,
+                                               0, 0,
                                                1, sysKind(), -1, FIG_KIND_MEMBER, st.legInProgress[0], nullptr, 1);
     if (made) {
       st.curStraight = made;
@@ -309,7 +313,7 @@ struct Builder {
     tagRPT3 up{0, 0, 1};
     tagACD_RouteSize memberSize = e->size, runSize = job->work;
     B_CListForm scratch;
-    acmdRouteJointGeometry(job->sheet, &seg, &up, &memberSize, &runSize, 10.0, job->runKind, 0, 0, 0,
+    acmdRouteJointGeometry(*ctx, job->sheet, &seg, &up, &memberSize, &runSize, 10.0, job->runKind, 0, 0, 0,
                            trial ? &scratch : list, -1, -1, trial ? acmdRouteNormalizeShapeKind(mode) : mode, 1,
                            nullptr, 0);
     scratch.DelAll();
@@ -348,7 +352,7 @@ int acmdRouteBuildTeeRun(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagACD_Root
   // none of its size) it would stand in the run unjoined.
   if (line.Length() < 0.001 || memberSize.size1 != end->size.size1) return 0;
   if (mode == ACD_BUILD_COMMIT || mode == ACD_BUILD_RELAY_COMMIT)
-    acmdRouteRelayMemberAroundCorner(run, st, end, axis, size, list, runKind, 0);
+    acmdRouteRelayMemberAroundCorner(ctx, end, axis, size, list, runKind, 0);
   *branch = line;
   return 1;
 }
@@ -773,7 +777,7 @@ uint8_t Attempt::twoBendsBetween(const tagRPT3& from, tagACD_RootMember* atFrom,
 // The side length of the run's elbows (round ducts and pipes), the radius of an S-bend.
 double Attempt::bendRadius() const {
   if (job->runKind == ACD_RUN_RECT) return LFIG_NO_VALUE;
-  return acmdRouteSideLength(job->sheet, &job->work, job->runKind, 0, 0, 0, 1, 1, 2, 255, 1);
+  return acmdRouteSideLength(*ctx, job->sheet, &job->work, job->runKind, 0, 0, 0, 1, 1, 2, 255, 1);
 }
 
 // The angle of the two touching elbows of an S-bend of radius R across an offset `off`.

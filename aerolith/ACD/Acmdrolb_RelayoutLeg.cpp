@@ -83,13 +83,13 @@ void acmdRouteSideEndLeg(tagACD_RootMember* end, uint8_t runKind, tagACD_RouteSi
   const uint8_t ch = st.portConfirm == 1 ? 4 : 1;
   const int32_t hA = k1 != 3 ? 1 : (st.altSide == 1 ? 1 : 0);
   const int32_t hB = k2 != 3 ? 1 : (st.altSide == 1 ? 1 : 0);
-  const double LA = acmdRouteSideLength(sheet, size, runKind, 1, 0, 0, end->endState, ch, 0, k1, hA);
-  const double LB = acmdRouteSideLength(sheet, size, runKind, 0, 0, 0, end->endState, ch, 0, k2, hB);
+  const double LA = acmdRouteSideLength(*ctx, sheet, size, runKind, 1, 0, 0, end->endState, ch, 0, k1, hA);
+  const double LB = acmdRouteSideLength(*ctx, sheet, size, runKind, 0, 0, 0, end->endState, ch, 0, k2, hB);
   const double Lfull =
       acmdRouteTryBendGeometry(*ctx, sheet, &own, size, 0, end->sysKind, end->usageRow, 1, runKind) + LB;
   double a0 = (LA + L0) / kSqrt2;
   if (fam4Turn) {
-    const double u90 = acmdRouteSideLength(sheet, &own, runKind, 0, 0, 1, end->endState, 1, 2, 255, 0);
+    const double u90 = acmdRouteSideLength(*ctx, sheet, &own, runKind, 0, 0, 1, end->endState, 1, 2, 255, 0);
     const double s30 = 0.5, c30 = std::sqrt(3.0) / 2;   // asin(sin 45 x sin 45) = 30 degrees
     a0 = (u90 * s30 / (c30 + 1) + L0) * s30;
   }
@@ -102,7 +102,7 @@ void acmdRouteSideEndLeg(tagACD_RootMember* end, uint8_t runKind, tagACD_RouteSi
   // that brings the level leg onto the way the run goes.
   auto elbowFit = [&](bool nearForm, const tagRVCT3& W) {
     tagACD_RootMember copy = *end;
-    acmdRouteTurnBendLegs(sheet, fam4, z - axis.s.z, L0, &copy, 0);
+    acmdRouteTurnBendLegs(*ctx, sheet, fam4, z - axis.s.z, L0, &copy, 0);
     tagRVCT3 S = nearerLine(copy, *p);
     if (nearForm) S = accSeg3Scaled(accSeg3UnitLen(S), L0);
     B_CListForm list;
@@ -130,7 +130,7 @@ void acmdRouteSideEndLeg(tagACD_RootMember* end, uint8_t runKind, tagACD_RouteSi
       first = S;
     } else {
       const double before = first.Length();
-      acmdRouteMakeElbowAny(sheet, &first, &second, size, &list, 1, 1, 1, runKind, 0, 0, ctx, nullptr, 0, -1, -1);
+      acmdRouteMakeElbowAny(*ctx, sheet, &first, &second, size, &list, 1, 1, 1, runKind, 0, 0, nullptr, 0, -1, -1);
       carried = first.Length() > before ? withVector(S.e, first) : first;
     }
     tagRVCT3 legA, legB;
@@ -148,14 +148,14 @@ void acmdRouteSideEndLeg(tagACD_RootMember* end, uint8_t runKind, tagACD_RouteSi
       if (runKind == ACD_RUN_DRAIN)
         acmdRoutePipeTeeWithJoint90(*ctx, sheet, &legA, &legB, size, size, &list, 1, 1, 1, 0, 0, k2, &decision);
       else
-        acmdRouteMakeElbow90(sheet, &legA, &legB, size, &list, 1, 1, 1, runKind, 0, 0, ctx, nullptr, 0, 0, -1, -1);
+        acmdRouteMakeElbow90(*ctx, sheet, &legA, &legB, size, &list, 1, 1, 1, runKind, 0, 0, nullptr, 0, 0, -1, -1);
     } else if (lfigCmprAng(turn, 45) == 0 || lfigCmprAng(turn, 135) == 0) {
       if (runKind == ACD_RUN_DRAIN)
         acmdRoutePipeTeeWithJoint45(*ctx, sheet, &legA, &legB, size, size, &list, 1, 1, 1, 0, 0, k1, &decision);
       else
-        acmdRouteMakeElbow45(sheet, &legA, &legB, size, &list, 1, 1, 1, runKind, 0, 0, ctx, nullptr, 0, 0, -1, -1);
+        acmdRouteMakeElbow45(*ctx, sheet, &legA, &legB, size, &list, 1, 1, 1, runKind, 0, 0, nullptr, 0, 0, -1, -1);
     } else {
-      acmdRouteMakeElbowAny(sheet, &legA, &legB, size, &list, 1, 1, 1, runKind, 0, 0, ctx, nullptr, 0, -1, -1);
+      acmdRouteMakeElbowAny(*ctx, sheet, &legA, &legB, size, &list, 1, 1, 1, runKind, 0, 0, nullptr, 0, -1, -1);
     }
     if (nearForm) {
       *q = {first.s, add(add(first.e, legA.Vector()), legB.Vector())};
@@ -216,7 +216,7 @@ void acmdRouteSideEndLeg(tagACD_RootMember* end, uint8_t runKind, tagACD_RouteSi
       st.legCase = ACD_LEG_45_STRAIGHT;
     } else {
       tagACD_RootMember copy = *end;
-      acmdRouteTurnBendLegs(sheet, fam4, 0, L0, &copy, 0);
+      acmdRouteTurnBendLegs(*ctx, sheet, fam4, 0, L0, &copy, 0);
       const tagRVCT3 S = nearerLine(copy, *p);
       const tagRPT3 sd = unitOf(S), wd = unitOf(W);
       if (lchkpos3dPtPt(&sd, &wd)) {
@@ -239,8 +239,8 @@ void acmdRouteSideEndLeg(tagACD_RootMember* end, uint8_t runKind, tagACD_RouteSi
       return;
     }
     tagACD_RootMember c3 = *end, c4 = *end;
-    acmdRouteTurnBendLegs(sheet, 3, 0, L0, &c3, 0);
-    acmdRouteTurnBendLegs(sheet, 4, 0, L0, &c4, 0);
+    acmdRouteTurnBendLegs(*ctx, sheet, 3, 0, L0, &c3, 0);
+    acmdRouteTurnBendLegs(*ctx, sheet, 4, 0, L0, &c4, 0);
     const tagRVCT3 cands[4] = {c3.seg, c3.seg2, c4.seg, c4.seg2};
     tagRVCT3 chosen = cands[0];
     for (int k = 1; k < 4; ++k)

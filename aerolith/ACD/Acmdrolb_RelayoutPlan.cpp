@@ -159,8 +159,10 @@ uint8_t acmdRouteCornerPlan(tagACD_RootMember* a, tagRVCT3* lineA, tagACD_RootMe
     } else {
       const uint8_t ch = st.portConfirm == 1 ? 4 : 1;
       auto legs = [&](uint8_t attach) {
-        return std::cos(M_PI / 4) * (acmdRouteSideLength(a->sheet, size, runKind, 1, 0, 1, a->endState, ch, 0, attach, 1) +
-                                     acmdRouteSideLength(a->sheet, size, runKind, 1, 0, 1, a->endState, ch, 0, attach, 0));
+        return std::cos(M_PI / 4) * (acmdRouteSideLength(*ctx, a->sheet, size, runKind, 1, 0, 1, a->endState, ch, 0,
+                        attach, 1) +
+                                     acmdRouteSideLength(*ctx, a->sheet, size, runKind, 1, 0, 1, a->endState, ch, 0,
+                                                         attach, 0));
       };
       const double e1 = legs(255), e2 = legs(3);
       tagRPT3 G = footOn(a->seg.e, b->seg);

@@ -392,7 +392,8 @@ uint8_t complete(tagACD_RelayoutJob* job, tagACD_RootData& st, uint8_t result, i
     tagRVCT3 l2{end->seg.e, end->seg.e.Add({ue.x * h, ue.y * h, ue.z * h})};
     const tagRPT3 up{0, 0, 1};
     tagACD_RouteSize s1 = start->size, s2 = end->size;
-    if (acmdRouteMakeSocket(job->sheet, &l1, &l2, &up, &s1, &s2, job->listA, 1, job->pass, job->runKind, 0, 0, job->ctx,
+    if (acmdRouteMakeSocket(*job->ctx, job->sheet, &l1, &l2, &up, &s1, &s2, job->listA, 1, job->pass, job->runKind, 0,
+                            0,
                             0, 0, -1, -1)) {
       result = ACD_RELAY_OK;
       st.socketDone = 1;
@@ -401,7 +402,8 @@ uint8_t complete(tagACD_RelayoutJob* job, tagACD_RootData& st, uint8_t result, i
       tagRPT3 axisUp = up;
       tagACD_RouteSize s = start->size;
       if (lead.Length() >= 0.001) {
-        B_FigNode* made = acmdRouteMakeStraightRun(job->sheet, nullptr, &lead, &axisUp, &s, job->listA, job->pass,
+        B_FigNode* made = acmdRouteMakeStraightRun(*job->ctx, job->sheet, nullptr, &lead, &axisUp, &s, job->listA,
+                                                   job->pass,
                                                    job->runKind, 0, 0, 1, -1, -1, FIG_KIND_MEMBER, 1, nullptr, 1);
         if (made && job->ctx && job->ctx->run) job->ctx->run->lastCreated = made;
       }

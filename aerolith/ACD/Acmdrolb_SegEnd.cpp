@@ -179,7 +179,8 @@ void splitAroundTee(SegEndWork& w, const tagRVCT3& tee, uint8_t memberKind) {
     if (p.Length() < kGap || !sameDir(unitOf(p), dir)) continue;
     tagRPT3 up = *w.up;
     tagACD_RouteSize size = w.end->size;
-    run.relaidPiece[i] = acmdRouteMakeStraightRun(sheet, member, &p, &up, &size, w.form, ACD_BUILD_COMMIT, memberKind,
+    run.relaidPiece[i] = acmdRouteMakeStraightRun(*w.ctx, sheet, member, &p, &up, &size, w.form, ACD_BUILD_COMMIT,
+                                                  memberKind,
                                                   0, 0, 0, -1, -1, FIG_KIND_MEMBER, 1, w.end->groupAttr, 0);
   }
   acmdRouteHidePiecesAtCommit(&run);
@@ -242,7 +243,7 @@ void trimNeighbours(SegEndWork& w, B_FigNode* member) {
       tagACD_RouteSize none{};
       BGB_CSheet* sheet = bfigGetNodeSheet(n);
       ACC_CMainDataGuard guard(0, 1);
-      acmdRouteMakeStraightRun(sheet ? sheet : w.sheet, n, &line, &up, &none, w.form, w.mode, w.end->runKind, 0,
+      acmdRouteMakeStraightRun(*w.ctx, sheet ? sheet : w.sheet, n, &line, &up, &none, w.form, w.mode, w.end->runKind, 0,
                                w.end->joint1, 1, -1, -1, FIG_KIND_MEMBER, 1, w.end->groupAttr, 1);
       break;
     }
@@ -302,8 +303,8 @@ void caseA(SegEndWork& w) {
   tagRVCT3 a = w.end->figAxis, b = *w.seg;
   tagACD_RouteSize endSize = w.keptEnd, rs{};
   rs.size1 = w.section ? w.runArg->size1 : w.runArg->size2;
-  acmdRouteMakeFitting92(memberSheet(w), &a, &b, &endSize, &rs, w.form, 1, w.mode, ACD_RUN_ROUND, 0, w.end->joint1,
-                         w.ctx, int8_t(w.end->sysKind), w.end->usageRow, w.end->groupAttr);
+  acmdRouteMakeFitting92(*w.ctx, memberSheet(w), &a, &b, &endSize, &rs, w.form, 1, w.mode, ACD_RUN_ROUND, 0,
+                         w.end->joint1, int8_t(w.end->sysKind), w.end->usageRow, w.end->groupAttr);
   w.keptEnd = rs;
   if (committing(w.mode)) splitAroundTee(w, a, ACD_RUN_ROUND);
   *w.seg = b;
@@ -439,7 +440,7 @@ void caseDF(SegEndWork& w, bool tee93) {
   if (committing(w.mode)) acmdCollectMemberConnections(member, &noted);
   const tagRVCT3 given = *w.seg;
   auto make = tee93 ? acmdRouteMakeFitting93 : acmdRouteMakeFitting42;
-  make(memberSheet(w), &a, &b, &endSize, &rs, w.form, 1, w.mode, ACD_RUN_ROUND, 0, w.end->joint1, w.ctx,
+  make(*w.ctx, memberSheet(w), &a, &b, &endSize, &rs, w.form, 1, w.mode, ACD_RUN_ROUND, 0, w.end->joint1,
        int8_t(w.end->sysKind), w.end->usageRow, tee93 ? w.end->groupAttr : nullptr);
   if (onLeg) {
     // The run goes on from the main run's far port, at the main run's size.
@@ -469,8 +470,8 @@ void caseE(SegEndWork& w) {
   tagRVCT3 b{p0, p0.Add(p0.Sub(q2))};
   std::vector<tagACD_MemberConnect> noted;
   if (committing(w.mode)) acmdCollectMemberConnections(member, &noted);
-  acmdRouteMakeFitting92(memberSheet(w), &a, &b, &endSize, &rs, w.form, 1, w.mode, ACD_RUN_ROUND, 0, w.end->joint1,
-                         w.ctx, int8_t(w.end->sysKind), w.end->usageRow, nullptr);
+  acmdRouteMakeFitting92(*w.ctx, memberSheet(w), &a, &b, &endSize, &rs, w.form, 1, w.mode, ACD_RUN_ROUND, 0,
+                         w.end->joint1, int8_t(w.end->sysKind), w.end->usageRow, nullptr);
   w.keptEnd = rs;
   const tagRPT3 atQ = order ? a.s : a.e, atM = order ? a.e : a.s;
   w.seg->e = atQ;
@@ -491,7 +492,7 @@ void caseE(SegEndWork& w) {
     tagRPT3 up = *w.up;
     tagACD_RouteSize none{};
     BGB_CSheet* sheet = bfigGetNodeSheet(n);
-    acmdRouteMakeStraightRun(sheet ? sheet : w.sheet, n, &line, &up, &none, w.form, w.mode, w.end->runKind, 0,
+    acmdRouteMakeStraightRun(*w.ctx, sheet ? sheet : w.sheet, n, &line, &up, &none, w.form, w.mode, w.end->runKind, 0,
                              w.end->joint1, 1, -1, -1, FIG_KIND_MEMBER, 1, nullptr, 1);
   }
   if (committing(w.mode)) replaceMember(*w.ctx->run, member, noted);
@@ -505,7 +506,7 @@ void caseR(SegEndWork& w) {
   acmdRouteMakeTransition(*w.ctx, w.sheet, w.end, w.seg, w.up, &endSize, &rs, 1, w.side, w.form, w.mode);
   w.start = rs;
   if (w.ctx->data->outlineFlag)
-    acmdRouteMakeOutlineForm(w.sheet, w.end, &endSize, {w.end->seg.s, keptEndPt}, 1, 0, w.mode);
+    acmdRouteMakeOutlineForm(*w.ctx, w.sheet, w.end, &endSize, {w.end->seg.s, keptEndPt}, 1, 0, w.mode);
   w.extend = extendRule(w);
   lastSegAfterTransition(w);
 }
@@ -523,11 +524,12 @@ void caseH(SegEndWork& w, int32_t compare) {
   }
   tagACD_RouteSize endSize = w.end->size, rs = *w.runArg;
   const tagRPT3 keptEndPt = w.seg->e;
-  acmdRouteJointGeometry(w.sheet, w.seg, w.up, &endSize, &rs, 10.0, ACD_RUN_RECT, 0, 0, w.side, w.form, -1, -1, w.mode,
+  acmdRouteJointGeometry(*w.ctx, w.sheet, w.seg, w.up, &endSize, &rs, 10.0, ACD_RUN_RECT, 0, 0, w.side, w.form, -1,
+                         -1, w.mode,
                          0, w.ctx->run->levelHandBack ? &w.level : nullptr, 0);
   w.start = rs;
   if (w.ctx->data->outlineFlag)
-    acmdRouteMakeOutlineForm(w.sheet, w.end, &endSize, {w.end->seg.s, keptEndPt}, 0, 0, w.mode);
+    acmdRouteMakeOutlineForm(*w.ctx, w.sheet, w.end, &endSize, {w.end->seg.s, keptEndPt}, 0, 0, w.mode);
   if (!committing(w.mode)) {
     tagACD_RouteSize shown = rs;
     acmdRouteSetPanelValue(&shown, rs, ACD_RUN_RECT);
@@ -586,7 +588,7 @@ void caseG(SegEndWork& w) {
     }
     if (!equal) {
       B_FigNode* const before = w.ctx->run->lastCreated;
-      acmdRouteMakeRectTaper(w.sheet, &a, &b, w.up, &branch, &rs, w.form, w.mode, 0, -1, -1);
+      acmdRouteMakeRectTaper(*w.ctx, w.sheet, &a, &b, w.up, &branch, &rs, w.form, w.mode, 0, -1, -1);
       // The collar stands on the duct's face: its wide end is joined to the duct there.
       acmdRouteJoinCollarToFace(*w.ctx->run, before, end.node, w.mode);
       // What a straight piece of the collar's far size takes, and the rounding of the vertical size.
@@ -595,7 +597,8 @@ void caseG(SegEndWork& w) {
         B_CListForm scratch;
         tagRVCT3 pa = a;
         tagRPT3 up = *w.up;
-        acmdRouteMakeStraightPiece(w.sheet, &pa, &up, &probe, &scratch, ACD_BUILD_PREVIEW, ACD_RUN_RECT, 0, 0, -1, -1,
+        acmdRouteMakeStraightPiece(*w.ctx, w.sheet, &pa, &up, &probe, &scratch, ACD_BUILD_PREVIEW, ACD_RUN_RECT, 0, 0,
+                                   -1, -1,
                                    FIG_KIND_MEMBER);
       }
       const bool bySize1 = w.section;
@@ -677,9 +680,9 @@ void verticalElbow(SegEndWork& w) {
   tagRVCT3 a{}, b{}, a0{}, b0{};
   auto elbow = [&](int addFlag, int32_t mode) {
     if (w.segClass == 12)
-      acmdRouteMakeElbow45(w.sheet, &a, &b, &w.start, w.form, 0, addFlag, mode, 0, 0, 0, w.ctx, runSize, 1, 0, -1, -1);
+      acmdRouteMakeElbow45(*w.ctx, w.sheet, &a, &b, &w.start, w.form, 0, addFlag, mode, 0, 0, 0, runSize, 1, 0, -1, -1);
     else
-      acmdRouteMakeElbowAny(w.sheet, &a, &b, &w.start, w.form, 0, addFlag, mode, 0, 0, 0, w.ctx, runSize, 1, -1, -1);
+      acmdRouteMakeElbowAny(*w.ctx, w.sheet, &a, &b, &w.start, w.form, 0, addFlag, mode, 0, 0, 0, runSize, 1, -1, -1);
   };
   for (int guard = 0; guard < 16; ++guard) {
     const tagRMEN3 plane{0, 0, 1, -w.level};
@@ -711,7 +714,7 @@ void verticalElbow(SegEndWork& w) {
   const tagRPT3 sd = unitOf(*w.seg);
   if (!samePt(elbowStart, w.seg->e)) {
     if (*w.joined == 1 && !sameDir(unitFrom(w.seg->s, elbowStart), sd)) {
-      w.ctx->data->curStraight = acmdRouteRebuildJoint(w.zum, w.end, w.seg, &trial, w.mode);
+      w.ctx->data->curStraight = acmdRouteRebuildJoint(*w.ctx, w.zum, w.end, w.seg, &trial, w.mode);
       const tagRPT3 mv = trial.e.Sub(elbowStart);
       moveLine(&b, mv);
       elbowStart = trial.e;
@@ -732,7 +735,8 @@ void verticalElbow(SegEndWork& w) {
     B_FigNode* rebuilt = acmdRouteRebuildPieceHook(w.sheet, &piece, &up, &w.start, 1, 0, 0, w.relayout);
     if (rebuilt) {
       BGB_CSheet* sheet = bfigGetNodeSheet(rebuilt);
-      acmdRouteMakeStraightRun(sheet ? sheet : w.sheet, rebuilt, &piece, &up, &w.start, w.form, 0, 0, 0, 0, 1, -1, -1,
+      acmdRouteMakeStraightRun(*w.ctx, sheet ? sheet : w.sheet, rebuilt, &piece, &up, &w.start, w.form, 0, 0, 0, 0, 1,
+                               -1, -1,
                                FIG_KIND_MEMBER, 1, nullptr, 1);
     }
   }
@@ -751,7 +755,8 @@ void acmdRouteJoinCollarToFace(const tagACD_RootRun& run, B_FigNode* before, B_F
   zfigSetBziFaceSetugo(made, straight);
 }
 
-void acmdRouteBuildSegmentEnd(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, tagACD_RouteSize* startSize,
+void acmdRouteBuildSegmentEnd(tagACD_RootContext& caller, BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up,
+                              tagACD_RouteSize* startSize,
                               B_CListForm* form, uint8_t turnType, double level, uint8_t segClass, int32_t mode,
                               uint8_t* extended, uint8_t* joined, tagACD_RootMember* end, tagACD_RouteSize* runSize,
                               int32_t relayout, uint8_t side, int32_t compare) {
@@ -777,8 +782,8 @@ void acmdRouteBuildSegmentEnd(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, tag
   w.relayout = relayout;
   w.side = side;
   w.joined = joined;
-  tagACD_RootContext local;
-  w.ctx = acmdRouteBuilderContext(&local, acmdRoutePanel());
+  tagACD_RootContext bound = acmdRouteWithRun(caller);
+  w.ctx = &bound;
   *extended = 0;
   *joined = 0;
   w.keptEnd = end->size;
@@ -821,12 +826,13 @@ void acmdRouteBuildSegmentEnd(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, tag
 
 // ---- the end handler of class 10 ------------------------------------------------------------
 
-void acmdRouteEndJoinRect(BGB_CSheet* sheet, tagRVCT3* segArg, tagRPT3* up, tagRPT* picked, double value,
+void acmdRouteEndJoinRect(tagACD_RootContext& caller, BGB_CSheet* sheet, tagRVCT3* segArg, tagRPT3* up,
+                          tagRPT* picked, double value,
                           B_CListForm* form, int32_t mode, tagACD_RootMember* end, tagACD_RouteSize* size,
                           int32_t relayout, uint8_t side, int trial) {
   if (!sheet || !segArg || !up || !picked || !end || !size) return;
-  tagACD_RootContext local;
-  tagACD_RootContext* ctx = acmdRouteBuilderContext(&local, acmdRoutePanel());
+  tagACD_RootContext bound = acmdRouteWithRun(caller);
+  tagACD_RootContext* ctx = &bound;
   tagACD_RootData& st = *ctx->data;
   tagACD_RootRun& run = *ctx->run;
   ZGB_CShoki* shoki = acmdShokiOfMutable(sheet->zum);
@@ -897,7 +903,7 @@ void acmdRouteEndJoinRect(BGB_CSheet* sheet, tagRVCT3* segArg, tagRPT3* up, tagR
       moveLine(&first, scaled(u, -k));
       moveLine(&second, scaled(u, -k));
     }
-    if (!same) acmdRouteMakeRectTaper(sheet, &first, &second, up, &memberSize, size, form, mode, 0, -1, -1);
+    if (!same) acmdRouteMakeRectTaper(*ctx, sheet, &first, &second, up, &memberSize, size, form, mode, 0, -1, -1);
     const tagRPT3 a2 = second.e;
     run.lastSegment = {first.s, a2};
     // 8.-10. The run up to the 90-degree elbow that turns it back along the member's line.
@@ -907,14 +913,14 @@ void acmdRouteEndJoinRect(BGB_CSheet* sheet, tagRVCT3* segArg, tagRPT3* up, tagR
     tagRVCT3 legB{legA.e, legA.e.Add(scaled(unitOf(end->seg), 100.0))};
     tagRVCT3 ta = legA, tb = legB;
     tagACD_RouteSize tsz = *size;
-    acmdRouteMakeElbow90(sheet, &ta, &tb, &tsz, form, 0, 0, acmdRouteNormalizeShapeKind(mode), 0, 0, 0, ctx, nullptr,
+    acmdRouteMakeElbow90(*ctx, sheet, &ta, &tb, &tsz, form, 0, 0, acmdRouteNormalizeShapeKind(mode), 0, 0, 0, nullptr,
                          0, 0, -1, -1);
-    acmdRouteMakeElbow90(sheet, &legA, &legB, size, form, 0, 1, mode, 0, 0, 0, ctx, nullptr, 0, 0, -1, -1);
+    acmdRouteMakeElbow90(*ctx, sheet, &legA, &legB, size, form, 0, 1, mode, 0, 0, 0, nullptr, 0, 0, -1, -1);
     if (mode == ACD_BUILD_COMMIT && dist(ta.e, a2) > kGap) {
       tagRVCT3 gap{a2, ta.e};
       tagRPT3 gu = *up;
       tagACD_RouteSize s = *size;
-      acmdRouteMakeStraightPiece(sheet, &gap, &gu, &s, form, 0, ACD_RUN_RECT, 0, 0, -1, -1, FIG_KIND_MEMBER);
+      acmdRouteMakeStraightPiece(*ctx, sheet, &gap, &gu, &s, form, 0, ACD_RUN_RECT, 0, 0, -1, -1, FIG_KIND_MEMBER);
     }
     seg = {tb.s, tb.e};
   } else {
@@ -947,10 +953,10 @@ void acmdRouteEndJoinRect(BGB_CSheet* sheet, tagRVCT3* segArg, tagRPT3* up, tagR
     seg = branch;
   }
   // 15.-16. The elbow towards the pick, and the run on to it.
-  acmdRouteElbowToPick(sheet, &seg, picked, size, value, relayout, form, mode, 0);
+  acmdRouteElbowToPick(*ctx, sheet, &seg, picked, size, value, relayout, form, mode, 0);
   if ((mode == ACD_BUILD_PREVIEW || mode == ACD_BUILD_RELAY_PREVIEW) && trial == 0) st.previewSeg = seg;
   if (relayout == 0)
-    acmdRouteSegmentGeometry(*ctx->run, *ctx->data, sheet, &seg, up, picked, size, form, mode, 0, 0, 0, 0, nullptr);
+    acmdRouteSegmentGeometry(*ctx, sheet, &seg, up, picked, size, form, mode, 0, 0, 0, 0, nullptr);
   // 17.-18. The panel's size and level follow in the preview.
   const bool previewMode = mode == ACD_BUILD_PREVIEW || mode == ACD_BUILD_RELAY_PREVIEW;
   if (!previewMode) {

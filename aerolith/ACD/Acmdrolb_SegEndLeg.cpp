@@ -51,12 +51,13 @@ double textAngle(double a) {
 
 }  // namespace
 
-void acmdRouteLevelLeg45(BGB_CSheet* sheet, tagRVCT3* seg, const tagRPT3* normal, tagACD_RouteSize* firstSize,
+void acmdRouteLevelLeg45(tagACD_RootContext& caller, BGB_CSheet* sheet, tagRVCT3* seg, const tagRPT3* normal,
+                         tagACD_RouteSize* firstSize,
                          double level, int turnType, B_CListForm* form, uint8_t* extended, uint8_t* joined,
                          int32_t mode, tagACD_RootMember* end, tagACD_RouteSize* secondSize, uint8_t side) {
   if (!sheet || !seg || !normal || !firstSize || !extended || !joined || !end || !secondSize) return;
-  tagACD_RootContext local;
-  tagACD_RootContext* ctx = acmdRouteBuilderContext(&local, acmdRoutePanel());
+  tagACD_RootContext bound = acmdRouteWithRun(caller);
+  tagACD_RootContext* ctx = &bound;
   tagACD_RootData& st = *ctx->data;
   tagACD_RootRun& run = *ctx->run;
   // 1. The 45-degree line that goes on along the run and climbs (or drops) as far.
@@ -79,7 +80,7 @@ void acmdRouteLevelLeg45(BGB_CSheet* sheet, tagRVCT3* seg, const tagRPT3* normal
     const tagRVCT3 e = *seg;
     tagRVCT3 ts = s, tt = t;
     tagACD_RouteSize tf = *firstSize, tb = b;
-    acmdRouteMakeElbow45(sheet, &ts, &tt, &tf, form, *extended, 0, acmdRouteNormalizeShapeKind(mode), 0, 0, 0, ctx,
+    acmdRouteMakeElbow45(*ctx, sheet, &ts, &tt, &tf, form, *extended, 0, acmdRouteNormalizeShapeKind(mode), 0, 0, 0,
                          &tb, 1, 0, -1, -1);
     if (samePt(ts.e, s.e)) ts.e = s.e.Sub(scaled(unitOf(s), lfig3dLengPtPt(&s.e, &tt.s)));
     const tagRVCT3 w{ts.e, seg->s};
@@ -100,12 +101,12 @@ void acmdRouteLevelLeg45(BGB_CSheet* sheet, tagRVCT3* seg, const tagRPT3* normal
       const bool inside = !behind && endsAtCorner && toCorner.Length() > kGap &&
                           sameDir(unitOf(toCorner), unitOf(*seg)) && toCorner.Length() < seg->Length() - kGap;
       if (behind && endsThere) {
-        st.curStraight = acmdRouteRebuildJoint(sheet->zum, end, &e, &ts, mode);
+        st.curStraight = acmdRouteRebuildJoint(*ctx, sheet->zum, end, &e, &ts, mode);
         u.s = ts.e;
         gaveWay = true;
       } else if (inside) {
         const tagRVCT3 fromCorner{seg->e, seg->s};
-        st.curStraight = acmdRouteRebuildJoint(sheet->zum, end, &fromCorner, &ts, mode);
+        st.curStraight = acmdRouteRebuildJoint(*ctx, sheet->zum, end, &fromCorner, &ts, mode);
         gaveWay = true;
       } else {
         st.curStraight = end->node;
@@ -121,7 +122,7 @@ void acmdRouteLevelLeg45(BGB_CSheet* sheet, tagRVCT3* seg, const tagRPT3* normal
   // port the way T was laid: the creator hands T back from that port to T's own end, which lies
   // behind the port when T is shorter than the elbow's leg.
   const tagRPT3 tu = unitOf(t), runDir = unitOf(s), lowerCorner = t.s;
-  acmdRouteMakeElbow45(sheet, &s, &t, firstSize, form, *extended, 0, mode, 0, 0, 0, ctx, &b, 1, 0, -1, -1);
+  acmdRouteMakeElbow45(*ctx, sheet, &s, &t, firstSize, form, *extended, 0, mode, 0, 0, 0, &b, 1, 0, -1, -1);
   B_FigNode* node1 = nullptr;
   tagRPT p1{}, p2{};
   if (mode == ACD_BUILD_COMMIT) {
@@ -132,7 +133,7 @@ void acmdRouteLevelLeg45(BGB_CSheet* sheet, tagRVCT3* seg, const tagRPT3* normal
   *extended = 0;
   u.e = s.s;
   if ((acmdRouteEndsMatch(&end->size, secondSize, 0, nullptr) || acmdGetShokiKindFlag(0)) && turnType == 4)
-    acmdRouteMakeOutlineForm(sheet, end, firstSize, u, 0, 0, mode);
+    acmdRouteMakeOutlineForm(*ctx, sheet, end, firstSize, u, 0, 0, mode);
   // 10. The incline: as long along the 45-degree line as the height takes.
   const double ahead = std::max(0.0, t.e.Sub(t.s).x * tu.x + t.e.Sub(t.s).y * tu.y + t.e.Sub(t.s).z * tu.z);
   const tagRVCT3 vl{s.s, s.e.Add(scaled(tu, ahead))};
@@ -150,7 +151,7 @@ void acmdRouteLevelLeg45(BGB_CSheet* sheet, tagRVCT3* seg, const tagRPT3* normal
       (mode == ACD_BUILD_PREVIEW || mode == ACD_BUILD_RELAY_PREVIEW)) {
     tagRVCT3 ts = s, tt = t;
     tagACD_RouteSize tf = *firstSize;
-    acmdRouteMakeElbow45(sheet, &ts, &tt, &tf, form, 0, 0, acmdRouteNormalizeShapeKind(mode), 0, 0, 0, ctx, nullptr, 0,
+    acmdRouteMakeElbow45(*ctx, sheet, &ts, &tt, &tf, form, 0, 0, acmdRouteNormalizeShapeKind(mode), 0, 0, 0, nullptr, 0,
                          0, -1, -1);
     // The trial leaves S ending at the upper elbow's start; the incline must reach it from the
     // lower elbow's out port (where S starts): an upper elbow that would begin before that port
@@ -162,14 +163,14 @@ void acmdRouteLevelLeg45(BGB_CSheet* sheet, tagRVCT3* seg, const tagRPT3* normal
       ltrans3dMoveSeg(&t, &d, 1);
     }
   }
-  acmdRouteMakeElbow45(sheet, &s, &t, firstSize, form, 0, 1, mode, 0, 0, 0, ctx, nullptr, 0, 0, -1, -1);
+  acmdRouteMakeElbow45(*ctx, sheet, &s, &t, firstSize, form, 0, 1, mode, 0, 0, 0, nullptr, 0, 0, -1, -1);
   // 13.-14. The incline's straight; the run goes on level after the upper elbow.
   B_FigNode* node2 = nullptr;
   if (mode == ACD_BUILD_COMMIT) {
     p2 = {t.e.x, t.e.y};
     node2 = run.lastCreated;
     if (s.Length() > kGap)
-      acmdRouteMakeStraightPiece(sheet, &s, &v, firstSize, form, mode, mode, mode, mode, -1, -1, FIG_KIND_MEMBER);
+      acmdRouteMakeStraightPiece(*ctx, sheet, &s, &v, firstSize, form, mode, mode, mode, mode, -1, -1, FIG_KIND_MEMBER);
   }
   *seg = t;
   if (mode == ACD_BUILD_COMMIT) {

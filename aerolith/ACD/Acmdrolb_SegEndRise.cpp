@@ -160,7 +160,8 @@ void RiseDrop::noBend() {
       lay = !acmdRouteJointCodesCompatible(endSize->size1, runSize->size1, nullptr) || force == 1;
     }
     if (lay) {
-      acmdRouteJointGeometry(sheet, seg, &v, endSize, runSize, 10.0, runKind, runFlag, 0, side, form, -1, -1, mode,
+      acmdRouteJointGeometry(*ctx, sheet, seg, &v, endSize, runSize, 10.0, runKind, runFlag, 0, side, form, -1, -1,
+                             mode,
                              force, nullptr, 0);
       *joinedDirectly = 0;
     }
@@ -197,10 +198,10 @@ void RiseDrop::bendPair() {
 void RiseDrop::bend(int append, int32_t m, bool first) {
   if (runKind != ACD_RUN_DRAIN) {
     if (code == 1)
-      acmdRouteMakeElbow90(sheet, &incoming, &leg, endSize, form, 0, append, m, runKind, runFlag, 0, ctx, runSize,
+      acmdRouteMakeElbow90(*ctx, sheet, &incoming, &leg, endSize, form, 0, append, m, runKind, runFlag, 0, runSize,
                            shifted, 0, -1, -1);
     else
-      acmdRouteMakeElbow45(sheet, &incoming, &leg, endSize, form, 0, append, m, runKind, runFlag, 0, ctx, runSize,
+      acmdRouteMakeElbow45(*ctx, sheet, &incoming, &leg, endSize, form, 0, append, m, runKind, runFlag, 0, runSize,
                            shifted, 0, -1, -1);
     return;
   }
@@ -260,7 +261,7 @@ void RiseDrop::bendAtSegmentEnd() {
   if (*joinedDirectly == 1) {
     if (!sameDir(unitFrom(seg->s, trial.s), sd)) {
       tagRVCT3 measured{raw.s.Add(d), trial.s};
-      st.curStraight = acmdRouteRebuildJoint(sheet->zum, end, seg, &measured, ACD_BUILD_PREVIEW);
+      st.curStraight = acmdRouteRebuildJoint(*ctx, sheet->zum, end, seg, &measured, ACD_BUILD_PREVIEW);
     } else {
       st.curStraight = end->node;
     }
@@ -285,7 +286,8 @@ void RiseDrop::makeBend() {
       }
   if (incompatible && sizeChanged && !sizeKept) {
     const int32_t force = acmdRouteJointPairAllowed(endSize->size1, runCopy.size1, end, 1) == 0 ? 1 : 0;
-    acmdRouteJointGeometry(sheet, &leg, axis, endSize, &runCopy, 10.0, runKind, runFlag, 0, side, form, -1, -1, mode,
+    acmdRouteJointGeometry(*ctx, sheet, &leg, axis, endSize, &runCopy, 10.0, runKind, runFlag, 0, side, form, -1, -1,
+                           mode,
                            force, nullptr, 0);
     *runSize = runCopy;
   }
@@ -302,7 +304,7 @@ void RiseDrop::lastStraightToBend() {
   const bool ahead = sameDir(unitFrom(seg->e, trial.s), sd);
   BGB_CSheet* ns = node ? bfigGetNodeSheet(node) : nullptr;
   if (node || ahead)
-    acmdRouteMakeStraightRun(ns ? ns : sheet, node, &piece, &up, endSize, form, 0, runKind, runFlag, 0, 1, -1, -1,
+    acmdRouteMakeStraightRun(*ctx, ns ? ns : sheet, node, &piece, &up, endSize, form, 0, runKind, runFlag, 0, 1, -1, -1,
                              FIG_KIND_MEMBER, 1, nullptr, 1);
 }
 
@@ -362,7 +364,8 @@ void RiseDrop::riseStraight(tagRVCT3& l2, const tagRPT3& k) {
   }
   const tagRVCT3 before = l2;
   BGB_CSheet* ns = node ? bfigGetNodeSheet(node) : nullptr;
-  st.curStraight = acmdRouteMakeStraightRun(ns ? ns : sheet, node, &l2, &v, runSize, form, mode, runKind, runFlag, 0, 1,
+  st.curStraight = acmdRouteMakeStraightRun(*ctx, ns ? ns : sheet, node, &l2, &v, runSize, form, mode, runKind,
+                                            runFlag, 0, 1,
                                             -1, -1, FIG_KIND_MEMBER, 1, nullptr, 1);
   if (!sameDir(unitOf(l2), unitOf(before))) l2 = before;
 }

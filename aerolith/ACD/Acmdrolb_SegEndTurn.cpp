@@ -83,6 +83,7 @@ void panelLevel(tagACD_RootPointState& st, ACD_ROT1* panel, double level, uint8_
 
 // Everything the four handlers share.
 struct Turn {
+  tagACD_RootContext& caller;  // the dispatcher's context; the corner works on it with a run record
   Corner corner;
   BGB_CSheet* sheet;
   tagRVCT3* segArg;
@@ -104,17 +105,17 @@ struct Turn {
   tagRPT3 n{};
   tagRPT P{};
   uint8_t extended = 0, joined = 0;
-  tagACD_RootContext local{}, *ctx = nullptr;
+  tagACD_RootContext bound{}, *ctx = nullptr;
 
   // The corner's elbow on the given legs and sizes, into the given form.
   void elbowOn(tagRVCT3* a, tagRVCT3* b, tagACD_RouteSize* s, tagACD_RouteSize* rs, B_CListForm* f, uint8_t placement,
                int append, int32_t m) {
     if (corner == Corner::Turn90)
-      acmdRouteMakeElbow90(sheet, a, b, s, f, placement, append, m, 0, 0, 0, ctx, rs, 0, 0, -1, -1);
+      acmdRouteMakeElbow90(*ctx, sheet, a, b, s, f, placement, append, m, 0, 0, 0, rs, 0, 0, -1, -1);
     else if (corner == Corner::Turn45)
-      acmdRouteMakeElbow45(sheet, a, b, s, f, placement, append, m, 0, 0, 0, ctx, rs, 0, 0, -1, -1);
+      acmdRouteMakeElbow45(*ctx, sheet, a, b, s, f, placement, append, m, 0, 0, 0, rs, 0, 0, -1, -1);
     else
-      acmdRouteMakeElbowAny(sheet, a, b, s, f, placement, append, m, 0, 0, 0, ctx, rs, 0, -1, -1);
+      acmdRouteMakeElbowAny(*ctx, sheet, a, b, s, f, placement, append, m, 0, 0, 0, rs, 0, -1, -1);
   }
   void elbow(int append, int32_t m) { elbowOn(&leg1, &leg2, &start, runSize, form, extended, append, m); }
 
@@ -140,7 +141,8 @@ struct Turn {
                     ? 1
                     : 0;
     }
-    acmdRouteBuildSegmentEnd(sheet, &L, &n, &start, form, uint8_t(corner == Corner::Straight ? 4 : turnType), level,
+    acmdRouteBuildSegmentEnd(*ctx, sheet, &L, &n, &start, form, uint8_t(corner == Corner::Straight ? 4 : turnType),
+                             level,
                              cls, mode, &extended, &joined, end, runSize, relayout, side, compare);
   }
 
@@ -169,7 +171,7 @@ struct Turn {
     const tagRVCT3 wl{leg1.e, e.s};
     if (wl.Length() != 0 && sameDir(unitOf(wl), unitOf(L))) {
       const tagRPT3 before = leg1.e;
-      ctx->data->curStraight = acmdRouteRebuildJoint(sheet->zum, end, &e, &leg1, mode);
+      ctx->data->curStraight = acmdRouteRebuildJoint(*ctx, sheet->zum, end, &e, &leg1, mode);
       // The elbow is made on the legs as they came; the free angle's outgoing leg follows a
       // rebuilt joint that moved the incoming one.
       const tagRPT3 mv = leg1.e.Sub(before);
@@ -221,7 +223,7 @@ struct Turn {
       st.curStraight = end->node;
     } else {
       tagRVCT3 t = trimmed;
-      st.curStraight = acmdRouteRebuildJoint(sheet->zum, end, &open, &t, mode);
+      st.curStraight = acmdRouteRebuildJoint(*ctx, sheet->zum, end, &open, &t, mode);
     }
     return false;
   }
@@ -296,13 +298,13 @@ struct Turn {
       pick = end->joint1;
     }
     BGB_CSheet* ps = piece ? bfigGetNodeSheet(piece) : nullptr;
-    acmdRouteMakeStraightRun(ps ? ps : sheet, piece, &rl, &dir, &start, form, runMode, 0, 0, pick, 1, -1, -1,
+    acmdRouteMakeStraightRun(*ctx, ps ? ps : sheet, piece, &rl, &dir, &start, form, runMode, 0, 0, pick, 1, -1, -1,
                              FIG_KIND_MEMBER, 1, nullptr, 1);
   }
 
   void outline() {
     if ((acmdRouteEndsMatch(&end->size, runSize, 0, nullptr) || acmdGetShokiKindFlag(0)) && cls != 12 && cls != 13)
-      acmdRouteMakeOutlineForm(sheet, end, &start, K, 0, 0, mode);
+      acmdRouteMakeOutlineForm(*ctx, sheet, end, &start, K, 0, 0, mode);
   }
 
   // Class 3: a duct socket offsets the run by the level value at the end of the line.
@@ -501,7 +503,8 @@ struct Turn {
       // The rise/drop leg starts where the elbow's outgoing leg leaves it: its second port.
       leg1 = {leg2.s, leg2.s.Add(scaled(unitOf(leg2), 100.0))};
       extended = 1;
-      acmdRouteLevelLeg45(sheet, &leg1, &n, runSize, level, turnType, form, &extended, &joined, mode, end, runSize,
+      acmdRouteLevelLeg45(*ctx, sheet, &leg1, &n, runSize, level, turnType, form, &extended, &joined, mode, end,
+                          runSize,
                           side);
       leg2 = leg1;
     } else if (cls == 3) {
@@ -513,7 +516,7 @@ struct Turn {
     // far port: the run goes on from there.
     if (cls != 3 && cls != 4 && outDir.Length() > 0) leg2 = {leg2.s.Sub(outDir), leg2.s};
     if (relayout == 0)
-      acmdRouteSegmentGeometry(*ctx->run, *ctx->data, sheet, &leg2, &n, &P, runSize, form, mode, 0, 0, 0, 0, nullptr);
+      acmdRouteSegmentGeometry(*ctx, sheet, &leg2, &n, &P, runSize, form, mode, 0, 0, 0, 0, nullptr);
     panelUpkeep(leg2, cls);
     handBack(leg2);
   }
@@ -538,23 +541,23 @@ struct Turn {
     }
     if (mode != ACD_BUILD_PREVIEW) work.cornerElbow = 0;
     if (cls == 4) {
-      acmdRouteLevelLeg45(sheet, &L, &n, &start, level, 4, form, &extended, &joined, mode, end, runSize, side);
+      acmdRouteLevelLeg45(*ctx, sheet, &L, &n, &start, level, 4, form, &extended, &joined, mode, end, runSize, side);
       w = L;
       if (relayout == 0)
-        acmdRouteSegmentGeometry(*ctx->run, *ctx->data, sheet, &w, &n, &P, &start, form, mode, 0, 0, 0, 0, nullptr);
+        acmdRouteSegmentGeometry(*ctx, sheet, &w, &n, &P, &start, form, mode, 0, 0, 0, 0, nullptr);
     } else if (cls == 3) {
       tagRVCT3 g{};
       socketTail(L, &g, &w, &start, runSize);
       if (relayout == 0) st.curStraight = end->node;
       if (acmdRouteEndsMatch(&end->size, runSize, 0, nullptr) && alive(st.curStraight) &&
           bobjSend(st.curStraight, ZFG_MSG_IS_STRAIGHT, nullptr) == 1)
-        acmdRouteMakeOutlineForm(sheet, end, &start, L, 0, 0, mode);
+        acmdRouteMakeOutlineForm(*ctx, sheet, end, &start, L, 0, 0, mode);
       if (relayout == 0)
-        acmdRouteSegmentGeometry(*ctx->run, *ctx->data, sheet, &w, &n, &P, runSize, form, mode, 0, 0, 0, 0, nullptr);
+        acmdRouteSegmentGeometry(*ctx, sheet, &w, &n, &P, runSize, form, mode, 0, 0, 0, 0, nullptr);
       start = *runSize;
     } else {
       if (relayout == 0)
-        acmdRouteSegmentGeometry(*ctx->run, *ctx->data, sheet, &L, &n, &P, &start, form, mode, 0, 0, 1, 1,
+        acmdRouteSegmentGeometry(*ctx, sheet, &L, &n, &P, &start, form, mode, 0, 0, 1, 1,
                                  end->groupAttr);
       w = L;
     }
@@ -606,7 +609,7 @@ struct Turn {
       start = end->size;
     }
     const tagRVCT3 passedIn = *segArg;
-    acmdRouteBuildSegmentEnd(sheet, &v, &n2, &start, form, 4, level, 11, mode, &extended, &joined, end, runSize,
+    acmdRouteBuildSegmentEnd(*ctx, sheet, &v, &n2, &start, form, 4, level, 11, mode, &extended, &joined, end, runSize,
                              relayout, side, 0);
     if (end->runKind == ACD_RUN_ROUND) work.lastSegment = passedIn;
     if (st.routeMode == 8) {
@@ -626,7 +629,7 @@ struct Turn {
     tagRPT3 u = accPt3Unit(leg1.Vector());
     acmdRouteShiftForView(sheet, &leg1, &leg2, &start, runSize, &u, side);
     const tagRVCT3 a0 = leg1, b0 = leg2;
-    acmdRouteMakeElbow90(sheet, &leg1, &leg2, &start, form, 0, 0, acmdRouteNormalizeShapeKind(mode), 0, 0, 0, ctx,
+    acmdRouteMakeElbow90(*ctx, sheet, &leg1, &leg2, &start, form, 0, 0, acmdRouteNormalizeShapeKind(mode), 0, 0, 0,
                          runSize, 1, 0, -1, -1);
     // Where the trial put the elbow's start decides the move; the elbow is made on the legs as
     // they came, moved as far.
@@ -653,7 +656,7 @@ struct Turn {
     ltrans3dMoveSeg(&leg1, &mv, 1);
     ltrans3dMoveSeg(&leg2, &mv, 1);
     const tagRPT3 elbowStart = trialStart.Add(mv);
-    acmdRouteMakeElbow90(sheet, &leg1, &leg2, &start, form, 0, 1, mode, 0, 0, 0, ctx, runSize, 1, 0, -1, -1);
+    acmdRouteMakeElbow90(*ctx, sheet, &leg1, &leg2, &start, form, 0, 1, mode, 0, 0, 0, runSize, 1, 0, -1, -1);
     if (mode == ACD_BUILD_COMMIT) {
       tagRVCT3 piece{v.e, elbowStart};
       if (piece.Length() > kGap) {
@@ -661,7 +664,7 @@ struct Turn {
                                  ? acmdRouteRebuildPieceHook(sheet, &piece, &n2, &start, 1, mode, mode, relayout)
                                  : nullptr;
         BGB_CSheet* ps = rebuilt ? bfigGetNodeSheet(rebuilt) : nullptr;
-        acmdRouteMakeStraightRun(ps ? ps : sheet, rebuilt, &piece, &n2, &start, form, 0, 0, 0, 0, 1, -1, -1,
+        acmdRouteMakeStraightRun(*ctx, ps ? ps : sheet, rebuilt, &piece, &n2, &start, form, 0, 0, 0, 0, 1, -1, -1,
                                  FIG_KIND_MEMBER, 1, nullptr, 1);
       }
     }
@@ -671,7 +674,7 @@ struct Turn {
       // run on to the pick starts there.
       const tagRPT3 outDir = unitOf(leg2);
       if (outDir.Length() > 0) leg2 = {leg2.s.Sub(outDir), leg2.s};
-      acmdRouteSegmentGeometry(*ctx->run, *ctx->data, sheet, &leg2, &n, &P, runSize, form, mode, 0, 0, 0, 0, nullptr);
+      acmdRouteSegmentGeometry(*ctx, sheet, &leg2, &n, &P, runSize, form, mode, 0, 0, 0, 0, nullptr);
       panelUpkeep(leg2, 1);
     }
     handBack(leg2);
@@ -679,7 +682,8 @@ struct Turn {
 
   void go() {
     if (!sheet || !segArg || !normalArg || !picked || !end || !runSize) return;
-    ctx = acmdRouteBuilderContext(&local, acmdRoutePanel());
+    bound = acmdRouteWithRun(caller);
+    ctx = &bound;
     if (corner == Corner::Straight) alignLevel();
     r = acmdSheetScaleRatio(sheet);
     start = end->size;
@@ -698,40 +702,45 @@ struct Turn {
 
 }  // namespace
 
-void acmdRouteSegStraight(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagRPT* picked, double level,
+void acmdRouteSegStraight(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagRPT* picked,
+                          double level,
                           uint8_t segClass, B_CListForm* form, int32_t mode, tagACD_RootMember* end,
                           tagACD_RouteSize* runSize, int32_t relayout, uint8_t side, int) {
-  Turn{Corner::Straight, sheet, seg, normal, picked, level, segClass, form, 4, mode, end, runSize, relayout,
+  Turn{ctx, Corner::Straight, sheet, seg, normal, picked, level, segClass, form, 4, mode, end, runSize, relayout,
        side}
       .go();
 }
 
-void acmdRouteSegTurn90(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagRPT* picked, double level,
+void acmdRouteSegTurn90(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagRPT* picked,
+                        double level,
                         uint8_t segClass, B_CListForm* form, int32_t turnType, int32_t mode, tagACD_RootMember* end,
                         tagACD_RouteSize* runSize, int32_t relayout, uint8_t side, int) {
-  Turn{Corner::Turn90, sheet, seg, normal, picked, level, segClass, form, turnType, mode, end, runSize,
+  Turn{ctx, Corner::Turn90, sheet, seg, normal, picked, level, segClass, form, turnType, mode, end, runSize,
        relayout, side}
       .go();
 }
 
-void acmdRouteSegTurn45(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagRPT* picked, double level,
+void acmdRouteSegTurn45(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagRPT* picked,
+                        double level,
                         uint8_t segClass, B_CListForm* form, int32_t turnType, int32_t mode, tagACD_RootMember* end,
                         tagACD_RouteSize* runSize, int32_t relayout, uint8_t side, int) {
-  Turn{Corner::Turn45, sheet, seg, normal, picked, level, segClass, form, turnType, mode, end, runSize,
+  Turn{ctx, Corner::Turn45, sheet, seg, normal, picked, level, segClass, form, turnType, mode, end, runSize,
        relayout, side}
       .go();
 }
 
-void acmdRouteSegTurnAny(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagRPT* picked, double level,
+void acmdRouteSegTurnAny(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagRPT* picked,
+                         double level,
                          uint8_t segClass, B_CListForm* form, int32_t turnType, int32_t mode, tagACD_RootMember* end,
                          tagACD_RouteSize* runSize, int32_t relayout, uint8_t side, int) {
-  Turn{Corner::Any, sheet, seg, normal, picked, level, segClass, form, turnType, mode, end, runSize,
+  Turn{ctx, Corner::Any, sheet, seg, normal, picked, level, segClass, form, turnType, mode, end, runSize,
        relayout, side}
       .go();
 }
 
-void acmdRouteSegFromVertical(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagRPT* picked, double level,
+void acmdRouteSegFromVertical(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal,
+                              tagRPT* picked, double level,
                               B_CListForm* form, int32_t mode, tagACD_RootMember* end, tagACD_RouteSize* runSize,
                               int32_t relayout, uint8_t side, int) {
-  Turn{Corner::FromVertical, sheet, seg, normal, picked, level, 11, form, 4, mode, end, runSize, relayout, side}.go();
+  Turn{ctx, Corner::FromVertical, sheet, seg, normal, picked, level, 11, form, 4, mode, end, runSize, relayout, side}.go();
 }

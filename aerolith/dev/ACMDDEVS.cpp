@@ -7,7 +7,6 @@
 #include "ACMDDBBZ.h"
 #include "ACMDSRCH.h"
 #include "Acmdbzfg.h"
-#include "AcmdRouteHost.h"
 
 ACMD_SOURCE_INFO(".\\DEV\\ACMDDEVS.cpp");
 
@@ -26,7 +25,6 @@ const tagACMD_CmdEntry acmdDevCmdTable[ACMD_DEV_CMD_COUNT] = {
 static int16_t s_devSearchState = ACMD_SEARCH_UNCHECKED;
 
 extern "C" int Aerolithdev_Search(tagACMD_SearchItem* item) {
-  acmdRouteWireHostHooks();
   // A developer name is answered by the developer table, any other by the shipped table's lookup
   // (with its own codes and marks); the developer table is not searched for a name it lacks.
   if (item)

@@ -289,10 +289,10 @@ TEST_F(ElbowLeg, MeasuredLegIsTheCornerToPortDistanceOfTheElbowInTheDrawing) {
     tagRVCT3 b{corner, c.fortyFive ? tagRPT3{corner.x + 3000, corner.y + 3000, corner.z}
                                    : tagRPT3{corner.x, corner.y + 3000, corner.z}};
     tagACD_RouteSize s = c.size;
-    const int ok = c.fortyFive ? acmdRouteMakeElbow45(sheet, &a, &b, &s, &forms, 0, 1, 0, c.kind, 0, 0,
-                                                      &acmdRootContext, nullptr, 0, 0, -1, -1)
-                               : acmdRouteMakeElbow90(sheet, &a, &b, &s, &forms, 0, 1, 0, c.kind, 0, 0,
-                                                      &acmdRootContext, nullptr, 0, 0, -1, -1);
+    const int ok = c.fortyFive ? acmdRouteMakeElbow45(acmdRootContext, sheet, &a, &b, &s, &forms, 0, 1, 0, c.kind, 0,
+                                                      0, nullptr, 0, 0, -1, -1)
+                               : acmdRouteMakeElbow90(acmdRootContext, sheet, &a, &b, &s, &forms, 0, 1, 0, c.kind, 0,
+                                                      0, nullptr, 0, 0, -1, -1);
     ASSERT_NE(ok, 0);
     const auto figs = parts();
     ASSERT_EQ(figs.size(), 1u);

@@ -14,7 +14,7 @@ class Replace : public EndConnDrawing {
   B_FigNode* pipeBend(int16_t s) {
     tagRVCT3 l1{{0, 0, 0}, {1000, 0, 0}}, l2{{1000, 0, 0}, {1000, 1000, 0}};
     tagACD_RouteSize a = size(s), b = size(s);
-    acmdRouteMakeElbow90(sheet, &l1, &l2, &a, nullptr, 0, 1, 0, ACD_RUN_PIPE, 0, 0, &ctx, &b, 0, 0, 0, 0);
+    acmdRouteMakeElbow90(ctx, sheet, &l1, &l2, &a, nullptr, 0, 1, 0, ACD_RUN_PIPE, 0, 0, &b, 0, 0, 0, 0);
     B_FigNode* bend = work.lastCreated;
     const std::vector<hs::test::PortView> ports = hs::test::portsOf(bend);
     pipeA = straight({{0, 0, 0}, ports[0].pos}, ACD_RUN_PIPE, size(s));
@@ -96,7 +96,7 @@ TEST_F(Replace, CouplingBecomesThe92Or42Fitting) {
     tagRVCT3 l1{{0, 0, 0}, {1000, 0, 0}}, l2{{1000, 0, 0}, {2000, 0, 0}};
     tagRPT3 up{0, 0, 1};
     tagACD_RouteSize a = size(50), b = size(50);
-    ASSERT_EQ(acmdRouteMakeSocket(sheet, &l1, &l2, &up, &a, &b, nullptr, 1, 0, ACD_RUN_PIPE, 0, 0, &ctx, 0, 0, 0, 0), 1);
+    ASSERT_EQ(acmdRouteMakeSocket(ctx, sheet, &l1, &l2, &up, &a, &b, nullptr, 1, 0, ACD_RUN_PIPE, 0, 0, 0, 0, 0, 0), 1);
     B_FigNode* coupling = work.lastCreated;
     ASSERT_NE(coupling, nullptr);
     const std::vector<hs::test::PortView> cp = hs::test::portsOf(coupling);
@@ -142,7 +142,7 @@ namespace {
 TEST_F(Replace, RectangularElbowBecomesThe92Fitting) {
   tagRVCT3 l1{{0, 0, 0}, {1000, 0, 0}}, l2{{1000, 0, 0}, {1000, 1000, 0}};
   tagACD_RouteSize a = size(400, 300), b = size(400, 300);
-  ASSERT_EQ(acmdRouteMakeElbow90(sheet, &l1, &l2, &a, nullptr, 0, 1, 0, ACD_RUN_RECT, 0, 0, &ctx, &b, 0, 0, 0, 0), 1);
+  ASSERT_EQ(acmdRouteMakeElbow90(ctx, sheet, &l1, &l2, &a, nullptr, 0, 1, 0, ACD_RUN_RECT, 0, 0, &b, 0, 0, 0, 0), 1);
   B_FigNode* bend = work.lastCreated;
   const uint32_t bendId = bend->id;
   const std::vector<hs::test::PortView> ports = hs::test::portsOf(bend);

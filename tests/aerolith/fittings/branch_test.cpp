@@ -15,11 +15,11 @@ namespace {
 
 class Branches : public Fittings {
  protected:
-  int branch(int (*creator)(BGB_CSheet*, tagRVCT3*, tagRVCT3*, tagACD_RouteSize*, tagACD_RouteSize*, B_CListForm*,
-                            int, int32_t, uint8_t, int, uint8_t, tagACD_RootContext*, int8_t, int16_t,
+  int branch(int (*creator)(tagACD_RootContext&, BGB_CSheet*, tagRVCT3*, tagRVCT3*, tagACD_RouteSize*,
+                            tagACD_RouteSize*, B_CListForm*, int, int32_t, uint8_t, int, uint8_t, int8_t, int16_t,
                             ZFG_CHGroupAttInf*),
              uint8_t runKind, int32_t mode) {
-    return creator(sheet, &mainLine, &branchLine, &mainSize, &branchSize, &forms, 1, mode, runKind, 0, 0, &ctx, 0, 0,
+    return creator(ctx, sheet, &mainLine, &branchLine, &mainSize, &branchSize, &forms, 1, mode, runKind, 0, 0, 0, 0,
                    nullptr);
   }
   std::vector<hs::test::PortView> ports() { return hs::test::portsOf(work.lastCreated); }
@@ -63,7 +63,7 @@ TEST_F(Branches, ABranchStartingAtOrBeyondAnEndOfTheMainLineStartsInsideIt) {
 TEST_F(Branches, TeeBesideA45DegreeMemberTurnsTheOppositeLegHalfAboutTheMainLine) {
   tagRVCT3 a{{-2000, 0, 0}, {-1000, 0, 0}}, b{{-1000, 0, 0}, {0, 1000, 0}};
   tagACD_RouteSize r = size(50), q = size(50);
-  ASSERT_EQ(acmdRouteMakeElbow45(sheet, &a, &b, &r, nullptr, 0, 0, 0, ACD_RUN_PIPE, 0, 0, &ctx, &q, 0, 0, 0, 0), 1);
+  ASSERT_EQ(acmdRouteMakeElbow45(ctx, sheet, &a, &b, &r, nullptr, 0, 0, 0, ACD_RUN_PIPE, 0, 0, &q, 0, 0, 0, 0), 1);
   B_FigNode* beside = work.lastCreated;
   struct Case {
     B_FigNode* startMember;
@@ -96,11 +96,11 @@ TEST_F(Branches, TeeBesideA45DegreeMemberTurnsTheOppositeLegHalfAboutTheMainLine
 TEST_F(Branches, CreatorsWorkOnTheRouteCommandsOwnRecords) {
   tagRVCT3 a{{-2000, 0, 0}, {-1000, 0, 0}}, b{{-1000, 0, 0}, {0, 1000, 0}};
   tagACD_RouteSize r = size(50), q = size(50);
-  ASSERT_EQ(acmdRouteMakeElbow45(sheet, &a, &b, &r, nullptr, 0, 0, 0, ACD_RUN_PIPE, 0, 0, &ctx, &q, 0, 0, 0, 0), 1);
+  ASSERT_EQ(acmdRouteMakeElbow45(ctx, sheet, &a, &b, &r, nullptr, 0, 0, 0, ACD_RUN_PIPE, 0, 0, &q, 0, 0, 0, 0), 1);
   B_FigNode* beside = work.lastCreated;
   routeResetRun();
   acmdRouteBindContext();
-  EXPECT_EQ(acmdRouteFitState(&acmdRootContext), &acmdRootData);
+  EXPECT_EQ(&acmdRouteFitState(acmdRootContext), &acmdRootData);
   struct Case {
     B_FigNode* startMember;
     tagRPT3 branchEnd;
@@ -113,8 +113,9 @@ TEST_F(Branches, CreatorsWorkOnTheRouteCommandsOwnRecords) {
     acmdRootRun.lastCreated = nullptr;
     mainLine = {{0, 0, 0}, {1000, 0, 0}};
     branchLine = {{500, 0, 0}, c.branchEnd};
-    ASSERT_EQ(acmdRouteMakeFitting93(sheet, &mainLine, &branchLine, &mainSize, &branchSize, &forms, 1, 0,
-                                     ACD_RUN_DRAIN, 0, 0, &acmdRootContext, 0, 0, nullptr),
+    ASSERT_EQ(acmdRouteMakeFitting93(acmdRootContext, sheet, &mainLine, &branchLine, &mainSize, &branchSize, &forms,
+              1, 0,
+                                     ACD_RUN_DRAIN, 0, 0, 0, 0, nullptr),
               1);
     ASSERT_NE(acmdRootRun.lastCreated, nullptr);
     EXPECT_EQ(hs::test::codeOf(acmdRootRun.lastCreated), c.code);

@@ -149,7 +149,7 @@ TEST_F(Ducts, SectionViewWritesHeightFirstAndMakesNoLevelShift) {
   tagRVCT3 e1{{0, 0, 0}, {1000, 0, 0}}, e2{{1000, 0, 0}, {1000, 1000, 0}};
   tagACD_RouteSize es = big;
   B_CListForm list;
-  ASSERT_EQ(acmdRouteMakeElbow90(sheet, &e1, &e2, &es, &list, 0, 1, 1, ACD_RUN_RECT, 0, 0, &ctx, nullptr, 0, 0, -1, -1),
+  ASSERT_EQ(acmdRouteMakeElbow90(ctx, sheet, &e1, &e2, &es, &list, 0, 1, 1, ACD_RUN_RECT, 0, 0, nullptr, 0, 0, -1, -1),
             1);
   EXPECT_NEAR(e1.s.z, 0, 1e-9);
   EXPECT_NEAR(e2.e.z, 0, 1e-9);
@@ -157,7 +157,8 @@ TEST_F(Ducts, SectionViewWritesHeightFirstAndMakesNoLevelShift) {
   EXPECT_EQ(es.size2, 400);
   e1 = {{0, 0, 0}, {1000, 0, 0}};
   e2 = {{1000, 0, 0}, {1000, 1000, 0}};
-  ASSERT_EQ(acmdRouteMakeElbow90(sheet, &e1, &e2, &es, nullptr, 0, 0, 0, ACD_RUN_RECT, 0, 0, &ctx, nullptr, 0, 0, -1, -1),
+  ASSERT_EQ(acmdRouteMakeElbow90(ctx, sheet, &e1, &e2, &es, nullptr, 0, 0, 0, ACD_RUN_RECT, 0, 0, nullptr, 0, 0, -1,
+            -1),
             1);
   const auto& ep = hs::test::portsOf(work.lastCreated);
   ASSERT_EQ(ep.size(), 2u);
@@ -188,13 +189,13 @@ TEST_F(Ducts, EndCapJoinsThePipeAndTheTrialEqualsTheCreation) {
   shoki->general.divideStraight = 0;
   tagRVCT3 l1{{0, 0, 0}, {1000, 0, 0}}, l2{{1000, 0, 0}, {1500, 0, 0}};
   tagACD_RouteSize a = size(50), b = size(50);
-  ASSERT_EQ(acmdRouteMakeEndCap(sheet, &l1, &l2, 0, &a, &b, &forms, 1, 1, 0, 0, &ctx, 0, -1, -1, nullptr), 1);
+  ASSERT_EQ(acmdRouteMakeEndCap(ctx, sheet, &l1, &l2, 0, &a, &b, &forms, 1, 1, 0, 0, 0, -1, -1, nullptr), 1);
   EXPECT_TRUE(hs::test::figures(zum).empty());
   const tagRVCT3 t1 = l1, t2 = l2;
   ASSERT_NE(straight({{0, 0, 0}, t1.s}, ACD_RUN_PIPE, a), nullptr);
   l1 = {{0, 0, 0}, {1000, 0, 0}};
   l2 = {{1000, 0, 0}, {1500, 0, 0}};
-  ASSERT_EQ(acmdRouteMakeEndCap(sheet, &l1, &l2, 0, &a, &b, nullptr, 0, 0, 0, 0, &ctx, 0, -1, -1, nullptr), 1);
+  ASSERT_EQ(acmdRouteMakeEndCap(ctx, sheet, &l1, &l2, 0, &a, &b, nullptr, 0, 0, 0, 0, 0, -1, -1, nullptr), 1);
   EXPECT_EQ(lastCode(), "JTMRT01CAP");
   expectPortsMeet(work.lastCreated, 1);
   expectSameLine(l1, t1);

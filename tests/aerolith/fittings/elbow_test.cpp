@@ -17,7 +17,7 @@ class Elbows : public Fittings {
     l2 = {{1000, 0, 0}, {1000, 1000, 0}};
     s1 = size(a, b, 12.7, 6.35);
     s2 = s1;
-    return acmdRouteMakeElbow90(sheet, &l1, &l2, &s1, &forms, 0, 1, mode, runKind, 0, 0, &ctx, &s2, 0, method, 0, 0);
+    return acmdRouteMakeElbow90(ctx, sheet, &l1, &l2, &s1, &forms, 0, 1, mode, runKind, 0, 0, &s2, 0, method, 0, 0);
   }
   tagRVCT3 l1, l2;
   tagACD_RouteSize s1, s2;
@@ -153,13 +153,13 @@ TEST_F(Elbows, ReducingElbowTheHostCannotMakeFallsBackToAPlainElbowOnce) {
   l2 = {{1000, 0, 0}, {1000, 1000, 0}};
   s1 = size(200);
   s2 = size(50);
-  ASSERT_EQ(acmdRouteMakeElbow90(sheet, &l1, &l2, &s1, &forms, 0, 1, 1, ACD_RUN_PIPE, 0, 0, &ctx, &s2, 0, 0, 0, 0), 1);
+  ASSERT_EQ(acmdRouteMakeElbow90(ctx, sheet, &l1, &l2, &s1, &forms, 0, 1, 1, ACD_RUN_PIPE, 0, 0, &s2, 0, 0, 0, 0), 1);
   EXPECT_EQ(s1.size1, 150);
   EXPECT_EQ(s2.size1, 150);
   // A reducing elbow the host makes keeps both sizes.
   s1 = size(80);
   s2 = size(50);
-  ASSERT_EQ(acmdRouteMakeElbow90(sheet, &l1, &l2, &s1, &forms, 0, 1, 1, ACD_RUN_PIPE, 0, 0, &ctx, &s2, 0, 0, 0, 0), 1);
+  ASSERT_EQ(acmdRouteMakeElbow90(ctx, sheet, &l1, &l2, &s1, &forms, 0, 1, 1, ACD_RUN_PIPE, 0, 0, &s2, 0, 0, 0, 0), 1);
   EXPECT_EQ(s1.size1, 80);
   EXPECT_EQ(s2.size1, 50);
 }
@@ -177,7 +177,7 @@ TEST_F(Elbows, BackwardRunOrderComesBackInTheCallersOrder) {
 TEST_F(Elbows, PlacementCodeOneMovesTheElbowOntoTheStartOfTheChain) {
   tagRVCT3 a{{0, 0, 0}, {1000, 0, 0}}, b{{1000, 0, 0}, {1000, 1000, 0}};
   tagACD_RouteSize r = size(50), q = size(50);
-  ASSERT_EQ(acmdRouteMakeElbow90(sheet, &a, &b, &r, nullptr, 1, 0, 0, ACD_RUN_PIPE, 0, 0, &ctx, &q, 0, 0, 0, 0), 1);
+  ASSERT_EQ(acmdRouteMakeElbow90(ctx, sheet, &a, &b, &r, nullptr, 1, 0, 0, ACD_RUN_PIPE, 0, 0, &q, 0, 0, 0, 0), 1);
   const auto& p = hs::test::portsOf(work.lastCreated);
   EXPECT_LT(dist(p[0].pos, {0, 0, 0}), 1e-9);
   EXPECT_NEAR(dot(p[1].dir, {0, 1, 0}), 1, 1e-12);
@@ -188,7 +188,7 @@ TEST_F(Elbows, PlacementCodeOneMovesTheElbowOntoTheStartOfTheChain) {
 TEST_F(Elbows, FortyFiveAndAnyAngle) {
   tagRVCT3 a{{0, 0, 0}, {1000, 0, 0}}, b{{1000, 0, 0}, {2000, 1000, 0}};
   tagACD_RouteSize r = size(50), q = size(50);
-  ASSERT_EQ(acmdRouteMakeElbow45(sheet, &a, &b, &r, nullptr, 0, 0, 0, ACD_RUN_PIPE, 0, 0, &ctx, &q, 0, 0, 0, 0), 1);
+  ASSERT_EQ(acmdRouteMakeElbow45(ctx, sheet, &a, &b, &r, nullptr, 0, 0, 0, ACD_RUN_PIPE, 0, 0, &q, 0, 0, 0, 0), 1);
   EXPECT_EQ(lastCode(), "JNEJT41L00");
   const auto& ports = hs::test::portsOf(work.lastCreated);
   ASSERT_EQ(ports.size(), 2u);
@@ -196,7 +196,7 @@ TEST_F(Elbows, FortyFiveAndAnyAngle) {
   EXPECT_NEAR(dot(ports[1].dir, {std::sqrt(0.5), std::sqrt(0.5), 0}), 1, 1e-9);
   // The any-angle elbow takes its angle from the points.
   tagRVCT3 c{{0, 0, 0}, {1000, 0, 0}}, d{{1000, 0, 0}, {1500, 1000, 0}};
-  ASSERT_EQ(acmdRouteMakeElbowAny(sheet, &c, &d, &r, nullptr, 0, 0, 0, ACD_RUN_ROUND, 0, 0, &ctx, &q, 0, 0, 0), 1);
+  ASSERT_EQ(acmdRouteMakeElbowAny(ctx, sheet, &c, &d, &r, nullptr, 0, 0, 0, ACD_RUN_ROUND, 0, 0, &q, 0, 0, 0), 1);
   EXPECT_EQ(lastCode(), "DSPIDX1S00");
   const auto& p2 = hs::test::portsOf(work.lastCreated);
   tagRPT3 dir{500 / std::sqrt(1250000.0), 1000 / std::sqrt(1250000.0), 0};
@@ -225,7 +225,7 @@ TEST_F(Elbows, ReducingElbowTheHostCannotMakeStepsDownThePanelsSizeList) {
     l2 = {{1000, 0, 0}, {1000, 1000, 0}};
     s1 = size(c.first);
     s2 = size(c.second);
-    ASSERT_EQ(acmdRouteMakeElbow90(sheet, &l1, &l2, &s1, &forms, 0, 1, 1, ACD_RUN_PIPE, 0, 0, &ctx, &s2, 0, 0, 0, 0),
+    ASSERT_EQ(acmdRouteMakeElbow90(ctx, sheet, &l1, &l2, &s1, &forms, 0, 1, 1, ACD_RUN_PIPE, 0, 0, &s2, 0, 0, 0, 0),
               1);
     EXPECT_EQ(s1.size1, c.sizeAfter);
   }
@@ -287,7 +287,7 @@ TEST_F(Elbows, SeparateLinesMeetAtTheFirstLinesEnd) {
   tagRVCT3 a{{0, 0, 0}, {1000, 0, 0}}, b{{1200, 200, 0}, {1200, 1000, 0}};
   tagACD_RouteSize r = size(400, 300), q = size(400, 300);
   AGB_sCSys.levelRef = 0;
-  ASSERT_EQ(acmdRouteMakeElbow90(sheet, &a, &b, &r, nullptr, 0, 0, 0, ACD_RUN_RECT, 0, 0, &ctx, &q, 1, 0, 0, 0), 1);
+  ASSERT_EQ(acmdRouteMakeElbow90(ctx, sheet, &a, &b, &r, nullptr, 0, 0, 0, ACD_RUN_RECT, 0, 0, &q, 1, 0, 0, 0), 1);
   const auto& p = hs::test::portsOf(work.lastCreated);
   ASSERT_EQ(p.size(), 2u);
   // The second line was moved to start at (1000, 0): the elbow turns there.

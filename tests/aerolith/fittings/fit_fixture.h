@@ -35,9 +35,10 @@ class Fittings : public ::testing::Test, protected RouteDrawing {
     acmdRootData.buildFromStart = 1;
     work = tagACD_RootRun{};
     acmdRootDataInit(&state);
+    state.buildFromStart = 1;   // the straights handed this context lay from the run's start
     ctx = {&work, &state, nullptr};
   }
-  tagACD_RootData& vars() { return *acmdRouteFitState(&ctx); }
+  tagACD_RootData& vars() { return acmdRouteFitState(ctx); }
   ZGB_CPipeYoto& row(int i = 0) { return shoki->pipeYoto[i]; }
   void setFamily(int i, const char* fam) {
     std::memset(row(i).jointFamily, 0, 5);
@@ -94,7 +95,8 @@ class Fittings : public ::testing::Test, protected RouteDrawing {
     rs.size2 = s.size2;
     rs.sizeA = s.sizeA;
     rs.sizeB = s.sizeB;
-    return acmdRouteMakeStraightPiece(sheet, &stretch, &up, &rs, nullptr, 0, runKind, 0, 0, -1, -1, FIG_KIND_MEMBER);
+    return acmdRouteMakeStraightPiece(acmdRootContext, sheet, &stretch, &up, &rs, nullptr, 0, runKind, 0, 0, -1, -1,
+                                      FIG_KIND_MEMBER);
   }
 
   tagACD_RootRun work;

@@ -47,7 +47,7 @@ TEST_F(HiddenGroups, EveryCreatorThatTakesAGroupGivesItToTheNewPart) {
     return [this, creator, runKind](int32_t mode, ZFG_CHGroupAttInf* g) {
       tagRVCT3 mainLine{{0, 0, 0}, {1000, 0, 0}}, branchLine{{500, 0, 0}, {500, 1000, 0}};
       tagACD_RouteSize m = size(50), b = size(25);
-      return creator(sheet, &mainLine, &branchLine, &m, &b, nullptr, 0, mode, runKind, 0, 0, &ctx, 0, 0, g);
+      return creator(ctx, sheet, &mainLine, &branchLine, &m, &b, nullptr, 0, mode, runKind, 0, 0, 0, 0, g);
     };
   };
   const Creator creators[] = {
@@ -60,7 +60,7 @@ TEST_F(HiddenGroups, EveryCreatorThatTakesAGroupGivesItToTheNewPart) {
        [this](int32_t mode, ZFG_CHGroupAttInf* g) {
          tagRVCT3 l1{{0, 0, 0}, {1000, 0, 0}}, l2{{1000, 0, 0}, {1500, 0, 0}};
          tagACD_RouteSize a = size(50), b = size(50);
-         return acmdRouteMakeEndCap(sheet, &l1, &l2, 0, &a, &b, nullptr, 0, mode, 0, 0, &ctx, 0, -1, -1, g);
+         return acmdRouteMakeEndCap(ctx, sheet, &l1, &l2, 0, &a, &b, nullptr, 0, mode, 0, 0, 0, -1, -1, g);
        }},
       {"rectangular 92",
        [this](int32_t mode, ZFG_CHGroupAttInf* g) {

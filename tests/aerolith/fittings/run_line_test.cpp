@@ -50,15 +50,15 @@ class RunLine : public Fittings {
 
 struct Elbow {
   const char* name;
-  int (*make)(BGB_CSheet*, tagRVCT3*, tagRVCT3*, tagACD_RouteSize*, B_CListForm*, uint8_t, int, int32_t, uint8_t,
-              int, uint8_t, tagACD_RootContext*, tagACD_RouteSize*, int, uint8_t, int8_t, int16_t);
+  int (*make)(tagACD_RootContext&, BGB_CSheet*, tagRVCT3*, tagRVCT3*, tagACD_RouteSize*, B_CListForm*, uint8_t, int,
+              int32_t, uint8_t, int, uint8_t, tagACD_RouteSize*, int, uint8_t, int8_t, int16_t);
   tagRVCT3 second;   // the first line is (0, 0, 0) - (1000, 0, 0)
 };
 
-int elbowAny(BGB_CSheet* sheet, tagRVCT3* l1, tagRVCT3* l2, tagACD_RouteSize* s1, B_CListForm* list, uint8_t placement,
-             int addFlag, int32_t mode, uint8_t runKind, int v, uint8_t repr, tagACD_RootContext* ctx,
+int elbowAny(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* l1, tagRVCT3* l2, tagACD_RouteSize* s1,
+             B_CListForm* list, uint8_t placement, int addFlag, int32_t mode, uint8_t runKind, int v, uint8_t repr,
              tagACD_RouteSize* s2, int separate, uint8_t, int8_t sysKind, int16_t usage) {
-  return acmdRouteMakeElbowAny(sheet, l1, l2, s1, list, placement, addFlag, mode, runKind, v, repr, ctx, s2, separate,
+  return acmdRouteMakeElbowAny(ctx, sheet, l1, l2, s1, list, placement, addFlag, mode, runKind, v, repr, s2, separate,
                                sysKind, usage);
 }
 
@@ -93,12 +93,12 @@ TEST_F(RunLine, ElbowsOfEveryKindAndBendMeetStraightsOnTheUsersLines) {
         tagRVCT3 l1 = first, l2 = e.second;
         tagACD_RouteSize s1 = k.size, s2 = k.size;
         B_CListForm trial;
-        ASSERT_EQ(e.make(sheet, &l1, &l2, &s1, &trial, 0, 1, 1, k.runKind, 0, 0, &ctx, &s2, 0, 0, 0, 0), 1);
+        ASSERT_EQ(e.make(ctx, sheet, &l1, &l2, &s1, &trial, 0, 1, 1, k.runKind, 0, 0, &s2, 0, 0, 0, 0), 1);
         EXPECT_TRUE(hs::test::figures(zum).empty());
         l1 = first;
         l2 = e.second;
         s1 = s2 = k.size;
-        ASSERT_EQ(e.make(sheet, &l1, &l2, &s1, nullptr, 0, 0, 0, k.runKind, 0, 0, &ctx, &s2, 0, 0, 0, 0), 1);
+        ASSERT_EQ(e.make(ctx, sheet, &l1, &l2, &s1, nullptr, 0, 0, 0, k.runKind, 0, 0, &s2, 0, 0, 0, 0), 1);
         const std::vector<hs::test::PortView> ports = hs::test::portsOf(work.lastCreated);
         ASSERT_EQ(ports.size(), 2u);
         // The lines come back on the user's lines, ending at the ports.
@@ -140,7 +140,7 @@ TEST_F(RunLine, RectangularFittingsMeetStraightsOnTheUsersLinesUnderEveryLevelRe
        [&] {
          tagRVCT3 a = in, b = out;
          tagACD_RouteSize s1 = big, s2 = big;
-         return acmdRouteMakeSocket(sheet, &a, &b, &up, &s1, &s2, nullptr, 0, 0, ACD_RUN_RECT, 0, 0, &ctx, 0, 0, -1,
+         return acmdRouteMakeSocket(ctx, sheet, &a, &b, &up, &s1, &s2, nullptr, 0, 0, ACD_RUN_RECT, 0, 0, 0, 0, -1,
                                     -1);
        },
        {{in, true, big}, {out, false, big}}},
@@ -206,7 +206,7 @@ TEST_F(RunLine, DesignModeMakesPartsOfUndecidedSizeOnTheUsersLines) {
     return [=, this] {
       tagRVCT3 a = first, b = second;
       tagACD_RouteSize s1 = none, s2 = none;
-      return creator(sheet, &a, &b, &s1, nullptr, 0, 0, 0, runKind, 0, 0, &ctx, &s2, 0, 0, 0, 0);
+      return creator(ctx, sheet, &a, &b, &s1, nullptr, 0, 0, 0, runKind, 0, 0, &s2, 0, 0, 0, 0);
     };
   };
   const Case cases[] = {
@@ -222,7 +222,7 @@ TEST_F(RunLine, DesignModeMakesPartsOfUndecidedSizeOnTheUsersLines) {
        [&] {
          tagRVCT3 m = main, b = branch;
          tagACD_RouteSize ms = none, bs = none;
-         return acmdRouteMakeFitting92(sheet, &m, &b, &ms, &bs, nullptr, 0, 0, ACD_RUN_PIPE, 0, 0, &ctx, 0, 0, nullptr);
+         return acmdRouteMakeFitting92(ctx, sheet, &m, &b, &ms, &bs, nullptr, 0, 0, ACD_RUN_PIPE, 0, 0, 0, 0, nullptr);
        },
        {{main, true, none}, {main, false, none}, {branch, false, none}}},
       {"rectangular branch piece", ACD_RUN_RECT,

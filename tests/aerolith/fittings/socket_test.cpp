@@ -17,7 +17,7 @@ class Sockets : public Fittings {
     s2 = s1;
     if (a2) s2.size1 = a2;
     tagRPT3 up{0, 0, 1};
-    return acmdRouteMakeSocket(sheet, &l1, &l2, &up, &s1, &s2, &forms, 1, mode, runKind, 0, 0, &ctx, 0, orientation,
+    return acmdRouteMakeSocket(ctx, sheet, &l1, &l2, &up, &s1, &s2, &forms, 1, mode, runKind, 0, 0, 0, orientation,
                                0, 0);
   }
   tagRVCT3 l1, l2;
@@ -95,7 +95,7 @@ TEST_F(Sockets, RectangularSocketShiftsByTheLevelReferenceOnlyOnAHorizontalRun) 
   l1 = {{0, 0, 0}, {1000, 0, 100}};
   l2 = {{1000, 0, 100}, {2000, 0, 200}};
   s1 = s2 = size(400, 300);
-  ASSERT_EQ(acmdRouteMakeSocket(sheet, &l1, &l2, &up, &s1, &s2, nullptr, 0, 0, ACD_RUN_RECT, 0, 0, &ctx, 0, 0, 0, 0), 1);
+  ASSERT_EQ(acmdRouteMakeSocket(ctx, sheet, &l1, &l2, &up, &s1, &s2, nullptr, 0, 0, ACD_RUN_RECT, 0, 0, 0, 0, 0, 0), 1);
   EXPECT_NEAR(hs::test::port(work.lastCreated, 0).pos.z, 100, 1e-9);
 }
 

@@ -74,7 +74,8 @@ class LevelChange : public ::testing::Test, protected RouteDrawing {
     return s;
   }
   double leg(tagACD_RouteSize s, uint8_t kind, bool f45) {
-    return acmdRouteSideLength(sheet, &s, kind, f45 ? 1 : 0, 0, 0, 1, f45 ? 1 : 2, 1, 255, f45 ? 0 : 1);
+    return acmdRouteSideLength(acmdRootContext, sheet, &s, kind, f45 ? 1 : 0, 0, 0, 1, f45 ? 1 : 2, 1, 255,
+                               f45 ? 0 : 1);
   }
 };
 
@@ -226,7 +227,7 @@ TEST_F(Relay, BothSidesBecomeNewPiecesJoinedToTheOldNeighbours) {
   tagACD_RouteSize size = e.size;
   B_CListForm form;
   // The corner took 1000 to 1200 of the member's axis.
-  acmdRouteRelayMemberAroundCorner(acmdRootRun, acmdRootData, &e, {{1000, 0, 0}, {1200, 0, 0}}, &size, &form,
+  acmdRouteRelayMemberAroundCorner(acmdRootContext, &e, {{1000, 0, 0}, {1200, 0, 0}}, &size, &form,
                                    ACD_RUN_PIPE, 0);
   B_FigNode* p0 = acmdRootRun.relaidPiece[0];
   B_FigNode* p1 = acmdRootRun.relaidPiece[1];
@@ -247,7 +248,7 @@ TEST_F(Relay, ACornerAtTheMembersEndLaysOnePiece) {
   tagACD_RootMember e = endOn(m);
   tagACD_RouteSize size = e.size;
   B_CListForm form;
-  acmdRouteRelayMemberAroundCorner(acmdRootRun, acmdRootData, &e, {{0, 0, 0}, {200, 0, 0}}, &size, &form, ACD_RUN_PIPE,
+  acmdRouteRelayMemberAroundCorner(acmdRootContext, &e, {{0, 0, 0}, {200, 0, 0}}, &size, &form, ACD_RUN_PIPE,
                                    0);
   EXPECT_EQ(acmdRootRun.relaidPiece[0], nullptr);
   ASSERT_NE(acmdRootRun.relaidPiece[1], nullptr);
@@ -281,7 +282,7 @@ TEST_F(Relay, AnnotationsTheHostPlacedGoAndThosePlacedByHandStay) {
     tagACD_RootMember e = endOn(m);
     tagACD_RouteSize size = e.size;
     B_CListForm form;
-    acmdRouteRelayMemberAroundCorner(acmdRootRun, acmdRootData, &e, {{2000, y, 0}, {2200, y, 0}}, &size, &form,
+    acmdRouteRelayMemberAroundCorner(acmdRootContext, &e, {{2000, y, 0}, {2200, y, 0}}, &size, &form,
                                      ACD_RUN_PIPE, 0);
     ASSERT_TRUE(acmdRootRun.relaidPiece[0] && acmdRootRun.relaidPiece[1]);
     EXPECT_FALSE(bfigIsAlive(m));

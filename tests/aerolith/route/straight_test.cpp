@@ -42,7 +42,8 @@ class Straight : public ::testing::Test, protected RouteDrawing {
     tagACD_RouteSize size{};
     size.size1 = 400;
     size.size2 = 300;
-    return acmdRouteMakeStraightPiece(sheet, stretch, &up, &size, list, mode, ACD_RUN_RECT, 0, 0, -1, -1,
+    return acmdRouteMakeStraightPiece(acmdRootContext, sheet, stretch, &up, &size, list, mode, ACD_RUN_RECT, 0, 0, -1,
+                                      -1,
                                       FIG_KIND_MEMBER);
   }
   // The pieces of the drawing as (start x, end x) pairs, ordered along x, with their codes.
@@ -129,6 +130,33 @@ TEST_F(Straight, DivisionPutsTheShortPieceAtTheEndWhicheverTheBuildDirection) {
   }
 }
 
+// A creator handed another context than the route command's works on that context's state and
+// run record: its reverse-layout flag puts the short piece first, and its run record, not the
+// command's, notes the standard length.
+TEST_F(Straight, TheCreatorWorksOnTheContextItIsHanded) {
+  tagACD_RootData state;
+  acmdRootDataInit(&state);
+  state.buildFromStart = 1;
+  state.reverseLayout = 1;
+  acmdRootData.reverseLayout = 0;
+  tagACD_RootRun work{};
+  const double commandsLength = acmdRootRun.stdLength;
+  tagACD_RootContext own{&work, &state, nullptr};
+  tagACD_RouteSize size{};
+  size.size1 = 400;
+  size.size2 = 300;
+  tagRVCT3 stretch{{0, 0, 0}, {10000, 0, 0}};
+  ASSERT_NE(acmdRouteMakeStraightPiece(own, sheet, &stretch, &up, &size, nullptr, 2, ACD_RUN_RECT, 0, 0, -1, -1,
+                                       FIG_KIND_MEMBER),
+            nullptr);
+  const std::vector<double> lengths{2000, 4000, 4000};
+  auto ps = pieces();
+  ASSERT_EQ(ps.size(), lengths.size());
+  for (size_t i = 0; i < ps.size(); ++i) EXPECT_NEAR(ps[i].x1 - ps[i].x0, lengths[i], 1e-6) << i;
+  EXPECT_NE(work.stdLength, 0);   // noted in the handed run record ...
+  EXPECT_EQ(acmdRootRun.stdLength, commandsLength);   // ... and not in the command's
+}
+
 TEST_F(Straight, StretchesAtAndBelowTheStandardLength) {
   tagRVCT3 exact{{0, 0, 0}, {8000, 0, 0}};
   ASSERT_NE(rect(&exact), nullptr);
@@ -175,7 +203,8 @@ TEST_F(Straight, OnASectionViewWidthAndHeightChangePlacesInThePartAndComeBack) {
     tagACD_RouteSize size{};
     size.size1 = 400;
     size.size2 = 300;
-    EXPECT_EQ(acmdRouteMakeStraightPiece(sheet, &outline, &up, &size, &list, 1, ACD_RUN_RECT, 0, 0, -1, -1,
+    EXPECT_EQ(acmdRouteMakeStraightPiece(acmdRootContext, sheet, &outline, &up, &size, &list, 1, ACD_RUN_RECT, 0, 0,
+              -1, -1,
                                          FIG_KIND_MEMBER),
               nullptr);
     // The outline hands the caller's order back.
@@ -197,7 +226,8 @@ TEST_F(Straight, WithAutomaticAnnotationOnlyTheFirstPieceOfAStretchGetsItsSizeMa
   size.size2 = 300;
   tagRVCT3 stretch{{0, 0, 0}, {10000, 0, 0}};
   // Representation request 1: single-line pieces, which carry size marks.
-  ASSERT_NE(acmdRouteMakeStraightPiece(sheet, &stretch, &up, &size, nullptr, 2, ACD_RUN_RECT, 0, 1, -1, -1,
+  ASSERT_NE(acmdRouteMakeStraightPiece(acmdRootContext, sheet, &stretch, &up, &size, nullptr, 2, ACD_RUN_RECT, 0, 1,
+            -1, -1,
                                        FIG_KIND_MEMBER),
             nullptr);
   std::vector<B_FigNode*> members;
@@ -229,8 +259,10 @@ TEST_F(Straight, PipeSizesAndRefrigerantPieces) {
     tagACD_RouteSize size{};
     size.size1 = c.nominal;
     tagRVCT3 stretch{{0, 0, 0}, {1000, 0, 0}};
-    B_FigNode* p = c.ex ? acmdRouteMakeStraightPieceEx(sheet, &stretch, &up, &size, nullptr, 2, ACD_RUN_PIPE, 0, 0, -1, -1)
-                        : acmdRouteMakeStraightPiece(sheet, &stretch, &up, &size, nullptr, 2, ACD_RUN_PIPE, 0, 0, -1,
+    B_FigNode* p = c.ex ? acmdRouteMakeStraightPieceEx(acmdRootContext, sheet, &stretch, &up, &size, nullptr, 2,
+                                                       ACD_RUN_PIPE, 0, 0, -1, -1)
+                        : acmdRouteMakeStraightPiece(acmdRootContext, sheet, &stretch, &up, &size, nullptr, 2,
+                                                     ACD_RUN_PIPE, 0, 0, -1,
                                                      -1, FIG_KIND_MEMBER);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(size.size1, c.expected);
@@ -241,7 +273,8 @@ TEST_F(Straight, PipeSizesAndRefrigerantPieces) {
   refr.sizeA = 15.88;
   refr.sizeB = 9.52;
   tagRVCT3 stretch{{0, 5000, 0}, {3000, 5000, 0}};
-  B_FigNode* r = acmdRouteMakeStraightPiece(sheet, &stretch, &up, &refr, nullptr, 2, ACD_RUN_REFR, 0, 0, -1, -1,
+  B_FigNode* r = acmdRouteMakeStraightPiece(acmdRootContext, sheet, &stretch, &up, &refr, nullptr, 2, ACD_RUN_REFR, 0,
+                                            0, -1, -1,
                                             FIG_KIND_MEMBER);
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(hs::test::codeOf(r), "JREIR01STT");
@@ -266,7 +299,8 @@ TEST_F(Straight, PipesFromTheTableTakeThePartsOwnLengths) {
     tagACD_RouteSize size{};
     size.size1 = 50;
     tagRVCT3 stretch{{0, 0, 0}, {12000, 0, 0}};
-    ASSERT_NE(acmdRouteMakeStraightPiece(sheet, &stretch, &up, &size, nullptr, 2, ACD_RUN_PIPE, 0, 0, -1, -1,
+    ASSERT_NE(acmdRouteMakeStraightPiece(acmdRootContext, sheet, &stretch, &up, &size, nullptr, 2, ACD_RUN_PIPE, 0, 0,
+              -1, -1,
                                          FIG_KIND_MEMBER),
               nullptr);
     auto ps = pieces();
@@ -290,10 +324,12 @@ TEST_F(Straight, OutlineModeFillsTheListAndCreatesNothing) {
   B_CListForm list2;
   tagRVCT3 bad{{0, 0, 0}, {10000, 0, 0}};
   tagACD_RouteSize zero{};
-  EXPECT_EQ(acmdRouteMakeStraightPiece(sheet, &bad, &up, &zero, &list2, 1, ACD_RUN_RECT, 0, 0, -1, -1, FIG_KIND_MEMBER),
+  EXPECT_EQ(acmdRouteMakeStraightPiece(acmdRootContext, sheet, &bad, &up, &zero, &list2, 1, ACD_RUN_RECT, 0, 0, -1,
+            -1, FIG_KIND_MEMBER),
             nullptr);
   EXPECT_EQ(list2.GetEntryNum(), 0u);
-  EXPECT_EQ(acmdRouteMakeStraightPiece(sheet, &bad, &up, &zero, &list2, 2, ACD_RUN_RECT, 0, 0, -1, -1, 0x480), nullptr);
+  EXPECT_EQ(acmdRouteMakeStraightPiece(acmdRootContext, sheet, &bad, &up, &zero, &list2, 2, ACD_RUN_RECT, 0, 0, -1,
+            -1, 0x480), nullptr);
 }
 
 TEST_F(Straight, TheLinkCheckRunsOnceOnTheLastPieceOnlyWhenCreatingInModeZero) {
@@ -333,7 +369,8 @@ class StraightRun : public Straight {
     size.size1 = 400;
     size.size2 = 300;
     B_CListForm scratch;
-    return acmdRouteMakeStraightRun(sheet, piece, stretch, &up, &size, list ? list : &scratch, mode, 0xFF, 0, 0,
+    return acmdRouteMakeStraightRun(acmdRootContext, sheet, piece, stretch, &up, &size, list ? list : &scratch, mode,
+                                    0xFF, 0, 0,
                                     reshape, -1, -1, FIG_KIND_MEMBER, 1, nullptr, 1);
   }
 };
@@ -377,7 +414,8 @@ TEST_F(StraightRun, AnUnknownRunKindIsTakenFromTheExistingPiece) {
   tagACD_RouteSize dsize{};
   dsize.size1 = 250;
   tagRVCT3 first{{0, 0, 0}, {1000, 0, 0}};
-  B_FigNode* spiral = acmdRouteMakeStraightPiece(sheet, &first, &up, &dsize, nullptr, 2, ACD_RUN_ROUND, 0, 0, -1, -1,
+  B_FigNode* spiral = acmdRouteMakeStraightPiece(acmdRootContext, sheet, &first, &up, &dsize, nullptr, 2,
+                                                 ACD_RUN_ROUND, 0, 0, -1, -1,
                                                  FIG_KIND_MEMBER);
   ASSERT_NE(spiral, nullptr);
   tagRVCT3 stretch{{0, 0, 0}, {7000, 0, 0}};
@@ -412,7 +450,8 @@ TEST_F(StraightRun, CopiesJoinTheHiddenGroupAndTheLinkCheckFollowsTheArgument) {
   B_CListForm scratch;
   tagRVCT3 stretch{{1000, 0, 0}, {10000, 0, 0}};
   // Reshape 0: copies of the piece are laid over the stretch, cut at 4000.
-  B_FigNode* last = acmdRouteMakeStraightRun(sheet, piece, &stretch, &up, &size, &scratch, 0, 0xFF, 0, 0, 0, -1, -1,
+  B_FigNode* last = acmdRouteMakeStraightRun(acmdRootContext, sheet, piece, &stretch, &up, &size, &scratch, 0, 0xFF,
+                                             0, 0, 0, -1, -1,
                                              FIG_KIND_MEMBER, 0, &group, 1);
   ASSERT_NE(last, nullptr);
   auto ps = pieces();
@@ -428,7 +467,8 @@ TEST_F(StraightRun, CopiesJoinTheHiddenGroupAndTheLinkCheckFollowsTheArgument) {
   EXPECT_TRUE(linkChecks().empty());   // link check argument 0
   // With the argument set the check runs on the last piece made.
   tagRVCT3 more{{10000, 0, 0}, {12000, 0, 0}};
-  B_FigNode* end = acmdRouteMakeStraightRun(sheet, last, &more, &up, &size, &scratch, 0, 0xFF, 0, 0, 1, -1, -1,
+  B_FigNode* end = acmdRouteMakeStraightRun(acmdRootContext, sheet, last, &more, &up, &size, &scratch, 0, 0xFF, 0, 0,
+                                            1, -1, -1,
                                             FIG_KIND_MEMBER, 1, nullptr, 1);
   ASSERT_NE(end, nullptr);
   auto checks = linkChecks();
@@ -441,7 +481,8 @@ TEST_F(StraightRun, ARefrigerantPieceIsContinuedAsARefrigerantRunWithBothDiamete
   refr.sizeA = 15.88;
   refr.sizeB = 9.52;
   tagRVCT3 first{{0, 0, 0}, {1000, 0, 0}};
-  B_FigNode* pipe = acmdRouteMakeStraightPiece(sheet, &first, &up, &refr, nullptr, 2, ACD_RUN_REFR, 0, 0, -1, -1,
+  B_FigNode* pipe = acmdRouteMakeStraightPiece(acmdRootContext, sheet, &first, &up, &refr, nullptr, 2, ACD_RUN_REFR,
+                                               0, 0, -1, -1,
                                                FIG_KIND_MEMBER);
   ASSERT_NE(pipe, nullptr);
   // Mode 2 goes to the fallback, which lays new pieces with the existing piece's kind and size.
@@ -450,7 +491,8 @@ TEST_F(StraightRun, ARefrigerantPieceIsContinuedAsARefrigerantRunWithBothDiamete
   size.size2 = 300;
   B_CListForm scratch;
   tagRVCT3 stretch{{1000, 0, 0}, {3000, 0, 0}};
-  B_FigNode* made = acmdRouteMakeStraightRun(sheet, pipe, &stretch, &up, &size, &scratch, 2, 0xFF, 0, 0, 1, -1, -1,
+  B_FigNode* made = acmdRouteMakeStraightRun(acmdRootContext, sheet, pipe, &stretch, &up, &size, &scratch, 2, 0xFF, 0,
+                                             0, 1, -1, -1,
                                              FIG_KIND_MEMBER, 0, nullptr, 1);
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(hs::test::codeOf(made), "JREIR01STT");

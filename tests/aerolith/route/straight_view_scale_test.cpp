@@ -75,7 +75,7 @@ class StraightOnScaledView : public ::testing::Test, protected RouteDrawing {
     size.size1 = runKind == ACD_RUN_RECT ? 400 : 50;
     size.size2 = runKind == ACD_RUN_RECT ? 300 : 0;
     tagRVCT3 stretch{{x0, 0, 0}, {x1, 0, 0}};
-    return acmdRouteMakeStraightPiece(sheet, &stretch, &up, &size, nullptr, 2, runKind, 0, 0, -1, -1,
+    return acmdRouteMakeStraightPiece(acmdRootContext, sheet, &stretch, &up, &size, nullptr, 2, runKind, 0, 0, -1, -1,
                                       FIG_KIND_MEMBER);
   }
   tagRPT3 up{0, 0, 1};
@@ -126,7 +126,8 @@ TEST_F(StraightOnScaledView, AnExistingPipeContinuesInPiecesOfItsOwnLengthConver
   size.size1 = 50;
   tagRVCT3 stretch{{0, 0, 0}, {8000, 0, 0}};
   B_CListForm scratch;
-  B_FigNode* last = acmdRouteMakeStraightRun(sheet, piece, &stretch, &up, &size, &scratch, 0, 0xFF, 0, 0, 1, -1, -1,
+  B_FigNode* last = acmdRouteMakeStraightRun(acmdRootContext, sheet, piece, &stretch, &up, &size, &scratch, 0, 0xFF,
+                                             0, 0, 1, -1, -1,
                                              FIG_KIND_MEMBER, 1, nullptr, 1);
   ASSERT_NE(last, nullptr);
   ASSERT_EQ(hs::test::figures(zum).size(), 3u);

@@ -26,7 +26,7 @@ class TakeOver : public ::testing::Test, protected RouteDrawing {
   B_FigNode* duct(tagRPT3 s, tagRPT3 e, bool join = true) { return rectDuct(s, e, 400, 300, 2, join); }
   B_FigNode* take(tagRVCT3* seg, uint8_t mode = 0, uint8_t check = 0, uint8_t test = 0) {
     tagRPT3 up{0, 0, 1};
-    return acmdRouteTakeOverStraight(sheet, seg, &up, 0, check, 0, mode, test);
+    return acmdRouteTakeOverStraight(acmdRootRun, sheet, seg, &up, 0, check, 0, mode, test);
   }
   void shokiDivide(uint8_t on) { ZGB_sCSys.GetShoki(zum)->general.divideStraight = on; }
 };
@@ -148,26 +148,26 @@ TEST_F(TakeOver, PrepareRunStartPlacesTheSegmentAtTheMember) {
   // Another reference: moved parallel onto its start.
   tagRVCT3 ref{{0, 500, 0}, {1000, 500, 0}};
   tagRVCT3 seg{{0, 0, 0}, {0, 2000, 0}};
-  EXPECT_EQ(acmdRoutePrepareRunStart(zum, &rec, &ref, &seg, 0), m);
+  EXPECT_EQ(acmdRoutePrepareRunStart(acmdRootRun, zum, &rec, &ref, &seg, 0), m);
   EXPECT_NEAR(seg.s.y, 500, 1e-9);
   EXPECT_NEAR(seg.e.y, 2500, 1e-9);
   // The reference itself, no continuation: laid on from the member's end, nothing removed.
   acmdRootRun.straightCont = 0;
   tagRVCT3 seg2{{5, 5, 5}, {5, 805, 5}};
-  EXPECT_EQ(acmdRoutePrepareRunStart(zum, &rec, &rec.seg, &seg2, 0), nullptr);
+  EXPECT_EQ(acmdRoutePrepareRunStart(acmdRootRun, zum, &rec, &rec.seg, &seg2, 0), nullptr);
   EXPECT_NEAR(seg2.s.x, 1000, 1e-9);
   EXPECT_NEAR(seg2.e.x, 1800, 1e-9);
   EXPECT_TRUE(bfigIsAlive(m));
   // Continuing with nothing joined beyond: laid from the member's start; mode 1 keeps it.
   acmdRootRun.straightCont = 1;
   tagRVCT3 seg3{{0, 0, 0}, {3000, 0, 0}};
-  EXPECT_EQ(acmdRoutePrepareRunStart(zum, &rec, &rec.seg, &seg3, 1), m);
+  EXPECT_EQ(acmdRoutePrepareRunStart(acmdRootRun, zum, &rec, &rec.seg, &seg3, 1), m);
   EXPECT_NEAR(seg3.s.x, 0, 1e-9);
   EXPECT_NEAR(seg3.e.x, 3000, 1e-9);
   EXPECT_TRUE(bfigIsAlive(m));
   // In mode 0 the member makes way and no dead member is handed back.
   tagRVCT3 seg4{{0, 0, 0}, {3000, 0, 0}};
-  EXPECT_EQ(acmdRoutePrepareRunStart(zum, &rec, &rec.seg, &seg4, 0), nullptr);
+  EXPECT_EQ(acmdRoutePrepareRunStart(acmdRootRun, zum, &rec, &rec.seg, &seg4, 0), nullptr);
   EXPECT_FALSE(bfigIsAlive(m));
 }
 

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "Acmdrolb.h"
-#include "AcmdRouteHost.h"
+#include "AcmdRootSide.h"
 #include "part_drawing.h"
 #include "AcmdRootMember.h"
 #include "AcmdRunKind.h"
@@ -42,8 +42,6 @@ class BendLegTurn : public PartDrawing {
  protected:
   void SetUp() override {
     PartDrawing::SetUp();
-    // The route library's hooks, as the command frame installs them before a command runs.
-    acmdRouteWireHostHooks();
     end.figAxis = {{0, 0, 0}, {1000, 0, 0}};
     end.seg = {{1000, 0, 0}, {1000, 300, 0}};
     end.seg2 = {{1000, 0, 0}, {1000, -300, 0}};
@@ -53,13 +51,13 @@ class BendLegTurn : public PartDrawing {
 };
 
 TEST_F(BendLegTurn, NoHeightOnlySetsTheLegLength) {
-  acmdRouteTurnBendLegs(sheet, 3, 0, 250, &end, 0);
+  acmdRouteTurnBendLegs(acmdRootContext, sheet, 3, 0, 250, &end, 0);
   // Re-aimed along the axis, then made 250 long from their first points.
   EXPECT_NEAR(lfig3dLengPtPt(&end.seg.s, &end.seg.e), 250, 1e-9);
   EXPECT_NEAR(lfig3dLengPtPt(&end.seg2.s, &end.seg2.e), 250, 1e-9);
   EXPECT_NEAR(end.seg.e.z, 0, 1e-9);
   tagACD_RootMember before = end;
-  acmdRouteTurnBendLegs(sheet, 5, 100, 250, &end, 0);   // mode 5 does nothing
+  acmdRouteTurnBendLegs(acmdRootContext, sheet, 5, 100, 250, &end, 0);   // mode 5 does nothing
   EXPECT_EQ(end.seg.e.x, before.seg.e.x);
   EXPECT_EQ(end.seg2.e.y, before.seg2.e.y);
 }
@@ -68,11 +66,10 @@ TEST_F(BendLegTurn, ARiseTurnsBothLegsUpAboutTheAxis) {
   // The leg of the 90-degree elbow of the end's size, as the route library answers it.
   end.size.size1 = 400;
   end.size.size2 = 300;
-  ASSERT_NE(acmdRouteHostHooks.elbowLeg, nullptr);
-  const double leg = acmdRouteHostHooks.elbowLeg(sheet, &end.size, 0);
+  const double leg = acmdRouteSideLength(acmdRootContext, sheet, &end.size, 0, 0, 0, 0, 1, 1, 2, 255, 0);
   ASSERT_GT(leg, 0);
   ASSERT_LT(leg, 10000);
-  acmdRouteTurnBendLegs(sheet, 3, 100, 250, &end, 0);
+  acmdRouteTurnBendLegs(acmdRootContext, sheet, 3, 100, 250, &end, 0);
   double theta, phi;   // a rectangular end computes with true sizes
   acmdRouteTurnBendLegsSolve(100, 250, leg, 2, &theta, &phi);
   ASSERT_GT(phi, 0);
@@ -86,7 +83,7 @@ TEST_F(BendLegTurn, ARiseTurnsBothLegsUpAboutTheAxis) {
 }
 
 TEST_F(BendLegTurn, NoElbowLeavesTheLegsLevel) {
-  acmdRouteTurnBendLegs(sheet, 4, 100, 250, &end, 0);
+  acmdRouteTurnBendLegs(acmdRootContext, sheet, 4, 100, 250, &end, 0);
   EXPECT_NEAR(end.seg.e.z, 0, 1e-9);
   EXPECT_NEAR(lfig3dLengPtPt(&end.seg.s, &end.seg.e), 250, 1e-9);
 }
@@ -105,7 +102,7 @@ TEST_F(BendLegTurn, SlopedPipeAxisIsLevelOutsideASection) {
     tagACD_RootMember e = end;
     e.figAxis = {{0, 0, 0}, {1000, 0, 100}};
     e.runKind = c.kind;
-    acmdRouteTurnBendLegs(sheet, 3, 0, 250, &e, 0);
+    acmdRouteTurnBendLegs(acmdRootContext, sheet, 3, 0, 250, &e, 0);
     EXPECT_EQ(e.seg.e.z > 1e-6, c.rises) << "plan " << c.plan << " kind " << int(c.kind);
   }
   zum->side.SetKindOfPlan(0);

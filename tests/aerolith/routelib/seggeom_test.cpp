@@ -24,7 +24,7 @@ class SegGeom : public PartDrawing {
     acmdRootData.curStraight = nullptr;
   }
   int lay(tagRVCT3* seg, tagRPT pick, int mode, int rebuild = 0) {
-    return acmdRouteSegmentGeometry(acmdRootRun, acmdRootData, sheet, seg, &up, &pick, &size, &form, mode, 0, 0,
+    return acmdRouteSegmentGeometry(acmdRootContext, sheet, seg, &up, &pick, &size, &form, mode, 0, 0,
                                     rebuild, 0, nullptr);
   }
   std::vector<B_FigNode*> members() const { return hs::test::figures(zum); }

@@ -17,6 +17,8 @@
 #include "win32/win32_internal.h"
 #include "host_test.h"
 #include "AcmdRouteSizeRec.h"
+#include "ACD_ROT1.h"
+#include "AcmdRunKind.h"
 
 namespace {
 
@@ -122,11 +124,15 @@ TEST_F(Usage, FamilyGroupAndClassification) {
   EXPECT_EQ(rec.category, 24);    // the pipe row of the current usage
   acmdRouteFamilyAndCategory(&rec, 0, 7);
   EXPECT_EQ(rec.category, 7);
-  acmdRouteHostHooks.panelReibaiIndex = [] { return 0; };
+  // The route panel holding refrigerant runs.
+  ACD_ROT1 panel;
+  panel.runKind = ACD_RUN_REFR;
+  ACD_ROT1* const before = acmdRootContext.panel;
+  acmdRootContext.panel = &panel;
   EXPECT_EQ(acmdRouteFamilyGroup(0), 0x3000);
   acmdRouteFamilyAndCategory(&rec, 0, -1);
   EXPECT_EQ(rec.family, 0x3000);
-  acmdRouteHostHooks.panelReibaiIndex = nullptr;
+  acmdRootContext.panel = before;
 }
 
 TEST_F(Usage, ShoeTeeNeedsAPipeUsageOfClassificationTwo) {

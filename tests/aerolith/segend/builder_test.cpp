@@ -73,7 +73,8 @@ class SegEnd : public Fittings {
     extended = joined = 9;
     forms.DelAll();
     acmdRootRun.lastCreated = nullptr;
-    acmdRouteBuildSegmentEnd(sheet, &seg, &up, &start, &forms, turnType, 0.0, segClass, mode, &extended, &joined, &end,
+    acmdRouteBuildSegmentEnd(acmdRootContext, sheet, &seg, &up, &start, &forms, turnType, 0.0, segClass, mode,
+                             &extended, &joined, &end,
                              &runSize, 0, side, compare);
     after = liveIds();
   }
@@ -292,8 +293,8 @@ class SegEndCases : public SegEnd {
     tagACD_RouteSize bs = round ? Fittings::size(300) : Fittings::size(600, 300);
     acmdRootRun.lastCreated = nullptr;
     if (round)
-      acmdRouteMakeFitting92(sheet, &main, &branch, &ms, &bs, nullptr, 1, ACD_BUILD_COMMIT, ACD_RUN_ROUND, 0, 0,
-                             &acmdRootContext, 3, -1, nullptr);
+      acmdRouteMakeFitting92(acmdRootContext, sheet, &main, &branch, &ms, &bs, nullptr, 1, ACD_BUILD_COMMIT,
+                             ACD_RUN_ROUND, 0, 0, 3, -1, nullptr);
     else
       acmdRouteMakeDuct92(sheet, &main, &branch, 0, &ms, &bs, nullptr, 1, ACD_BUILD_COMMIT, 0, &acmdRootRun, -1, -1,
                           nullptr);
@@ -318,9 +319,9 @@ class SegEndCases : public SegEnd {
     acmdRootRun.lastCreated = nullptr;
     const uint8_t kind = round ? ACD_RUN_ROUND : ACD_RUN_RECT;
     if (deg45)
-      acmdRouteMakeElbow45(sheet, &l1, &l2, &a, nullptr, 0, 1, 0, kind, 0, 0, &acmdRootContext, &b, 0, 0, 0, 0);
+      acmdRouteMakeElbow45(acmdRootContext, sheet, &l1, &l2, &a, nullptr, 0, 1, 0, kind, 0, 0, &b, 0, 0, 0, 0);
     else
-      acmdRouteMakeElbow90(sheet, &l1, &l2, &a, nullptr, 0, 1, 0, kind, 0, 0, &acmdRootContext, &b, 0, 0, 0, 0);
+      acmdRouteMakeElbow90(acmdRootContext, sheet, &l1, &l2, &a, nullptr, 0, 1, 0, kind, 0, 0, &b, 0, 0, 0, 0);
     B_FigNode* bend = acmdRootRun.lastCreated;
     if (!bend) return nullptr;
     const std::vector<hs::test::PortView> p = hs::test::portsOf(bend);

@@ -56,7 +56,7 @@ class EndJoin : public Fittings {
     up = {0, 0, 1};
     pick = {3000, 0};
     this->run = run;
-    acmdRouteEndJoinRect(sheet, &seg, &up, &pick, value, &forms, mode, &end, &this->run, 0, 0, 0);
+    acmdRouteEndJoinRect(acmdRootContext, sheet, &seg, &up, &pick, value, &forms, mode, &end, &this->run, 0, 0, 0);
   }
   std::vector<B_FigNode*> made(const char* code) {
     std::vector<B_FigNode*> r;

@@ -101,7 +101,7 @@ TEST_F(JointHelpers, RebuiltJointEndsWhereTheNewLegStarts) {
     const size_t before = hs::test::figures(zum).size();
     tagRVCT3 leg{{r.legStart.x - 1000, r.legStart.y, 0}, r.legStart};
     const tagRVCT3 legIn = leg;
-    B_FigNode* joint = acmdRouteRebuildJoint(zum, &end, &old, &leg, r.mode);
+    B_FigNode* joint = acmdRouteRebuildJoint(acmdRootContext, zum, &end, &old, &leg, r.mode);
     expectSameLine(leg, legIn);
     ASSERT_NE(joint, nullptr);
     ASSERT_TRUE(bfigIsAlive(joint));
@@ -119,7 +119,7 @@ TEST_F(JointHelpers, RebuiltJointEndsWhereTheNewLegStarts) {
   tagACD_RootMember none;
   acmdRouteEndInit(&none);
   tagRVCT3 leg{{-1300, 0, 0}, {-300, 0, 0}};
-  EXPECT_EQ(acmdRouteRebuildJoint(zum, &none, &old, &leg, ACD_BUILD_COMMIT), nullptr);
+  EXPECT_EQ(acmdRouteRebuildJoint(acmdRootContext, zum, &none, &old, &leg, ACD_BUILD_COMMIT), nullptr);
 }
 
 // A leg ending behind the member, in the straight the run laid before it: the member gives way
@@ -139,7 +139,7 @@ TEST_F(JointHelpers, RebuiltJointReachesIntoTheStraightLaidBefore) {
     end.endState = ACD_END_OPEN;
     end.axisVectors.axisUp = {0, 0, 1};
     tagRVCT3 leg{{x - 1000, 0, 0}, {x, 0, 0}};
-    B_FigNode* joint = acmdRouteRebuildJoint(zum, &end, &old, &leg, ACD_BUILD_COMMIT);
+    B_FigNode* joint = acmdRouteRebuildJoint(acmdRootContext, zum, &end, &old, &leg, ACD_BUILD_COMMIT);
     ASSERT_TRUE(joint && bfigIsAlive(joint));
     EXPECT_FALSE(bfigIsAlive(member));
     EXPECT_EQ(end.node, joint);
@@ -176,7 +176,7 @@ TEST_F(JointHelpers, OutlineOnlyAtAnOpenEndOfTheRunsKindWhenCommitting) {
     SCOPED_TRACE(int(r.meeting) * 100 + r.mode * 10 + r.runKind);
     form.DelAll();
     end.endState = r.meeting;
-    EXPECT_EQ(acmdRouteMakeOutlineForm(sheet, &end, &s, line, r.runKind, 0, r.mode), r.drawn);
+    EXPECT_EQ(acmdRouteMakeOutlineForm(acmdRootContext, sheet, &end, &s, line, r.runKind, 0, r.mode), r.drawn);
     const std::vector<tagRPT3> pts = points(form);
     EXPECT_EQ(!pts.empty(), r.drawn == 1);
     for (const tagRPT3& p : pts) {
@@ -189,7 +189,7 @@ TEST_F(JointHelpers, OutlineOnlyAtAnOpenEndOfTheRunsKindWhenCommitting) {
   EXPECT_EQ(hs::test::figures(zum).size(), figures);
   acmdRootRun.list1 = nullptr;
   end.endState = ACD_END_OPEN;
-  EXPECT_EQ(acmdRouteMakeOutlineForm(sheet, &end, &s, line, ACD_RUN_RECT, 0, ACD_BUILD_COMMIT), 0);
+  EXPECT_EQ(acmdRouteMakeOutlineForm(acmdRootContext, sheet, &end, &s, line, ACD_RUN_RECT, 0, ACD_BUILD_COMMIT), 0);
 }
 
 // A 600 x 300 end meets a 400 x 300 run: a taper of 200 over 30 degrees, centred:
@@ -211,7 +211,8 @@ TEST_F(JointHelpers, RectangularSizeChangeTapersAndKeepsTheAlignment) {
     tagACD_RouteSize e = size(600, 300), run = size(400, 300);
     acmdRootRun.lastCreated = nullptr;
     double level = -1;
-    acmdRouteJointGeometry(sheet, &seg, &up, &e, &run, 10.0, ACD_RUN_RECT, 0, 0, r.side, nullptr, -1, -1,
+    acmdRouteJointGeometry(acmdRootContext, sheet, &seg, &up, &e, &run, 10.0, ACD_RUN_RECT, 0, 0, r.side, nullptr, -1,
+                           -1,
                            ACD_BUILD_COMMIT, 0, &level, 0);
     B_FigNode* t = acmdRootRun.lastCreated;
     ASSERT_NE(t, nullptr);
@@ -239,14 +240,15 @@ TEST_F(JointHelpers, RectangularSizeChangeTapersAndKeepsTheAlignment) {
   tagRPT3 up{0, 0, 1};
   tagACD_RouteSize e = size(600, 300), run = size(400, 300);
   B_CListForm form;
-  acmdRouteJointGeometry(sheet, &seg, &up, &e, &run, 10.0, ACD_RUN_RECT, 0, 0, 0, &form, -1, -1,
+  acmdRouteJointGeometry(acmdRootContext, sheet, &seg, &up, &e, &run, 10.0, ACD_RUN_RECT, 0, 0, 0, &form, -1, -1,
                          ACD_BUILD_PREVIEW, 0, nullptr, 0);
   EXPECT_EQ(hs::test::figures(zum).size(), before);
   EXPECT_FALSE(points(form).empty());
   EXPECT_NEAR(seg.e.x, 100 + 200 / (2 * std::tan(M_PI / 12)), 1e-6);
   tagRVCT3 same{{0, 0, 0}, {100, 0, 0}};
   tagACD_RouteSize a = size(400, 300), b = size(400, 300);
-  acmdRouteJointGeometry(sheet, &same, &up, &a, &b, 10.0, ACD_RUN_RECT, 0, 0, 0, nullptr, -1, -1, ACD_BUILD_COMMIT,
+  acmdRouteJointGeometry(acmdRootContext, sheet, &same, &up, &a, &b, 10.0, ACD_RUN_RECT, 0, 0, 0, nullptr, -1, -1,
+                         ACD_BUILD_COMMIT,
                          0, nullptr, 0);
   expectSameLine(same, {{0, 0, 0}, {100, 0, 0}});
   EXPECT_EQ(hs::test::figures(zum).size(), before);
@@ -286,7 +288,8 @@ TEST_F(JointHelpers, RoundAndPipeSizeChangeLaysTheSocketAtTheRunEnd) {
     tagACD_RouteSize e = size(r.endSize), run = size(r.runSize);
     double level = -1;
     acmdRootRun.lastCreated = nullptr;
-    acmdRouteJointGeometry(sheet, &seg, &up, &e, &run, 10.0, r.kind, 0, 0, 0, nullptr, -1, -1, ACD_BUILD_COMMIT,
+    acmdRouteJointGeometry(acmdRootContext, sheet, &seg, &up, &e, &run, 10.0, r.kind, 0, 0, 0, nullptr, -1, -1,
+                           ACD_BUILD_COMMIT,
                            r.force, &level, 0);
     if (!r.code) {
       EXPECT_EQ(hs::test::figures(zum).size(), before);

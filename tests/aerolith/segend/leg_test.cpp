@@ -34,7 +34,8 @@ class Leg45 : public Fittings {
     second = size(400, 300);
     extended = 1;
     joined = 0;
-    acmdRouteLevelLeg45(sheet, &seg, &n, &first, level, 4, &forms, &extended, &joined, mode, &end, &second, 0);
+    acmdRouteLevelLeg45(acmdRootContext, sheet, &seg, &n, &first, level, 4, &forms, &extended, &joined, mode, &end,
+                        &second, 0);
   }
   std::vector<B_FigNode*> made(const char* code) {
     std::vector<B_FigNode*> r;

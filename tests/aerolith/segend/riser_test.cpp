@@ -59,7 +59,7 @@ TEST_F(Riser, RunLeavesTheRiserAtTheLevel) {
     tagRPT3 n{1, 0, 0};
     tagRPT pick{1500, 0};
     tagACD_RouteSize run = size(400, 300);
-    acmdRouteSegFromVertical(sheet, &seg, &n, &pick, 2000, &forms, mode, &end, &run, 0, 0, 0);
+    acmdRouteSegFromVertical(acmdRootContext, sheet, &seg, &n, &pick, 2000, &forms, mode, &end, &run, 0, 0, 0);
     if (mode == ACD_BUILD_PREVIEW) {
       EXPECT_TRUE(made("DDCTD91L00").empty());
       EXPECT_TRUE(made("DDCTD01STT").empty());
@@ -116,7 +116,8 @@ TEST_F(Riser, QuarterTurnFromTheFaceExchangesWidthAndHeight) {
     tagRPT3 n{1, 0, 0};
     tagACD_RouteSize run = size(400, 300);
     tagRPT pick = r.pick;
-    acmdRouteSegFromVertical(sheet, &seg, &n, &pick, 2000, &forms, ACD_BUILD_COMMIT, &end, &run, 0, 0, 0);
+    acmdRouteSegFromVertical(acmdRootContext, sheet, &seg, &n, &pick, 2000, &forms, ACD_BUILD_COMMIT, &end, &run, 0,
+                             0, 0);
     EXPECT_EQ(end.size.size1, r.w);
     EXPECT_EQ(end.size.size2, r.h);
     EXPECT_EQ(run.size1, r.w);

@@ -58,16 +58,16 @@ class Turns : public Fittings {
     turnType = type;
     switch (h) {
       case ACD_HANDLER_STRAIGHT:
-        acmdRouteSegStraight(sheet, &seg, &n, &pick, 0, 0, &forms, mode, &end, &runSize, 0, 0, 0);
+        acmdRouteSegStraight(acmdRootContext, sheet, &seg, &n, &pick, 0, 0, &forms, mode, &end, &runSize, 0, 0, 0);
         break;
       case ACD_HANDLER_TURN90:
-        acmdRouteSegTurn90(sheet, &seg, &n, &pick, 0, 0, &forms, type, mode, &end, &runSize, 0, 0, 0);
+        acmdRouteSegTurn90(acmdRootContext, sheet, &seg, &n, &pick, 0, 0, &forms, type, mode, &end, &runSize, 0, 0, 0);
         break;
       case ACD_HANDLER_TURN45:
-        acmdRouteSegTurn45(sheet, &seg, &n, &pick, 0, 0, &forms, type, mode, &end, &runSize, 0, 0, 0);
+        acmdRouteSegTurn45(acmdRootContext, sheet, &seg, &n, &pick, 0, 0, &forms, type, mode, &end, &runSize, 0, 0, 0);
         break;
       case ACD_HANDLER_TURNANY:
-        acmdRouteSegTurnAny(sheet, &seg, &n, &pick, 0, 0, &forms, type, mode, &end, &runSize, 0, 0, 0);
+        acmdRouteSegTurnAny(acmdRootContext, sheet, &seg, &n, &pick, 0, 0, &forms, type, mode, &end, &runSize, 0, 0, 0);
         break;
       default: break;
     }
@@ -225,7 +225,8 @@ TEST_F(Turns, StraightHandlerKeepsTopOrBottomFlush) {
     seg = {{0, 0, 0}, {2000, 0, 0}};
     pick = {5000, 0};
     n = {0, 0, 1};
-    acmdRouteSegStraight(sheet, &seg, &n, &pick, 400, 3, &forms, ACD_BUILD_COMMIT, &end, &runSize, 0, 0, 0);
+    acmdRouteSegStraight(acmdRootContext, sheet, &seg, &n, &pick, 400, 3, &forms, ACD_BUILD_COMMIT, &end, &runSize, 0,
+                         0, 0);
     EXPECT_NEAR(seg.s.z, r.alignment == 0 ? 400 : 400 + (r.offset - 400) * ratio, 1e-6);
     EXPECT_NEAR(seg.e.z, seg.s.z, 1e-9);
   }

@@ -168,8 +168,8 @@ TEST_F(PipeTeeJoint, ElbowLegLengthsAreTheElbowsOwn) {
   for (bool right : {true, false}) {
     tagRVCT3 a{{-3000, 0, 0}, {0, 0, 0}}, b = right ? tagRVCT3{{0, 0, 0}, {0, 3000, 0}} : tagRVCT3{{0, 0, 0}, {3000, 3000, 0}};
     tagACD_RouteSize s = size(50), s2 = size(50);
-    ASSERT_EQ((right ? acmdRouteMakeElbow90 : acmdRouteMakeElbow45)(sheet, &a, &b, &s, nullptr, 0, 0, 0, ACD_RUN_PIPE,
-                                                                     0, 0, &ctx, &s2, 0, 0, -1, -1),
+    ASSERT_EQ((right ? acmdRouteMakeElbow90 : acmdRouteMakeElbow45)(ctx, sheet, &a, &b, &s, nullptr, 0, 0, 0,
+                                                                     ACD_RUN_PIPE, 0, 0, &s2, 0, 0, -1, -1),
               1);
     double nearest = 1e9;
     // the end on the first line, facing back along it

@@ -48,7 +48,8 @@ class UpDn : public HostTest {
     size.size1 = 50;
     tagRVCT3 stretch{{x, y, z0}, {x, y, z1}};
     tagRPT3 side{1, 0, 0};
-    return acmdRouteMakeStraightPiece(sheet, &stretch, &side, &size, nullptr, 2, ACD_RUN_PIPE, 0, 0, -1, -1,
+    return acmdRouteMakeStraightPiece(acmdRootContext, sheet, &stretch, &side, &size, nullptr, 2, ACD_RUN_PIPE, 0, 0,
+                                      -1, -1,
                                       FIG_KIND_MEMBER);
   }
   std::vector<B_FigNode*> texts() {
@@ -152,7 +153,8 @@ TEST_F(UpDn, RefusedStepsAnswerZeroAndKeepTheAnnotationMade) {
   size.size1 = 50;
   tagRVCT3 level{{0, 0, 0}, {3000, 0, 0}};
   tagRPT3 up{0, 0, 1};
-  B_FigNode* flat = acmdRouteMakeStraightPiece(sheet, &level, &up, &size, nullptr, 2, ACD_RUN_PIPE, 0, 0, -1, -1,
+  B_FigNode* flat = acmdRouteMakeStraightPiece(acmdRootContext, sheet, &level, &up, &size, nullptr, 2, ACD_RUN_PIPE,
+                                               0, 0, -1, -1,
                                                FIG_KIND_MEMBER);
   ASSERT_NE(flat, nullptr);
   EXPECT_EQ(acmdRouteMakeUpDownText(0, 0, flat, nullptr, 0, 0, 0), 0);

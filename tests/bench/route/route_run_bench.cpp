@@ -58,7 +58,8 @@ void BM_LayStraightRun(benchmark::State& state) {
     tagACD_RouteSize size{};
     size.size1 = 400;
     size.size2 = 300;
-    B_FigNode* last = acmdRouteMakeStraightPiece(g_sheet, &stretch, &up, &size, nullptr, 2, ACD_RUN_RECT, 0, 0, -1,
+    B_FigNode* last = acmdRouteMakeStraightPiece(acmdRootContext, g_sheet, &stretch, &up, &size, nullptr, 2,
+                                                 ACD_RUN_RECT, 0, 0, -1,
                                                  -1, FIG_KIND_MEMBER);
     benchmark::DoNotOptimize(last);
     state.PauseTiming();
@@ -88,7 +89,8 @@ void BM_LayAndUndo(benchmark::State& state) {
     tagACD_RouteSize size{};
     size.size1 = 400;
     size.size2 = 300;
-    B_FigNode* last = acmdRouteMakeStraightPiece(g_sheet, &stretch, &up, &size, nullptr, 2, ACD_RUN_RECT, 0, 0, -1,
+    B_FigNode* last = acmdRouteMakeStraightPiece(acmdRootContext, g_sheet, &stretch, &up, &size, nullptr, 2,
+                                                 ACD_RUN_RECT, 0, 0, -1,
                                                  -1, FIG_KIND_MEMBER);
     benchmark::DoNotOptimize(last);
     if (!mark.Wind()) state.SkipWithError("the run was not undone");
