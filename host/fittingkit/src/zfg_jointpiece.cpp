@@ -31,8 +31,8 @@ B_FigNode* createJointPiece(BGB_CSheet* sheet, uint32_t kind, uint32_t, void* da
   if (!md || !nd || port < 0 || size_t(port) >= md->ports.size() || rec->chg.index < 0 ||
       size_t(rec->chg.index) >= nd->ports.size())
     return nullptr;
-  const FigPort& a = md->ports[size_t(port)];
-  const FigPort& b = nd->ports[size_t(rec->chg.index)];
+  const FigPort a = md->ports[size_t(port)];
+  const FigPort b = nd->ports[size_t(rec->chg.index)];
   // The neighbour's end must stand out along the member's end line.
   const tagRPT3 d{b.pos.x - a.pos.x, b.pos.y - a.pos.y, b.pos.z - a.pos.z};
   const double len = dist(a.pos, b.pos);
@@ -67,6 +67,13 @@ B_FigNode* createJointPiece(BGB_CSheet* sheet, uint32_t kind, uint32_t, void* da
   cp.shoki = ZGB_sCSys.GetShoki(sheet->zum);
   B_FigNode* piece = bobjCreate(sheet, kind, 6, &cp, 1);
   if (!piece) return nullptr;
+  // The member and the neighbour joined to each other across the gap let go: the piece takes
+  // both ends.
+  if (a.partner == nb->id && a.partnerPort == rec->chg.index) {
+    hs::fig::noteChange(member);
+    hs::fig::noteChange(nb);
+    hs::fig::disconnect(member, port);
+  }
   zfigSetBziSetugoInfo(piece, 0, 0, nullptr, nullptr);
   rec->nodes.push_back(piece);
   return piece;
