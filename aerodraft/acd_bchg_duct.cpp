@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "ACC_FigNode.h"
@@ -28,6 +29,7 @@
 #include "member_msgs.h"
 #include "partengine.h"
 #include "zbzi.h"
+#include "zdm_bzidimlink.h"
 #include "zfg_hgroupconn.h"
 #include "zomt.h"
 #include "zomt_linkgrp.h"
@@ -292,6 +294,14 @@ int acmdBChgRejoinDuct(tagACD_BChgItem* item) {
   zfigSetBziSetugoInfo(s, 0, 0, nullptr, nullptr);
   B_FigNode* kept = sides[0] ? sides[0] : sides[1];
   B_FigNode* other = sides[0] && sides[1] ? sides[1] : nullptr;
+  if (other) {
+    // The side whose dimensions measure it is the one kept (the other is made part of it and
+    // goes): when only the second side has dimension links, the two swap roles.
+    Z_CDimBziGetLinkAttr first, second;
+    bobjSend(sides[0], ZFG_MSG_DIM_LINKS, &first);
+    bobjSend(sides[1], ZFG_MSG_DIM_LINKS, &second);
+    if (first.GetSize() == 0 && second.GetSize() > 0) std::swap(kept, other);
+  }
   if (!kept) return 1;
   std::vector<tagRPT3> k = accFigPoints(kept);
   if (k.size() < 2) return 1;
