@@ -30,6 +30,7 @@
 #include "partengine.h"
 #include "zbzi.h"
 #include "zdm_bzidimlink.h"
+#include "zlfig_child.h"
 #include "zfg_hgroupconn.h"
 #include "zomt.h"
 #include "zomt_linkgrp.h"
@@ -106,6 +107,16 @@ B_FigNode* copyWith(B_FigNode* duct, B_CFormVctPt* form) {
 
 // The orientation point's offset from the start of a member's form (straight up without one).
 tagRPT3 upOf(const std::vector<tagRPT3>& p) { return p.size() >= 3 ? lvec::sub(p[2], p[0]) : tagRPT3{0, 0, 1}; }
+
+// A member's outline along its axis: its path child (kind 104) when it has one with two points or
+// more, else its own points.
+std::vector<tagRPT3> outlineOf(B_FigNode* member) {
+  if (B_FigNode* path = zlfigGetChildNode(FIG_KIND_PATH, member, 0)) {
+    B_CFormVctPt form;
+    if (bobjGetForm(path, &form) == 1 && form.GetNum() >= 2) return form.Points();
+  }
+  return accFigPoints(member);
+}
 
 // The new piece takes the duct's placement group and hidden group.
 void joinGroups(B_FigNode* duct, B_FigNode* piece) {
@@ -227,9 +238,14 @@ int acmdBChgMakeInnerFlange(tagACD_BChgItem* item) {
 void acmdBChgSplitDuct(tagACD_BChgItem* item) {
   if (!item || !alive(item->hostDuct) || !alive(item->node)) return;
   B_FigNode* duct = item->hostDuct;
-  const std::vector<tagRPT3> d = accFigPoints(duct);
-  const std::vector<tagRPT3> f = accFigPoints(item->node);
+  // The ends of the duct and the flange's faces from their outlines; the duct's orientation point
+  // from its form.
+  std::vector<tagRPT3> d = outlineOf(duct);
+  const std::vector<tagRPT3> f = outlineOf(item->node);
   if (d.size() < 2 || f.size() < 2) return;
+  const std::vector<tagRPT3> form = accFigPoints(duct);
+  d.resize(2);
+  if (form.size() >= 3) d.push_back(form[2]);
   const double len = lvec::dist(d[0], d[1]);
   if (len < kEmpty) return;
   const tagRPT3 u = lvec::unit(lvec::sub(d[1], d[0]));
