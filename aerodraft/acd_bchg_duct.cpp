@@ -13,6 +13,7 @@
 #include "ACD_BChgSleeveValue.h"
 #include "ACD_BMovKanro_Util.h"
 #include "aclLinkChknBziBokiDraw.h"
+#include "ACD_BChgFlange.h"
 #include "acd_bchg_item.h"
 #include "bpg_placegroup.h"
 #include "codekit.h"
@@ -118,14 +119,6 @@ std::vector<tagRPT3> outlineOf(B_FigNode* member) {
   return accFigPoints(member);
 }
 
-// The new piece takes the duct's placement group and hidden group.
-void joinGroups(B_FigNode* duct, B_FigNode* piece) {
-  bpgPlaceGroupAttrAdd(duct, piece);
-  auto* conn = new ZFG_CSetHGroupConnect();
-  conn->Set(duct, 0);
-  conn->Add(piece);
-  bfigConnectTblEntry(conn, 1);
-}
 
 // The annotations of a member (texts linked to it), alive.
 std::vector<B_FigNode*> annotationsOf(B_FigNode* member) {
@@ -267,7 +260,7 @@ void acmdBChgSplitDuct(tagACD_BChgItem* item) {
     if (second) {
       B_CFormVctPt two = formOf(farFace, d[1], up);
       if (B_FigNode* made = copyWith(duct, &two)) {
-        joinGroups(duct, made);
+        acdBChgJoinGroups(duct, made);
         zfigSetBziSetugoInfo(made, 0, 0, nullptr, nullptr);
         aclLinkChknBziBokiDraw(made, 0, nullptr, 0);
         if (hasLinks) {

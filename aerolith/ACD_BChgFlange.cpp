@@ -25,6 +25,7 @@
 #include "ventui.h"
 #include "zbzi.h"
 #include "zfg_bziview.h"
+#include "zfg_hgroupconn.h"
 #include "zfg_radius.h"
 #include "zfg_setugo.h"
 #include "zfg_sizechg.h"
@@ -109,6 +110,14 @@ int acmdBChgFlangedPipe(const char* code, char* flangeCode) {
   if (kind == 99) kind = 2;
   if (flangeCode) *flangeCode = kind ? static_cast<char>('a' + kind - 1) : 0;
   return 1;
+}
+
+void acdBChgJoinGroups(B_FigNode* anchor, B_FigNode* piece) {
+  bpgPlaceGroupAttrAdd(anchor, piece);
+  auto* conn = new ZFG_CSetHGroupConnect();
+  conn->Set(anchor, 0);
+  conn->Add(piece);
+  bfigConnectTblEntry(conn, 1);
 }
 
 void acdBChgSetNotedJoints(const CArray<tagACD_ChngCtrInfo>& noted) {
@@ -232,7 +241,7 @@ int acdBChgFixRuns(B_FigNode* member, bool oldFlanged, bool inLine) {
       placeGroupModeOff();
       B_FigNode* made = bobjCreate(sheet, bfigHandleID(member), ZFG_CREATE_JOINT_PIECE, &piece, 1);
       if (!made) return -1;
-      bpgPlaceGroupAttrAdd(member, made);
+      acdBChgJoinGroups(member, made);
       tagACD_ChngCtrInfo note;
       note.member = made;
       changed.Add(note);
@@ -300,6 +309,8 @@ int acmdBChgMeasureFlange(BGB_CSheet* sheet, const char* code, uint8_t flag, con
 
 int acdBChgFixFlanges(B_FigNode* member, char newLetter, bool oldFlanged, bool inLine, ZGB_CShoki* looks) {
   if (!alive(member) || newLetter == 0 || !inLine) return 1;
+  // A drawing in design mode draws no pair flanges: nothing of the run gives way to them.
+  if (AGB_sCSys.GetSekkeiMode() != 0) return 1;
   const uint8_t kind = newLetter == 'c' ? 2 : static_cast<uint8_t>(newLetter - 'a' + 1);
   BGB_CSheet* sheet = bfigGetNodeSheet(member);
   BGB_CZum* zum = bfigGetNodeZum(member);

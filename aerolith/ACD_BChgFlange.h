@@ -38,6 +38,9 @@ struct tagACD_ChngCtrInfo {
 // noted without numbers); dead members are skipped.
 void acdBChgSetNotedJoints(const CArray<tagACD_ChngCtrInfo>& noted);
 
+// A piece made beside a member joins the member's placement group and its group connection.
+void acdBChgJoinGroups(B_FigNode* anchor, B_FigNode* piece);
+
 // The creation record of a pipe joint piece (creation kind 337797): the part engine's record.
 using tagACD_BChgPieceParm = ZFG_JointPieceParm;
 
@@ -62,7 +65,8 @@ int acdBChgFixRuns(B_FigNode* member, bool oldFlanged, bool inLine);
 
 // The flange fix-up. `newLetter`: the new code's flange kind letter (0: not a flanged pipe part;
 // "c" is read as kind 2); `oldFlanged` skips the connection check; `inLine` as above; `looks`:
-// the settings copy the pair flanges are drawn from (null: the drawing's). 1 not applicable, -1
+// the settings copy the pair flanges are drawn from (null: the drawing's). In design mode nothing
+// is done. 1 not applicable, -1
 // when the connection check refused, 0 done.
 int acdBChgFixFlanges(B_FigNode* member, char newLetter, bool oldFlanged, bool inLine, ZGB_CShoki* looks);
 
