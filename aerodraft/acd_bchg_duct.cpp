@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "ACC_FigNode.h"
 #include "ACD_BChgSleeveValue.h"
 #include "ACD_BMovKanro_Util.h"
 #include "aclLinkChknBziBokiDraw.h"
+#include "ACD_BChgFlange.h"
 #include "acd_bchg_item.h"
 #include "bpg_placegroup.h"
 #include "codekit.h"
@@ -28,6 +30,8 @@
 #include "member_msgs.h"
 #include "partengine.h"
 #include "zbzi.h"
+#include "zdm_bzidimlink.h"
+#include "zlfig_child.h"
 #include "zfg_hgroupconn.h"
 #include "zomt.h"
 #include "zomt_linkgrp.h"
@@ -105,14 +109,16 @@ B_FigNode* copyWith(B_FigNode* duct, B_CFormVctPt* form) {
 // The orientation point's offset from the start of a member's form (straight up without one).
 tagRPT3 upOf(const std::vector<tagRPT3>& p) { return p.size() >= 3 ? lvec::sub(p[2], p[0]) : tagRPT3{0, 0, 1}; }
 
-// The new piece takes the duct's placement group and hidden group.
-void joinGroups(B_FigNode* duct, B_FigNode* piece) {
-  bpgPlaceGroupAttrAdd(duct, piece);
-  auto* conn = new ZFG_CSetHGroupConnect();
-  conn->Set(duct, 0);
-  conn->Add(piece);
-  bfigConnectTblEntry(conn, 1);
+// A member's outline along its axis: its path child (kind 104) when it has one with two points or
+// more, else its own points.
+std::vector<tagRPT3> outlineOf(B_FigNode* member) {
+  if (B_FigNode* path = zlfigGetChildNode(FIG_KIND_PATH, member, 0)) {
+    B_CFormVctPt form;
+    if (bobjGetForm(path, &form) == 1 && form.GetNum() >= 2) return form.Points();
+  }
+  return accFigPoints(member);
 }
+
 
 // The annotations of a member (texts linked to it), alive.
 std::vector<B_FigNode*> annotationsOf(B_FigNode* member) {
@@ -225,9 +231,14 @@ int acmdBChgMakeInnerFlange(tagACD_BChgItem* item) {
 void acmdBChgSplitDuct(tagACD_BChgItem* item) {
   if (!item || !alive(item->hostDuct) || !alive(item->node)) return;
   B_FigNode* duct = item->hostDuct;
-  const std::vector<tagRPT3> d = accFigPoints(duct);
-  const std::vector<tagRPT3> f = accFigPoints(item->node);
+  // The ends of the duct and the flange's faces from their outlines; the duct's orientation point
+  // from its form.
+  std::vector<tagRPT3> d = outlineOf(duct);
+  const std::vector<tagRPT3> f = outlineOf(item->node);
   if (d.size() < 2 || f.size() < 2) return;
+  const std::vector<tagRPT3> form = accFigPoints(duct);
+  d.resize(2);
+  if (form.size() >= 3) d.push_back(form[2]);
   const double len = lvec::dist(d[0], d[1]);
   if (len < kEmpty) return;
   const tagRPT3 u = lvec::unit(lvec::sub(d[1], d[0]));
@@ -249,7 +260,7 @@ void acmdBChgSplitDuct(tagACD_BChgItem* item) {
     if (second) {
       B_CFormVctPt two = formOf(farFace, d[1], up);
       if (B_FigNode* made = copyWith(duct, &two)) {
-        joinGroups(duct, made);
+        acdBChgJoinGroups(duct, made);
         zfigSetBziSetugoInfo(made, 0, 0, nullptr, nullptr);
         aclLinkChknBziBokiDraw(made, 0, nullptr, 0);
         if (hasLinks) {
@@ -292,6 +303,14 @@ int acmdBChgRejoinDuct(tagACD_BChgItem* item) {
   zfigSetBziSetugoInfo(s, 0, 0, nullptr, nullptr);
   B_FigNode* kept = sides[0] ? sides[0] : sides[1];
   B_FigNode* other = sides[0] && sides[1] ? sides[1] : nullptr;
+  if (other) {
+    // The side whose dimensions measure it is the one kept (the other is made part of it and
+    // goes): when only the second side has dimension links, the two swap roles.
+    Z_CDimBziGetLinkAttr first, second;
+    bobjSend(sides[0], ZFG_MSG_DIM_LINKS, &first);
+    bobjSend(sides[1], ZFG_MSG_DIM_LINKS, &second);
+    if (first.GetSize() == 0 && second.GetSize() > 0) std::swap(kept, other);
+  }
   if (!kept) return 1;
   std::vector<tagRPT3> k = accFigPoints(kept);
   if (k.size() < 2) return 1;

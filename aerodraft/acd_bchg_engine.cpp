@@ -2,6 +2,7 @@
 // as the new part where it stands, laid end for end when its placement turns it, keeps a long
 // flexible duct's length, and is joined again to every neighbour it was joined to.
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "ACC_FigNode.h"
@@ -166,22 +167,28 @@ static bool oldPortsOpposite(const tagACD_BChgItem* item) {
 }
 
 int acmdBChgFixStraightRuns(tagACD_BChgItem* item, const char* oldCode) {
-  if (!item || !alive(item->node) || !oldCode || !acmdBChgIsFlangePipeCode(oldCode, nullptr) || !oldPortsOpposite(item))
-    return 1;
-  return acdBChgDropPairFlanges(item->node, oldCode) < 0 ? -1 : 0;
+  if (!item || !alive(item->node) || !oldCode) return 1;
+  return acdBChgFixRuns(item->node, acmdBChgIsFlangePipeCode(oldCode, nullptr) == 1, oldPortsOpposite(item));
 }
 
 int acmdBChgFixFlanges(tagACD_BChgItem* item, const char* oldCode) {
   char letter = 0;
-  if (!item || !alive(item->node) || !oldCode || !acmdBChgIsFlangePipeCode(item->newCode, &letter) || letter == 0 ||
-      !oldPortsOpposite(item))
-    return 1;
+  if (!item || !alive(item->node) || !oldCode || !acmdBChgIsFlangePipeCode(item->newCode, &letter)) return 1;
   // The flanges take the member's looks: a copy of its drawing's settings dressed with them.
   const ZGB_CShoki* own = ZGB_sCSys.GetShoki(bfigGetNodeZum(item->node));
-  if (!own) return acdBChgAddPairFlanges(item->node, oldCode) < 0 ? -1 : 0;
-  ZGB_CShoki looks(*own);
-  acmdBChgTakeMemberLooks(item->node, &looks);
-  return acdBChgAddPairFlanges(item->node, oldCode, &looks) < 0 ? -1 : 0;
+  std::unique_ptr<ZGB_CShoki> looks;
+  if (own) {
+    looks = std::make_unique<ZGB_CShoki>(*own);
+    acmdBChgTakeMemberLooks(item->node, looks.get());
+  }
+  return acdBChgFixFlanges(item->node, letter, acmdBChgIsFlangePipeCode(oldCode, nullptr) == 1, oldPortsOpposite(item),
+                           looks.get());
+}
+
+int acmdBChgFlangeOutline(B_FigNode* member, const char* code, uint8_t flag, const int16_t sizes[8], uint8_t attr,
+                          B_CFormVctPt* block) {
+  if (!alive(member)) return 0;
+  return acmdBChgMeasureFlange(bfigGetNodeSheet(member), code, flag, sizes, attr, block);
 }
 
 void acmdBChgTakeMemberLooks(B_FigNode* member, ZGB_CShoki* settings) { acmdBChgTakeOverPipeStyle(member, settings); }

@@ -28,15 +28,22 @@ int acmdBChgPlace(tagACD_BChgItem* item, int advance);
 int acmdBChgBuildShape(tagACD_BChgItem* item, int listFlag, B_CListForm* list);
 
 int acmdBChgReplace(tagACD_BChgItem* item);
-// The run fix-up: where the old member was a flanged pipe part of two opposite ports, the pair
-// flanges that stood at its ends go and the straights beyond reach the new member again. 1 when
-// it does not apply, 0 done, -1 when a straight could not be stretched.
+// The run fix-up: where the old member was a flanged pipe part of two opposite ports, the run is
+// walked from each end, the flange piece that stood next to it goes and the neighbour behind it
+// is stretched to the member, re-joined, or joined through a new pipe joint piece. 1 when it
+// does not apply, 0 done, -1 at the first refusal.
 int acmdBChgFixStraightRuns(tagACD_BChgItem* item, const char* oldCode);
 // The flange fix-up: where the new member is a flanged pipe part (with a flange kind) of two
-// opposite ports, it gets a pair flange at every end whose neighbour has none (a straight there
-// cut back by the flange, taken away when it is not longer). 1 when it does not apply, 0 done, -1
-// when a straight could not be cut back.
+// opposite ports, its joints are checked (when the old one had no flanges), the neighbours'
+// flanges checked or converted, chain pieces within the flange thickness removed and pair flanges
+// made at the joints left pending. 1 when it does not apply, 0 done, -1 when the connection check
+// refused.
 int acmdBChgFixFlanges(tagACD_BChgItem* item, const char* oldCode);
+// The outline of a flange of `code` at the member's sizes, worked out on the member's sheet without
+// creating it, into `block`; 1 when the part engine gave it, else 0.
+class B_CFormVctPt;
+int acmdBChgFlangeOutline(B_FigNode* member, const char* code, uint8_t flag, const int16_t sizes[8], uint8_t attr,
+                          B_CFormVctPt* block);
 // The member's looks taken into its usage row of `settings` (a copy of its drawing's settings the
 // pair flanges are made with): colours, line widths for its sheet's scale, line type, paint.
 // Nothing happens when the member is gone or is no part member.

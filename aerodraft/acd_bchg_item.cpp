@@ -1,6 +1,8 @@
 // The member replacement's work record and member analysis (see acd_bchg_item.h).
 #include "acd_bchg_item.h"
 
+#include "ACD_BChgFlange.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -279,17 +281,7 @@ int acmdBChgComparePorts(tagACD_BChgItem* item) {
   return 1;
 }
 
-int acmdBChgIsFlangePipeCode(const char* code, char* letter) {
-  ACD_CBziSet b;
-  if (!b.SetBuzaiCode(code)) return 0;
-  const uint32_t f = b.Flags();
-  if (!acdBziIsPart(f) || !acdBziIsPipe(f) || acdBziIsDuct(f)) return 0;
-  uint8_t kind = 0;
-  if (aclChkFlngNode(code, &kind) == 0) return 0;
-  // The flange kinds are numbered from 1; their letters run from "a".
-  if (letter) *letter = kind ? static_cast<char>('a' + kind - 1) : 0;
-  return 1;
-}
+int acmdBChgIsFlangePipeCode(const char* code, char* letter) { return acmdBChgFlangedPipe(code, letter); }
 
 int acmdBChgSetNewFlexCode(tagACD_BChgItem* item, const char* code, double length) {
   if (!item || !code) return 0;

@@ -4,6 +4,7 @@
 #include "acmdbchg_Joints.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "ACC_FigNode.h"
@@ -17,6 +18,8 @@
 #include "figstore.h"
 #include "geomkit.h"
 #include "partengine.h"
+#include "partindex.h"
+#include "zbzi.h"
 #include "zfg_sizechg.h"
 
 namespace {
@@ -26,31 +29,34 @@ bool firstTwoInLine(const tagRVCT3& a, const tagRVCT3& b) {
   return lfigCmpr1D(lfig3dGetVctVctAng(&a, &b), 180.0) == 0;
 }
 
-bool flangedCode(const char* code) { return code && code[0] && aclChkFlngNode(code, nullptr) != 0; }
-
 }  // namespace
 
 int acmdBChgFlangeRunPass() {
   tagACD_BChgWork& w = acmdBChgWork();
   const tagACD_BChgDesc& o = w.oldDesc;
-  if (!w.member || bfigIsAlive(w.member) != 1 || !flangedCode(o.code) || o.count < 2 ||
-      !firstTwoInLine(o.ctr[0].seg, o.ctr[1].seg))
-    return 0;
-  return acdBChgDropPairFlanges(w.member, o.code);
+  if (!w.member || bfigIsAlive(w.member) != 1) return 0;
+  const bool inLine = o.count >= 2 && firstTwoInLine(o.ctr[0].seg, o.ctr[1].seg);
+  const int r = acdBChgFixRuns(w.member, acmdBChgFlangedPipe(o.code, nullptr) == 1, inLine);
+  return r < 0 ? -1 : r == 0 ? 1 : 0;
 }
 
 int acmdBChgFlangeNewPass() {
   tagACD_BChgWork& w = acmdBChgWork();
   const tagACD_BChgDesc& n = w.newDesc;
-  if (!w.member || bfigIsAlive(w.member) != 1 || !flangedCode(n.code) || n.count < 2 ||
-      !firstTwoInLine(w.newCtr[0].seg, w.newCtr[1].seg))
-    return 0;
+  if (!w.member || bfigIsAlive(w.member) != 1) return 0;
+  char letter = 0;
+  if (acmdBChgFlangedPipe(n.code, &letter) != 1) return 0;
+  const bool inLine = n.count >= 2 && firstTwoInLine(w.newCtr[0].seg, w.newCtr[1].seg);
   // The flanges are drawn in the member's own style: a copy of its settings takes it over.
   const ZGB_CShoki* own = acdGetNodeShokiFigEqup(w.member);
-  if (!own) return acdBChgAddPairFlanges(w.member, w.oldDesc.code);
-  ZGB_CShoki style(*own);
-  acmdBChgTakeOverPipeStyle(w.member, &style);
-  return acdBChgAddPairFlanges(w.member, w.oldDesc.code, &style);
+  std::unique_ptr<ZGB_CShoki> style;
+  if (own) {
+    style = std::make_unique<ZGB_CShoki>(*own);
+    acmdBChgTakeOverPipeStyle(w.member, style.get());
+  }
+  const int r = acdBChgFixFlanges(w.member, letter, acmdBChgFlangedPipe(w.oldDesc.code, nullptr) == 1, inLine,
+                                  style.get());
+  return r < 0 ? -1 : 0;
 }
 
 bool acmdBChgCheckAll() {

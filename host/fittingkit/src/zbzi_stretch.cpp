@@ -8,10 +8,13 @@
 int Z_CBzi::ChknStretch(int port, const tagRPT3* to) const {
   B_FigNode* node = m_node;
   const hs::fit::PartState* st = node && bfigIsAlive(node) == 1 ? hs::fit::partOf(node) : nullptr;
-  if (!st || !to || !st->straight() || st->in.segCount != 1 || st->in.pts.size() < 3 || st->ports.size() < 2 ||
+  if (!st || !to || !st->straight() || st->in.segCount != 1 || st->in.pts.size() < 2 || st->ports.size() < 2 ||
       port < 0 || port > 1)
     return -1;
-  const tagRPT3 s = st->in.pts[0], e = st->in.pts[1], orient = st->in.pts[2];
+  // A piece cut from a longer one may keep no orientation point: its ends alone are laid again.
+  const bool oriented = st->in.pts.size() >= 3;
+  const tagRPT3 s = st->in.pts[0], e = st->in.pts[1];
+  const tagRPT3 orient = oriented ? st->in.pts[2] : tagRPT3{s.x, s.y, s.z + 1};
   const tagRPT3 axis{e.x - s.x, e.y - s.y, e.z - s.z};
   const double len = std::sqrt(axis.x * axis.x + axis.y * axis.y + axis.z * axis.z);
   if (len < 1e-9) return -1;
@@ -28,5 +31,6 @@ int Z_CBzi::ChknStretch(int port, const tagRPT3* to) const {
   } else {
     pts = {s, p, orient};
   }
+  if (!oriented) pts.pop_back();
   return hs::fit::reshape(node, pts) ? 0 : -1;
 }

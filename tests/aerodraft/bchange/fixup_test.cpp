@@ -13,6 +13,7 @@
 #include "zgb_bzidraw.h"
 #include "drawing_view.h"
 #include "part_drawing.h"
+#include "figure_maker.h"
 
 namespace {
 
@@ -71,6 +72,30 @@ TEST_F(BChgFixUps, TheFlangeFixUpMakesThePairFlanges) {
     int flanges = 0;
     for (B_FigNode* f : hs::test::figures(zum)) flanges += hs::test::codeOf(f).rfind("ZFLG", 0) == 0;
     EXPECT_EQ(flanges, opposite ? 2 : 0);
+    for (B_FigNode* f : hs::test::figures(zum)) bobjDelete(f, 0);
+  }
+}
+
+// The connection check of the flange fix-up: a member made flanged where a screwed part stood
+// whose joint does not hold (its second end joined to a straight that stands elsewhere) is
+// refused before any flange is made, and the replacement of that member ends; the joints it has
+// stay. Between two flanged codes the check is not run: the run fix-up brings the straight to the
+// member's end, and the flange fix-up cuts it back by the flange (20 at 100A) and makes both pairs.
+TEST_F(BChgFixUps, TheConnectionCheckRefusesAJointThatDoesNotHold) {
+  for (const char* oldCode : {"ZVLVGB10IS", "ZVLVGF10OF"}) {
+    SCOPED_TRACE(oldCode);
+    B_FigNode* valve = part("ZVLVCF10SF", {0, 0, 0}, {250, 0, 0}, 100, 0, 2);
+    B_FigNode* away = part("PIPEPSGP", {2000, 0, 0}, {3000, 0, 0}, 100, 0, 0);
+    ASSERT_TRUE(valve && away);
+    ASSERT_TRUE(hs::test::joinPorts(valve, 1, away, 0));
+    tagACD_BChgItem it = record(valve, oldCode, "ZVLVCF10SF", true);
+    const bool screwed = std::strcmp(oldCode, "ZVLVGB10IS") == 0;
+    EXPECT_EQ(acmdBChgFixJoints(&it, oldCode), screwed ? 0 : 1);
+    int flanges = 0;
+    for (B_FigNode* f : hs::test::figures(zum)) flanges += hs::test::codeOf(f).rfind("ZFLG", 0) == 0;
+    EXPECT_EQ(flanges, screwed ? 0 : 2);
+    if (screwed) EXPECT_EQ(hs::test::portsOf(valve)[1].partner, away->id);
+    else EXPECT_NEAR(hs::test::portsOf(away)[0].pos.x, 270, 1e-6);
     for (B_FigNode* f : hs::test::figures(zum)) bobjDelete(f, 0);
   }
 }

@@ -1,8 +1,9 @@
 // The inner flange of the member replacement: the band test of a box's sides against a duct's,
 // the search of the duct a box sits on, and the duct cut at a flange that stands at its very end
-// or start.
+// or start, and the two pieces joined again into the one whose dimensions measure it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -10,7 +11,9 @@
 #include "acd_bchg_duct.h"
 #include "acd_bchg_engine.h"
 #include "acd_bchg_item.h"
+#include "bob_dimension.h"
 #include "part_drawing.h"
+#include "zdm_bzidimlink.h"
 
 namespace {
 
@@ -113,6 +116,61 @@ TEST_F(BChgHostDuct, AFlangeAtTheDuctsEndOrStartLeavesOnePiece) {
     EXPECT_EQ(straights(), 1) << c.why;
     bobjDelete(d, 0);
     bobjDelete(b, 0);
+  }
+}
+
+// The inner flange made a box again: the duct's two pieces become one. The piece a dimension
+// measures is the one kept (the other is taken into it), so the dimension still measures the
+// joined duct; with no dimension, or one on each piece, the first piece is kept.
+TEST_F(BChgHostDuct, TheRejoinKeepsThePieceItsDimensionsMeasure) {
+  struct Case {
+    const char* why;
+    bool onFirst, onSecond;
+    int keptPiece;   // 0 the duct's first piece, 1 the piece beyond the flange
+  };
+  const Case cases[] = {
+      {"no dimension", false, false, 0},
+      {"a dimension on the first piece", true, false, 0},
+      {"a dimension on the piece beyond", false, true, 1},
+      {"a dimension on each", true, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    for (B_FigNode* f : hs::test::figures(zum)) bobjDelete(f, 0);
+    B_FigNode* d = duct({0, 0, 1650}, {3000, 0, 1650});
+    B_FigNode* b = box({1000, 0, 1650}, {1200, 0, 1650});
+    makeInner(b, d);
+    B_FigNode* beyond = nullptr;
+    for (B_FigNode* f : hs::test::figuresOnSheet(sheet))
+      if (f != d && f != b && hs::test::codeOf(f) == "DDCTD01STT") beyond = f;
+    ASSERT_NE(beyond, nullptr);
+    auto dimension = [&](double x0, double x1) {
+      tagBOB_DimcDxCreateParm parm;
+      parm.vect = {{0, -1000}, {1, -1000}, {0, -999}};
+      tagACD_OffsetDimParm o;
+      o.parm = &parm;
+      for (double x : {x0, x1}) {
+        o.dimPoints.Add({x, 0, 0});
+        o.pickPoints.Add({x, 0, 0});
+      }
+      return bobjCreate(sheet, BOB_DIM_OFFSET_KIND, BOB_CREATE_OFFSET_DIM, &o, 1);
+    };
+    if (c.onFirst) ASSERT_NE(dimension(0, 500), nullptr);
+    if (c.onSecond) ASSERT_NE(dimension(2500, 3000), nullptr);
+    tagACD_BChgItem it{};
+    ASSERT_TRUE(acmdBChgReadItem(b, &it));
+    ASSERT_TRUE(acmdBChgSetNewCode(&it, "SLEBDCTB00"));
+    ASSERT_EQ(acmdBChgReplace(&it), 1);
+    EXPECT_EQ(straights(), 1);
+    B_FigNode* kept = c.keptPiece == 0 ? d : beyond;
+    ASSERT_EQ(bfigIsAlive(kept), 1);
+    const std::vector<tagRPT3> p = accFigPoints(kept);
+    ASSERT_GE(p.size(), 2u);
+    EXPECT_NEAR(std::min(p[0].x, p[1].x), 0, 1e-6);
+    EXPECT_NEAR(std::max(p[0].x, p[1].x), 3000, 1e-6);
+    Z_CDimBziGetLinkAttr links;
+    ASSERT_EQ(bobjSend(kept, ZFG_MSG_DIM_LINKS, &links), 0);
+    EXPECT_GE(links.GetSize(), (c.onFirst || c.onSecond) ? 1 : 0);
   }
 }
 
