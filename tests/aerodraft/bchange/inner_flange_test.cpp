@@ -155,8 +155,12 @@ TEST_F(BChgHostDuct, TheRejoinKeepsThePieceItsDimensionsMeasure) {
       }
       return bobjCreate(sheet, BOB_DIM_OFFSET_KIND, BOB_CREATE_OFFSET_DIM, &o, 1);
     };
-    if (c.onFirst) ASSERT_NE(dimension(0, 500), nullptr);
-    if (c.onSecond) ASSERT_NE(dimension(2500, 3000), nullptr);
+    if (c.onFirst) {
+      ASSERT_NE(dimension(0, 500), nullptr);
+    }
+    if (c.onSecond) {
+      ASSERT_NE(dimension(2500, 3000), nullptr);
+    }
     tagACD_BChgItem it{};
     ASSERT_TRUE(acmdBChgReadItem(b, &it));
     ASSERT_TRUE(acmdBChgSetNewCode(&it, "SLEBDCTB00"));

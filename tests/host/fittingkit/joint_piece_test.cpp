@@ -43,8 +43,9 @@ TEST_F(JointPiece, FillsTheGapOnTheEndLineAndJoinsBothEnds) {
     B_FigNode *a = pipe({0, 0, 0}, {1000, 0, 0});
     B_FigNode *b = pipe({1120, 0, 0}, {2000, 0, 0});
     ASSERT_TRUE(a && b);
-    if (joinedAcross)
+    if (joinedAcross) {
       ASSERT_TRUE(hs::test::joinPorts(a, 1, b, 0));
+    }
     B_FigNode *p = piece(a, 2, b, 0);
     ASSERT_NE(p, nullptr);
     const FigData *d = hs::fig::data(p);
