@@ -822,6 +822,27 @@ bool acdBunkiBend(const PathBuild& pb, const tagRPT3& prev, const tagRPT3& at, c
   return true;
 }
 
+// Instead of the bend's elbow on a rectangular run, where the branch is of another kind: the
+// transition at the run's end `runEnd` (of the run's size) to the branch's size, along the plan
+// direction u. It stands on the run's centre line, its far end toward the bend, where the branch
+// goes on (`goOn`).
+bool acdBunkiTransition(const PathBuild& pb, const tagRPT3& runEnd, const tagRPT3& u, tagACD_RouteSize runSize,
+                        tagRPT3* goOn) {
+  tagACD_RouteSize to = pb.size;
+  if (to.size1 <= 0) return false;
+  BGB_CSheet* sheet = pb.b->sheet;
+  const double h = acmdRouteTransitionLength(sheet, &runSize, &to, 0, 0) * acmdSheetScaleRatio(sheet) * 0.5;
+  const tagRPT3 far{runEnd.x + 2 * h * u.x, runEnd.y + 2 * h * u.y, runEnd.z};
+  tagRVCT3 arriving{{runEnd.x - 2 * h * u.x, runEnd.y - 2 * h * u.y, runEnd.z}, runEnd};
+  tagRVCT3 leaving{far, {far.x + 2 * h * u.x, far.y + 2 * h * u.y, far.z}};
+  tagRPT3 up{0, 0, 1};
+  if (!acmdRouteMakeDuctTransition(sheet, &arriving, &leaving, &up, &runSize, &to, pb.list, 1, pb.mode, 0,
+                                   &acmdRouteRunOr(&acmdRootContext), -1, -1))
+    return false;
+  *goOn = leaving.s;
+  return true;
+}
+
 // The tee that takes a branch off the run at t, its branch toward `toward`; the branch port.
 bool acdBunkiTee(const PathBuild& pb, const tagRPT3& t, const tagRPT3& toward, tagRPT3* port) {
   // A rectangular duct's side takes the branch of either kind through the drawing's branch
@@ -1081,18 +1102,7 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
       tagRPT3 up{0, 0, 1};
       tagACD_RouteSize to = pb.size;
       if (roundOnRect) {
-        // The transition stands on the run's centre line, its round end toward the bend; the
-        // branch goes on from that end.
-        if (rw <= 0 || rh <= 0 || to.size1 <= 0) return 0;
-        const tagRPT3 u{d.x / len, d.y / len, 0};
-        const double h = acmdRouteTransitionLength(b->sheet, &runSize, &to, 0, 0) * acmdSheetScaleRatio(b->sheet) * 0.5;
-        const tagRPT3 far{runEnd.x + 2 * h * u.x, runEnd.y + 2 * h * u.y, runEnd.z};
-        tagRVCT3 arriving{{runEnd.x - 2 * h * u.x, runEnd.y - 2 * h * u.y, runEnd.z}, runEnd};
-        tagRVCT3 leaving{far, {far.x + 2 * h * u.x, far.y + 2 * h * u.y, far.z}};
-        if (!acmdRouteMakeDuctTransition(b->sheet, &arriving, &leaving, &up, &runSize, &to, list, 1, mode, 0,
-                                         &acmdRouteRunOr(&acmdRootContext), -1, -1))
-          return 0;
-        goOn = leaving.s;
+        if (rw <= 0 || rh <= 0 || !acdBunkiTransition(pb, runEnd, {d.x / len, d.y / len, 0}, runSize, &goOn)) return 0;
       } else {
         if (!acdBunkiBuilderSetSizes(b, 0, element, &runSize)) return 0;
         acmdRouteJointGeometry(b->sheet, &seg, &up, &runSize, &to, 10.0, pb.runKind, 0, 0, 0, list, pb.sysKind,

@@ -86,15 +86,21 @@ TEST_F(ReducingElbow, EachEndHasItsOwnSizeOutlineAndJoint) {
   }
 }
 
-// An elbow of one size keeps its even ring; made again from its own axis a reducing elbow keeps
-// both sizes and its ports.
+// An elbow of one size keeps its even ring, and so does one whose second end holds that size the
+// other way round (height first); made again from its own axis a reducing elbow keeps both sizes
+// and its ports.
 TEST_F(ReducingElbow, APlainElbowIsEvenAndAReducingOneRebuildsTheSame) {
-  B_FigNode* plain = elbow({0, 0, 3000}, {0, 2000, 3000}, 400, 300, 400, 300);
-  ASSERT_NE(plain, nullptr);
-  const std::vector<tagRPT3> ring = hs::fit::partOf(plain)->outline[0].pts;
-  const size_t half = (ring.size() - 1) / 2;
-  EXPECT_NEAR(planDist(ring[0], ring[ring.size() - 2]), 400, 1e-6);
-  EXPECT_NEAR(planDist(ring[half - 1], ring[half]), 400, 1e-6);
+  double x = -20000;
+  for (const uint16_t w2 : {400, 300}) {
+    SCOPED_TRACE(w2);
+    x -= 10000;
+    B_FigNode* plain = elbow({x, 0, 3000}, {x, 2000, 3000}, 400, 300, w2, w2 == 400 ? 300 : 400);
+    ASSERT_NE(plain, nullptr);
+    const std::vector<tagRPT3> ring = hs::fit::partOf(plain)->outline[0].pts;
+    const size_t half = (ring.size() - 1) / 2;
+    EXPECT_NEAR(planDist(ring[0], ring[ring.size() - 2]), 400, 1e-6);
+    EXPECT_NEAR(planDist(ring[half - 1], ring[half]), 400, 1e-6);
+  }
 
   B_FigNode* n = elbow({10000, 0, 3000}, {10000, 2000, 3000}, 400, 300, 300, 200);
   ASSERT_NE(n, nullptr);

@@ -14,6 +14,8 @@ bool reducingRectElbow(const PartState& st) {
   if (portClass(st.srch->family) != 1) return false;
   const PartInput& in = st.in;
   if (!in.wh[1][0] || !in.wh[1][1]) return false;
+  // An end that holds the first end's pair the other way round (height first) is of its size.
+  if (in.wh[0][0] == in.wh[1][1] && in.wh[0][1] == in.wh[1][0]) return false;
   return in.wh[0][0] != in.wh[1][0] || in.wh[0][1] != in.wh[1][1];
 }
 
