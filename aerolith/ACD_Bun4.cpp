@@ -601,7 +601,9 @@ struct PathBuild {
   
   // The run's straight that ends at `end` laid again from its far end to `to`, in place: it
   // keeps its identity and its other joint.
-  bool stretch(B_FigNode* piece, const tagRPT3& end, const tagRPT3& to) const {
+  // The piece keeps its own size: `pieceSize` when given (the run's, where the branch is of
+  // another size), else the branch's.
+  bool stretch(B_FigNode* piece, const tagRPT3& end, const tagRPT3& to, const tagACD_RouteSize* pieceSize = nullptr) const {
     Z_CBziComn part(piece);
     tagRPT3 a, c;
     if (!part.GetVectPoi(0, &a) || !part.GetVectPoi(1, &c)) return false;
@@ -609,7 +611,7 @@ struct PathBuild {
     tagRVCT3 line{far, to};
     if (line.Length() < 0.001) return false;
     tagRPT3 up{0, 0, 1};
-    tagACD_RouteSize s = size;
+    tagACD_RouteSize s = pieceSize ? *pieceSize : size;
     B_FigNode* made = acmdRouteMakeStraightRun(acmdRootContext, b->sheet, piece, &line, &up, &s, list, mode, runKind,
                                                0, 0, 1, sysKind,
                                                usage, FIG_KIND_MEMBER, 0, nullptr, 1);
@@ -799,27 +801,52 @@ bool acdBunkiChainStraight(const PathBuild& pb, const tagRPT3& a, const tagRPT3&
   return made != nullptr;
 }
 
-// The elbow at a vertex of a path between its two legs; the two ports it leaves on them.
-bool acdBunkiBend(const PathBuild& pb, const tagRPT3& prev, const tagRPT3& at, const tagRPT3& next, tagRPT3* in, tagRPT3* out) {
+// The elbow at a vertex of a path between its two legs; the two ports it leaves on them. With
+// `firstSize` the elbow reduces: its end on the first leg has that size, its end on the second
+// the branch's.
+bool acdBunkiBend(const PathBuild& pb, const tagRPT3& prev, const tagRPT3& at, const tagRPT3& next, tagRPT3* in, tagRPT3* out,
+                  const tagACD_RouteSize* firstSize = nullptr) {
   tagRVCT3 a{prev, at}, z{at, next};
   const double turn = 180 - lfig3dGetPtPtPtAng(&at, &prev, &next);
-  tagACD_RouteSize s = pb.size;
+  tagACD_RouteSize s = firstSize ? *firstSize : pb.size, s2 = pb.size;
+  tagACD_RouteSize* second = firstSize ? &s2 : nullptr;
   int r;
   if (std::fabs(turn - 90) < 1e-6)
     r = acmdRouteMakeElbow90(acmdRootContext, pb.b->sheet, &a, &z, &s, pb.list, 0, 1, pb.mode, pb.runKind, 0, 0,
-                             nullptr, 0, 0,
+                             second, 0, 0,
                              pb.sysKind, pb.usage);
   else if (std::fabs(turn - 45) < 1e-6)
     r = acmdRouteMakeElbow45(acmdRootContext, pb.b->sheet, &a, &z, &s, pb.list, 0, 1, pb.mode, pb.runKind, 0, 0,
-                             nullptr, 0, 0,
+                             second, 0, 0,
                              pb.sysKind, pb.usage);
   else
     r = acmdRouteMakeElbowAny(acmdRootContext, pb.b->sheet, &a, &z, &s, pb.list, 0, 1, pb.mode, pb.runKind, 0, 0,
-                              nullptr, 0,
+                              second, 0,
                               pb.sysKind, pb.usage);
   if (!r) return false;
   *in = lchkpos3dPtPt(&a.e, &at) == 1 ? a.s : a.e;
   *out = lchkpos3dPtPt(&z.s, &at) == 1 ? z.e : z.s;
+  return true;
+}
+
+// Instead of the bend's elbow on a rectangular run, where the branch is of another kind: the
+// transition at the run's end `runEnd` (of the run's size) to the branch's size, along the plan
+// direction u. It stands on the run's centre line, its far end toward the bend, where the branch
+// goes on (`goOn`).
+bool acdBunkiTransition(const PathBuild& pb, const tagRPT3& runEnd, const tagRPT3& u, tagACD_RouteSize runSize,
+                        tagRPT3* goOn) {
+  tagACD_RouteSize to = pb.size;
+  if (to.size1 <= 0) return false;
+  BGB_CSheet* sheet = pb.b->sheet;
+  const double h = acmdRouteTransitionLength(sheet, &runSize, &to, 0, 0) * acmdSheetScaleRatio(sheet) * 0.5;
+  const tagRPT3 far{runEnd.x + 2 * h * u.x, runEnd.y + 2 * h * u.y, runEnd.z};
+  tagRVCT3 arriving{{runEnd.x - 2 * h * u.x, runEnd.y - 2 * h * u.y, runEnd.z}, runEnd};
+  tagRVCT3 leaving{far, {far.x + 2 * h * u.x, far.y + 2 * h * u.y, far.z}};
+  tagRPT3 up{0, 0, 1};
+  if (!acmdRouteMakeDuctTransition(sheet, &arriving, &leaving, &up, &runSize, &to, pb.list, 1, pb.mode, 0,
+                                   &acmdRouteRunOr(&acmdRootContext), -1, -1))
+    return false;
+  *goOn = leaving.s;
   return true;
 }
 
@@ -1041,6 +1068,7 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
   std::vector<std::pair<tagRPT3, tagRPT3>> straights;
   B_FigNode* stretched = nullptr;
   tagRPT3 stretchTo{};
+  tagACD_RouteSize stretchSize = pb.size;   // the run's end piece keeps its own size
   tagRPT3 from = p[0];
   for (size_t i = 1; i + 1 < p.size(); ++i) {
     tagRPT3 in, out;
@@ -1051,7 +1079,8 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
   if (intoEnd) {
     // Beyond the run's open end: the run goes on to a bend that turns it into the branch. A
     // round duct or pipe branch of another size than the run's begins with the size change at
-    // the run's end; a rectangular branch must have the run's kind and size.
+    // the run's end; a rectangular branch of another size on a rectangular run turns through a
+    // reducing elbow, its first end at the run's size and its second at the branch's.
     const int16_t rw = b->runW, rh = b->runH, rd = b->runD, rp = b->runPipe;
     const bool sameKind = pb.runKind == ACD_RUN_PIPE   ? b->recordKind == 0
                           : pb.runKind == ACD_RUN_RECT ? b->recordKind == 2
@@ -1062,32 +1091,25 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
                       : pb.runKind == ACD_RUN_PIPE ? pb.size.size1 == rp
                       : pb.runKind == ACD_RUN_RECT ? pb.size.size1 == rw && pb.size.size2 == rh
                                                    : pb.size.size1 == rd;
-    if ((!sameKind && !roundOnRect) || (!same && pb.runKind == ACD_RUN_RECT)) return 0;
+    if (!sameKind && !roundOnRect) return 0;
+    const bool reducing = !same && pb.runKind == ACD_RUN_RECT;
+    tagACD_RouteSize runSize{};
+    runSize.size1 = rw;
+    runSize.size2 = rh;
+    if (reducing && (rw <= 0 || rh <= 0)) return 0;
+    const bool sizeChange = !same && !reducing;
     tagRPT3 in, out;
-    if (!acdBunkiBend(pb, runEnd, p.back(), from, &in, &out)) return 0;
+    if (!acdBunkiBend(pb, runEnd, p.back(), from, &in, &out, reducing ? &runSize : nullptr)) return 0;
     tagRPT3 goOn = runEnd;
-    if (!same) {
+    if (sizeChange) {
       const tagRPT3 d = p.back().Sub(runEnd);
       const double len = std::hypot(d.x, d.y);
       if (len < 0.001) return 0;
       tagRVCT3 seg{{runEnd.x - d.x / len, runEnd.y - d.y / len, runEnd.z}, runEnd};
       tagRPT3 up{0, 0, 1};
-      tagACD_RouteSize runSize{}, to = pb.size;
+      tagACD_RouteSize to = pb.size;
       if (roundOnRect) {
-        // The transition stands on the run's centre line, its round end toward the bend; the
-        // branch goes on from that end.
-        runSize.size1 = rw;
-        runSize.size2 = rh;
-        if (rw <= 0 || rh <= 0 || to.size1 <= 0) return 0;
-        const tagRPT3 u{d.x / len, d.y / len, 0};
-        const double h = acmdRouteTransitionLength(b->sheet, &runSize, &to, 0, 0) * acmdSheetScaleRatio(b->sheet) * 0.5;
-        const tagRPT3 far{runEnd.x + 2 * h * u.x, runEnd.y + 2 * h * u.y, runEnd.z};
-        tagRVCT3 arriving{{runEnd.x - 2 * h * u.x, runEnd.y - 2 * h * u.y, runEnd.z}, runEnd};
-        tagRVCT3 leaving{far, {far.x + 2 * h * u.x, far.y + 2 * h * u.y, far.z}};
-        if (!acmdRouteMakeDuctTransition(b->sheet, &arriving, &leaving, &up, &runSize, &to, list, 1, mode, 0,
-                                         &acmdRouteRunOr(&acmdRootContext), -1, -1))
-          return 0;
-        goOn = leaving.s;
+        if (rw <= 0 || rh <= 0 || !acdBunkiTransition(pb, runEnd, {d.x / len, d.y / len, 0}, runSize, &goOn)) return 0;
       } else {
         if (!acdBunkiBuilderSetSizes(b, 0, element, &runSize)) return 0;
         acmdRouteJointGeometry(acmdRootContext, b->sheet, &seg, &up, &runSize, &to, 10.0, pb.runKind, 0, 0, 0, list,
@@ -1102,11 +1124,12 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
     const tagRPT3 d1 = p.back().Sub(goOn), d2 = in.Sub(goOn);
     if (d1.x * d2.x + d1.y * d2.y <= 0) return 0;
     straights.push_back({from, out});
-    // At the run's own size the run's end piece is stretched to the bend; after a size change a
-    // new straight of the branch's size runs from it.
-    if (same) {
+    // Without a size change the run's end piece is stretched to the bend at the run's size; after
+    // a size change a new straight of the branch's size runs from it.
+    if (!sizeChange) {
       stretchTo = in;
       stretched = endPiece;
+      if (reducing) stretchSize = runSize;
     } else {
       straights.push_back({goOn, in});
     }
@@ -1133,7 +1156,7 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
   }
   for (const auto& s : straights)
     if (!acdBunkiChainStraight(pb, s.first, s.second)) return 0;
-  if (stretched && !pb.stretch(stretched, runEnd, stretchTo)) return 0;
+  if (stretched && !pb.stretch(stretched, runEnd, stretchTo, &stretchSize)) return 0;
   return 1;
 }
 

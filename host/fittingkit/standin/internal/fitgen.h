@@ -21,6 +21,12 @@
 namespace hs::fit::gen {
 
 bool elbow(PartState* st, std::string* why);        // kinds x91, x41, xX1
+// Whether a rectangular elbow's second end is of another size than its first (fitgen_reduceelbow.cpp).
+bool reducingRectElbow(const PartState& st);
+// The outline ring of a reducing elbow about its centre arc (centre o, start direction -u, first
+// run d1, radius r, turn theta): its width goes evenly from w1 at end 1 to w2 at end 2.
+std::vector<tagRPT3> reducingElbowRing(const tagRPT3& o, const tagRPT3& u, const tagRPT3& d1, double r, double theta,
+                                       double w1, double w2);
 bool socket(PartState* st, std::string* why);       // straight joints, collars
 bool eccSocket(PartState* st, std::string* why);    // eccentric pipe joints (fitgen_eccsocket.cpp)
 bool transition(PartState* st, std::string* why);   // rectangular transition

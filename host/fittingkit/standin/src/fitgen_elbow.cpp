@@ -126,11 +126,15 @@ bool elbow(PartState* st, std::string* why) {
   if (singleLine(*st)) {
     st->outline.push_back(line(arc(o, u, d1, r, theta)));
   } else {
-    std::vector<tagRPT3> outer = arc(o, u, d1, r + w / 2, theta), inner = arc(o, u, d1, r - w / 2, theta);
-    std::vector<tagRPT3> ring = outer;
-    ring.insert(ring.end(), inner.rbegin(), inner.rend());
-    ring.push_back(outer.front());
-    st->outline.push_back(line(ring));
+    if (rect && reducingRectElbow(*st)) {
+      st->outline.push_back(line(reducingElbowRing(o, u, d1, r, theta, w1, w2)));
+    } else {
+      std::vector<tagRPT3> outer = arc(o, u, d1, r + w / 2, theta), inner = arc(o, u, d1, r - w / 2, theta);
+      std::vector<tagRPT3> ring = outer;
+      ring.insert(ring.end(), inner.rbegin(), inner.rend());
+      ring.push_back(outer.front());
+      st->outline.push_back(line(ring));
+    }
     st->outline.push_back(line(arc(o, u, d1, r, theta)));
   }
   return true;
