@@ -99,6 +99,15 @@ tagRPT3 nearEnd(B_FigNode* n, const tagRPT3& p) {
 
 namespace {
 
+// The pair flange of a flanged member at its port `p`: laid from the port face outwards by the
+// flange's length `l` in the port's size, as a straight piece modelled on the member.
+B_FigNode* endFlange(B_FigNode* member, uint8_t kind, const ZFG_PortEntry& p, const tagRPT3& out, double l) {
+  char code[16] = {};
+  if (aclGetFlangCode(member, kind, code) != 1) return nullptr;
+  tagRPT3 ends[2] = {p.point, add(p.point, mul(out, l))};
+  return acmdBMvMakeChknPiece(member, nullptr, ends, p.point, code, p.size1, nullptr);
+}
+
 // Pair flanges of the part `code` at the member's ends `taps` (bit 0 its first end, bit 1 its
 // second), each carried with it from then on.
 void makeEndFlanges(const std::string& code, unsigned taps) {
@@ -115,7 +124,7 @@ void makeEndFlanges(const std::string& code, unsigned taps) {
     B_FigNode* nb = joinedAt(w->member, p);
     acmdBMvRefitPipePieces(tagRVCT3{p.point, add(p.point, mul(out, l))}, nb);
     if (!alive(nb)) nb = nullptr;
-    B_FigNode* flange = aclBziPairFlangCreate(w->member, kind, static_cast<uint8_t>(tap));
+    B_FigNode* flange = endFlange(w->member, kind, p, out, l);
     if (!flange) continue;
     tagACD_BMvKanroAttach at;
     at.node = flange;
@@ -741,7 +750,7 @@ int acmdBMvAddFlanges(Z_CBzi& fitting, const std::string& code, int outPort, tag
       }
       acmdBMvRefitPipePieces(tagRVCT3{p.point, add(p.point, mul(out, l))}, nb);
     }
-    B_FigNode* flange = aclBziPairFlangCreate(f, kind, static_cast<uint8_t>(tap));
+    B_FigNode* flange = endFlange(f, kind, p, out, l);
     if (!flange) return -1;
     rejoin(nb);
     rejoin(flange);

@@ -19,6 +19,7 @@
 #include "member_routemove.h"
 #include "partengine.h"
 #include "zbzi.h"
+#include "zfg_compose.h"
 #include "zfg_flexsect.h"
 #include "zfg_hgroupconn.h"
 #include "zfg_linkin.h"
@@ -177,6 +178,50 @@ B_FigNode* acmdBMvMakePipe(B_FigNode* model, BGB_CSheet* sheet, const tagRPT3& a
   }
   BPG_CPlaceGroup::DeleteInstance();
   return pipe;
+}
+
+B_FigNode* acmdBMvMakeChknPiece(B_FigNode* model, BGB_CSheet* sheet, tagRPT3 ends[2], const tagRPT3& place,
+                                const std::string& code, int16_t size, B_CListForm* outline) {
+  if (!alive(model) || !ends || code.empty()) return nullptr;
+  BGB_CSheet* on = sheet ? sheet : accNodeSheet(model);
+  if (!on) return nullptr;
+  // The composer takes the model's attributes and the settings of its equipment, both ends in
+  // the size asked for, drawn as the model is drawn.
+  tagACD_BziAttrRec attr{};
+  Z_CBziComn part(model);
+  if (Z_CBzi(model, 1).SetSuplyFormNode(&attr, 1) != 1) return nullptr;
+  for (int k = 0; k < 2; ++k) {
+    attr.pipe[k] = static_cast<uint16_t>(size);
+    if (attr.dia[k] != 0) attr.dia[k] = static_cast<uint16_t>(size);
+  }
+  BGB_CZum* zum = bfigGetNodeZum(model);
+  ZGB_CShoki* shoki = ZGB_sCSys.GetShokiFigEqup(accFigNodeKindEx(model) & 0xFFFF, zum);
+  if (!shoki) shoki = ZGB_sCSys.GetShoki(zum);
+  const uint8_t repr = part.GetTanFuku();
+  ZFG_CBziChknCompose composer;
+  composer.Init();
+  composer.SetSheet(on);
+  composer.SetSupply(&attr, shoki);
+  if (composer.PreBziCreate(code.c_str(), ends[0], ends[1], 0, repr) != 0) return nullptr;
+  // The outline moved so that its first form point lies on the placement point; its first two
+  // form points (the piece's ends) are where the piece goes.
+  if (composer.GetPtNum() < 2) return nullptr;
+  const tagRPT3 shift = sub(place, composer.GetPt(0));
+  ends[0] = add(composer.GetPt(0), shift);
+  ends[1] = add(composer.GetPt(1), shift);
+  if (outline) {
+    B_CListForm scratch;
+    if (composer.PreBziCreate(code.c_str(), ends[0], ends[1], 0, repr) != 0 || !composer.GetFig(&scratch))
+      return nullptr;
+    *outline += scratch;
+    scratch.DelAll();
+    return nullptr;
+  }
+  B_FigNode* made = composer.BziCreate(code.c_str(), ends[0], ends[1], 0, repr, 255);
+  if (!alive(made)) return nullptr;
+  ends[0] = composer.Pt(0);
+  ends[1] = composer.Pt(1);
+  return made;
 }
 
 B_FigNode* acmdBMvMakePipeOfNode(B_FigNode* node, BGB_CSheet* sheet, const tagRPT3& a, const tagRPT3& b, int32_t size,

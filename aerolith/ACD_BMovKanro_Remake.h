@@ -54,6 +54,13 @@ int acmdBMvCheckPortPoint(Z_CBzi& part, int port, const tagRPT3& p);
 // of the route drag's member. Null when the points coincide or the engine refuses.
 B_FigNode* acmdBMvMakePipe(B_FigNode* model, BGB_CSheet* sheet, const tagRPT3& a, const tagRPT3& b, int32_t size,
                            uint8_t repr);
+// A straight piece (a pair flange, a short straight) of the part `code` in `size` at both ends,
+// modelled on `model` (its attributes, settings and representation) on `sheet` (null: the
+// model's): laid between `ends` [0] and [1], its first form point placed on `place`. With an
+// `outline` list the piece is only outlined into it (null back); else it is made. `ends` are
+// rewritten with the piece's own end points. Null when the engine refuses.
+B_FigNode* acmdBMvMakeChknPiece(B_FigNode* model, BGB_CSheet* sheet, tagRPT3 ends[2], const tagRPT3& place,
+                                const std::string& code, int16_t size, B_CListForm* outline);
 // The same for a node that may be a fitting: the straight modelled on is the node itself when it
 // is one, else the straight joined to it, else a straight of the route drag's ranges. Null for a
 // null node.

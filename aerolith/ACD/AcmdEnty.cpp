@@ -68,6 +68,13 @@ int pickAlive(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return it.node && bfigIsAlive(it.node) == 1 && bclbZidExistChk(it.zid) ? BCD_CB_ACCEPT : BCD_CB_REFUSE;
 }
 
+// Step 505: a figure of the sheet its drawing is worked on (the current sheet).
+int pickOnCurrentSheet(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  B_FigNode* f = rec->inputItems[rec->curInput].node;
+  BGB_CZum* zum = f ? bfigGetNodeZum(f) : nullptr;
+  return f && bfigIsAlive(f) == 1 && zum && bfigGetNodeSheet(f) == zum->firstSheet ? BCD_CB_ACCEPT : BCD_CB_REFUSE;
+}
+
 // Step 503: a figure that can become an outline figure; step 506: an outline figure.
 int pickCanOutline(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   B_FigNode* f = rec->inputItems[rec->curInput].node;
@@ -107,7 +114,7 @@ const bool s_inputs = [] {
   s_start.tables.sel[2] = {1, acmdSelCondComp, pickAlive, nullptr, nullptr, 0};
   s_regist.tables.sel[4] = {1, acmdSelCondComp, pickAlive, nullptr, nullptr, 0};
   s_scale.tables.sel[0] = {1, scaleSelCond, acmdSubEntryScalePick, nullptr, nullptr, 0};
-  s_place.tables.sel[0] = {0x300, placeSelCond, nullptr, nullptr, nullptr, 0};
+  s_place.tables.sel[0] = {0x300, placeSelCond, pickOnCurrentSheet, nullptr, nullptr, 0};
   s_scale.tables.input[1] = {{0, 1, 0, 0}, 0x101, acmdSubEntryScaleXMove, nullptr, 0, 0};
   s_scale.tables.input[2] = {{0, 1, 0, 0}, 0x101, acmdSubEntryScaleYMove, nullptr, 0, 0};
   s_place.tables.input[2] = {{0, 1, 0, 0}, 0x100, acmdSubEntryDrag, nullptr, 0, 0};

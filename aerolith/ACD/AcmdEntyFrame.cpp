@@ -489,6 +489,38 @@ int acmdSubEntryScaleFrame(B_FigNode* frame, double fx, double fy) {
 
 namespace {
 
+// A placed library part (a component with its 3-D placement): in a selection it goes into the
+// frame as its six projections, not as a copy.
+bool isPlacedPart(B_FigNode* f) {
+  ZCO_3DDisposInfo info;
+  return f && bfigIsAlive(f) == 1 && !acmdIsRegBox(f) && zcompGet3DDisposInfo(f, &info) == 1;
+}
+
+// A figure of the selection copied into view 0: moved by `move`, then turned by the view's angle
+// about the view's base point.
+B_FigNode* copyIntoView(B_FigNode* f, BGB_CSheet* sheet, const tagRPT& move, const tagACD_SubEntryView& view) {
+  BOB_CCopyParm parm;
+  parm.figures = &f;
+  parm.count = 1;
+  B_FigNode* copy = bobjCopy(sheet, 0, &parm, 0);
+  if (!copy) return nullptr;
+  {
+    LFG_CMtrans scope;
+    lmtransSetMove(&move, 0);
+    acmdSubEntryTransformFig(copy);
+  }
+  if (view.angle != 0) {
+    LFG_CMtrans scope;
+    lmtransSetTurn(view.angle, &view.base);
+    acmdSubEntryTransformFig(copy);
+  }
+  return copy;
+}
+
+}  // namespace
+
+namespace {
+
 // The factors by which a view's area must grow to hold an extent: the union of both grown by
 // 100 on each side, over the area's width and height; 1 where the extent fits.
 void growFactors(const tagRAREA& view, const tagRAREA& ext, double* fx, double* fy) {
@@ -501,46 +533,6 @@ void growFactors(const tagRAREA& view, const tagRAREA& ext, double* fx, double* 
 }
 
 }  // namespace
-
-int acmdSubEntryPlaceFigs(int16_t src, B_FigNode* frame, double bx, double by) {
-  B_CEntRegion region;
-  tagRPT base0{0, 0};
-  tagRAREA view;
-  if (!acmdSubEntryViewRegion(frame, 0, &region) || !region.GetArea(&view) || !acmdSubEntryViewBasePt(frame, 0, &base0))
-    return 0;
-  std::vector<B_FigNode*> figs;
-  if (!acmdSubEntryCollectSel(src, &figs)) {
-    bselExecSelFreeAll(src);
-    return 0;
-  }
-  double fx = 1, fy = 1;
-  for (B_FigNode* f : figs) {
-    tagRAREA a;
-    if (acmdIsRegBox(f) || !bfigGetNodeArea(f, &a)) continue;
-    const double dx = base0.x - bx, dy = base0.y - by;
-    growFactors(view, tagRAREA{a.x1 + dx, a.y1 + dy, a.x2 + dx, a.y2 + dy}, &fx, &fy);
-  }
-  if ((fx != 1 || fy != 1) && !acmdSubEntryScaleFrame(frame, fx, fy)) {
-    bselExecSelFreeAll(src);
-    return 0;
-  }
-  acmdSubEntryViewBasePt(frame, 0, &base0);
-  BGB_CSheet* sheet = bfigGetNodeSheet(frame);
-  const tagRPT move{base0.x - bx, base0.y - by};
-  for (B_FigNode* f : figs) {
-    if (acmdIsRegBox(f) || bfigIsAlive(f) != 1) continue;
-    BOB_CCopyParm parm;
-    parm.figures = &f;
-    parm.count = 1;
-    B_FigNode* copy = bobjCopy(sheet, 0, &parm, 0);
-    if (!copy) continue;
-    LFG_CMtrans scope;
-    lmtransSetMove(&move, 0);
-    acmdSubEntryTransformFig(copy);
-  }
-  bselExecSelFreeAll(src);
-  return 1;
-}
 
 int acmdSubEntryLoadLibPart(CString* code, CString* partFile, ACD_CSubEntryBase* rec) {
   AIF_Subset_Sel dlg(CWnd::FromHandle(bwndGetMainFrame()), 0);
@@ -672,6 +664,24 @@ tagRPT viewOffset(int v, const tagRPT3& base, double ox, double oy, const tagACD
 
 }  // namespace
 
+int acmdSubEntryFitFactors(B_FigNode* part, const tagACD_SubEntryView views[ACL_REGBOX_VIEWS], double ox, double oy,
+                           double* fx, double* fy) {
+  *fx = *fy = 1;
+  ZCO_3DDisposInfo info;
+  if (!zcompGet3DDisposInfo(part, &info)) return 0;
+  // Each view must hold twice the part's projection about the place its base point goes to.
+  const double w = info.size.x, d = info.size.y, h = info.size.z;
+  const double half[6][2] = {{w, d}, {w, h}, {w, h}, {h, d}, {h, d}, {w, d}};
+  for (int v = 0; v < ACL_REGBOX_VIEWS; ++v) {
+    tagRAREA a;
+    if (!views[v].hasBase || !views[v].region.GetArea(&a)) continue;
+    const tagRPT off = viewOffset(v, info.base, ox, oy, views);
+    const tagRPT c{views[v].base.x + off.x, views[v].base.y + off.y};
+    growFactors(a, tagRAREA{c.x - half[v][0], c.y - half[v][1], c.x + half[v][0], c.y + half[v][1]}, fx, fy);
+  }
+  return 1;
+}
+
 int acmdSubEntryPlaceViews(B_FigNode* part, double ox, double oy, int16_t zid,
                            const tagACD_SubEntryView views[ACL_REGBOX_VIEWS], ZCO_CCompDisp* disp, const char* partFile) {
   BGB_CZum* zum = bgbZidToPtr(zid);
@@ -696,6 +706,14 @@ int acmdSubEntryPlaceViews(B_FigNode* part, double ox, double oy, int16_t zid,
     else lmtrans3dSetTurnZ(&sight.turn);
     lmtrans3dPoly(&turned, &turned);
     lmtrans3dPop();
+    if (v == 0 && !disp) {
+      const tagRPT off = viewOffset(v, info.base, ox, oy, views);
+      const tagRPT move{views[v].base.x + off.x - info.base.x, views[v].base.y + off.y - info.base.y};
+      tagACD_SubEntryView at = views[v];
+      at.base = tagRPT{views[v].base.x + off.x, views[v].base.y + off.y};
+      if (copyIntoView(part, sheet, move, at)) ++drawn;
+      continue;
+    }
     const tagRPT3 viewVector{0, 0, sight.viewZ};
     char key = 0;
     double keyAngle = 0;
@@ -739,6 +757,53 @@ int acmdSubEntryPlaceViews(B_FigNode* part, double ox, double oy, int16_t zid,
     if (made) ++drawn;
   }
   return drawn > 0 ? 1 : 0;
+}
+
+int acmdSubEntryPlaceFigs(int16_t src, B_FigNode* frame, double bx, double by) {
+  tagACD_SubEntryView views[ACL_REGBOX_VIEWS];
+  BGB_CZum* zum = bfigGetNodeZum(frame);
+  if (!zum || !acmdSubEntryFrameSides(frame, views)) return 0;
+  std::vector<B_FigNode*> figs;
+  if (!acmdSubEntryCollectSel(src, &figs)) {
+    bselExecSelFreeAll(src);
+    return 0;
+  }
+  // The factors by which the frame grows: view 0 must hold each plain figure where it goes, and
+  // each view the projection of each selected part.
+  double fx = 1, fy = 1;
+  tagRAREA view0;
+  const bool hasView0 = views[0].hasBase && views[0].region.GetArea(&view0);
+  for (B_FigNode* f : figs) {
+    if (acmdIsRegBox(f)) continue;
+    if (isPlacedPart(f)) {
+      double px = 1, py = 1;
+      acmdSubEntryFitFactors(f, views, bx, by, &px, &py);
+      fx = std::max(fx, px), fy = std::max(fy, py);
+      continue;
+    }
+    tagRAREA a;
+    if (!hasView0 || !bfigGetNodeArea(f, &a)) continue;
+    const double dx = views[0].base.x - bx, dy = views[0].base.y - by;
+    growFactors(view0, tagRAREA{a.x1 + dx, a.y1 + dy, a.x2 + dx, a.y2 + dy}, &fx, &fy);
+  }
+  if ((fx != 1 || fy != 1) && !acmdSubEntryScaleFrame(frame, fx, fy)) {
+    bselExecSelFreeAll(src);
+    return 0;
+  }
+  acmdSubEntryFrameSides(frame, views);
+  // The views of a selected part come from the part file of the library the frame registers into.
+  ACD_CSubEntryBase rec;
+  acmdSubEntryFrameRead(frame, &rec);
+  const std::string partFile = rec.compFile.str();
+  BGB_CSheet* sheet = bfigGetNodeSheet(frame);
+  const tagRPT move{views[0].base.x - bx, views[0].base.y - by};
+  for (B_FigNode* f : figs) {
+    if (acmdIsRegBox(f) || bfigIsAlive(f) != 1) continue;
+    if (isPlacedPart(f)) acmdSubEntryPlaceViews(f, bx, by, zum->zid, views, nullptr, partFile.c_str());
+    else if (views[0].hasBase) copyIntoView(f, sheet, move, views[0]);
+  }
+  bselExecSelFreeAll(src);
+  return 1;
 }
 
 int acmdSubEntryPlacePart(B_FigNode* frame, ACD_CSubEntryBase* rec, const char* code, const char* partFile,

@@ -89,9 +89,12 @@ int acmdSubEntryCollectSel(int16_t zid, std::vector<B_FigNode*>* out);
 // the frame cannot be carried.
 int acmdSubEntryScaleFrame(B_FigNode* frame, double fx, double fy);
 // Copies the figures selected in the source drawing into the frame's view 0, the base point
-// (bx, by) onto the view's base point; the frame grows first where the copies would not fit
-// (100 to spare on each side). 1 done, 0 when the frame has no view 0 or the selection cannot be
-// read. The selection is freed.
+// (bx, by) onto the view's base point, turned by the view's angle; a selected placed part goes
+// into all six views as its projections (from the part file of the frame's library), its base
+// point less (bx, by) in each view's axes. The frame grows first where the copies or the
+// projections would not fit (100 to spare on each side). A registration frame in the selection
+// is passed over. 1 done, 0 when the frame has no drawing or the selection cannot be read. The
+// selection is freed.
 int acmdSubEntryPlaceFigs(int16_t src, B_FigNode* frame, double bx, double by);
 // The library part to put into the frame, chosen in the library dialog ("一括配置"): its code and
 // part file, and the record given the part's code, classes, name and call code (and its library
@@ -116,11 +119,17 @@ int acmdSubEntryFrameSides(B_FigNode* frame, tagACD_SubEntryView views[6]);
 // of the displayed part (twice its size about the view's base point); 1 at least each. 0 when
 // the display holds no measurable part.
 int acmdSubEntryFitFactors(ZCO_CCompDisp& disp, const tagACD_SubEntryView views[6], double* fx, double* fy);
+// The same for a part placed in a drawing whose base point, less (ox, oy), goes to each view's
+// base point as the view sees it: each view must hold twice the part's projection about that
+// place. 0 for a figure that is no placed part.
+int acmdSubEntryFitFactors(B_FigNode* part, const tagACD_SubEntryView views[6], double ox, double oy, double* fx,
+                           double* fy);
 // The six projections of a part into the frame's views of drawing `zid`: each view's face of the
 // part (the part's outline turned as the view is seen gives its view code key) loaded from the
 // part file with the part's sizes, and drawn at the view's base point plus the part's base point
 // in the view's axes (less the offsets ox, oy), turned as the view lies. The plan view is the
-// part as the display shows it, when a display holding it is given. 1 when any view was drawn, 0
+// part as the display shows it, when a display holding it is given; without a display it is the
+// part itself, copied to its place. 1 when any view was drawn, 0
 // for a figure that is no part or a drawing without a sheet.
 int acmdSubEntryPlaceViews(B_FigNode* part, double ox, double oy, int16_t zid,
                            const tagACD_SubEntryView views[6], ZCO_CCompDisp* disp, const char* partFile);

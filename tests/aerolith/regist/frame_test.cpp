@@ -1,7 +1,8 @@
 // The registration record stored on the register box and read back: every field of the frame
 // record within its width, the class codes of levels without a name, the name kept against the
 // frame's own default name, the area-check data removed with a radius of 0, and a frame without
-// a record refused.
+// a record refused; and the factors by which a part placed in a drawing makes the frame grow
+// where a view cannot hold its projection.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -123,6 +124,45 @@ TEST_F(FrameRecord, AFrameWithoutARecordIsRefusedAndTheRecordLeftAlone) {
   EXPECT_STREQ(r.codeSuffix, "FCU01");
   EXPECT_EQ(acmdSubEntryFrameRead(nullptr, &r), 0);
   EXPECT_EQ(acmdIsRegBox(frame), 1);
+}
+
+
+TEST_F(FrameRecord, APlacedPartGrowsTheFrameWhereAViewCannotHoldItsProjection) {
+  // A box of 1000 (x) by 600 (y) by 400 (z) about its base point, drawn at the origin; each view
+  // of the frame is 3000 square about its base point.
+  parts_library::addBox(file, {"A0TESTBOX1", -500, -300, 500, 300, 400});
+  parts_library::writeFigures(file, {{"A0TESTBOX1", 56, parts_library::boxPoints(-500, -300, 500, 300), ""}});
+  ZCO_CCompDisp disp;
+  ASSERT_TRUE(disp.SeqFileToNodeLink("A0TESTBOX1", file.c_str()));
+  B_FigNode* part = disp.DrawProc(sheet, {0, 0}, 0);
+  ASSERT_NE(part, nullptr);
+  tagACD_SubEntryView views[6];
+  ASSERT_EQ(acmdSubEntryFrameSides(frame, views), 1);
+  struct Case {
+    const char* name;
+    double ox, oy, fx, fy;
+  } const cases[] = {
+      // Twice the part about each view's base point fits: 2000 by 1200 (or 800) in 3000.
+      {"at the base points", 0, 0, 1, 1},
+      // Its base point 1000 right of the base points in the views that show x (the plan, front,
+      // back and from below): the plan needs -1000 + 1000 ± 1000, 0 to 2000 about its base point;
+      // with the view (-1500 to 1500) grown by 100 each side, 3700 wide over 3000 and 3200 high
+      // over 3000.
+      {"set off along x", -1000, 0, 3700.0 / 3000, 3200.0 / 3000},
+      // 1000 up in the plan, from below and in the right side view: 400 to 1600 upwards, with the
+      // view 3300 high and 3200 wide.
+      {"set off along y", 0, -1000, 3200.0 / 3000, 3300.0 / 3000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    double fx = 0, fy = 0;
+    ASSERT_EQ(acmdSubEntryFitFactors(part, views, c.ox, c.oy, &fx, &fy), 1);
+    EXPECT_NEAR(fx, c.fx, 1e-9);
+    EXPECT_NEAR(fy, c.fy, 1e-9);
+  }
+  // A figure that is no placed part gives no factors.
+  double fx = 0, fy = 0;
+  EXPECT_EQ(acmdSubEntryFitFactors(static_cast<B_FigNode*>(nullptr), views, 0, 0, &fx, &fy), 0);
 }
 
 }  // namespace

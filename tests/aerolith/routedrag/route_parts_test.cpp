@@ -187,4 +187,36 @@ TEST_F(RouteParts, PipePiecesAreCutBackFromAnEndLine) {
   EXPECT_NEAR(end(away, 0).x + end(away, 1).x, 7000, 1e-6);
 }
 
+
+TEST_F(RouteParts, AStraightPieceIsLaidFromItsPlacementPointInTheSizeAsked) {
+  B_FigNode* valve = make("ZVLVGF10OF", {1000, 0, 0}, {1250, 0, 0}, 100);
+  ASSERT_TRUE(valve);
+  const size_t before = hs::test::figuresOnSheet(sheet).size();
+  // Asked between two points, placed 40 further along: the pair flange starts at the placement
+  // point and runs the way of the two points for its own length (16 in 50, 20 in 100), both ends
+  // in the size asked.
+  tagRPT3 ends[2] = {{1250, 0, 0}, {1270, 0, 0}};
+  B_FigNode* flange = acmdBMvMakeChknPiece(valve, nullptr, ends, {1290, 0, 0}, "ZFLGPLT10S", 50, nullptr);
+  ASSERT_TRUE(flange);
+  EXPECT_NEAR(end(flange, 0).x, 1290, 1e-6);
+  EXPECT_NEAR(end(flange, 1).x, 1306, 1e-6);
+  EXPECT_NEAR(ends[0].x, 1290, 1e-6);
+  EXPECT_NEAR(ends[1].x, 1306, 1e-6);
+  EXPECT_NEAR(end(flange, 1).z, 0, 1e-6);
+  EXPECT_EQ(hs::test::port(flange, 0).size[0], 50);
+  EXPECT_EQ(hs::test::port(flange, 1).size[0], 50);
+  // Outlined only: the outline goes to the list, nothing is made, the ends still say where.
+  B_CListForm outline;
+  tagRPT3 at[2] = {{0, 500, 0}, {30, 500, 0}};
+  EXPECT_EQ(acmdBMvMakeChknPiece(valve, nullptr, at, {100, 500, 0}, "ZFLGPLT10S", 100, &outline), nullptr);
+  EXPECT_GT(outline.GetEntryNum(), 0);
+  EXPECT_NEAR(at[0].x, 100, 1e-6);
+  EXPECT_NEAR(at[1].x, 120, 1e-6);
+  EXPECT_EQ(hs::test::figuresOnSheet(sheet).size(), before + 1);
+  outline.DelAll();
+  // A code the engine does not know makes nothing.
+  tagRPT3 none[2] = {{0, 900, 0}, {20, 900, 0}};
+  EXPECT_EQ(acmdBMvMakeChknPiece(valve, nullptr, none, {0, 900, 0}, "NOSUCHPART", 50, nullptr), nullptr);
+}
+
 }  // namespace
