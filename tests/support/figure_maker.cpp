@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "bob_dimension.h"
 #include "figstore_internal.h"
 
 namespace hs::test {
@@ -27,6 +28,18 @@ FigPort toPort(const PortView& v) {
 LayerView toView(const hs::fig::Layer& l) { return {l.number, l.name, l.appNo, l.state, l.color}; }
 
 }  // namespace
+
+B_FigNode* makeOffsetDimension(BGB_CSheet* sheet, const std::vector<tagRPT>& pts, tagRPT at, tagRPT dir) {
+  tagBOB_DimcDxCreateParm parm;
+  parm.vect = {at, {at.x + dir.x, at.y + dir.y}, {at.x - dir.y, at.y + dir.x}};
+  tagACD_OffsetDimParm o;
+  o.parm = &parm;
+  for (const tagRPT& p : pts) {
+    o.dimPoints.Add({p.x, p.y, 0});
+    o.pickPoints.Add({p.x, p.y, 0});
+  }
+  return bobjCreate(sheet, BOB_DIM_OFFSET_KIND, BOB_CREATE_OFFSET_DIM, &o, 1);
+}
 
 B_FigNode* makeFigure(BGB_CSheet* sheet, uint32_t kind, B_FigNode* parent) {
   return hs::fig::createFigure(sheet, kind, parent);

@@ -33,6 +33,10 @@ void setLineWidth(B_FigNode* n, int32_t width);
 // An attribute group's bytes (1280, 1283, 0x54E39 ...), replacing what the figure held of it.
 void setAttrGroup(B_FigNode* n, uint32_t group, const std::vector<uint8_t>& bytes);
 
+// An offset dimension of the points (plan), made as the dimension command makes it: its line
+// through `at` along `dir`; null when the host refuses it.
+B_FigNode* makeOffsetDimension(BGB_CSheet* sheet, const std::vector<tagRPT>& pts, tagRPT at, tagRPT dir);
+
 // Joins two ports, both ends at once.
 bool joinPorts(B_FigNode* a, int portA, B_FigNode* b, int portB);
 

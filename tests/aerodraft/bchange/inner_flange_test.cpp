@@ -12,6 +12,7 @@
 #include "acd_bchg_engine.h"
 #include "acd_bchg_item.h"
 #include "bob_dimension.h"
+#include "figure_maker.h"
 #include "part_drawing.h"
 #include "zdm_bzidimlink.h"
 
@@ -145,15 +146,7 @@ TEST_F(BChgHostDuct, TheRejoinKeepsThePieceItsDimensionsMeasure) {
       if (f != d && f != b && hs::test::codeOf(f) == "DDCTD01STT") beyond = f;
     ASSERT_NE(beyond, nullptr);
     auto dimension = [&](double x0, double x1) {
-      tagBOB_DimcDxCreateParm parm;
-      parm.vect = {{0, -1000}, {1, -1000}, {0, -999}};
-      tagACD_OffsetDimParm o;
-      o.parm = &parm;
-      for (double x : {x0, x1}) {
-        o.dimPoints.Add({x, 0, 0});
-        o.pickPoints.Add({x, 0, 0});
-      }
-      return bobjCreate(sheet, BOB_DIM_OFFSET_KIND, BOB_CREATE_OFFSET_DIM, &o, 1);
+      return hs::test::makeOffsetDimension(sheet, {{x0, 0}, {x1, 0}}, {0, -1000}, {1, 0});
     };
     if (c.onFirst) {
       ASSERT_NE(dimension(0, 500), nullptr);

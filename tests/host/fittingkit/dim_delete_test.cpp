@@ -6,6 +6,7 @@
 
 #include "bob_dimlink.h"
 #include "figstore_internal.h"
+#include "figure_maker.h"
 #include "part_drawing.h"
 #include "zbzi.h"
 #include "zgb_offsetdim.h"
@@ -36,15 +37,7 @@ class DimDelete : public PartDrawing {
   }
   // An offset dimension of the points, its line along x through (0, 3000).
   B_FigNode* dimension(std::vector<tagRPT> pts) {
-    tagBOB_DimcDxCreateParm parm;
-    parm.vect = {{0, 3000}, {1, 3000}, {0, 3001}};
-    tagACD_OffsetDimParm o;
-    o.parm = &parm;
-    for (const tagRPT& p : pts) {
-      o.dimPoints.Add({p.x, p.y, 0});
-      o.pickPoints.Add({p.x, p.y, 0});
-    }
-    B_FigNode* dim = bobjCreate(sheet, BOB_DIM_OFFSET_KIND, BOB_CREATE_OFFSET_DIM, &o, 1);
+    B_FigNode* dim = hs::test::makeOffsetDimension(sheet, pts, {0, 3000}, {1, 0});
     burPartition();
     return dim;
   }

@@ -11,6 +11,7 @@
 #include "bob_dimlink.h"
 #include "geomkit.h"
 #include "figstore_internal.h"
+#include "figure_maker.h"
 #include "part_drawing.h"
 #include "zbzi.h"
 #include "zdm_dimfollow.h"
@@ -38,15 +39,7 @@ class DimFollow : public PartDrawing {
   }
   // An offset dimension of the points, its line through `at` along `dir`.
   B_FigNode* dimension(std::vector<tagRPT> pts, tagRPT at, tagRPT dir) {
-    tagBOB_DimcDxCreateParm parm;
-    parm.vect = {at, {at.x + dir.x, at.y + dir.y}, {at.x - dir.y, at.y + dir.x}};
-    tagACD_OffsetDimParm o;
-    o.parm = &parm;
-    for (const tagRPT& p : pts) {
-      o.dimPoints.Add({p.x, p.y, 0});
-      o.pickPoints.Add({p.x, p.y, 0});
-    }
-    return bobjCreate(sheet, BOB_DIM_OFFSET_KIND, BOB_CREATE_OFFSET_DIM, &o, 1);
+    return hs::test::makeOffsetDimension(sheet, pts, at, dir);
   }
   // The dimension's points in the square about `at` moved by v.
   int move(B_FigNode* dim, tagRPT at, tagRPT v, uint32_t code = BOB_MSG_PARAMETRIC_MOVE) {
