@@ -11,6 +11,7 @@
 
 #include "ACC_Bsubset1.h"
 #include "ACD_BziSizeDsp.h"
+#include "ACD/AcmdAslb.h"
 #include "drawing_view.h"
 #include "framekit.h"
 #include "part_drawing.h"
@@ -207,6 +208,52 @@ TEST_F(PlacementRun, APreparedPartGivesItsOutlineAndMakesNothing) {
   EXPECT_EQ(o.GetPartFigure(nullptr, 0), 0);
   EXPECT_EQ(o.LastMade(), nullptr);
   EXPECT_TRUE(nlohmann::json::parse(hs::test::drawingJson())["figures"].empty());
+}
+
+// The standard ducts: parts of standard shape that are rectangular or round (a pipe is neither,
+// an inline part no part of standard shape).
+TEST_F(PlacementRun, AStandardDuctIsARectangularOrRoundPartOfStandardShape) {
+  EXPECT_EQ(acmdBsubsetStdDuct(&o), 0) << "no part chosen";
+  const std::pair<const char*, int> cases[] = {{"DFLXDFL001", 1}, {"DDCTD01STT", 1}, {"DSPID01STT", 1}, {"PIPEPSGP", 0}, {"DDCTDMP0VD", 0}};
+  for (const auto& [code, want] : cases) {
+    SCOPED_TRACE(code);
+    ASSERT_EQ(o.SetLibraryPart(code), 1);
+    EXPECT_EQ(acmdBsubsetStdDuct(&o), want);
+  }
+}
+
+// Vertex values handed to the object reach the preview's creation: a path of a flexible duct
+// turning square at (3800, 900) is rounded there at the radius the list gives it (its arc meets
+// the first leg 450 back from the corner); without the list it takes the duct's own radius.
+TEST_F(PlacementRun, VertexValuesHandedToTheObjectRoundThePreviewAtTheirVertex) {
+  ASSERT_EQ(o.SetLibraryPart("DFLXDFL001"), 1);
+  tagBCD_WIZD_Save wizd{};
+  o.BeginRun(&wizd);
+  o.SetPickCount(1);
+  o.SetPickPoint({4500, 1500, 2650});
+  o.SetPickCount(2);
+  o.SetPickPoint({3800, 900, 2650});
+  o.SetPickCount(3);
+  const double l = std::hypot(700.0, 600.0);
+  const tagRPT3 tangent{3800 + 450 * 700 / l, 900 + 450 * 600 / l, 2650};
+  auto tangentShown = [&]() {
+    B_CListForm list;
+    EXPECT_EQ(o.PreparePreviewAt({5000, -500, 2650}, &list), 0);
+    bool at = false;
+    for (B_CListForm::Node* n = list.GetFirstNode(); n; n = list.GetNextNode(n))
+      for (uint32_t i = 0; n->form && i < n->form->GetNum(); ++i) {
+        const tagRPT3 p = n->form->GetPt(i);
+        at = at || std::hypot(p.x - tangent.x, p.y - tangent.y) < 15;
+      }
+    return at;
+  };
+  EXPECT_FALSE(tangentShown());
+  const std::vector<tagACC_BziVertexValue> values = {{3800, 900, 2650, 450}, {0, 0, 0, 999}};
+  acsbSetVertexValues(&o, &values);
+  EXPECT_EQ(o.VertexValues(), &values);
+  EXPECT_TRUE(tangentShown());
+  acsbSetVertexValues(&o, nullptr);
+  EXPECT_FALSE(tangentShown());
 }
 
 }  // namespace
