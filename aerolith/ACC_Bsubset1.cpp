@@ -452,7 +452,8 @@ int ACC_CBsubset1::SnapPoint(int16_t zid, const tagRPT& p, tagRPT3 seg[2], B_Fig
 }
 
 void acsbResetSnap(ACC_CBsubset1* o) {
-  o->m_snapMember = nullptr;
+  // The member stays the snap member (its vertex values still go with the preview).
+  o->m_metNode = nullptr;
   o->m_snapCount = 0;
 }
 

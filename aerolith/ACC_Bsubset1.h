@@ -398,7 +398,8 @@ class ACC_CBsubset1 : public ZFG_CBziCreateNormal {
   // The member snapped to is kept as the object's snap member, and the snap count goes up by
   // one, until the snap state is reset (acsbResetSnap).
   int SnapPoint(int16_t zid, const tagRPT& p, tagRPT3 seg[2], B_FigNode** member);
-  // The member the last snap met (null after a reset) and the snaps counted since.
+  // The member the last snap met (null before any in the run) and the snaps counted since the
+  // last reset.
   B_FigNode* SnapMember() const { return m_snapMember; }
   int SnapCount() const { return m_snapCount; }
 
@@ -677,8 +678,8 @@ void acsbSetPickPoint(ACC_CBsubset1* o, const tagRPT3& p);
 // Makes the member of the position points; null when the part engine refuses it (message
 // 0x50040025).
 B_FigNode* acsbCommit(ACC_CBsubset1* o);
-// Forgets the snap state (the snap member and the snap count) once the picks a snap gave are
-// taken over.
+// Once the picks a snap gave are taken over: the snap count and the member last met by a
+// connected pick are cleared (the snap member stays until the next snap or the next run).
 void acsbResetSnap(ACC_CBsubset1* o);
 // The values the object's preview lays at the part's vertices (the list stays the caller's);
 // null removes them.

@@ -15,6 +15,7 @@
 #include "drawing_view.h"
 #include "framekit.h"
 #include "part_drawing.h"
+#include "part_record.h"
 #include "platform/mfc/session.h"
 #include "stepkit.h"
 #include "win32/win32_internal.h"
@@ -254,6 +255,40 @@ TEST_F(PlacementRun, VertexValuesHandedToTheObjectRoundThePreviewAtTheirVertex) 
   EXPECT_TRUE(tangentShown());
   acsbSetVertexValues(&o, nullptr);
   EXPECT_FALSE(tangentShown());
+}
+
+// The snap state is the object's: a snap to the open end of a round duct keeps the duct as the
+// snap member and counts the snap; a point away from any end changes neither; a reset clears the
+// count and keeps the member; a new run forgets both.
+TEST_F(PlacementRun, ASnapKeepsItsMemberAndCountUntilReset) {
+  tagACD_BziCreateParm rec;
+  tagACD_BziAttrRec attr;
+  partRecord(&rec, &attr, zum, sheet, "DSPID01STT", {0, 0, 2650}, {{1000, 0, 2650}, {0, 0, 2651}});
+  for (auto& d : attr.dia) d = 200;
+  B_FigNode* duct = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  ASSERT_TRUE(duct);
+  ASSERT_EQ(o.SetLibraryPart("DFLXDFL001"), 1);
+  tagBCD_WIZD_Save wizd{};
+  o.BeginRun(&wizd);
+  o.SetPickCount(1);
+  tagRPT3 seg[2];
+  B_FigNode* met = nullptr;
+  ASSERT_EQ(o.SnapPoint(zum->zid, {1003, 2}, seg, &met), 1);
+  EXPECT_EQ(met, duct);
+  EXPECT_DOUBLE_EQ(seg[1].x, 1000);
+  EXPECT_DOUBLE_EQ(seg[1].z, 2650);
+  EXPECT_EQ(o.SnapMember(), duct);
+  EXPECT_EQ(o.SnapCount(), 1);
+  EXPECT_EQ(o.SnapPoint(zum->zid, {500, 3000}, seg, &met), 0);
+  EXPECT_EQ(o.SnapCount(), 1);
+  ASSERT_EQ(o.SnapPoint(zum->zid, {-2, 1}, seg, &met), 1);
+  EXPECT_DOUBLE_EQ(seg[1].x, 0);
+  EXPECT_EQ(o.SnapCount(), 2);
+  acsbResetSnap(&o);
+  EXPECT_EQ(o.SnapCount(), 0);
+  EXPECT_EQ(o.SnapMember(), duct);
+  acsbAttachWizard(&o, &wizd);
+  EXPECT_EQ(o.SnapMember(), nullptr);
 }
 
 }  // namespace
