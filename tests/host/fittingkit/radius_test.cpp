@@ -51,6 +51,13 @@ class Radius : public PartDrawing {
     return bobjSend(n, ZFG_MSG_REBUILD, &rq);
   }
   static const std::vector<FigPort>& ports(B_FigNode* n) { return hs::fig::data(n)->ports; }
+  // The values the member keeps at its vertices, in order.
+  static std::vector<ZBA_Vertex> kept(B_FigNode* n) {
+    std::vector<ZBA_Vertex> v;
+    ZBA_Vertex one{};
+    for (size_t i = 0; bzaRead(hs::fig::data(n)->attrs.at(BZA_VERTEX), &one, i); ++i) v.push_back(one);
+    return v;
+  }
   static double dist(const tagRPT3& p, const tagRPT3& q) { return std::hypot(p.x - q.x, p.y - q.y, p.z - q.z); }
   static ZBA_Duct duct(B_FigNode* n) {
     ZBA_Duct d{};
@@ -120,9 +127,7 @@ TEST_F(Radius, AFlexibleDuctKeepsRadiiAtItsBendsUntilOneRadiusIsGivenForTheWhole
   rq.kind = ZFG_REGEN_BEND_RADII;
   rq.radii = &req;
   ASSERT_EQ(bobjSend(f, ZFG_MSG_REBUILD, &rq), 0);
-  std::vector<ZBA_Vertex> v;
-  ZBA_Vertex one{};
-  for (size_t i = 0; bzaRead(hs::fig::data(f)->attrs.at(BZA_VERTEX), &one, i); ++i) v.push_back(one);
+  std::vector<ZBA_Vertex> v = kept(f);
   ASSERT_EQ(v.size(), 2u);
   EXPECT_DOUBLE_EQ(v[0].radius, 300);
   EXPECT_DOUBLE_EQ(v[0].x, 1000);
@@ -197,9 +202,7 @@ TEST_F(Radius, ACreationRecordLaysItsVertexValuesAtTheVerticesItMeets) {
     B_FigNode* f = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
     ASSERT_TRUE(f);
     EXPECT_EQ(static_cast<const std::vector<double>&>(hs::fit::partOf(f)->in.bendRadii), c.want);
-    std::vector<ZBA_Vertex> v;
-    ZBA_Vertex one{};
-    for (size_t i = 0; bzaRead(hs::fig::data(f)->attrs.at(BZA_VERTEX), &one, i); ++i) v.push_back(one);
+    const std::vector<ZBA_Vertex> v = kept(f);
     ASSERT_EQ(v.size(), 2u);
     EXPECT_DOUBLE_EQ(v[0].x, 1000);
     EXPECT_DOUBLE_EQ(v[1].y, 1000);
