@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <strings.h>
@@ -23,6 +24,8 @@
 #include "framekit.h"
 #include "geomkit.h"
 #include "member_msgs.h"
+#include "bziattr.h"
+#include "bzicreate.h"
 #include "partengine.h"
 #include "partindex.h"
 #include "stepkit.h"
@@ -146,6 +149,8 @@ void ACC_CBsubset1::ResetPicks() {
   m_onMember = nullptr;
   m_continue = nullptr;
   m_continueBefore.clear();
+  m_snapMember = nullptr;
+  m_snapCount = 0;
 }
 
 void acsbAttachWizard(ACC_CBsubset1* o, tagBCD_WIZD_Save* rec) {
@@ -406,7 +411,7 @@ uint8_t ACC_CBsubset1::LineForm() const {
   return acmdReadMemberAttr(bfigGetNodeZum(m_onMember), m_onMember) == 1 ? 1 : 2;
 }
 
-int ACC_CBsubset1::SnapPoint(int16_t zid, const tagRPT& p, tagRPT3 seg[2], B_FigNode** member) const {
+int ACC_CBsubset1::SnapPoint(int16_t zid, const tagRPT& p, tagRPT3 seg[2], B_FigNode** member) {
   BGB_CZum* zum = bgbZidToPtr(zid);
   if (!zum) return 0;
   // In a section of an open plan the figures picked show plan members: their ends are the plan
@@ -417,6 +422,7 @@ int ACC_CBsubset1::SnapPoint(int16_t zid, const tagRPT& p, tagRPT3 seg[2], B_Fig
   std::vector<B_FigNode*> seen;
   tagBCLB_PickFig hit;
   double best = -1;
+  B_FigNode* snapped = nullptr;
   while (pick.Get(&hit, 0)) {
     if (std::find(seen.begin(), seen.end(), hit.fig) != seen.end()) break;
     seen.push_back(hit.fig);
@@ -436,10 +442,22 @@ int ACC_CBsubset1::SnapPoint(int16_t zid, const tagRPT& p, tagRPT3 seg[2], B_Fig
         seg[1] = e.point;
       }
       if (member) *member = fig;
+      snapped = fig;
     }
   }
-  return best >= 0 ? 1 : 0;
+  if (best < 0) return 0;
+  m_snapMember = snapped;
+  ++m_snapCount;
+  return 1;
 }
+
+void acsbResetSnap(ACC_CBsubset1* o) {
+  // The member stays the snap member (its vertex values still go with the preview).
+  o->m_metNode = nullptr;
+  o->m_snapCount = 0;
+}
+
+void acsbSetVertexValues(ACC_CBsubset1* o, const std::vector<tagACC_BziVertexValue>* list) { o->m_vertexValues = list; }
 
 tagRPT ACC_CBsubset1::Squared(const tagRPT& p) const {
   if (!m_refPresent) return p;
@@ -590,6 +608,13 @@ int ACC_CBsubset1::PreparePreviewAt(const tagRPT3& next, B_CListForm* list) cons
   ACD_CRouteFitFrame f;
   if (m_fitKind != ACC_SBS_FIT_NONE) return FitFrame(pts, &f) && f.Preview(list, 1, 0, RunKind()) == 1 ? 0 : 1;
   if (!fillFrame(&f, m_sheet, m_code, m_area, m_line, RunKind(), m_W, m_H, pts, LineForm())) return 1;
+  // The values a member the path meets keeps at its vertices, laid where the vertices stay
+  // (the engine reads the record's entries as its own layout: a point and a value).
+  static_assert(sizeof(tagACC_BziVertexValue) == sizeof(ZBA_Vertex) && offsetof(ZBA_Vertex, radius) == offsetof(tagACC_BziVertexValue, value));
+  if (m_vertexValues && !m_vertexValues->empty()) {
+    f.rec.vertexValues = reinterpret_cast<const ZBA_Vertex*>(m_vertexValues->data());
+    f.rec.vertexCount = int32_t(m_vertexValues->size());
+  }
   return f.Preview(list, 1, 0, RunKind()) == 1 ? 0 : 1;
 }
 

@@ -16,6 +16,7 @@
 #include "mfc/afxstr.h"
 #include "win32/win32.h"
 #include "zfg_reibai.h"
+#include "ACC_VertexValue.h"
 
 class ACD_BziSizeDsp;
 class ACD_Bzi_Denpyo;
@@ -247,10 +248,9 @@ class ACC_CBsubset1 : public ZFG_CBziCreateNormal {
   int AcceptPick(int, int) const { return 1; }
   // The step calls it after the first input of a connected placement set the sheet: 0.
   int OnFirstInput() const { return 0; }
-  // A list the caller owns, of values the preview lays at the part's vertices (the part carried
-  // on); null clears it.
-  void SetCreateParmList(const std::vector<tagRPT3>* list) { m_createParmList = list; }
-  const std::vector<tagRPT3>* CreateParmList() const { return m_createParmList; }
+  // The values the preview lays at the part's vertices (a list the caller owns, handed on in the
+  // creation record: a vertex at the point of an entry takes its value); null when none is set.
+  const std::vector<tagACC_BziVertexValue>* VertexValues() const { return m_vertexValues; }
   // The outline of the part last prepared (PrepareAt) appended to `list`; non-zero when there
   // was one.
   int GetPartFigure(B_CListForm* list, int ignored) const;
@@ -281,6 +281,8 @@ class ACC_CBsubset1 : public ZFG_CBziCreateNormal {
   bool StandsOnRun() const {
     return m_inline || m_fitKind == ACC_SBS_FIT_SUPPORT || m_fitKind == ACC_SBS_FIT_SLEEVE || m_fitKind == ACC_SBS_FIT_POINTS;
   }
+  // The part's figure number (the kind number of its part record).
+  int FigureKind() const { return m_figureKind; }
   // A long flexible duct: its path may not be longer than the length on the bar.
   bool IsLongFlex() const { return m_longFlex; }
   // A fitting, support, steel member or sleeve (ACC_SbsFitKind); ACC_SBS_FIT_NONE otherwise.
@@ -393,7 +395,25 @@ class ACC_CBsubset1 : public ZFG_CBziCreateNormal {
   // its level) and the member, else 0. In a section of an open plan the point is picked among
   // the figures the section shows and the end is that of the plan member shown (segment and
   // member in the plan).
-  int SnapPoint(int16_t zid, const tagRPT& p, tagRPT3 seg[2], B_FigNode** member) const;
+  // The member snapped to is kept as the object's snap member, and the snap count goes up by
+  // one, until the snap state is reset (acsbResetSnap).
+  int SnapPoint(int16_t zid, const tagRPT& p, tagRPT3 seg[2], B_FigNode** member);
+  // The member the last snap met (null before any in the run) and the snaps counted since the
+  // last reset.
+  B_FigNode* SnapMember() const { return m_snapMember; }
+  int SnapCount() const { return m_snapCount; }
+
+  // The placement point of a pick in a plan view at `point`, which it replaces (its x and y):
+  // a part of a fixed level comes onto the open end, port or member side it meets at its level
+  // (ConnectedPick; `met` 1, 2, or -1 for a refused nearest port, with `seg` and `member` of an
+  // end), any other at the level of the current pick (`met` 0). The result is `out`.
+  tagRPT3* PlanPoint(int16_t zid, tagRPT* point, int first, tagRPT3 seg[2], B_FigNode** member, int* met,
+                     tagRPT3* out);
+  // The plan position of a pick at `point` in a section view cut from an open plan: at the
+  // height the section shows it and at the depth of the cut line, or of `keep` (may be null) when
+  // the section looks square from the front or the side; `sheet` gets the plan's sheet of the
+  // section sheet's name (else its first). 1 found, 0 in any other view (nothing written).
+  int SectionPoint(int16_t zid, const tagRPT& point, const tagRPT3* keep, tagRPT3* out, BGB_CSheet** sheet) const;
 
   // The preview of the member with the cursor as its next point (list of outline forms); 0
   // when it is ready.
@@ -483,6 +503,8 @@ class ACC_CBsubset1 : public ZFG_CBziCreateNormal {
   friend int acsbIsSleeve(const ACC_CBsubset1* o);
   friend void acsbSetPickPoint(ACC_CBsubset1* o, const tagRPT3& p);
   friend B_FigNode* acsbCommit(ACC_CBsubset1* o);
+  friend void acsbResetSnap(ACC_CBsubset1* o);
+  friend void acsbSetVertexValues(ACC_CBsubset1* o, const std::vector<tagACC_BziVertexValue>* list);
 
  private:
   // Forgets what the picks of the member laid down: the run's line, the member picked on, the
@@ -576,7 +598,10 @@ class ACC_CBsubset1 : public ZFG_CBziCreateNormal {
   int m_sheetTaken = 0;
   bool m_prevRefPresent = false;
   tagRPT m_prevRef[2]{};
-  const std::vector<tagRPT3>* m_createParmList = nullptr;
+  const std::vector<tagACC_BziVertexValue>* m_vertexValues = nullptr;
+  // The snap state: the member the last snap met and the snaps counted since the last reset.
+  B_FigNode* m_snapMember = nullptr;
+  int m_snapCount = 0;
   B_CListForm* m_prepared = nullptr;
   CString m_libTexts[3];
   uint8_t m_class = 0;   // the part's class byte (1 to 8: slab-type parts)
@@ -653,3 +678,9 @@ void acsbSetPickPoint(ACC_CBsubset1* o, const tagRPT3& p);
 // Makes the member of the position points; null when the part engine refuses it (message
 // 0x50040025).
 B_FigNode* acsbCommit(ACC_CBsubset1* o);
+// Once the picks a snap gave are taken over: the snap count and the member last met by a
+// connected pick are cleared (the snap member stays until the next snap or the next run).
+void acsbResetSnap(ACC_CBsubset1* o);
+// The values the object's preview lays at the part's vertices (the list stays the caller's);
+// null removes them.
+void acsbSetVertexValues(ACC_CBsubset1* o, const std::vector<tagACC_BziVertexValue>* list);

@@ -257,10 +257,29 @@ int ACC_CBsubset1::ConnectedPick(int16_t zid, const tagRPT& p, int first, tagRPT
   }
   if (member) *member = m_metNode;
   if (point) *point = end;
+  // An open end or port met is a snap: its member is kept as the snap member.
+  m_snapMember = m_metNode;
+  ++m_snapCount;
   return 1;
 }
 
 void ACC_CBsubset1::AdoptPlanLevel(double level) {
   accFillHeights(AGB_sCSys.block.fl, level, m_pickCount > 0 ? m_pickCount - 1 : 0);
   SetHeight(level);
+}
+
+tagRPT3* ACC_CBsubset1::PlanPoint(int16_t zid, tagRPT* point, int first, tagRPT3 seg[2], B_FigNode** member, int* met,
+                                  tagRPT3* out) {
+  int found = 0;
+  if (IsFixedLevel()) {
+    found = ConnectedPick(zid, *point, first, seg, member, out);
+    // a refused nearest port leaves the pick as given, at the pick's level
+    if (found < 0) *out = PlacePoint(*point);
+  } else {
+    *out = PlacePoint(*point);
+  }
+  if (met) *met = found;
+  point->x = out->x;
+  point->y = out->y;
+  return out;
 }

@@ -5,6 +5,7 @@
 
 #include "ACC_Bsubset1.h"
 #include "ACC_FigNode.h"
+#include "ACD/AcmdAslb.h"
 #include "ACD/Acmdrolb.h"
 #include "bgb_danmen.h"
 #include "figstore.h"
@@ -83,4 +84,13 @@ tagRPT3 ACC_CBsubset1::ResolveSectionInlinePick(const tagBGB_Danmen* d, const ta
 tagRPT3 ACC_CBsubset1::SectionPreviewPoint(const tagBGB_Danmen* d, const tagRPT& cursor) const {
   if (m_area || m_posPt.empty()) return acsbSectionToPlan(d, cursor, nullptr);
   return acsbSectionToPlan(d, m_posPt.size() == 1 ? Squared(cursor) : cursor, &m_posPt.back());
+}
+
+int ACC_CBsubset1::SectionPoint(int16_t zid, const tagRPT& point, const tagRPT3* keep, tagRPT3* out,
+                                BGB_CSheet** sheet) const {
+  const tagBGB_Danmen* d = acsbPlanSection(zid);
+  if (!d || !out) return 0;
+  *out = acsbSectionToPlan(d, point, keep);
+  if (sheet) *sheet = acmdBsubsetPlanSheet(zid);
+  return 1;
 }

@@ -31,6 +31,10 @@ void acmdBsubsetLengthLabel(B_CFormString* label, int16_t zid, double x, double 
 // pick goes back with the corner picks it made, the path goes on at the level of its last point
 // (into the level table from that point's pick on, and onto the bar) and 0x8300000.
 int32_t acmdBsubsetFlexLength(ACC_CBsubset1* o, int pickAt);
+// 1 when the part is a standard duct (its classification of standard shape, rectangular or
+// round) other than figure numbers 21900 and 21901: such a part takes the vertex values of a
+// member it meets.
+int acmdBsubsetStdDuct(const ACC_CBsubset1* o);
 // Clears the path's work record: its connections, corners and views (a new path starts).
 void acmdBsubsetWorkInit();
 

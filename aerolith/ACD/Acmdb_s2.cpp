@@ -7,6 +7,9 @@
 
 #include "ACC_Bsubset1.h"
 #include "ACC_RecInit.h"
+#include "ACD_Bzi_Denpyo.h"
+#include "ACC_VertexValue.h"
+#include "zba_xbziparm.h"
 #include "ACC_SourceInfo.h"
 #include "bgb_danmen.h"
 #include "bgb_sheetcontrol.h"
@@ -69,7 +72,7 @@ BGB_CSheet* planSheet(const tagBGB_Danmen* d, int16_t zid) {
 // first keeps the depth of the path's last point (the path goes on in the plane it is seen in),
 // and the second point of a path that starts on an open end comes onto the duct's line as the
 // section shows it.
-tagRPT3 sectionPathPoint(const tagBGB_Danmen* d, const ACC_CBsubset1* o, tagRPT pick, bool squareOntoStart) {
+tagRPT3 sectionPathPoint(int16_t zid, const tagBGB_Danmen* d, const ACC_CBsubset1* o, tagRPT pick, bool squareOntoStart) {
   if (squareOntoStart) {
     const tagRPT3 a3 = acsbPlanToSection(d, s_path.startSeg[0]), b3 = acsbPlanToSection(d, s_path.startSeg[1]);
     const tagRPT a{a3.x, a3.y}, b{b3.x, b3.y};
@@ -77,7 +80,9 @@ tagRPT3 sectionPathPoint(const tagBGB_Danmen* d, const ACC_CBsubset1* o, tagRPT 
     if (!lchkposPtPt(&a, &b) && lptVertToLine(&pick, &a, &b, &f) == 0) pick = f;
   }
   const tagRPT3* keep = o->Points().empty() || o->PickCount() == 1 ? nullptr : &o->Points().back();
-  return acsbSectionToPlan(d, pick, keep);
+  tagRPT3 out{pick.x, pick.y, 0};
+  o->SectionPoint(zid, pick, keep, &out, nullptr);
+  return out;
 }
 
 // Whether drawing `zid` is the plan that the section `pickZid` (a path's pick drawing) is cut
@@ -139,6 +144,12 @@ int acmdBsubsetSegCorner(const tagRPT3 seg1[2], const tagRPT3 seg2[2], tagRPT3* 
 }
 
 void acmdBsubsetWorkInit() { s_path = PathState{}; }
+
+int acmdBsubsetStdDuct(const ACC_CBsubset1* o) {
+  if (!o || !o->ViewPanel() || o->FigureKind() == 21900 || o->FigureKind() == 21901) return 0;
+  const ZbaComn& cls = *o->ViewPanel();
+  return cls.bStdShape && (cls.bKaku || cls.bMaru) ? 1 : 0;
+}
 
 int32_t acmdBsubsetFlexLength(ACC_CBsubset1* o, int pickAt) {
   if (!o->IsLongFlex() || !tooLong(o)) return BCD_TAKE_NEXT;
@@ -213,15 +224,23 @@ int32_t acmdBsubsetPathInput(tagBCD_IF_Item* item, ACC_CBsubset1* o, int16_t* pi
   // placed on (a nearest port refused leaves the pick as given); others snap to open ends.
   int met = 0;
   tagRPT3 metPoint{};
-  if (o->IsFixedLevel()) met = o->ConnectedPick(zid, BGB_sParmData.point, first ? 1 : 0, seg, &member, &metPoint);
-  else met = o->SnapPoint(zid, BGB_sParmData.point, seg, &member) == 1 ? 1 : 0;
+  tagRPT given = BGB_sParmData.point;
+  if (section) {
+    if (o->IsFixedLevel()) met = o->ConnectedPick(zid, given, first ? 1 : 0, seg, &member, &metPoint);
+    else met = o->SnapPoint(zid, given, seg, &member) == 1 ? 1 : 0;
+  } else {
+    // In a plan the placement point replaces the point given; a part of no fixed level then
+    // snaps to the open end at it.
+    o->PlanPoint(zid, &given, first ? 1 : 0, seg, &member, &met, &metPoint);
+    if (!o->IsFixedLevel()) met = o->SnapPoint(zid, given, seg, &member) == 1 ? 1 : 0;
+  }
   const bool snap = met == 1;
   // (squared onto the duct it starts on only while picked in the drawing of the start)
   const bool squareOntoStart = !snap && o->PickCount() == 2 && s_path.startSnapped && zid == *pickZid;
   if (section) {
-    p = sectionPathPoint(section, o, BGB_sParmData.point, squareOntoStart);
+    p = sectionPathPoint(zid, section, o, given, squareOntoStart);
   } else {
-    p = o->PlacePoint(BGB_sParmData.point);
+    p = o->PlacePoint(given);
     if (squareOntoStart) {
       // A path that starts on an open end leaves it along the duct: its second point comes onto
       // the duct's line.
@@ -246,8 +265,9 @@ int32_t acmdBsubsetPathInput(tagBCD_IF_Item* item, ACC_CBsubset1* o, int16_t* pi
     if (snap) {
       s_path.startSeg[0] = seg[0];
       s_path.startSeg[1] = seg[1];
-      // The open end of a member of the same code: the path carries that member on.
-      o->ContinuePart(member, seg[1]);
+      // The open end of a member of the same code: the path carries that member on; its points
+      // have become the path's, so the snap that gave them is done with.
+      if (o->ContinuePart(member, seg[1])) acsbResetSnap(o);
     }
   }
   else s_path.endSnapped = snap;
@@ -309,6 +329,18 @@ int acmdBsubsetPathDrag(ACC_CBsubset1* o, int16_t zid, int16_t pickZid) {
   if (zid != pickZid && !overPlan) return 0;
   tagRPT cursor;
   if (!bclbGetMousePos(&cursor, zid)) return 0;
+  // A standard duct previewed against the member it snapped to lays that member's vertex values
+  // where the vertices stay (in a section, the snap member is the plan member it shows); they
+  // are taken back after the preview.
+  std::vector<tagACC_BziVertexValue> values;
+  struct HandBack {
+    ACC_CBsubset1* o;
+    ~HandBack() { acsbSetVertexValues(o, nullptr); }
+  } handBack{o};
+  if (B_FigNode* m = o->SnapMember(); m && bfigIsAlive(m) == 1 && acmdBsubsetStdDuct(o)) {
+    accGetBziVertexValues(m, &values, nullptr);
+    acsbSetVertexValues(o, &values);
+  }
   B_CListForm list;
   // In a section the path lies in the plan: the plan's preview is shown in the section's frame.
   const tagBGB_Danmen* section = planSection(zid);
@@ -318,7 +350,7 @@ int acmdBsubsetPathDrag(ACC_CBsubset1* o, int16_t zid, int16_t pickZid) {
     o->LockHeight(1);
     s_path.cursorInPlan = false;
     const bool squareOntoStart = o->PickCount() == 2 && s_path.startSnapped;
-    const tagRPT3 next = sectionPathPoint(section, o, cursor, squareOntoStart);
+    const tagRPT3 next = sectionPathPoint(zid, section, o, cursor, squareOntoStart);
     if (o->PreparePreviewAt(next, &list) != 0) return 0;
     // The plan the section is cut from shows the same path where it lies, so that its window
     // follows the section's cursor too; the section's own window is drawn last.

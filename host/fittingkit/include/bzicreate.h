@@ -10,6 +10,7 @@
 struct BGB_CZum;
 struct BGB_CSheet;
 struct ZGB_CShoki;
+struct ZBA_Vertex;
 
 // Part drawing-attribute record (520 bytes): a copy of the air-conditioning settings block that
 // the creators adjust for one part. Only byte data; the host reads and writes it by offset.
@@ -62,9 +63,13 @@ struct tagACD_BziCreateParm {
   uint8_t flexL;              // 558: 1 for a flexible duct of the L form
   uint8_t failure;            // 559: written by the host when creation fails (BZI_CREATE_...)
   BGB_CSheet* sheet;          // 560
-  int32_t word564;            // 564
-  double double568;           // 568
-  int32_t words576[2];        // 576
+  // 564: values laid at the part's vertices (32-byte entries: a point and its value, the bend
+  // radius of a flexible part); an inner vertex at the point of an entry takes its value, one
+  // that no entry holds takes the default value at 568 (0: the part's own). Null: none.
+  const ZBA_Vertex* vertexValues;
+  double defaultValue;        // 568
+  int32_t vertexCount;        // 576: entries at 564
+  int32_t word580;            // 580
 };
 static_assert(offsetof(tagACD_BziCreateParm, segCount) == 35);
 // Reasons of a failed creation in byte 559.

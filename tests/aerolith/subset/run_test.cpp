@@ -11,9 +11,11 @@
 
 #include "ACC_Bsubset1.h"
 #include "ACD_BziSizeDsp.h"
+#include "ACD/AcmdAslb.h"
 #include "drawing_view.h"
 #include "framekit.h"
 #include "part_drawing.h"
+#include "part_record.h"
 #include "platform/mfc/session.h"
 #include "stepkit.h"
 #include "win32/win32_internal.h"
@@ -207,6 +209,86 @@ TEST_F(PlacementRun, APreparedPartGivesItsOutlineAndMakesNothing) {
   EXPECT_EQ(o.GetPartFigure(nullptr, 0), 0);
   EXPECT_EQ(o.LastMade(), nullptr);
   EXPECT_TRUE(nlohmann::json::parse(hs::test::drawingJson())["figures"].empty());
+}
+
+// The standard ducts: parts of standard shape that are rectangular or round (a pipe is neither,
+// an inline part no part of standard shape).
+TEST_F(PlacementRun, AStandardDuctIsARectangularOrRoundPartOfStandardShape) {
+  EXPECT_EQ(acmdBsubsetStdDuct(&o), 0) << "no part chosen";
+  const std::pair<const char*, int> cases[] = {{"DFLXDFL001", 1}, {"DDCTD01STT", 1}, {"DSPID01STT", 1}, {"PIPEPSGP", 0}, {"DDCTDMP0VD", 0}};
+  for (const auto& [code, want] : cases) {
+    SCOPED_TRACE(code);
+    ASSERT_EQ(o.SetLibraryPart(code), 1);
+    EXPECT_EQ(acmdBsubsetStdDuct(&o), want);
+  }
+}
+
+// Vertex values handed to the object reach the preview's creation: a path of a flexible duct
+// turning square at (3800, 900) is rounded there at the radius the list gives it (its arc meets
+// the first leg 450 back from the corner); without the list it takes the duct's own radius.
+TEST_F(PlacementRun, VertexValuesHandedToTheObjectRoundThePreviewAtTheirVertex) {
+  ASSERT_EQ(o.SetLibraryPart("DFLXDFL001"), 1);
+  tagBCD_WIZD_Save wizd{};
+  o.BeginRun(&wizd);
+  o.SetPickCount(1);
+  o.SetPickPoint({4500, 1500, 2650});
+  o.SetPickCount(2);
+  o.SetPickPoint({3800, 900, 2650});
+  o.SetPickCount(3);
+  const double l = std::hypot(700.0, 600.0);
+  const tagRPT3 tangent{3800 + 450 * 700 / l, 900 + 450 * 600 / l, 2650};
+  auto tangentShown = [&]() {
+    B_CListForm list;
+    EXPECT_EQ(o.PreparePreviewAt({5000, -500, 2650}, &list), 0);
+    bool at = false;
+    for (B_CListForm::Node* n = list.GetFirstNode(); n; n = list.GetNextNode(n))
+      for (uint32_t i = 0; n->form && i < n->form->GetNum(); ++i) {
+        const tagRPT3 p = n->form->GetPt(i);
+        at = at || std::hypot(p.x - tangent.x, p.y - tangent.y) < 15;
+      }
+    return at;
+  };
+  EXPECT_FALSE(tangentShown());
+  const std::vector<tagACC_BziVertexValue> values = {{3800, 900, 2650, 450}, {0, 0, 0, 999}};
+  acsbSetVertexValues(&o, &values);
+  EXPECT_EQ(o.VertexValues(), &values);
+  EXPECT_TRUE(tangentShown());
+  acsbSetVertexValues(&o, nullptr);
+  EXPECT_FALSE(tangentShown());
+}
+
+// The snap state is the object's: a snap to the open end of a round duct keeps the duct as the
+// snap member and counts the snap; a point away from any end changes neither; a reset clears the
+// count and keeps the member; a new run forgets both.
+TEST_F(PlacementRun, ASnapKeepsItsMemberAndCountUntilReset) {
+  tagACD_BziCreateParm rec;
+  tagACD_BziAttrRec attr;
+  partRecord(&rec, &attr, zum, sheet, "DSPID01STT", {0, 0, 2650}, {{1000, 0, 2650}, {0, 0, 2651}});
+  for (auto& d : attr.dia) d = 200;
+  B_FigNode* duct = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  ASSERT_TRUE(duct);
+  ASSERT_EQ(o.SetLibraryPart("DFLXDFL001"), 1);
+  tagBCD_WIZD_Save wizd{};
+  o.BeginRun(&wizd);
+  o.SetPickCount(1);
+  tagRPT3 seg[2];
+  B_FigNode* met = nullptr;
+  ASSERT_EQ(o.SnapPoint(zum->zid, {1003, 2}, seg, &met), 1);
+  EXPECT_EQ(met, duct);
+  EXPECT_DOUBLE_EQ(seg[1].x, 1000);
+  EXPECT_DOUBLE_EQ(seg[1].z, 2650);
+  EXPECT_EQ(o.SnapMember(), duct);
+  EXPECT_EQ(o.SnapCount(), 1);
+  EXPECT_EQ(o.SnapPoint(zum->zid, {500, 3000}, seg, &met), 0);
+  EXPECT_EQ(o.SnapCount(), 1);
+  ASSERT_EQ(o.SnapPoint(zum->zid, {-2, 1}, seg, &met), 1);
+  EXPECT_DOUBLE_EQ(seg[1].x, 0);
+  EXPECT_EQ(o.SnapCount(), 2);
+  acsbResetSnap(&o);
+  EXPECT_EQ(o.SnapCount(), 0);
+  EXPECT_EQ(o.SnapMember(), duct);
+  acsbAttachWizard(&o, &wizd);
+  EXPECT_EQ(o.SnapMember(), nullptr);
 }
 
 }  // namespace

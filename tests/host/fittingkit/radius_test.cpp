@@ -51,6 +51,13 @@ class Radius : public PartDrawing {
     return bobjSend(n, ZFG_MSG_REBUILD, &rq);
   }
   static const std::vector<FigPort>& ports(B_FigNode* n) { return hs::fig::data(n)->ports; }
+  // The values the member keeps at its vertices, in order.
+  static std::vector<ZBA_Vertex> kept(B_FigNode* n) {
+    std::vector<ZBA_Vertex> v;
+    ZBA_Vertex one{};
+    for (size_t i = 0; bzaRead(hs::fig::data(n)->attrs.at(BZA_VERTEX), &one, i); ++i) v.push_back(one);
+    return v;
+  }
   static double dist(const tagRPT3& p, const tagRPT3& q) { return std::hypot(p.x - q.x, p.y - q.y, p.z - q.z); }
   static ZBA_Duct duct(B_FigNode* n) {
     ZBA_Duct d{};
@@ -120,9 +127,7 @@ TEST_F(Radius, AFlexibleDuctKeepsRadiiAtItsBendsUntilOneRadiusIsGivenForTheWhole
   rq.kind = ZFG_REGEN_BEND_RADII;
   rq.radii = &req;
   ASSERT_EQ(bobjSend(f, ZFG_MSG_REBUILD, &rq), 0);
-  std::vector<ZBA_Vertex> v;
-  ZBA_Vertex one{};
-  for (size_t i = 0; bzaRead(hs::fig::data(f)->attrs.at(BZA_VERTEX), &one, i); ++i) v.push_back(one);
+  std::vector<ZBA_Vertex> v = kept(f);
   ASSERT_EQ(v.size(), 2u);
   EXPECT_DOUBLE_EQ(v[0].radius, 300);
   EXPECT_DOUBLE_EQ(v[0].x, 1000);
@@ -174,6 +179,43 @@ TEST_F(Radius, ABendKeepsItsRadiusWhenTheDuctGainsVertices) {
   // The same number of vertices, the last bend moved along: the radii stay in order.
   ASSERT_EQ(reshapeTo({{0, 0, 0}, {400, 0, 0}, {400, 0, 300}, {1000, 0, 300}, {1000, 1200, 300}, {2000, 1200, 300}}), 0);
   EXPECT_EQ(static_cast<const std::vector<double>&>(hs::fit::partOf(f)->in.bendRadii), want);
+}
+
+// A creation record that carries values for the vertices: a vertex at the point of an entry
+// takes the entry's value, one that no entry holds the record's default, and the duct made
+// keeps them with the drawing (one entry per inner vertex, in order).
+TEST_F(Radius, ACreationRecordLaysItsVertexValuesAtTheVerticesItMeets) {
+  struct Case {
+    double def;
+    std::vector<double> want;
+  };
+  const ZBA_Vertex given[2] = {{2000, 1000, 0, 450}, {5, 5, 5, 999}};
+  for (const Case& c : {Case{0, {0, 450}}, Case{250, {250, 450}}}) {
+    SCOPED_TRACE(c.def);
+    tagACD_BziCreateParm rec;
+    tagACD_BziAttrRec attr;
+    partRecord(&rec, &attr, zum, sheet, "DFLXDFL001", {0, 0, 0}, {{1000, 0, 0}, {2000, 1000, 0}, {2000, 2000, 0}, {2000, 2000, 1}});
+    for (auto& v : attr.dia) v = 200;
+    rec.vertexValues = given;
+    rec.vertexCount = 2;
+    rec.defaultValue = c.def;
+    B_FigNode* f = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(static_cast<const std::vector<double>&>(hs::fit::partOf(f)->in.bendRadii), c.want);
+    const std::vector<ZBA_Vertex> v = kept(f);
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_DOUBLE_EQ(v[0].x, 1000);
+    EXPECT_DOUBLE_EQ(v[1].y, 1000);
+    EXPECT_DOUBLE_EQ(v[1].radius, 450);
+  }
+  // Without a list the duct keeps no values of its own.
+  tagACD_BziCreateParm rec;
+  tagACD_BziAttrRec attr;
+  partRecord(&rec, &attr, zum, sheet, "DFLXDFL001", {0, 0, 0}, {{1000, 0, 0}, {2000, 1000, 0}, {2000, 2000, 0}, {2000, 2000, 1}});
+  for (auto& v : attr.dia) v = 200;
+  B_FigNode* f = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  ASSERT_TRUE(f);
+  EXPECT_EQ(hs::fig::data(f)->attrs.count(BZA_VERTEX), 0u);
 }
 
 }  // namespace

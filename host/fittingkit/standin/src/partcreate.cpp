@@ -430,6 +430,14 @@ B_FigNode* createFromRecord(BGB_CSheet* sheet, uint32_t kind, uint32_t, void* re
   B_FigNode* node = makeMember(sheet, kind, st);
   if (node) {
     takeUsageLook(node, *parm);
+    // The values laid at the vertices are kept with the drawing, one entry per inner vertex.
+    if (!st.in.bendRadii.empty() && node->data) {
+      const std::vector<tagRPT3>& pts = node->data->points;
+      std::vector<ZBA_Vertex> entries;
+      for (size_t k = 0; k < st.in.bendRadii.size() && k + 1 < pts.size(); ++k)
+        entries.push_back({pts[k + 1].x, pts[k + 1].y, pts[k + 1].z, st.in.bendRadii[k]});
+      node->data->attrs[BZA_VERTEX] = bzaBlock(entries);
+    }
     writeBack(st, parm);
     // The record reports the created piece's length in the drawing's own units, as the part's
     // standard lengths are kept: the piece lies on the sheet at its view's scale.

@@ -2,6 +2,7 @@
 // geometry generator of the catalogue has one builder here.
 #include "partengine.h"
 #include "fitgen.h"
+#include "bziattr.h"
 #include "partengine_internal.h"
 #include "partindex_internal.h"
 #include <algorithm>
@@ -278,6 +279,22 @@ bool inputFromRecord(const tagACD_BziCreateParm& rec, PartInput* out) {
     in.sysKind = a->sysKind;
     in.usage = a->sysKind < 6 ? a->usage[a->sysKind] : 0;
     in.levelRef = a->levelRef;
+  }
+  // The values the record lays at the inner vertices (all but the ends and the orientation
+  // point): the entry at the vertex's point, else the default.
+  if (rec.vertexValues && rec.vertexCount > 0 && in.pts.size() >= 4) {
+    std::vector<double> radii(in.pts.size() - 3, rec.defaultValue > 0 ? rec.defaultValue : 0.0);
+    for (size_t k = 0; k < radii.size(); ++k) {
+      const tagRPT3& v = in.pts[k + 1];
+      for (int i = 0; i < rec.vertexCount; ++i) {
+        const ZBA_Vertex& e = rec.vertexValues[i];
+        if (std::fabs(e.x - v.x) < 0.001 && std::fabs(e.y - v.y) < 0.001 && std::fabs(e.z - v.z) < 0.001) {
+          radii[k] = e.radius > 0 ? e.radius : radii[k];
+          break;
+        }
+      }
+    }
+    if (std::any_of(radii.begin(), radii.end(), [](double r) { return r > 0; })) in.bendRadii = std::move(radii);
   }
   *out = std::move(in);
   return true;
