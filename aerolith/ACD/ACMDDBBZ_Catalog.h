@@ -81,7 +81,6 @@ class ACD_CCatalogPage {
   int Page() const { return m_page; }
 
  private:
-  struct Style;
   const tagACD_CatalogChoice& m_choice;
   char m_view;
   int m_kind;
@@ -105,7 +104,6 @@ class ACD_CCatalogPage {
   bool m_trunk2Set = false;            // a level 2 trunk was started in this column
   double m_overX = 0, m_overY = 0;
   int m_cells = 0;                     // cells drawn since the last heading
-  bool m_partsSeen = false;
   bool m_scaleUsed = false;
   std::unique_ptr<class ZCO_CComp> m_file;     // the component file the views are looked up in
   size_t m_classRow[3] = {0, 0, 0};    // the rows of the current large, middle, small classification
@@ -124,7 +122,6 @@ class ACD_CCatalogPage {
   void laterColumnTitle(bool partRow);
   void drawHeading(int level, const std::string& name, double y, bool painted);
   void drawPending(bool followedByPart);
-  bool folderBelow(size_t row) const;
   bool breakColumn(size_t next);
   void trunksDown(size_t next, double to);
   bool classification(size_t i);

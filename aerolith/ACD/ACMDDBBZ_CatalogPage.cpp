@@ -305,7 +305,9 @@ void ACD_CCatalogPage::drawPending(bool followedByPart) {
   drawHeading(level, (*m_rows)[row].name, m_y, painted);
 }
 
-// A trunk line of level k from its top down to y.
+// The trunks that go on below the rows drawn, each from its top down to `to`: always the first level;
+// the second and third when they are open and the next row (`next`, none past the last) lies under
+// them.
 void ACD_CCatalogPage::trunksDown(size_t next, double to) {
   const Units& u = m_u;
   const tagACD_CatalogRow* n = m_rows && next < m_rows->size() ? &(*m_rows)[next] : nullptr;
@@ -448,7 +450,6 @@ bool ACD_CCatalogPage::part(size_t i) {
     m_x = u.i3 + col();
   }
   drawPending(true);
-  m_partsSeen = true;
   if (inRange) {
     cell(r, comp);
     picture(comp);
