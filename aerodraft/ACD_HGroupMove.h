@@ -23,6 +23,12 @@ using ACD_HGroupCutMap = std::map<B_FigNode*, std::set<int>>;
 // (it goes into the selection map with value 1). The size of the cut map.
 int acmdHGroupCutInfo(ACD_HGroupSelMap* sel, ACD_HGroupCutMap* cut, const int flags[2],
                       std::vector<tagACD_HGroupCut>* joints);
+// A straight outside the block whose two ends are joined to it, or a run of such straights each
+// joined at both ends that leads from the block back into it (a pipe between two moved
+// fittings), goes with the block: it is put into the selection map (value 1) when its kind is
+// chosen for reconnection. Cut at both ends, it would be left where it was, with no route that
+// could be laid between its ends and the moved ports.
+void acmdHGroupTakeEnclosedStraights(ACD_HGroupSelMap* sel, const int flags[2]);
 // Whether a member is a duct for the target flags (else a pipe).
 bool acmdHGroupIsDuct(B_FigNode* member);
 // Moves by the vector (when given), then turns by the angle (degrees) about the base point (when

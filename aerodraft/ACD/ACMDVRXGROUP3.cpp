@@ -46,7 +46,41 @@ bool isFitting(B_FigNode* n) {
   return (b.GetFlag() & BZI_FLAG_FITTING) != 0 || !(b.GetFlag() & BZI_FLAG_STRAIGHT);
 }
 
+bool isStraight(B_FigNode* n) { return bobjSend(n, ZFG_MSG_IS_STRAIGHT, nullptr) == 1; }
+
 }  // namespace
+
+void acmdHGroupTakeEnclosedStraights(ACD_HGroupSelMap* sel, const int flags[2]) {
+  std::set<B_FigNode*> seen, taken;
+  for (const auto& e : *sel)
+    for (const Joint& j : jointsOf(e.first)) {
+      if (sel->count(j.other) || seen.count(j.other)) continue;
+      // Follow the straights from this joint, each joined at its two ends, until the walk comes
+      // back into the block (the run is enclosed) or leaves it any other way.
+      std::vector<B_FigNode*> run;
+      B_FigNode* cur = j.other;
+      int curPort = j.otherPort;
+      bool enclosed = false;
+      while (cur && run.size() < 10000) {
+        if (sel->count(cur)) {
+          enclosed = !run.empty();
+          break;
+        }
+        if (seen.count(cur) || !acmdHGroupIsMember(cur) || !isStraight(cur)) break;
+        const bool duct = acmdHGroupIsDuct(cur);
+        if (!(duct ? flags[1] : flags[0])) break;
+        const std::vector<Joint> js = jointsOf(cur);
+        if (js.size() != 2 || accPortList(cur).size() != 2) break;
+        seen.insert(cur);
+        run.push_back(cur);
+        const Joint& next = js[0].port == curPort ? js[1] : js[0];
+        cur = next.other;
+        curPort = next.otherPort;
+      }
+      if (enclosed) taken.insert(run.begin(), run.end());
+    }
+  for (B_FigNode* n : taken) (*sel)[n] = 1;
+}
 
 bool acmdHGroupIsDuct(B_FigNode* member) {
   Z_CBziComn b(member);
@@ -161,6 +195,7 @@ int acmdHGroupMoveBlock(ACD_HGroupSelMap* sel, const int flags[2], const tagRPT*
                         double angle) {
   ACD_HGroupCutMap cut;
   std::vector<tagACD_HGroupCut> joints;
+  acmdHGroupTakeEnclosedStraights(sel, flags);
   {
     const int32_t kept = ZGB_sCSys.statusWord;
     ZGB_sCSys.statusWord = 0;
