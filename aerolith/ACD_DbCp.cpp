@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bform.h"
 #include "ACC_FigNode.h"
 #include "ACD_DbBz.h"
 #include "figstore.h"
@@ -223,6 +224,8 @@ void ACD_DbCp::BuildAttributes(HTREEITEM parent, B_FigNode* fig, HTREEITEM* foun
     Item(acdDbFormat("ミラー反転区分：%d(0:してない,1:してる)", b[2]), box);
     Item(acdDbFormat("新BLCLフラグ：%d(0:旧,1:新)", b[3]), box);
     Item(acdDbFormat("機器型番　　： %d", t.GetKataban()), box);
+    Item(acdDbFormat("　(型番Di)　： %d", t._GetKataban_Direct()), box);
+    Item(acdDbFormat("　(型番V1)　： %d", t._GetKataban_v1_Direct()), box);
     Item(acdDbFormat("Ｌサイズ　　： %u", t.GetSizeL()), box);
     Item(acdDbFormat("Ｗサイズ　　： %u", t.GetSizeW()), box);
     Item(acdDbFormat("BOXＬサイズ ： %d", at<int32_t>(b, 12)), box);
@@ -315,9 +318,11 @@ void ACD_DbCp::BuildAttributes(HTREEITEM parent, B_FigNode* fig, HTREEITEM* foun
                                     "機器その他          ", "機器シンボル図形    ", "エリアチェック用図形"};
     for (int i = 0; i < 12 && i < ZCO_LAYER_ROWS; ++i) {
       const ACD_CCompLayerSlot& s = layers.slot[i];
-      const uint32_t rgb = s.color;
-      Item(acdDbFormat("%s：色設定(%d),線幅設定(%d),色(%2u),拡張色(RGB:%2u,%2u,%2u),線幅(%2d)", slots[i], s.colorGiven, s.widthGiven,
-               s.color, rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF, s.width), colours);
+      uint32_t colour = s.color;
+      const B_CIfColor c(&colour);
+      const uint32_t rgb = c.GetRGB();
+      Item(acdDbFormat("%s：色設定(%d),線幅設定(%d),色(%2d),拡張色(RGB:%2u,%2u,%2u),線幅(%2d)", slots[i], s.colorGiven, s.widthGiven,
+               c.GetStandardColorNo(), rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF, s.width), colours);
     }
     layers.further.Destroy();
   } else {

@@ -77,12 +77,38 @@ int ACL_CListCellArr::InitGrid(int rowsN, int cols) {
   tmpl.SetBasePos(1);
   tmpl.SetDisplay(true);
   tmpl.zum = zum;
+  tmpl.margin = m_marginH * m_scale;
+  // The texts: in the drawing's current text attribute at the table's text size, upright; a
+  // vertical-writing font is taken by its upright name.
+  m_proto = B_CFormString();
+  if (zum) m_proto.attr.SetCurrent(112, zum, 1);
+  m_proto.str.height = m_textH;
+  m_proto.str.width = m_textW;
+  m_proto.str.spacing = m_spacing;
+  m_proto.str.angle = 0;
+  if (m_proto.str.flags & BSTR_VERTICAL) {
+    m_proto.str.flags &= ~uint32_t(BSTR_VERTICAL);
+    const std::string font = m_proto.GetFontName();
+    if (!font.empty() && font[0] == '@') m_proto.SetFontName(font.c_str() + 1);
+  }
+  tmpl.SetStringData(m_proto, zum, 0);
   Init(rowsN, cols, &tmpl);
   SetLines(0, 0, rowsN - 1, cols - 1, 1, 1, 1, 1, 0);
   for (int r = 0; r < rowsN; ++r) SetRowHeight(r, (m_textH + 2 * m_marginV) * m_scale);
   for (int c = 0; c < cols; ++c) SetColumnWidth(c, 2 * m_marginH * m_scale);
   m_rowMap.assign(size_t(rowsN), -1);
   return 0;
+}
+
+void ACL_CListCellArr::Plain(int r, int c, const std::string& text) { At(r, c).SetStringData(text.c_str()); }
+
+void ACL_CListCellArr::Formatted(int r, int c, const std::string& text, int chars) {
+  // the prototype fitted to the column's line: n characters and the spaces around them
+  const int n = std::max(1, chars);
+  B_CFormString s = m_proto;
+  s.SetLineSize(n * m_textW + (2 * n - 1) * m_spacing);
+  s.SetBuffData(text.c_str());
+  At(r, c).SetStringData(s, bgbZidToPtr(m_zid), 0);
 }
 
 void ACL_CListCellArr::SetColumnChars(int c, int chars) {
@@ -105,22 +131,21 @@ int ACL_CSeikikoListCellArr::Build(int16_t zid, int format) {
     for (int c = 0; c < 6; ++c) SetColumnChars(c, list.counts[c]);
     const char* heads[6] = {"室名", "用途", "名称・形式", "寸法", "風量", "個数"};
     for (int c = 0; c < 6; ++c) {
-      At(0, c).text = heads[c];
+      Plain(0, c, c == 4 ? std::string("風量(") + unit + ")" : heads[c]);
       At(0, c).basePos = 2;
     }
-    At(0, 4).text = std::string("風量(") + unit + ")";
     std::string room;
     for (int i = 0; i < n; ++i) {
       const tagACD_SeikikoList& r = rows[size_t(i)];
       m_rowMap[size_t(i + 1)] = i;
-      if (r.room != room) At(i + 1, 0).text = r.room;
+      if (r.room != room) Formatted(i + 1, 0, r.room, list.counts[0]);
       room = r.room;
-      At(i + 1, 1).text = r.usage;
-      At(i + 1, 2).text = r.type.empty() ? r.name : r.name + " " + r.type;
-      At(i + 1, 3).text = r.size;
-      At(i + 1, 4).text = r.air;
+      Formatted(i + 1, 1, r.usage, list.counts[1]);
+      Formatted(i + 1, 2, r.type.empty() ? r.name : r.name + " " + r.type, list.counts[2]);
+      Formatted(i + 1, 3, r.size, list.counts[3]);
+      Formatted(i + 1, 4, r.air, list.counts[4]);
       At(i + 1, 4).basePos = 3;
-      At(i + 1, 5).text = std::to_string(r.Count());
+      Formatted(i + 1, 5, std::to_string(r.Count()), list.counts[5]);
       At(i + 1, 5).basePos = 3;
     }
   } else if (format == ACL_TABLE_VERTICAL) {
@@ -140,7 +165,7 @@ int ACL_CSeikikoListCellArr::Build(int16_t zid, int format) {
     SetColumnChars(1, c1);
     SetColumnChars(2, K);
     Merge(0, 0, 0, 2);
-    At(0, 0).text = rows[0].room;
+    Plain(0, 0, rows[0].room);
     At(0, 0).basePos = 2;
     m_rowMap[0] = 0;
     std::string room = rows[0].room;
@@ -151,24 +176,24 @@ int ACL_CSeikikoListCellArr::Build(int16_t zid, int format) {
         // a separator row without vertical lines, then the room's title
         SetLines(j, 0, j, 2, -1, 0, -1, 0, 0);
         Merge(j + 1, 0, j + 1, 2);
-        At(j + 1, 0).text = r.room;
+        Plain(j + 1, 0, r.room);
         At(j + 1, 0).basePos = 2;
         m_rowMap[size_t(j + 1)] = i;
         j += 2;
         room = r.room;
       }
       m_rowMap[size_t(j)] = m_rowMap[size_t(j + 1)] = i;
-      At(j, 0).text = r.name == "アネモ" ? r.type : (r.type.empty() ? r.name : r.name + " " + r.type);
+      Formatted(j, 0, r.name == "アネモ" ? r.type : (r.type.empty() ? r.name : r.name + " " + r.type), N);
       At(j, 0).SetLine(0, 0, -1, 0);
-      At(j, 1).text = r.size;
+      Formatted(j, 1, r.size, S);
       At(j, 1).basePos = 3;
       At(j, 1).SetLine(-1, 0, 0, 0);
       Merge(j, 2, j + 1, 2);
-      At(j, 2).text = std::to_string(r.Count());
+      Formatted(j, 2, std::to_string(r.Count()), K);
       At(j, 2).basePos = 9;
-      At(j + 1, 0).text = r.usage;
+      Formatted(j + 1, 0, r.usage, U);
       At(j + 1, 0).SetLine(0, 0, -1, 0);
-      At(j + 1, 1).text = r.air.empty() ? "" : r.air + unit;
+      Formatted(j + 1, 1, r.air.empty() ? "" : r.air + unit, V);
       At(j + 1, 1).basePos = 3;
       At(j + 1, 1).SetLine(-1, 0, 0, 0);
       j += 2;
@@ -204,30 +229,30 @@ int ACL_CSeikikoListCellArr::Build(int16_t zid, int format) {
       const int rowsOf = r.box.empty() ? 5 : 6;
       for (int k = 0; k < rowsOf; ++k) m_rowMap[size_t(j + k)] = i;
       Merge(j, 0, j, 2);
-      At(j, 0).text = r.room;
+      Plain(j, 0, r.room);
       At(j, 0).basePos = 2;
-      At(j + 1, 0).text = r.usage;
+      Plain(j + 1, 0, r.usage);
       At(j + 1, 0).SetLine(0, 0, -1, 0);
       Merge(j + 1, 1, j + 1, 2);
-      At(j + 1, 1).text = r.name;
+      Plain(j + 1, 1, r.name);
       At(j + 1, 1).SetLine(-1, 0, 0, 0);
-      At(j + 2, 0).text = !r.type.empty() ? r.type : r.size;
+      Plain(j + 2, 0, !r.type.empty() ? r.type : r.size);
       At(j + 2, 0).SetLine(0, 0, -1, 0);
-      At(j + 2, 1).text = !r.type.empty() && !r.size.empty() ? r.size : "";
+      Plain(j + 2, 1, !r.type.empty() && !r.size.empty() ? r.size : "");
       At(j + 2, 1).basePos = 3;
       At(j + 2, 1).SetLine(-1, 0, 0, 0);
       Merge(j + 2, 2, j + rowsOf - 1, 2);
-      At(j + 2, 2).text = std::to_string(r.Count());
+      Plain(j + 2, 2, std::to_string(r.Count()));
       At(j + 2, 2).basePos = 9;
       At(j + 3, 0).SetLine(0, 0, -1, 0);
-      At(j + 3, 1).text = r.air.empty() ? "" : "Q=" + r.air + unit;
+      Plain(j + 3, 1, r.air.empty() ? "" : "Q=" + r.air + unit);
       At(j + 3, 1).basePos = 3;
       At(j + 3, 1).SetLine(-1, 0, 0, 0);
-      At(j + 4, 0).text = "備考";
+      Plain(j + 4, 0, "備考");
       At(j + 4, 0).SetLine(0, 0, -1, 0);
       At(j + 4, 1).SetLine(-1, 0, 0, 0);
       if (!r.box.empty()) {
-        At(j + 5, 0).text = r.box;
+        Plain(j + 5, 0, r.box);
         At(j + 5, 0).SetLine(0, 0, -1, 0);
         At(j + 5, 1).SetLine(-1, 0, 0, 0);
       }
@@ -552,45 +577,21 @@ bool ACL_CListCellArr::BlockOutline(const tagACL_ListSel& sel, B_CListForm* outl
   return block.CreateLines(zum, outline) != 0;
 }
 
-int ACL_CListCellArr::CreateData(int r, int c, BGB_CZum* zum, const std::vector<double>& xs,
-                                 const std::vector<double>& ys, std::vector<B_CFormString>* texts) const {
-  if (r < 0 || c < 0 || r >= nRows || c >= nCols) return 0;
-  const CCLB_CCell& cell = At(r, c);
-  if (cell.rowSpan < 0 || cell.text.empty()) return 0;
-  const int r1 = r + cell.rowSpan - 1, c1 = c + cell.colSpan - 1;
-  B_CFormString s(cell.text);
-  if (zum) s.attr.SetCurrent(112, zum, 1);
-  s.str.height = m_textH;
-  s.str.width = m_textW;
-  s.str.spacing = m_spacing;
-  s.str.y = (ys[size_t(r)] + ys[size_t(r1 + 1)]) / 2;
-  uint32_t align = BSTR_ALIGN_MIDDLE;
-  if (cell.basePos == 2) {
-    s.str.x = (xs[size_t(c)] + xs[size_t(c1 + 1)]) / 2;
-    align |= BSTR_ALIGN_CENTRE;
-  } else if (cell.basePos == 3 || cell.basePos == 9) {
-    s.str.x = xs[size_t(c1 + 1)] - m_marginH * m_scale;
-    align |= BSTR_ALIGN_RIGHT;
-  } else {
-    s.str.x = xs[size_t(c)] + m_marginH * m_scale;
-  }
-  s.str.flags = (s.str.flags & ~(BSTR_ALIGN_CENTRE | BSTR_ALIGN_RIGHT | BSTR_ALIGN_TOP | BSTR_ALIGN_MIDDLE)) | align;
-  texts->push_back(s);
-  return 1;
-}
-
 int ACL_CListCellArr::CreateFigure(double x, double y, B_CListForm* lines, std::vector<B_CFormString>* texts) const {
   if (!ready) return -1;
   BGB_CZum* zum = bgbZidToPtr(m_zid);
-  std::vector<double> xs, ys;
-  Edges(x, y, &xs, &ys);
-  // The side lines of a copy placed at the table's corner, each shared line owned once.
+  // A copy placed at the table's corner: its texts, its side lines (each shared line owned
+  // once), then every text at its cell's base position.
   CCLB_CCellArr<CCLB_CCell> placed;
   PlaceAt(x, y, &placed);
+  for (int r = 0; r < nRows; ++r)
+    for (int c = 0; c < nCols; ++c) {
+      const int kind = placed.GetCell(r, c).dataKind;
+      if ((kind == 1 || kind == 2) && placed.GetCell(r, c).rowSpan > 0) placed.CreateData(r, c, zum, texts);
+    }
   placed.NormalizeLines();
   placed.CreateLines(zum, lines);
-  for (int r = 0; r < nRows; ++r)
-    for (int c = 0; c < nCols; ++c) CreateData(r, c, zum, xs, ys, texts);
+  placed.CreateBasePt(-1, -1, zum, texts);
   return 0;
 }
 
@@ -661,20 +662,23 @@ int ACL_CKiguListCellArr::Build(int16_t zid, const int counts[4]) {
   InitGrid(n + 2, 4);
   for (int c = 0; c < 4; ++c) SetColumnChars(c, counts[c]);
   Merge(0, 0, 0, 3);
-  At(0, 0).text = "衛生器具表";
+  Plain(0, 0, "衛生器具表");
   const char* heads[4] = {"分類", "器具名称", "個数", "備考"};
   for (int c = 0; c < 4; ++c) {
-    At(1, c).text = heads[c];
+    Plain(1, c, heads[c]);
     At(1, c).basePos = 2;
   }
   for (int k = 0; k < n; ++k) {
     const tagACL_KiguListItem& r = rows[size_t(k)];
     m_rowMap[size_t(k + 2)] = k;
-    if (k == 0 || r.classification != rows[size_t(k - 1)].classification)
-      At(k + 2, 0).text = r.classification.empty() ? "その他の部品" : r.classification;
-    At(k + 2, 1).text = r.name;
-    At(k + 2, 2).text = lscvtHanToZenNormal(std::to_string(r.count));
+    if (k == 0 || r.classification != rows[size_t(k - 1)].classification) {
+      if (r.classification.empty()) Plain(k + 2, 0, "その他の部品");
+      else Formatted(k + 2, 0, r.classification, counts[0]);
+    }
+    Formatted(k + 2, 1, r.name, counts[1]);
+    Formatted(k + 2, 2, lscvtHanToZenNormal(std::to_string(r.count)), counts[2]);
     At(k + 2, 2).basePos = 3;
+    At(k + 2, 3).extra = 1;   // the remarks, left to be written in by hand
   }
   ready = true;
   return 0;

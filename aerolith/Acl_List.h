@@ -54,10 +54,6 @@ class ACL_CListCellArr : public CCLB_CCellArr<CCLB_CCell> {
   // The lines and texts of the laid-out grid with its bottom-left corner at (x, y); 0, or -1
   // before the table is laid out.
   int CreateFigure(double x, double y, B_CListForm* lines, std::vector<B_CFormString>* texts) const;
-  // The text of the cell at (r, c), a merged cell's in the middle of its span, at the cell's base
-  // position between the edges `xs` and `ys` of the placed grid; 1 when the cell has a text.
-  int CreateData(int r, int c, BGB_CZum* zum, const std::vector<double>& xs, const std::vector<double>& ys,
-                 std::vector<B_CFormString>* texts) const;
   // The table's figures in the sheet; the number made, -1 before the table is laid out.
   int CreateFigures(BGB_CSheet* sheet, double x, double y) const;
   // The cell under a point of the table placed at (x, y) (a merged cell by its whole span): 1 and
@@ -107,12 +103,17 @@ class ACL_CListCellArr : public CCLB_CCellArr<CCLB_CCell> {
   int InitGrid(int rows, int cols);
   // Column c as wide as `chars` full-width characters of the table's text and its margins.
   void SetColumnChars(int c, int chars);
+  // A cell's text: plain, in the cell's own text record, or formatted, in a copy of the table's
+  // text fitted to the line of a column `chars` characters wide.
+  void Plain(int r, int c, const std::string& text);
+  void Formatted(int r, int c, const std::string& text, int chars);
 
   std::vector<int> m_rowMap;
   double m_scale = 1, m_textH = 3.5, m_textW = 3.5, m_spacing = 0;
   // Paper margins between a cell's text and its sides, left and right and above and below: the
   // user's text attribute's (BGB_CSys_UserSet::GetStringAttr).
   double m_marginH = 1, m_marginV = 1;
+  B_CFormString m_proto;   // the table's text, which every cell's text is a copy of
   int16_t m_zid = 0;
 };
 

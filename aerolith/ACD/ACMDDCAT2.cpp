@@ -6,19 +6,26 @@
 #include <cstring>
 #include <vector>
 
+#include "ACC_BziRegionSet.h"
 #include "ACC_MainDataGuard.h"
 #include "ACD_DcA2.h"
+#include "ACMDBATD.h"
 #include "ACMDSRCH.h"
 #include "AcmdAttrSel.h"
 #include "AcmdDriver.h"
+#include "AcmdBziSounyuBoki.h"
 #include "AcmdRouteShared.h"
 #include "acd_damper.h"
 #include "bsel.h"
+#include "bwo_stringframe.h"
+#include "codekit.h"
 #include "figstore.h"
 #include "framekit.h"
 #include "member_msgs.h"
 #include "member_replace.h"
 #include "partengine.h"
+#include "ventlib.h"
+#include "zbo_bokigroup.h"
 #include "zfg_reibai.h"
 #include "zfg_sizechg.h"
 
@@ -99,6 +106,61 @@ int acmdDcDamperDialog(std::vector<B_FigNode*>* list, double* value, B_FigNode* 
   return r == IDOK ? 1 : r == IDCANCEL ? 0 : r == IDC_DCA2_TAKE ? 2 : -1;
 }
 
+// After a damper was made again: its annotation, when the damper's outline now runs into it, is
+// drawn again on the outline's edge square to the damper's axis. The annotation taken is the one
+// placed by hand (the last such), else, when the drawing does not keep annotation positions, the
+// first one; either must stand alone in its group.
+int acmdDcDamperMoveBoki(B_FigNode* member) {
+  if (!member || bfigIsAlive(member) != 1) return 0;
+  BGB_CZum* zum = bfigGetNodeZum(member);
+  ZGB_CShoki* shoki = zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
+  ZBO_CBokiGroupArray groups;
+  zboBokiGetGroup(member, &groups);
+  B_FigNode *lead = nullptr, *plain = nullptr;
+  for (const tagZBO_BokiGroup& g : groups) {
+    if (g.texts.size() != 1 || !g.texts[0] || bfigIsAlive(g.texts[0]) != 1) continue;
+    if (bobjSend(g.texts[0], ZBO_MSG_IS_MANUAL, nullptr) == 1) lead = g.texts[0];
+    else if (!plain && !(shoki && shoki->IsBokiIchiHoji())) plain = g.texts[0];
+  }
+  B_FigNode* boki = lead ? lead : plain;
+  if (!boki) return 0;
+  // The damper's outline, and whether the annotation's text runs into it.
+  ACD_CBziRegionSet regions;
+  if (!regions.Fill(member)) return 0;
+  B_CFormString text;
+  if (!bobjGetFormString(boki, &text)) return 0;
+  tagRPT box[4];
+  if (bwoExistString(&text, box, zum ? zum->scaleDen : 1.0, 0) != 1) return 0;
+  B_CEntRegion textArea;
+  textArea.Set(4, box);
+  if (!regions.Touches(textArea)) return 0;
+  // The new place: where the line from the form's first point square to the axis leaves the
+  // outline, on the side the form's side point lies.
+  B_CFormVctPt form;
+  if (!bobjGetForm(member, &form) || form.GetNum() < 2) return 0;
+  std::vector<tagRPT3> pts;
+  for (uint32_t i = 0; i < form.GetNum(); ++i) pts.push_back(form.GetPt(i));
+  const int32_t family = (bfigHandleID(member) & 0x7000) == 0x1000 ? 0x1000 : 0;
+  tagRPT at{0, 0};
+  int crossed = 0;
+  const int side = acmdBziSounyuLabelPoint(pts, family, 1e-6, &regions.Outline(), &at, &crossed);
+  if (!side || !crossed) return 0;
+  if (bobjDelete(boki, 0) != 0) return 0;
+  tagZBO_BuzaiBokiDraw rec;
+  acmdBatdDrawRecInit(rec, member, true);
+  rec.x = at.x;
+  rec.y = at.y;
+  rec.leadX = rec.leadY = 0.0;
+  rec.placement = uint8_t(side);
+  rec.flag49 = lead ? 1 : 0;
+  rec.narabiValid = 1;
+  rec.memberTexts = 1;
+  std::memset(rec.narabi, 0, sizeof rec.narabi);
+  rec.narabi[0] = 1;
+  rec.mode = 1;
+  return aclBuzaiBokiDraw(&rec, 1) ? 1 : 0;
+}
+
 // Every listed damper made again with its handle at the dimension.
 int acmdDcDamperApply(const std::vector<B_FigNode*>& list, const double* value) {
   ACC_CMainDataGuard guard(0, 1);
@@ -112,7 +174,11 @@ int acmdDcDamperApply(const std::vector<B_FigNode*>& list, const double* value) 
     rq.kind = ZFG_REGEN_REPLACE;
     rq.convert = &conv;
     rq.zum = bfigGetNodeZum(n);
-    if (bobjSend(n, ZFG_MSG_REBUILD, &rq) != 0) ldbgSetErr(acmdSourceInfo.base() | 0x2C5);
+    if (bobjSend(n, ZFG_MSG_REBUILD, &rq) != 0) {
+      ldbgSetErr(acmdSourceInfo.base() | 0x2C5);
+      continue;
+    }
+    acmdDcDamperMoveBoki(n);
   }
   return 1;
 }

@@ -346,7 +346,8 @@ void acmdBziSounyuLabelNewPart(B_FigNode* part) {
 }
 
 int acmdBziSounyuLabelPoint(const std::vector<tagRPT3>& f, int32_t memberKind, double d, const B_CEntRegion* outline,
-                            tagRPT* out) {
+                            tagRPT* out, int* crossed) {
+  if (crossed) *crossed = 0;
   if (f.size() < 2 || !out) return 0;
   size_t pi = 0, qi = 1;
   const bool refrig = memberKind == 0x3000 || memberKind == 0x7000;
@@ -389,6 +390,7 @@ int acmdBziSounyuLabelPoint(const std::vector<tagRPT3>& f, int32_t memberKind, d
         if (!segLineCross(c[i], c[(i + 1) % c.size()], o, u, &x, &t)) continue;
         if (t > 0 && t > ll + 1e-9) {
           l = x;
+          if (crossed) *crossed = 1;
           break;
         }
       }

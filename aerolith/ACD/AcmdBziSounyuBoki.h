@@ -65,6 +65,7 @@ void acmdBziSounyuLabelNewPart(B_FigNode* part);
 // else 0 and 1; refrigerant: 1 and 2). A label on the other side of the run than the form's side
 // point (the sixth of a rectangular duct's form, the fourth of a round duct's) is turned over to
 // that side; a label inside the part's outline (when given) is pushed out to it along the line
-// from the first point. Answers the position kind: 2, 6 when turned over; 0 without a segment.
+// from the first point (`crossed`, when given, says whether it was). Answers the position kind: 2,
+// 6 when turned over; 0 without a segment.
 int acmdBziSounyuLabelPoint(const std::vector<tagRPT3>& form, int32_t memberKind, double d,
-                            const B_CEntRegion* outline, tagRPT* out);
+                            const B_CEntRegion* outline, tagRPT* out, int* crossed = nullptr);

@@ -525,8 +525,9 @@ namespace {
 // 100 on each side, over the area's width and height; 1 where the extent fits.
 void growFactors(const tagRAREA& view, const tagRAREA& ext, double* fx, double* fy) {
   if (ext.x1 >= view.x1 && ext.y1 >= view.y1 && ext.x2 <= view.x2 && ext.y2 <= view.y2) return;
-  const tagRAREA u{std::min(view.x1, ext.x1) - 100, std::min(view.y1, ext.y1) - 100, std::max(view.x2, ext.x2) + 100,
-                   std::max(view.y2, ext.y2) + 100};
+  tagRAREA u = view;
+  u.Union(ext);
+  u.Inflate(100);
   const double w = view.x2 - view.x1, h = view.y2 - view.y1;
   if (w > 0) *fx = std::max(*fx, (u.x2 - u.x1) / w);
   if (h > 0) *fy = std::max(*fy, (u.y2 - u.y1) / h);

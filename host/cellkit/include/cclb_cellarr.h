@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bform.h"
 #include "forms.h"
 
 struct BGB_CZum;
@@ -32,6 +33,11 @@ class CCLB_CCell {
   BGB_CZum* zum = nullptr;
   int extra = 0;
   std::string text;
+  // The text record a text cell is written with: a cell given a plain text writes it with the
+  // record it holds (the template's), a formatted text brings its own.
+  B_CFormString data;
+  // How far a text aligned to the left or right side stands in from it (drawing units).
+  double margin = 0;
 
   virtual ~CCLB_CCell() = default;
   // Each argument 1 draws the side, -1 takes it off, 0 leaves it.
@@ -42,10 +48,28 @@ class CCLB_CCell {
   int CreateFormPoly(BGB_CZum* zum, B_CFormVctPt* form, double w, double h) const;
   int Side(int side) const { return side == 0 ? left : side == 1 ? top : side == 2 ? right : bottom; }
   void SetBasePos(int pos) { basePos = pos; }
+  // A plain text, written with the record the cell holds.
   void SetStringData(const char* s) {
     text = s ? s : "";
+    data.SetBuffData(text.c_str());
     dataKind = 1;
   }
+  // A text record of its own (a formatted text); an empty one only gives the record later plain
+  // texts are written with.
+  void SetStringData(const B_CFormString& s, BGB_CZum* window, int) {
+    data = s;
+    text = s.text;
+    if (!text.empty()) dataKind = 2;
+    if (window) zum = window;
+  }
+  // The cell's text entered into `texts` at the cell's top-left corner (CreateBasePt puts it at
+  // its base position); 1, or 0 for a cell without a text. `w` and `h` are those of a merged
+  // area (0: the cell's own).
+  int CreateData(BGB_CZum* window, std::vector<B_CFormString>* texts, double w, double h);
+  // The text CreateData entered put at the cell's base position inside the cell (w and h as
+  // there): 2 centred, 3 and 9 against the right side, any other against the left side, each
+  // across the middle of the cell's height. 1, or 0 when the cell entered no text.
+  int CreateBasePt(BGB_CZum* window, std::vector<B_CFormString>* texts, double w, double h) const;
   // Width and height; a negative value leaves that one as it is.
   void SetSize(double w, double h) {
     if (w >= 0) width = w;
@@ -67,11 +91,13 @@ class CCLB_CCell {
   // A cell taken into a merged area lets its own data go.
   virtual void ClearData() {
     text.clear();
+    data.SetBuffData("");
     dataKind = 0;
   }
 
  private:
   bool m_display = true;
+  int m_entered = -1;   // the text CreateData entered, by its place in the list
 };
 
 // The grid, stored column by column: the cell of row r and column c is element r + c * rows.
@@ -274,6 +300,31 @@ class CCLB_CCellArr {
     m_rows = src.m_rows;
     m_cols = src.m_cols;
   }
+  // The cell operations of one cell at (row, column): a merge head passes the width and height
+  // of its whole area, any other cell 0 (its own). CreateFormPoly enters the cell's outline;
+  // CreateData its text; CreateBasePt puts the text at its base position, for every cell when row
+  // or column is -1 (then 1).
+  virtual int CreateFormPoly(int row, int column, BGB_CZum* zum, B_CFormVctPt* form) {
+    double w = 0, h = 0;
+    SpanSize(row, column, &w, &h);
+    return GetCell(row, column).CreateFormPoly(zum, form, w, h);
+  }
+  virtual int CreateData(int row, int column, BGB_CZum* zum, std::vector<B_CFormString>* texts) {
+    double w = 0, h = 0;
+    SpanSize(row, column, &w, &h);
+    return GetCell(row, column).CreateData(zum, texts, w, h);
+  }
+  virtual int CreateBasePt(int row, int column, BGB_CZum* zum, std::vector<B_CFormString>* texts) {
+    if (row == -1 || column == -1) {
+      for (int r = 0; r < m_rows; ++r)
+        for (int c = 0; c < m_cols; ++c) CreateBasePt(r, c, zum, texts);
+      return 1;
+    }
+    double w = 0, h = 0;
+    SpanSize(row, column, &w, &h);
+    return GetCell(row, column).CreateBasePt(zum, texts, w, h);
+  }
+
   // Whether two cells draw that side with the same line type, width and colour.
   static bool IsSameSideLine(const CELL& a, const CELL& b, int side) {
     return a.lineType[side] == b.lineType[side] && a.lineWidth[side] == b.lineWidth[side] &&
@@ -328,6 +379,12 @@ class CCLB_CCellArr {
  protected:
   CELL& At(int row, int column) { return m_cells[size_t(row) + size_t(column) * size_t(m_rows)]; }
   const CELL& At(int row, int column) const { return m_cells[size_t(row) + size_t(column) * size_t(m_rows)]; }
+  // The width and height of the merged area a head cell starts, 0 where it spans one cell.
+  void SpanSize(int row, int column, double* w, double* h) const {
+    const CELL& cell = GetCell(row, column);
+    *w = cell.colSpan > 1 ? GetRowWidth(row, column, column + cell.colSpan - 1) : 0;
+    *h = cell.rowSpan > 1 ? GetColumnHeight(column, row, row + cell.rowSpan - 1) : 0;
+  }
   bool GoodRange(int r0, int c0, int r1, int c1) const {
     return r0 >= 0 && c0 >= 0 && r0 < m_rows && r1 < m_rows && c0 < m_cols && c1 < m_cols && r1 >= r0 && c1 >= c0;
   }

@@ -1,4 +1,5 @@
-// The cell grid's cell side lines and the paper-to-drawing size conversion of the cell library.
+// The cell grid's cell side lines, outline and text, and the paper-to-drawing size conversion of
+// the cell library.
 #include "cclb_cellarr.h"
 
 #include "figstore.h"
@@ -31,5 +32,37 @@ int CCLB_CCell::CreateFormPoly(BGB_CZum* zum, B_CFormVctPt* form, double w, doub
   for (const tagRPT3& p : {tagRPT3{x, y, 0}, tagRPT3{x + w, y, 0}, tagRPT3{x + w, y - h, 0}, tagRPT3{x, y - h, 0},
                            tagRPT3{x, y, 0}})
     form->Add(p);
+  return 1;
+}
+
+int CCLB_CCell::CreateData(BGB_CZum*, std::vector<B_CFormString>* texts, double, double) {
+  m_entered = -1;
+  if (!texts || (dataKind != 1 && dataKind != 2) || text.empty()) return 0;
+  B_CFormString s = data;
+  s.SetBuffData(text.c_str());
+  s.str.x = x;
+  s.str.y = y;
+  m_entered = int(texts->size());
+  texts->push_back(s);
+  return 1;
+}
+
+int CCLB_CCell::CreateBasePt(BGB_CZum*, std::vector<B_CFormString>* texts, double w, double h) const {
+  if (!texts || m_entered < 0 || size_t(m_entered) >= texts->size()) return 0;
+  if (w <= 0) w = width;
+  if (h <= 0) h = height;
+  B_CFormString& s = (*texts)[size_t(m_entered)];
+  s.str.y = y - h / 2;
+  uint32_t align = BSTR_ALIGN_MIDDLE;
+  if (basePos == 2) {
+    s.str.x = x + w / 2;
+    align |= BSTR_ALIGN_CENTRE;
+  } else if (basePos == 3 || basePos == 9) {
+    s.str.x = x + w - margin;
+    align |= BSTR_ALIGN_RIGHT;
+  } else {
+    s.str.x = x + margin;
+  }
+  s.str.flags = (s.str.flags & ~(BSTR_ALIGN_CENTRE | BSTR_ALIGN_RIGHT | BSTR_ALIGN_TOP | BSTR_ALIGN_MIDDLE)) | align;
   return 1;
 }

@@ -125,8 +125,9 @@ struct Registrar {
 namespace hs::fig::detail {
 
 // The box a text takes: its lines (split at line breaks) in cells of the record's character
-// width and 1.5 times its height, both paper millimetres times the drawing's scale; placed from
-// the insertion point by the alignment bits of the record.
+// width and 1.5 times its height, both paper millimetres times the drawing's scale (no longer
+// than the text's line size when it has one); placed from the insertion point by the alignment
+// bits of the record.
 void textBox(const B_CFormString& s, double scale, tagRPT3& lo, tagRPT3& hi) {
   size_t lines = 1, longest = 0, cur = 0;
   for (char c : s.text) {
@@ -139,7 +140,8 @@ void textBox(const B_CFormString& s, double scale, tagRPT3& lo, tagRPT3& hi) {
     }
   }
   longest = std::max(longest, cur);
-  const double w = double(longest) * s.str.width * 0.5 * scale;   // a byte is half a character
+  double w = double(longest) * s.str.width * 0.5 * scale;   // a byte is half a character
+  if (s.lineSize > 0) w = std::min(w, s.lineSize * scale);   // squeezed to its line
   const double h = double(lines) * s.str.height * 1.5 * scale;
   double x0 = s.str.x, y0 = s.str.y;
   if (s.str.flags & BSTR_ALIGN_RIGHT) x0 -= w;

@@ -28,6 +28,11 @@ struct tagZ_FigAttrComp_Tanemo {
   uint8_t reserved33[15];
 
   uint8_t GetKataban() const { return kataban; }
+  // The model number byte read as the record stores it, and as a record of the first layout
+  // stores it (the same byte 4: this host writes the one layout, so the three readings agree;
+  // the developer's tree shows all three).
+  uint8_t _GetKataban_Direct() const { return kataban; }
+  uint8_t _GetKataban_v1_Direct() const { return reinterpret_cast<const uint8_t*>(this)[4]; }
   void SetKataban(uint8_t v) { kataban = v; }
   uint32_t GetSizeL() const { return sizeL; }
   uint32_t GetSizeW() const { return sizeW; }

@@ -230,6 +230,9 @@ class B_CIfColor {
     return 1;
   }
   uint32_t Get() const { return *m_color; }
+  // The standard colour number held (0 to 255, the numbers a colour list shows); -1 for a colour
+  // that has none (by layer, by data type or outside the table).
+  int GetStandardColorNo() const { return *m_color <= 255 ? int(*m_color) : -1; }
   // The colour as a Windows colour value (0x00BBGGRR): the standard colour 0 (the default ink)
   // black, 1 red, 2 yellow, 3 green, 4 cyan, 5 blue, 6 magenta, 7 white, 8 grey, 9 light grey,
   // 10 to 255 a wheel of hues (37 degrees apart, from red); a colour by layer or by data type
@@ -352,6 +355,12 @@ class B_CFormString {
   std::string GetFontNameEx() const { return font.empty() ? std::string("ＭＳ ゴシック") : font; }
   // The font set by name (null or empty: the default text font).
   void SetFontName(const char* name) { font = name ? name : ""; }
+  // The font name the text holds itself (empty when it takes the default text font).
+  const std::string& GetFontName() const { return font; }
+  // The length (paper millimetres) the text is fitted to: a text that would run longer is drawn
+  // squeezed to it; 0 leaves the text its natural length.
+  double lineSize = 0;
+  void SetLineSize(double length) { lineSize = length > 0 ? length : 0; }
   // The text holds a double-byte character of its code page (CP932: a lead byte 0x81-0x9F or
   // 0xE0-0xFC followed by a trail byte).
   bool Is2Byte() const {

@@ -88,6 +88,14 @@ struct tagRAREA {
     if (other.x2 > x2) x2 = other.x2;
     if (other.y2 > y2) y2 = other.y2;
   }
+  // Grows the area by `d` on every side: the lower corner moves by -d, the upper by +d
+  // (a negative d shrinks it).
+  void Inflate(double d) {
+    x1 -= d;
+    y1 -= d;
+    x2 += d;
+    y2 += d;
+  }
 };
 
 static_assert(sizeof(tagRPT) == 16 && sizeof(tagRLINE) == 32 && sizeof(tagRPT3) == 24 && sizeof(tagRVCT3) == 48);

@@ -150,6 +150,21 @@ TEST(CtableTable, FixtureRowsAndCountsInFullWidth) {
   EXPECT_EQ(t.TextAt(2, 2), "１２");
   EXPECT_EQ(t.TextAt(3, 0), "X");
   EXPECT_EQ(t.TextAt(4, 0), "");
+  // The rows' texts are fitted to their columns' lines (n characters of 3.5, no spacing); the
+  // headings and "その他の部品" are plain texts of their natural length.
+  B_CListForm lines;
+  std::vector<B_CFormString> texts;
+  ASSERT_EQ(t.CreateFigure(0, 0, &lines, &texts), 0);
+  auto lineOf = [&](const std::string& text) {
+    for (const B_CFormString& s : texts)
+      if (s.text == text) return s.lineSize;
+    return -1.0;
+  };
+  EXPECT_DOUBLE_EQ(lineOf("便器"), 16 * 3.5);
+  EXPECT_DOUBLE_EQ(lineOf("X"), 16 * 3.5);
+  EXPECT_DOUBLE_EQ(lineOf("１２"), 3 * 3.5);
+  EXPECT_DOUBLE_EQ(lineOf("分類"), 0);
+  EXPECT_DOUBLE_EQ(lineOf("その他の部品"), 0);
   tagACL_ListSel sel;
   sel.row = 3;
   sel.column = 0;

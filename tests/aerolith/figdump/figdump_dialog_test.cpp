@@ -21,6 +21,8 @@
 #include "figstore.h"
 #include "host_test.h"
 #include "session_runner.h"
+#include "zco_complayer.h"
+#include "zco_tanemo.h"
 
 namespace {
 
@@ -350,6 +352,41 @@ TEST_F(FigDump, TheComponentTreeShowsThePlacementTheJointsAndTheRememberedGroup)
   // Choosing the connection item highlights the branch and remembers the item.
   EXPECT_EQ(t.chosenVivid, branch);
   EXPECT_EQ(t.m_text, target.substr(6));
+}
+
+// The box-outlet group reads the model number three ways, and the colour group shows a layer's
+// standard colour number with the red, green and blue of that colour (red: 255, 0, 0).
+TEST_F(FigDump, TheComponentTreeShowsTheModelNumberAndTheLayerColours) {
+  hs::test::SessionRunner session;
+  session.session().setDataDir(Data());
+  ASSERT_TRUE(session.run("unit", kUnit));
+  B_FigNode* unit = nullptr;
+  for (B_FigNode* n : hs::test::figures())
+    if ((n->kind & 0xFFFF) == FIG_KIND_COMPONENT) unit = n;
+  ASSERT_NE(unit, nullptr);
+  tagZ_FigAttrComp_Tanemo box{};
+  box.box = 1;
+  box.SetKataban(7);
+  BFG_AttrInfo info;
+  info.kind = 1283;
+  info.length = sizeof box;
+  ASSERT_EQ(bfigAltAttrAdd(unit, &info, &box), 1);
+  ACD_CCompLayerAttr layers;
+  ASSERT_EQ(bobjSend(unit, ZCO_MSG_LAYER_ATTR_GET, &layers), 0);
+  layers.slot[1].color = 1;
+  layers.slot[1].colorGiven = 1;
+  ASSERT_EQ(bobjSend(unit, ZCO_MSG_LAYER_ATTR_SET, &layers), 0);
+  hs::setUiSession(&player);
+  player.queued[ACD_DBCP_TEMPLATE] = {playOk()};
+  TreeProbe t(nullptr);
+  t.m_fig = unit;
+  ASSERT_EQ(t.DoModal(), IDOK);
+  auto has = [&](const std::string& l) { return std::find(t.lines.begin(), t.lines.end(), l) != t.lines.end(); };
+  EXPECT_TRUE(has("  機器型番　　： 7"));
+  EXPECT_TRUE(has("  　(型番Di)　： 7"));
+  EXPECT_TRUE(has("  　(型番V1)　： 7"));
+  EXPECT_TRUE(has("  機器簡略図形        ：色設定(1),線幅設定(0),色( 1),拡張色(RGB:255, 0, 0),線幅( 0)"));
+  EXPECT_FALSE(has("  色・線幅属性なし"));
 }
 
 }  // namespace

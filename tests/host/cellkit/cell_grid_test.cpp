@@ -158,6 +158,51 @@ TEST(CellGrid, SideLinesOfAnAreaAndOfEachCell) {
   EXPECT_EQ(s.SetLines(0, 0, 1, 0, 1, 1, 1, 1, 0), 0);   // past the last row
 }
 
+// Texts are entered at their cells' corners and then put at their base positions: across the
+// middle of the cell (of a merged area's whole span), against the left side less the margin
+// (1), centred (2), against the right side (3 and 9). Cells without a text enter nothing.
+TEST(CellGrid, TextsStandAtTheirCellsBasePositions) {
+  Grid g = MakeGrid(3, 3);
+  struct Case {
+    int r, c, base;
+    double x, y;
+    uint32_t align;
+  } cases[] = {{0, 0, 1, 1, -2.5, 0}, {0, 1, 2, 15, -2.5, BSTR_ALIGN_CENTRE}, {0, 2, 3, 29, -2.5, BSTR_ALIGN_RIGHT},
+               {1, 0, 9, 19, -10, BSTR_ALIGN_RIGHT}};
+  g.Merge(1, 0, 2, 1);   // the last case's cell heads a 2 x 2 area: 20 wide, 10 high
+  for (const Case& c : cases) {
+    g.GetCell(c.r, c.c).margin = 1;
+    g.GetCell(c.r, c.c).SetBasePos(c.base);
+    g.GetCell(c.r, c.c).SetStringData("t");
+  }
+  std::vector<B_CFormString> texts;
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) g.CreateData(r, c, nullptr, &texts);
+  ASSERT_EQ(texts.size(), 4u);
+  EXPECT_DOUBLE_EQ(texts[1].str.x, 10);   // entered at the corner of cell (0, 1)
+  EXPECT_EQ(g.CreateBasePt(-1, -1, nullptr, &texts), 1);
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const Case& c = cases[i];   // entered row by row
+    SCOPED_TRACE(c.base);
+    EXPECT_DOUBLE_EQ(texts[i].str.x, c.x);
+    EXPECT_DOUBLE_EQ(texts[i].str.y, c.y);
+    EXPECT_EQ(texts[i].str.flags & (BSTR_ALIGN_CENTRE | BSTR_ALIGN_RIGHT), c.align);
+    EXPECT_TRUE(texts[i].str.flags & BSTR_ALIGN_MIDDLE);
+  }
+  // A formatted text keeps its own record; an empty one only hands the cell its record.
+  B_CFormString own("形式");
+  own.SetLineSize(7);
+  CCLB_CCell cell;
+  cell.SetStringData(own, nullptr, 0);
+  EXPECT_EQ(cell.dataKind, 2);
+  cell.SetStringData("x");
+  EXPECT_EQ(cell.dataKind, 1);
+  EXPECT_DOUBLE_EQ(cell.data.lineSize, 7);
+  CCLB_CCell blank;
+  blank.SetStringData(B_CFormString(), nullptr, 0);
+  EXPECT_EQ(blank.dataKind, 0);
+}
+
 TEST(CellGrid, PaperSizesInTheSheetsUnits) {
   BGB_CZum zum;
   zum.scaleDen = 100;

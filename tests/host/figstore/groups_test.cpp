@@ -451,6 +451,32 @@ TEST_F(GroupsTest, TextFigureTakesItsBoxFromTheStringRecord) {
   EXPECT_EQ(bfigGetDrawArea(hs::fig::addDrawing(), &none, 0), 0);
 }
 
+// A text fitted to a line is squeezed to it when it would run longer, and keeps its own length
+// when it is shorter.
+TEST_F(GroupsTest, TextFittedToALineIsNoLongerThanTheLine) {
+  zum->scaleDen = 100;
+  struct Case {
+    const char* text;
+    double line, expectWidth;
+  } cases[] = {{"abcdefgh", 3, 300}, {"ab", 3, 200}, {"abcd", 0, 400}};
+  for (const Case& c : cases) {
+    B_CFormString s(c.text);
+    s.str.width = 2;
+    s.SetLineSize(c.line);
+    B_FigNode* t = bobjCreate(zum->firstSheet, FIG_KIND_TEXT, 5, &s, 1);
+    ASSERT_NE(t, nullptr);
+    tagRAREA box;
+    ASSERT_EQ(bfigGetNodeArea(t, &box), 1);
+    EXPECT_DOUBLE_EQ(box.x2 - box.x1, c.expectWidth) << c.text;
+  }
+  B_CFormString s("x");
+  s.SetLineSize(-4);
+  EXPECT_DOUBLE_EQ(s.lineSize, 0);
+  EXPECT_EQ(s.GetFontName(), "");
+  s.SetFontName("@ＭＳ 明朝");
+  EXPECT_EQ(s.GetFontName(), "@ＭＳ 明朝");
+}
+
 // What an undo unit touched, as other drawings follow it: a member taken out of its group is
 // listed with the group it left, both changed; a figure taken into a group lists the group.
 TEST_F(GroupsTest, AUnitListsTheOwnerADetachedFigureLeft) {

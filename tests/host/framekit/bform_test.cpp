@@ -183,6 +183,15 @@ TEST(BFormString, DoubleByteTextsAndTheirFontName) {
   EXPECT_EQ(s.GetFontNameEx(), "ＭＳ ゴシック");
 }
 
+// The standard colour number of a colour: the number itself for the standard colours, none (-1)
+// for a colour by layer or by data type.
+TEST(BFormAttrViews, StandardColourNumberOfAColour) {
+  for (const auto& [held, no] : std::vector<std::pair<uint32_t, int>>{{0, 0}, {7, 7}, {255, 255}, {0x100, -1}, {0x20001, -1}}) {
+    uint32_t c = held;
+    EXPECT_EQ(B_CIfColor(&c).GetStandardColorNo(), no) << held;
+  }
+}
+
 // A by-layer colour becomes the layer's colour; any other colour stays. A line type named by its
 // font number is that number; solid is type 0.
 TEST(BFormAttrViews, ByLayerColoursAndLineTypesByFontNumber) {

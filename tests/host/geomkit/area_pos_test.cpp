@@ -46,4 +46,18 @@ TEST(AreaPos, UnionEnclosesBoth) {
   EXPECT_DOUBLE_EQ(a.y2, 20);
 }
 
+// Growing by d moves every side out by d; a negative d draws them in.
+TEST(AreaPos, InflateMovesEverySide) {
+  tagRAREA a{0, 10, 40, 30};
+  a.Inflate(100);
+  EXPECT_DOUBLE_EQ(a.x1, -100);
+  EXPECT_DOUBLE_EQ(a.y1, -90);
+  EXPECT_DOUBLE_EQ(a.x2, 140);
+  EXPECT_DOUBLE_EQ(a.y2, 130);
+  EXPECT_DOUBLE_EQ(a.Width(), 240);
+  a.Inflate(-5);
+  EXPECT_DOUBLE_EQ(a.x1, -95);
+  EXPECT_DOUBLE_EQ(a.y2, 125);
+}
+
 }  // namespace
