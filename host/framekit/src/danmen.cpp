@@ -376,3 +376,49 @@ BGB_CZum* bgbDanmenCut(BGB_CZum* plan, const tagBGB_Danmen& entry) {
   hs::logEvent({"note", n->zid, "section", name, "section drawing cut"});
   return n;
 }
+
+// ---- a further plan window of a floor ------------------------------------------------------------
+
+BGB_CZum* hs::frame::openPlanWindow(BGB_CZum* plan) {
+  if (!plan || plan->side.GetKindOfPlan() == BGB_PLAN_SECTION) return nullptr;
+  hs::fig::closeUnit(plan);
+  if (!hs::frame::frameCommand(BWND_CMD_FILE_NEW)) return nullptr;
+  BGB_CZum* n = hs::fig::currentDrawing();
+  if (n == plan) return nullptr;
+  // The same sheets (names, places, scales and floor levels), so that each finds its namesake.
+  const std::vector<BGB_CSheet*> sheets = hs::fig::sheets(plan);
+  for (size_t i = 0; i < sheets.size(); ++i) {
+    BGB_CSheet* s = i == 0 ? n->firstSheet : hs::fig::addSheet(n, sheets[i]->name);
+    if (!s) continue;
+    s->name = sheets[i]->name;
+    s->place = sheets[i]->place;
+    s->floorLevel = sheets[i]->floorLevel;
+    s->flagA = sheets[i]->flagA;
+    s->flagB = sheets[i]->flagB;
+    s->own1 = sheets[i]->own1;
+    s->own2 = sheets[i]->own2;
+  }
+  n->paperCode = plan->paperCode;
+  n->paperArea = plan->paperArea;
+  n->scaleDen = plan->scaleDen;
+  n->scale1 = plan->scale1;
+  n->scale2 = plan->scale2;
+  n->baseX = plan->baseX;
+  n->baseY = plan->baseY;
+  n->side.SetKindOfPlan(BGB_PLAN_VIEW);
+  const std::string name = plan->zumenName.empty() ? "図面" + std::to_string(plan->zid) : plan->zumenName;
+  n->SetZumenName((name + "（平面" + std::to_string(n->zid) + "）").c_str());
+  // Listed with every plan window of the floor, each way.
+  std::vector<int16_t> floor{plan->zid};
+  for (int i = 1; i <= plan->side.GetHeimenInfNum(); ++i) {
+    BGB_CZum* o = hs::fig::drawingById(plan->side.GetHeimenInf(i)->zid);
+    if (o && o != n && o->side.GetKindOfPlan() != BGB_PLAN_SECTION) floor.push_back(o->zid);
+  }
+  for (int16_t zid : floor) {
+    BGB_CZum* o = hs::fig::drawingById(zid);
+    o->side.AddHeimenInf({n->zid, 0});
+    n->side.AddHeimenInf({o->zid, 0});
+  }
+  hs::logEvent({"note", n->zid, "plan window", name, "plan window opened"});
+  return n;
+}
