@@ -16,6 +16,7 @@
 
 #include "ACC_FigNode.h"
 #include "ACC_MainDataGuard.h"
+#include "bgb_danmen.h"
 #include "ACC_RecInit.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
@@ -103,6 +104,9 @@ constexpr uint32_t kMsgSizeChangeKit = 0x50040125;
 constexpr uint32_t kMsgSizeChangedKit = 0x50040104;
 constexpr uint32_t kMsgSizeChanged = 0x50040105;
 intptr_t s_preview = 0;   // the temporary display of the run to the cursor
+// The run's pipes to the cursor as the other windows linked to the run's window show them, one
+// display each.
+std::vector<intptr_t> s_linkedPreview;
 
 bool alive(B_FigNode* n) { return n && bfigIsAlive(n); }
 
@@ -112,7 +116,11 @@ void endKitDrag() {
 }
 
 
-void dropPreview() { acmdRouteConnectDraw(s_run.zid, nullptr, &s_preview, kPreviewColour); }
+void dropPreview() {
+  acmdRouteConnectDraw(s_run.zid, nullptr, &s_preview, kPreviewColour);
+  for (intptr_t& h : s_linkedPreview) acmdRouteConnectDraw(0, nullptr, &h, kPreviewColour);
+  s_linkedPreview.clear();
+}
 
 // The mark of the run's active end: shown again at the end after a point the run took, gone while
 // the run ends on a pipe or a unit (or has only its start).
@@ -630,10 +638,9 @@ int acmdReibaiKitFollow(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
 
 // ---- the preview ----------------------------------------------------------------------------
 
-// The outline of the pipes of a run's points in the sizes given, into the list.
-void addPipes(B_CFormVctPt* route, double gas, double liquid, BGB_CSheet* sheet, BGB_CZum* zum, B_CListForm* list) {
-  std::vector<B_CFormVctPt> lines;
-  if (route->GetNum() < 2 || zfigReibaiCreatePramPt(route, &lines, s_run.atHead) <= 0) return;
+// The outline of pipe lines in the sizes given, into the list.
+void addPipeLines(const std::vector<B_CFormVctPt>& lines, double gas, double liquid, BGB_CSheet* sheet, BGB_CZum* zum,
+                  B_CListForm* list) {
   ZFG_CBziCreateNormal creator(FIG_KIND_MEMBER, sheet, &AGB_sCSys.block, zum ? ZGB_sCSys.GetShoki(zum) : nullptr);
   for (const B_CFormVctPt& line : lines) {
     tagACD_BziCreateParm parm;
@@ -641,6 +648,16 @@ void addPipes(B_CFormVctPt* route, double gas, double liquid, BGB_CSheet* sheet,
     acmdRouteReibaiFillParm(&parm, &attr, line, sheet, zum, gas, liquid);
     if (creator.PreBziCreate(&parm) == 0) creator.GetFig(list);
   }
+}
+
+// The outline of the pipes of a run's points in the sizes given, into the list; `out` (may be
+// null) takes the pipe lines.
+void addPipes(B_CFormVctPt* route, double gas, double liquid, BGB_CSheet* sheet, BGB_CZum* zum, B_CListForm* list,
+              std::vector<B_CFormVctPt>* out = nullptr) {
+  std::vector<B_CFormVctPt> lines;
+  if (route->GetNum() < 2 || zfigReibaiCreatePramPt(route, &lines, s_run.atHead) <= 0) return;
+  addPipeLines(lines, gas, liquid, sheet, zum, list);
+  if (out) *out = std::move(lines);
 }
 
 bool sizeBranchPreview(const tagRPT3& p, BGB_CSheet* sheet, BGB_CZum* zum, B_CListForm* list);
@@ -666,6 +683,14 @@ bool showsRun(int16_t runZid, int16_t zid) {
   return a == b || acmdIsSameOrPlanSheet(a, b) || acmdIsSameOrPlanSheet(b, a);
 }
 
+// The sheet of a window named as the sheet given (the last of that name), null when it has none.
+BGB_CSheet* sameNameSheet(BGB_CZum* zum, const BGB_CSheet* like) {
+  BGB_CSheet* found = nullptr;
+  for (BGB_CSheet* sh = zum && like ? zum->firstSheet : nullptr; sh; sh = sh->next)
+    if (sh->name == like->name) found = sh;
+  return found;
+}
+
 // The pointer went into another window of the run's drawing (another plan window of it, or its
 // plan from a section the run was started in): the run follows it. Every figure the run remembers goes over to its counterpart there, the
 // run-end record's sheet and snapshots too, the run's points and the points the run keeps are
@@ -689,9 +714,7 @@ bool followIntoWindow(int16_t zid) {
   // A run ending at a branch or at a change of sizes stays in its window.
   if ((s_runEnd && s_runEnd->active) || s_run.endBranchUsed || s_run.endBranchPhase >= 2) return false;
   BGB_CSheet* oldSheet = s_run.sheet ? s_run.sheet : fromZum->firstSheet;
-  BGB_CSheet* newSheet = nullptr;
-  for (BGB_CSheet* sh = toZum->firstSheet; sh && oldSheet; sh = sh->next)
-    if (sh->name == oldSheet->name) newSheet = sh;
+  BGB_CSheet* newSheet = sameNameSheet(toZum, oldSheet);
   if (!newSheet) return false;
   // The counterparts first: the run changes nothing unless each remembered figure has one.
   B_FigNode** nodes[] = {&s_run.joinedNode, &s_run.startEquipment, &s_run.kitEquipment, &s_run.memberNode,
@@ -700,7 +723,8 @@ bool followIntoWindow(int16_t zid) {
   for (size_t k = 0; k < std::size(nodes); ++k) {
     if (!*nodes[k] || !alive(*nodes[k])) continue;
     found[k] = acmdRouteFindConnectedNode(*nodes[k], zid);
-    if (!found[k]) return false;
+    // A plan window that only lists the run's window holds no counterpart of its figures.
+    if (!found[k] || bfigGetNodeZum(bfigNodeFounder(found[k])) != toZum) return false;
   }
   for (size_t k = 0; k < std::size(nodes); ++k)
     if (found[k]) *nodes[k] = found[k];
@@ -743,6 +767,55 @@ bool followIntoWindow(int16_t zid) {
   return true;
 }
 
+// The other windows that show the run's window's floor, each with its sheet of the run's sheet's
+// name: for a plan window, the windows its plan list names (its sections and the floor's other
+// plan windows); for a section, the plan it was cut from and then the windows that plan lists.
+std::vector<std::pair<BGB_CZum*, BGB_CSheet*>> linkedWindows(BGB_CZum* runZum, BGB_CSheet* sheet) {
+  std::vector<std::pair<BGB_CZum*, BGB_CSheet*>> out;
+  if (!runZum || !sheet) return out;
+  auto add = [&](BGB_CZum* z) {
+    if (!z || z == runZum) return;
+    for (const auto& e : out)
+      if (e.first == z) return;
+    if (BGB_CSheet* sh = sameNameSheet(z, sheet)) out.emplace_back(z, sh);
+  };
+  BGB_CZum* lister = runZum;
+  if (planKind(runZum) != BGB_PLAN_VIEW) {
+    tagBGB_Danmen* dm = runZum->side.GetDanmenInf();
+    lister = dm ? dm->plan : nullptr;
+    add(lister);
+  }
+  for (int i = 1; lister && i <= lister->side.GetHeimenInfNum(); ++i) add(bgbZidToPtr(lister->side.GetHeimenInf(i)->zid));
+  return out;
+}
+
+// The run's pipe lines to the cursor shown in every other window linked to the run's window
+// (outside design mode, and not while the run ends at a branch or at a change of sizes): each
+// line carried into the window's coordinates by the host's section frame (out of a section into
+// the plan, then into a section), made there in the run's sizes and shown with a display of its
+// own.
+void previewInLinkedWindows(const std::vector<B_CFormVctPt>& lines, double gas, double liquid) {
+  if (lines.empty() || AGB_sCSys.GetSekkeiMode()) return;
+  if ((s_runEnd && s_runEnd->active) || s_run.endBranchUsed || s_run.endBranchPhase >= 2) return;
+  BGB_CZum* runZum = bgbZidToPtr(s_run.zid);
+  BGB_CSheet* sheet = s_run.sheet ? s_run.sheet : (runZum ? runZum->firstSheet : nullptr);
+  for (const auto& [zum, there] : linkedWindows(runZum, sheet)) {
+    std::vector<B_CFormVctPt> carried = lines;
+    for (B_CFormVctPt& line : carried)
+      for (uint32_t i = 0; i < line.GetNum(); ++i) {
+        tagRPT3 p = line.GetPt(i), q = p;
+        if (planKind(runZum) == BGB_PLAN_SECTION) bgbDanmenToPlan(runZum->side.GetDanmenInf(), &p, &q), p = q;
+        if (planKind(zum) == BGB_PLAN_SECTION) bgbDanmenToSection(zum->side.GetDanmenInf(), &p, &q);
+        line.SetPt(i, q);
+      }
+    B_CListForm list;
+    addPipeLines(carried, gas, liquid, there, zum, &list);
+    intptr_t handle = 0;
+    acmdRouteConnectDraw(zum->zid, &list, &handle, kPreviewColour);
+    if (handle) s_linkedPreview.push_back(handle);
+  }
+}
+
 // While the cursor moves, the run as it would be with the cursor as its next point is shown as
 // the outline of its pipes; nothing is created. After a change of sizes the outline is the run
 // so far in its own sizes, the branch fitting at its end and the run on from the fitting's outlet
@@ -765,7 +838,9 @@ int acmdReibaiPreviewRun(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
     addPoint(cursor);
     double gas = 0, liquid = 0;
     runSizes(&gas, &liquid);
-    addPipes(s_run.routePts, gas, liquid, sheet, zum, &list);
+    std::vector<B_CFormVctPt> lines;
+    addPipes(s_run.routePts, gas, liquid, sheet, zum, &list, &lines);
+    previewInLinkedWindows(lines, gas, liquid);
     s_run.routePts->Copy(kept);
     acmdReibaiCopyVariant(nullptr, &keptFlags, nullptr, s_run.ptFlags);
     if (s_run.startBranchUsed && s_takeOut) list += s_takeOut->form;
