@@ -519,6 +519,8 @@ int32_t startPick(tagBCD_WIZD_Save* rec) {
   if (!pick) return ACD_PT_REFUSED;
   acmdReibFreeWork();
   if (s_bar && !s_bar->ApplySizes()) return ACD_PT_REFUSED;
+  // A new run: the prompt its last preview left goes.
+  if (!s_bar || !s_bar->dragKit) s_tables.prompt[1].guidance = 1;
   s_run.startBranchPending = 1;
   s_run.zid = pick->zid;
   s_run.pickWord = pick->zid2;
@@ -816,13 +818,33 @@ void previewInLinkedWindows(const std::vector<B_CFormVctPt>& lines, double gas, 
   }
 }
 
+// The guidance of the run's next point, as the run stands: the step's own (1, 0x4453 while the
+// kit button's image follows the cursor); 0x4214 while the run ends on a pipe (its end or a
+// branch on its body); 0x4238 for a run that starts on a pipe, 0x4237 for one that leaves a
+// branch kit of the kit button; 0x448e while a change of sizes puts a branch at the run's end
+// (later rules win).
+int16_t runGuidance(bool runEndBranch) {
+  int16_t g = s_bar && s_bar->dragKit ? 0x4453 : 1;
+  if (alive(s_run.memberNode) || s_run.endBranchUsed || s_run.endBranchPhase >= 2) g = 0x4214;
+  B_FigNode* startPipe = alive(s_run.joinedNode) ? s_run.joinedNode : s_run.startBranchUsed ? s_run.takeOutNode : nullptr;
+  if (alive(startPipe)) g = 0x4238;
+  if (alive(s_run.kitEquipment)) g = 0x4237;
+  if (runEndBranch) g = 0x448e;
+  return g;
+}
+
 // While the cursor moves, the run as it would be with the cursor as its next point is shown as
 // the outline of its pipes; nothing is created. After a change of sizes the outline is the run
 // so far in its own sizes, the branch fitting at its end and the run on from the fitting's outlet
 // to the cursor in the new sizes, as the next point will make them.
 int acmdReibaiPreviewRun(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   dropPreview();
-  if (!s_run.routePts || s_run.routePts->GetNum() == 0 || s_run.keepHit == 1) return 0;
+  if (!s_run.routePts || s_run.routePts->GetNum() == 0) return 0;
+  if (s_run.keepHit == 1) {
+    // The run's end is taken: nothing follows the pointer, the prompt still tells what it ends on.
+    s_tables.prompt[1].guidance = runGuidance(false);
+    return 0;
+  }
   if (!followIntoWindow(BGB_sCSys.curZid)) return 0;
   tagRPT at{};
   if (!bclbGetMousePos(&at, s_run.zid)) return 0;
@@ -830,7 +852,13 @@ int acmdReibaiPreviewRun(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   BGB_CSheet* sheet = s_run.sheet ? s_run.sheet : (zum ? zum->firstSheet : nullptr);
   B_CListForm list;
   const tagRPT3 cursor{at.x, at.y, runLevel(s_run.sheet)};
-  if (!sizeBranchPreview(cursor, sheet, zum, &list)) {
+  const bool runEndBranch = sizeBranchPreview(cursor, sheet, zum, &list);
+  s_tables.prompt[1].guidance = runGuidance(runEndBranch);
+  if (!runEndBranch) {
+    const uint32_t n = s_run.routePts->GetNum();
+    // Relative input counts from the run's last fixed point, the one the stretch to the pointer
+    // leaves (before any rise or drop leg toward it).
+    BGB_sCSys.coordSet.SetHoldBase(s_run.zid, s_run.routePts->GetPt(s_run.atHead ? 0 : n - 1));
     B_CFormVctPt kept;
     kept.Copy(*s_run.routePts);
     B_CAEAR<uint8_t> keptFlags(20, 10);
