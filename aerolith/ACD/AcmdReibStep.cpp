@@ -503,6 +503,9 @@ int32_t startOnBody(B_FigNode* pipe, const tagRPT3& at, bool barSizes = false, b
   return ACD_PT_FIRST;
 }
 
+// The plan kind of a drawing's window (1 plan, 2 section), 0 without a drawing.
+int planKind(BGB_CZum* zum) { return zum ? zum->GetSide()->GetKindOfPlan() : 0; }
+
 // Whether a pick on a pipe lies within the take-out length of one of its ends.
 bool nearPipeEnd(B_FigNode* pipe, const tagRPT3& at) {
   std::vector<tagRPT3> v = vertices(pipe);
@@ -517,6 +520,10 @@ int32_t startPick(tagBCD_WIZD_Save* rec) {
   if (ev == 0x50001 || ev == 0xD0001 || ev == 0x90001) return ACD_PT_REFUSED;
   const tagBCD_PickRec* pick = lastPick(rec);
   if (!pick) return ACD_PT_REFUSED;
+  // A run is drawn in a plan window: its members are made in the plan, and the plan's sections
+  // take copies of them when the command ends (a run started in a section would be made there
+  // alone, its level taken for the section's depth).
+  if (planKind(bgbZidToPtr(pick->zid)) == BGB_PLAN_SECTION) return ACD_PT_REFUSED;
   acmdReibFreeWork();
   if (s_bar && !s_bar->ApplySizes()) return ACD_PT_REFUSED;
   // A new run: the prompt its last preview left goes.
@@ -666,8 +673,6 @@ bool sizeBranchPreview(const tagRPT3& p, BGB_CSheet* sheet, BGB_CZum* zum, B_CLi
 
 bool setUpAgain(ACC_CReibaiBunki& t, tagRVCT3* out);
 
-// The plan kind of a drawing's window (1 plan, 2 section), 0 without a drawing.
-int planKind(BGB_CZum* zum) { return zum ? zum->GetSide()->GetKindOfPlan() : 0; }
 
 // The plan behind a window (its own id for a plan, the section's base plan).
 int16_t planOf(int16_t zid) {
