@@ -331,12 +331,12 @@ int BGB_CConnctZumCtl::SetConnectInf(const tagBGB_ConnectInf& entry) {
 
 // ---- the host's section command -----------------------------------------------------------------
 
-BGB_CZum* bgbDanmenCut(BGB_CZum* plan, const tagBGB_Danmen& entry) {
-  if (!plan || plan->side.GetKindOfPlan() == BGB_PLAN_SECTION || entry.kind < 1 || entry.kind > 3) return nullptr;
-  tagRPT3 probe;
-  if (!carry(&entry, {0, 0, 0}, &probe, true)) return nullptr;
-  std::vector<B_FigNode*> figures = hs::fig::figures(plan);
-  // What the plan holds before the cut is a unit of its own.
+namespace {
+
+// A new drawing opened beside a plan, as its section or a further plan window: what the plan
+// holds so far is a unit of its own; the new drawing has the plan's sheets by name, its paper and
+// scale, and is the current drawing. Null when no drawing opens.
+BGB_CZum* openBeside(BGB_CZum* plan) {
   hs::fig::closeUnit(plan);
   if (!hs::frame::frameCommand(BWND_CMD_FILE_NEW)) return nullptr;
   BGB_CZum* n = hs::fig::currentDrawing();
@@ -349,6 +349,18 @@ BGB_CZum* bgbDanmenCut(BGB_CZum* plan, const tagBGB_Danmen& entry) {
   n->paperCode = plan->paperCode;
   n->paperArea = plan->paperArea;
   n->scaleDen = plan->scaleDen;
+  return n;
+}
+
+}  // namespace
+
+BGB_CZum* bgbDanmenCut(BGB_CZum* plan, const tagBGB_Danmen& entry) {
+  if (!plan || plan->side.GetKindOfPlan() == BGB_PLAN_SECTION || entry.kind < 1 || entry.kind > 3) return nullptr;
+  tagRPT3 probe;
+  if (!carry(&entry, {0, 0, 0}, &probe, true)) return nullptr;
+  std::vector<B_FigNode*> figures = hs::fig::figures(plan);
+  BGB_CZum* n = openBeside(plan);
+  if (!n) return nullptr;
   tagBGB_Danmen d = entry;
   const std::string name = plan->zumenName.empty() ? "図面" + std::to_string(plan->zid) : plan->zumenName;
   std::memset(d.name, 0, sizeof d.name);
@@ -381,26 +393,18 @@ BGB_CZum* bgbDanmenCut(BGB_CZum* plan, const tagBGB_Danmen& entry) {
 
 BGB_CZum* hs::frame::openPlanWindow(BGB_CZum* plan) {
   if (!plan || plan->side.GetKindOfPlan() == BGB_PLAN_SECTION) return nullptr;
-  hs::fig::closeUnit(plan);
-  if (!hs::frame::frameCommand(BWND_CMD_FILE_NEW)) return nullptr;
-  BGB_CZum* n = hs::fig::currentDrawing();
-  if (n == plan) return nullptr;
-  // The same sheets (names, places, scales and floor levels), so that each finds its namesake.
-  const std::vector<BGB_CSheet*> sheets = hs::fig::sheets(plan);
-  for (size_t i = 0; i < sheets.size(); ++i) {
-    BGB_CSheet* s = i == 0 ? n->firstSheet : hs::fig::addSheet(n, sheets[i]->name);
-    if (!s) continue;
-    s->name = sheets[i]->name;
-    s->place = sheets[i]->place;
-    s->floorLevel = sheets[i]->floorLevel;
-    s->flagA = sheets[i]->flagA;
-    s->flagB = sheets[i]->flagB;
-    s->own1 = sheets[i]->own1;
-    s->own2 = sheets[i]->own2;
+  BGB_CZum* n = openBeside(plan);
+  if (!n) return nullptr;
+  // The sheets as the plan's (places, scales and floor levels), so that each finds its namesake.
+  const std::vector<BGB_CSheet*> from = hs::fig::sheets(plan), to = hs::fig::sheets(n);
+  for (size_t i = 0; i < from.size() && i < to.size(); ++i) {
+    to[i]->place = from[i]->place;
+    to[i]->floorLevel = from[i]->floorLevel;
+    to[i]->flagA = from[i]->flagA;
+    to[i]->flagB = from[i]->flagB;
+    to[i]->own1 = from[i]->own1;
+    to[i]->own2 = from[i]->own2;
   }
-  n->paperCode = plan->paperCode;
-  n->paperArea = plan->paperArea;
-  n->scaleDen = plan->scaleDen;
   n->scale1 = plan->scale1;
   n->scale2 = plan->scale2;
   n->baseX = plan->baseX;
