@@ -16,6 +16,7 @@
 
 #include "ACC_FigNode.h"
 #include "ACC_MainDataGuard.h"
+#include "bgb_danmen.h"
 #include "ACC_RecInit.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
@@ -103,6 +104,9 @@ constexpr uint32_t kMsgSizeChangeKit = 0x50040125;
 constexpr uint32_t kMsgSizeChangedKit = 0x50040104;
 constexpr uint32_t kMsgSizeChanged = 0x50040105;
 intptr_t s_preview = 0;   // the temporary display of the run to the cursor
+// The run's pipes to the cursor as the other windows linked to the run's window show them, one
+// display each.
+std::vector<intptr_t> s_linkedPreview;
 
 bool alive(B_FigNode* n) { return n && bfigIsAlive(n); }
 
@@ -112,7 +116,11 @@ void endKitDrag() {
 }
 
 
-void dropPreview() { acmdRouteConnectDraw(s_run.zid, nullptr, &s_preview, kPreviewColour); }
+void dropPreview() {
+  acmdRouteConnectDraw(s_run.zid, nullptr, &s_preview, kPreviewColour);
+  for (intptr_t& h : s_linkedPreview) acmdRouteConnectDraw(0, nullptr, &h, kPreviewColour);
+  s_linkedPreview.clear();
+}
 
 // The mark of the run's active end: shown again at the end after a point the run took, gone while
 // the run ends on a pipe or a unit (or has only its start).
@@ -495,6 +503,9 @@ int32_t startOnBody(B_FigNode* pipe, const tagRPT3& at, bool barSizes = false, b
   return ACD_PT_FIRST;
 }
 
+// The plan kind of a drawing's window (1 plan, 2 section), 0 without a drawing.
+int planKind(BGB_CZum* zum) { return zum ? zum->GetSide()->GetKindOfPlan() : 0; }
+
 // Whether a pick on a pipe lies within the take-out length of one of its ends.
 bool nearPipeEnd(B_FigNode* pipe, const tagRPT3& at) {
   std::vector<tagRPT3> v = vertices(pipe);
@@ -509,8 +520,14 @@ int32_t startPick(tagBCD_WIZD_Save* rec) {
   if (ev == 0x50001 || ev == 0xD0001 || ev == 0x90001) return ACD_PT_REFUSED;
   const tagBCD_PickRec* pick = lastPick(rec);
   if (!pick) return ACD_PT_REFUSED;
+  // A run is drawn in a plan window: its members are made in the plan, and the plan's sections
+  // take copies of them when the command ends (a run started in a section would be made there
+  // alone, its level taken for the section's depth).
+  if (planKind(bgbZidToPtr(pick->zid)) == BGB_PLAN_SECTION) return ACD_PT_REFUSED;
   acmdReibFreeWork();
   if (s_bar && !s_bar->ApplySizes()) return ACD_PT_REFUSED;
+  // A new run: the prompt its last preview left goes.
+  if (!s_bar || !s_bar->dragKit) s_tables.prompt[1].guidance = 1;
   s_run.startBranchPending = 1;
   s_run.zid = pick->zid;
   s_run.pickWord = pick->zid2;
@@ -630,10 +647,9 @@ int acmdReibaiKitFollow(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
 
 // ---- the preview ----------------------------------------------------------------------------
 
-// The outline of the pipes of a run's points in the sizes given, into the list.
-void addPipes(B_CFormVctPt* route, double gas, double liquid, BGB_CSheet* sheet, BGB_CZum* zum, B_CListForm* list) {
-  std::vector<B_CFormVctPt> lines;
-  if (route->GetNum() < 2 || zfigReibaiCreatePramPt(route, &lines, s_run.atHead) <= 0) return;
+// The outline of pipe lines in the sizes given, into the list.
+void addPipeLines(const std::vector<B_CFormVctPt>& lines, double gas, double liquid, BGB_CSheet* sheet, BGB_CZum* zum,
+                  B_CListForm* list) {
   ZFG_CBziCreateNormal creator(FIG_KIND_MEMBER, sheet, &AGB_sCSys.block, zum ? ZGB_sCSys.GetShoki(zum) : nullptr);
   for (const B_CFormVctPt& line : lines) {
     tagACD_BziCreateParm parm;
@@ -643,12 +659,20 @@ void addPipes(B_CFormVctPt* route, double gas, double liquid, BGB_CSheet* sheet,
   }
 }
 
+// The outline of the pipes of a run's points in the sizes given, into the list; `out` (may be
+// null) takes the pipe lines.
+void addPipes(B_CFormVctPt* route, double gas, double liquid, BGB_CSheet* sheet, BGB_CZum* zum, B_CListForm* list,
+              std::vector<B_CFormVctPt>* out = nullptr) {
+  std::vector<B_CFormVctPt> lines;
+  if (route->GetNum() < 2 || zfigReibaiCreatePramPt(route, &lines, s_run.atHead) <= 0) return;
+  addPipeLines(lines, gas, liquid, sheet, zum, list);
+  if (out) *out = std::move(lines);
+}
+
 bool sizeBranchPreview(const tagRPT3& p, BGB_CSheet* sheet, BGB_CZum* zum, B_CListForm* list);
 
 bool setUpAgain(ACC_CReibaiBunki& t, tagRVCT3* out);
 
-// The plan kind of a drawing's window (1 plan, 2 section), 0 without a drawing.
-int planKind(BGB_CZum* zum) { return zum ? zum->GetSide()->GetKindOfPlan() : 0; }
 
 // The plan behind a window (its own id for a plan, the section's base plan).
 int16_t planOf(int16_t zid) {
@@ -664,6 +688,14 @@ bool showsRun(int16_t runZid, int16_t zid) {
   if (acmdIsSameOrPlanSheet(runZid, zid) || acmdIsSameOrPlanSheet(zid, runZid)) return true;
   const int16_t a = planOf(runZid), b = planOf(zid);
   return a == b || acmdIsSameOrPlanSheet(a, b) || acmdIsSameOrPlanSheet(b, a);
+}
+
+// The sheet of a window named as the sheet given (the last of that name), null when it has none.
+BGB_CSheet* sameNameSheet(BGB_CZum* zum, const BGB_CSheet* like) {
+  BGB_CSheet* found = nullptr;
+  for (BGB_CSheet* sh = zum && like ? zum->firstSheet : nullptr; sh; sh = sh->next)
+    if (sh->name == like->name) found = sh;
+  return found;
 }
 
 // The pointer went into another window of the run's drawing (another plan window of it, or its
@@ -689,9 +721,7 @@ bool followIntoWindow(int16_t zid) {
   // A run ending at a branch or at a change of sizes stays in its window.
   if ((s_runEnd && s_runEnd->active) || s_run.endBranchUsed || s_run.endBranchPhase >= 2) return false;
   BGB_CSheet* oldSheet = s_run.sheet ? s_run.sheet : fromZum->firstSheet;
-  BGB_CSheet* newSheet = nullptr;
-  for (BGB_CSheet* sh = toZum->firstSheet; sh && oldSheet; sh = sh->next)
-    if (sh->name == oldSheet->name) newSheet = sh;
+  BGB_CSheet* newSheet = sameNameSheet(toZum, oldSheet);
   if (!newSheet) return false;
   // The counterparts first: the run changes nothing unless each remembered figure has one.
   B_FigNode** nodes[] = {&s_run.joinedNode, &s_run.startEquipment, &s_run.kitEquipment, &s_run.memberNode,
@@ -700,7 +730,8 @@ bool followIntoWindow(int16_t zid) {
   for (size_t k = 0; k < std::size(nodes); ++k) {
     if (!*nodes[k] || !alive(*nodes[k])) continue;
     found[k] = acmdRouteFindConnectedNode(*nodes[k], zid);
-    if (!found[k]) return false;
+    // A plan window that only lists the run's window holds no counterpart of its figures.
+    if (!found[k] || bfigGetNodeZum(bfigNodeFounder(found[k])) != toZum) return false;
   }
   for (size_t k = 0; k < std::size(nodes); ++k)
     if (found[k]) *nodes[k] = found[k];
@@ -743,13 +774,82 @@ bool followIntoWindow(int16_t zid) {
   return true;
 }
 
+// The other windows that show the run's window's floor, each with its sheet of the run's sheet's
+// name: for a plan window, the windows its plan list names (its sections and the floor's other
+// plan windows); for a section, the plan it was cut from and then the windows that plan lists.
+std::vector<std::pair<BGB_CZum*, BGB_CSheet*>> linkedWindows(BGB_CZum* runZum, BGB_CSheet* sheet) {
+  std::vector<std::pair<BGB_CZum*, BGB_CSheet*>> out;
+  if (!runZum || !sheet) return out;
+  auto add = [&](BGB_CZum* z) {
+    if (!z || z == runZum) return;
+    for (const auto& e : out)
+      if (e.first == z) return;
+    if (BGB_CSheet* sh = sameNameSheet(z, sheet)) out.emplace_back(z, sh);
+  };
+  BGB_CZum* lister = runZum;
+  if (planKind(runZum) != BGB_PLAN_VIEW) {
+    tagBGB_Danmen* dm = runZum->side.GetDanmenInf();
+    lister = dm ? dm->plan : nullptr;
+    add(lister);
+  }
+  for (int i = 1; lister && i <= lister->side.GetHeimenInfNum(); ++i) add(bgbZidToPtr(lister->side.GetHeimenInf(i)->zid));
+  return out;
+}
+
+// The run's pipe lines to the cursor shown in every other window linked to the run's window
+// (outside design mode, and not while the run ends at a branch or at a change of sizes): each
+// line carried into the window's coordinates by the host's section frame (out of a section into
+// the plan, then into a section), made there in the run's sizes and shown with a display of its
+// own.
+void previewInLinkedWindows(const std::vector<B_CFormVctPt>& lines, double gas, double liquid) {
+  if (lines.empty() || AGB_sCSys.GetSekkeiMode()) return;
+  if ((s_runEnd && s_runEnd->active) || s_run.endBranchUsed || s_run.endBranchPhase >= 2) return;
+  BGB_CZum* runZum = bgbZidToPtr(s_run.zid);
+  BGB_CSheet* sheet = s_run.sheet ? s_run.sheet : (runZum ? runZum->firstSheet : nullptr);
+  for (const auto& [zum, there] : linkedWindows(runZum, sheet)) {
+    std::vector<B_CFormVctPt> carried = lines;
+    for (B_CFormVctPt& line : carried)
+      for (uint32_t i = 0; i < line.GetNum(); ++i) {
+        tagRPT3 p = line.GetPt(i), q = p;
+        if (planKind(runZum) == BGB_PLAN_SECTION) bgbDanmenToPlan(runZum->side.GetDanmenInf(), &p, &q), p = q;
+        if (planKind(zum) == BGB_PLAN_SECTION) bgbDanmenToSection(zum->side.GetDanmenInf(), &p, &q);
+        line.SetPt(i, q);
+      }
+    B_CListForm list;
+    addPipeLines(carried, gas, liquid, there, zum, &list);
+    intptr_t handle = 0;
+    acmdRouteConnectDraw(zum->zid, &list, &handle, kPreviewColour);
+    if (handle) s_linkedPreview.push_back(handle);
+  }
+}
+
+// The guidance of the run's next point, as the run stands: the step's own (1, 0x4453 while the
+// kit button's image follows the cursor); 0x4214 while the run ends on a pipe (its end or a
+// branch on its body); 0x4238 for a run that starts on a pipe, 0x4237 for one that leaves a
+// branch kit of the kit button; 0x448e while a change of sizes puts a branch at the run's end
+// (later rules win).
+int16_t runGuidance(bool runEndBranch) {
+  int16_t g = s_bar && s_bar->dragKit ? 0x4453 : 1;
+  if (alive(s_run.memberNode) || s_run.endBranchUsed || s_run.endBranchPhase >= 2) g = 0x4214;
+  B_FigNode* startPipe = alive(s_run.joinedNode) ? s_run.joinedNode : s_run.startBranchUsed ? s_run.takeOutNode : nullptr;
+  if (alive(startPipe)) g = 0x4238;
+  if (alive(s_run.kitEquipment)) g = 0x4237;
+  if (runEndBranch) g = 0x448e;
+  return g;
+}
+
 // While the cursor moves, the run as it would be with the cursor as its next point is shown as
 // the outline of its pipes; nothing is created. After a change of sizes the outline is the run
 // so far in its own sizes, the branch fitting at its end and the run on from the fitting's outlet
 // to the cursor in the new sizes, as the next point will make them.
 int acmdReibaiPreviewRun(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   dropPreview();
-  if (!s_run.routePts || s_run.routePts->GetNum() == 0 || s_run.keepHit == 1) return 0;
+  if (!s_run.routePts || s_run.routePts->GetNum() == 0) return 0;
+  if (s_run.keepHit == 1) {
+    // The run's end is taken: nothing follows the pointer, the prompt still tells what it ends on.
+    s_tables.prompt[1].guidance = runGuidance(false);
+    return 0;
+  }
   if (!followIntoWindow(BGB_sCSys.curZid)) return 0;
   tagRPT at{};
   if (!bclbGetMousePos(&at, s_run.zid)) return 0;
@@ -757,7 +857,13 @@ int acmdReibaiPreviewRun(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   BGB_CSheet* sheet = s_run.sheet ? s_run.sheet : (zum ? zum->firstSheet : nullptr);
   B_CListForm list;
   const tagRPT3 cursor{at.x, at.y, runLevel(s_run.sheet)};
-  if (!sizeBranchPreview(cursor, sheet, zum, &list)) {
+  const bool runEndBranch = sizeBranchPreview(cursor, sheet, zum, &list);
+  s_tables.prompt[1].guidance = runGuidance(runEndBranch);
+  if (!runEndBranch) {
+    const uint32_t n = s_run.routePts->GetNum();
+    // Relative input counts from the run's last fixed point, the one the stretch to the pointer
+    // leaves (before any rise or drop leg toward it).
+    BGB_sCSys.coordSet.SetHoldBase(s_run.zid, s_run.routePts->GetPt(s_run.atHead ? 0 : n - 1));
     B_CFormVctPt kept;
     kept.Copy(*s_run.routePts);
     B_CAEAR<uint8_t> keptFlags(20, 10);
@@ -765,7 +871,9 @@ int acmdReibaiPreviewRun(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
     addPoint(cursor);
     double gas = 0, liquid = 0;
     runSizes(&gas, &liquid);
-    addPipes(s_run.routePts, gas, liquid, sheet, zum, &list);
+    std::vector<B_CFormVctPt> lines;
+    addPipes(s_run.routePts, gas, liquid, sheet, zum, &list, &lines);
+    previewInLinkedWindows(lines, gas, liquid);
     s_run.routePts->Copy(kept);
     acmdReibaiCopyVariant(nullptr, &keptFlags, nullptr, s_run.ptFlags);
     if (s_run.startBranchUsed && s_takeOut) list += s_takeOut->form;

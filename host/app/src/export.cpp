@@ -187,6 +187,8 @@ std::string settingsJson() {
   const BGB_CSys_CoordSet& cs = BGB_sCSys.coordSet;
   std::string o = "{\"designMode\":" + std::to_string(AGB_sCSys.GetSekkeiMode());
   o += ",\"rounding\":{\"on\":" + std::to_string(cs.marumeOn) + ",\"units\":" + list(cs.marume, 4) + "}";
+  const double holdBase[3] = {cs.holdBase.x, cs.holdBase.y, cs.holdBase.z};
+  o += ",\"holdBase\":{\"zid\":" + std::to_string(cs.holdZid) + ",\"point\":" + list(holdBase, 3) + "}";
   o += ",\"sheetConnectMode\":" + std::to_string(ZGB_sCSys.sheetConnectMode);
   o += ",\"settingsLock\":" + std::to_string(BGB_sCSys.settingsLock);
   o += ",\"curEquip\":" + std::to_string(BGB_sCSys.curEquip);

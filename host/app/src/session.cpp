@@ -861,7 +861,19 @@ struct SessionVerbs {
     if (a[2] == "activate") return bwndSetFocusCmd(int16_t(zid), 1) == 1;
     if (a[2] == "minimize") return ShowWindow(v->frame, SW_MINIMIZE), true;
     if (a[2] == "restore") return ShowWindow(v->frame, SW_RESTORE), true;
-    return bad(a, 2, "activate, minimize or restore", error);
+    if (a[2] == "plan") {
+      BGB_CZum* zum = bgbZidToPtr(int16_t(zid));
+      if (zum && zum->side.GetKindOfPlan() == BGB_PLAN_SECTION) {
+        error = "view: drawing " + std::to_string(zid) + " is a section (a plan window opens on a plan)";
+        return false;
+      }
+      if (!hs::frame::openPlanWindow(zum)) {
+        error = "view: no plan window opened on drawing " + std::to_string(zid);
+        return false;
+      }
+      return true;
+    }
+    return bad(a, 2, "activate, minimize, restore or plan", error);
   }
   static bool key(Session&, const Args& a, std::string& error) {
     for (auto& k : kKeys)
@@ -1604,9 +1616,10 @@ const SessionVerbs::Verb SessionVerbs::kVerbs[] = {
      "point, 2 right side: along y through it, 3 along the line from X Y to X2 Y2 looking toward X3 Y3); it opens in "
      "a window of its own and becomes the current drawing",
      3, 7, section},
-    {"view", "view ZID activate|minimize|restore",
+    {"view", "view ZID activate|minimize|restore|plan",
      "act on the window of the open drawing ZID: click into it (it becomes the current drawing), minimise it or "
-     "restore it",
+     "restore it; plan: open a further plan window of its floor (a plan of its own with its sheets, listed with it "
+     "both ways), which becomes the current drawing",
      2, 2, view},
     {"move", "move X Y", "a cursor move: the input's tracking callbacks and preview", 2, 2, pointOrMove},
     {"key", "key KEY", "a key of the command's input", 1, 1, key},

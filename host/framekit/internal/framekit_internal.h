@@ -47,6 +47,12 @@ void linkSectionCopy(BGB_CZum* plan, B_FigNode* planFigure, BGB_CZum* section, B
 // Closes the open undo units of the drawings as one: an undo of any of them undoes the others
 // (bgb_zumsync.h).
 void closeUnitsTogether(const std::vector<BGB_CZum*>& drawings);
+// Opens a further plan window of a plan's floor, as the CAD's window command does: a plan drawing
+// of its own (it shows what is drawn in it) with the plan's sheets (names, places, scales and
+// floor levels), scale and paper, listed with the plan and the plan's other plan windows each
+// way (their plan lists), and made the current drawing. Null for a section or when no window
+// opens.
+BGB_CZum* openPlanWindow(BGB_CZum* plan);
 // The folder whose font files BGB_CWord::CreateFontList reads (/usr/share/fonts until set; a
 // host reset gives it back).
 void setFontListRoot(const std::string& folder);

@@ -331,12 +331,12 @@ int BGB_CConnctZumCtl::SetConnectInf(const tagBGB_ConnectInf& entry) {
 
 // ---- the host's section command -----------------------------------------------------------------
 
-BGB_CZum* bgbDanmenCut(BGB_CZum* plan, const tagBGB_Danmen& entry) {
-  if (!plan || plan->side.GetKindOfPlan() == BGB_PLAN_SECTION || entry.kind < 1 || entry.kind > 3) return nullptr;
-  tagRPT3 probe;
-  if (!carry(&entry, {0, 0, 0}, &probe, true)) return nullptr;
-  std::vector<B_FigNode*> figures = hs::fig::figures(plan);
-  // What the plan holds before the cut is a unit of its own.
+namespace {
+
+// A new drawing opened beside a plan, as its section or a further plan window: what the plan
+// holds so far is a unit of its own; the new drawing has the plan's sheets by name, its paper and
+// scale, and is the current drawing. Null when no drawing opens.
+BGB_CZum* openBeside(BGB_CZum* plan) {
   hs::fig::closeUnit(plan);
   if (!hs::frame::frameCommand(BWND_CMD_FILE_NEW)) return nullptr;
   BGB_CZum* n = hs::fig::currentDrawing();
@@ -349,6 +349,18 @@ BGB_CZum* bgbDanmenCut(BGB_CZum* plan, const tagBGB_Danmen& entry) {
   n->paperCode = plan->paperCode;
   n->paperArea = plan->paperArea;
   n->scaleDen = plan->scaleDen;
+  return n;
+}
+
+}  // namespace
+
+BGB_CZum* bgbDanmenCut(BGB_CZum* plan, const tagBGB_Danmen& entry) {
+  if (!plan || plan->side.GetKindOfPlan() == BGB_PLAN_SECTION || entry.kind < 1 || entry.kind > 3) return nullptr;
+  tagRPT3 probe;
+  if (!carry(&entry, {0, 0, 0}, &probe, true)) return nullptr;
+  std::vector<B_FigNode*> figures = hs::fig::figures(plan);
+  BGB_CZum* n = openBeside(plan);
+  if (!n) return nullptr;
   tagBGB_Danmen d = entry;
   const std::string name = plan->zumenName.empty() ? "図面" + std::to_string(plan->zid) : plan->zumenName;
   std::memset(d.name, 0, sizeof d.name);
@@ -374,5 +386,43 @@ BGB_CZum* bgbDanmenCut(BGB_CZum* plan, const tagBGB_Danmen& entry) {
   // copies.
   hs::frame::closeUnitsTogether({plan, n});
   hs::logEvent({"note", n->zid, "section", name, "section drawing cut"});
+  return n;
+}
+
+// ---- a further plan window of a floor ------------------------------------------------------------
+
+BGB_CZum* hs::frame::openPlanWindow(BGB_CZum* plan) {
+  if (!plan || plan->side.GetKindOfPlan() == BGB_PLAN_SECTION) return nullptr;
+  BGB_CZum* n = openBeside(plan);
+  if (!n) return nullptr;
+  // The sheets as the plan's (places, scales and floor levels), so that each finds its namesake.
+  const std::vector<BGB_CSheet*> from = hs::fig::sheets(plan), to = hs::fig::sheets(n);
+  for (size_t i = 0; i < from.size() && i < to.size(); ++i) {
+    to[i]->place = from[i]->place;
+    to[i]->floorLevel = from[i]->floorLevel;
+    to[i]->flagA = from[i]->flagA;
+    to[i]->flagB = from[i]->flagB;
+    to[i]->own1 = from[i]->own1;
+    to[i]->own2 = from[i]->own2;
+  }
+  n->scale1 = plan->scale1;
+  n->scale2 = plan->scale2;
+  n->baseX = plan->baseX;
+  n->baseY = plan->baseY;
+  n->side.SetKindOfPlan(BGB_PLAN_VIEW);
+  const std::string name = plan->zumenName.empty() ? "図面" + std::to_string(plan->zid) : plan->zumenName;
+  n->SetZumenName((name + "（平面" + std::to_string(n->zid) + "）").c_str());
+  // Listed with every plan window of the floor, each way.
+  std::vector<int16_t> floor{plan->zid};
+  for (int i = 1; i <= plan->side.GetHeimenInfNum(); ++i) {
+    BGB_CZum* o = hs::fig::drawingById(plan->side.GetHeimenInf(i)->zid);
+    if (o && o != n && o->side.GetKindOfPlan() != BGB_PLAN_SECTION) floor.push_back(o->zid);
+  }
+  for (int16_t zid : floor) {
+    BGB_CZum* o = hs::fig::drawingById(zid);
+    o->side.AddHeimenInf({n->zid, 0});
+    n->side.AddHeimenInf({o->zid, 0});
+  }
+  hs::logEvent({"note", n->zid, "plan window", name, "plan window opened"});
   return n;
 }

@@ -155,6 +155,42 @@ bool frameCommand(UINT id) {
   }
 }
 
+namespace {
+
+// The plan windows a drawing's plan list names ("plans"), when it names any.
+std::string planListJson(BGB_CZum* zum) {
+  BGB_CSide& side = zum->side;
+  if (side.GetHeimenInfNum() == 0) return "";
+  std::string o = ",\"plans\":[";
+  for (int i = 1; i <= side.GetHeimenInfNum(); ++i) o += (i > 1 ? "," : "") + std::to_string(side.GetHeimenInf(i)->zid);
+  return o + "]";
+}
+
+// What a command previews in a window ("preview"): the forms of the temporary displays shown there
+// now, then those of the rubber band drawn there last, each as its points.
+std::string previewJson(int16_t zid) {
+  std::vector<std::vector<tagRPT3>> forms;
+  for (const hs::fig::TempDisplay& t : hs::fig::tempDisplays())
+    if (t.live && t.zid == zid) forms.insert(forms.end(), t.shapes.begin(), t.shapes.end());
+  const std::vector<std::vector<tagRPT3>> band = hs::fig::lastRubberBandIn(zid);
+  forms.insert(forms.end(), band.begin(), band.end());
+  if (forms.empty()) return "";
+  std::string o = ",\"preview\":[";
+  char buf[96];
+  for (size_t i = 0; i < forms.size(); ++i) {
+    o += i ? ",[" : "[";
+    for (size_t k = 0; k < forms[i].size(); ++k) {
+      const tagRPT3& p = forms[i][k];
+      std::snprintf(buf, sizeof buf, "%s[%.10g,%.10g,%.10g]", k ? "," : "", p.x, p.y, p.z);
+      o += buf;
+    }
+    o += "]";
+  }
+  return o + "]";
+}
+
+}  // namespace
+
 std::string viewsJson() {
   prune();
   std::vector<const Doc*> order;
@@ -180,6 +216,7 @@ std::string viewsJson() {
       o += buf;
     }
     if (const uint8_t mode = bgbViewModeFlags(zum)) o += ",\"viewMode\":" + std::to_string(mode);
+    o += planListJson(zum) + previewJson(doc->zid);
     if (const tagBGB_Danmen* dm = zum->side.GetDanmenInf()) {
       char buf[400];
       std::snprintf(buf, sizeof buf,

@@ -1044,10 +1044,16 @@ bool move(const tagRPT3& p) {
   // the step); the host follows it as the answer of an input.
   const EventResult before = e.current;
   e.current = EventResult{};
+  const int cur = r.cur;
+  tagBCD_PromptDef* prompt = r.rec->promptDefs ? &r.rec->promptDefs[cur] : nullptr;
+  const int16_t shown = prompt ? prompt->guidance : 0;
   ++e.depth;
   if (def.func1) def.func1(&item, r.rec);
   if (def.func2) def.func2(&item, r.rec);
   --e.depth;
+  // The prompt line follows a guidance the tracking callbacks changed for the waiting input.
+  if (prompt && r.waiting && r.cur == cur && prompt->enable && prompt->guidance != shown)
+    hs::logEvent({"prompt", prompt->guidance, "", "", "input " + std::to_string(cur)});
   const EventResult res = e.current;
   e.current = before;
   if (res.answered && !res.failed) {
