@@ -32,6 +32,7 @@
 #include "stepkit.h"
 #include "syskit.h"
 #include "zbzi.h"
+#include "zcn_prio.h"
 
 ACMD_SOURCE_INFO(".\\ACD_BMovKanro");
 
@@ -40,6 +41,8 @@ using namespace acd_bmv;
 namespace {
 
 constexpr double kFar = 2000000.0;
+// The members a side walk takes in at most, its branches included.
+constexpr int kChainLimit = 50;
 constexpr uint32_t kMsgRangeShort = 0x5004013D;
 
 tagACD_BMvKanroWork* s_work = nullptr;
@@ -103,10 +106,12 @@ bool flangedFitting(B_FigNode* n) {
 // widens). A tee passed on its run has its branches noted into `branches` (for an in-line
 // fitting or a tee moved, not for a reducer).
 void walkFrom(tagACD_BMvKanroWork& w, tagACD_BMvKanroSide& side, int s, B_FigNode* prev, ZFG_PortEntry port, int cur,
-              std::set<B_FigNode*>& seen, std::vector<tagACD_BMvKanroBunki>* branches) {
+              std::set<B_FigNode*>& seen, std::vector<tagACD_BMvKanroBunki>* branches, const Z_CChainInfo& chain) {
   bool carrying = cur == 0;
   const int startRange = cur;
-  for (int guard = 0; guard < 50; ++guard) {
+  // The walk reaches no further than the chain table taken for it.
+  const int reach = chain.GetCount();
+  for (int guard = 0; guard < reach; ++guard) {
     B_FigNode* next = joinedAt(prev, port);
     if (!next || seen.count(next)) return;
     seen.insert(next);
@@ -193,6 +198,7 @@ void walkFrom(tagACD_BMvKanroWork& w, tagACD_BMvKanroSide& side, int s, B_FigNod
           b.own = static_cast<int16_t>(k);
           b.range = cur;
           b.side = s;
+          acmdBMvBunkiTableOf(next, chain, &b);
           branches->push_back(b);
         }
     cur = static_cast<int>(w.ranges.GetSize());
@@ -678,13 +684,28 @@ int acmdBMvRouteWalkBranches(tagACD_BMvKanroWork& w, std::vector<tagACD_BMvKanro
       continue;
     const std::vector<ZFG_PortEntry> bp = accPortList(b.member);
     if (static_cast<size_t>(b.own) >= bp.size()) continue;
+    // The branch's chain, from its member through the branch, as long as the walk that met the
+    // branch left room for: fewer members the deeper in its chain the branch was met.
+    Z_CChainInfo chain;
+    if (!zcnGetCtrPrio(&chain, b.member, Z_CBzi(b.member, 1).GetCtrNo(b.own), kChainLimit - b.table) ||
+        chain.GetChainInfoData(b.member, nullptr, 0) != 0)
+      return 0;
     tagACD_BMvKanroSide side;
     side.ctr = static_cast<int16_t>(b.own);
     walkFrom(w, side, b.side, b.member, bp[static_cast<size_t>(b.own)], static_cast<int>(w.ranges.GetSize()), *seen,
-             branches);
+             branches, chain);
     w.sides.Add(side);
   }
   return 1;
+}
+
+int acmdBMvBunkiTableOf(B_FigNode* node, const Z_CChainInfo& chain, tagACD_BMvKanroBunki* branch) {
+  for (int i = 0; i < chain.GetCount(); ++i)
+    if (chain.GetEntry(i)->node == node) {
+      if (branch) branch->table = i;
+      return i;
+    }
+  return chain.GetCount();
 }
 
 int acmdBMvRouteCollect() {
@@ -713,9 +734,13 @@ int acmdBMvRouteCollect() {
   std::vector<tagACD_BMvKanroBunki> branches;
   for (int s = 0; s < 2; ++s) {
     if (acmdBMvRouteMarkWalked(w, w.member, s, 0) == 1) continue;
-    walkFrom(w, w.side[s], s, w.member, ps[static_cast<size_t>(s)], 0, seen, w.moveKind == 1 ? nullptr : &branches);
+    // The side's chain table: the members behind the member's end on that side.
+    Z_CChainInfo chain;
+    if (!zcnGetTappPrio(&chain, w.member, s, kChainLimit) || chain.GetChainInfoData(w.member, nullptr, 0) != 0) return 0;
+    walkFrom(w, w.side[s], s, w.member, ps[static_cast<size_t>(s)], 0, seen, w.moveKind == 1 ? nullptr : &branches,
+             chain);
   }
-  acmdBMvRouteWalkBranches(w, &branches, &seen);
+  if (acmdBMvRouteWalkBranches(w, &branches, &seen) == 0) return 0;
   w.ref[0] = w.refMode == 2 ? w.ends[1] : w.ends[0];
   w.ref[1] = add(w.ref[0], unit(sub(w.ends[1], w.ends[0])));
   w.current = 0;

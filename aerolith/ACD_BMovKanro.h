@@ -19,6 +19,7 @@
 
 struct B_FigNode;
 class Z_CBzi;
+class Z_CChainInfo;
 struct tagBCD_IF_Item;
 struct tagBCD_WIZD_Save;
 
@@ -121,9 +122,14 @@ int acmdBMvRouteFlexEnd(tagACD_BMvKanroWork& w, B_FigNode* member, int side, con
 // 1 when the walk passes through the fitting into the next range.
 int acmdBMvRoutePassable(const tagACD_BMvKanroWork& w, B_FigNode* member, int entered, int16_t walkedSize);
 // Walks the branches recorded by the side walks (and those met on the way), each into a side
-// record of the object's side array; 1.
+// record of the object's side array, each branch's chain table taken through its branch; 1, or 0
+// when a chain cannot be taken.
 int acmdBMvRouteWalkBranches(tagACD_BMvKanroWork& w, std::vector<tagACD_BMvKanroBunki>* branches,
                              std::set<B_FigNode*>* seen);
+// The branch lookup: the table number of the first entry of the walk's chain table that holds
+// `node`, stored into the branch record's table word (may be null) and answered; the number of
+// entries, the record as it was, when none does.
+int acmdBMvBunkiTableOf(B_FigNode* node, const Z_CChainInfo& chain, tagACD_BMvKanroBunki* branch);
 // Fills the route-move object for its member; 1 when usable.
 int acmdBMvRouteCollect();
 // The member placed on the range nearest a cursor point (plan); 0 when placed.

@@ -230,23 +230,37 @@ int acdRemakeStraightMember(B_FigNode* member, const std::vector<B_FigNode*>& pi
       e = seg.s;
     }
     const double length = dist(s, e);
-    const double unitOnSheet = accScaleByView3(unit, bfigGetNodeSheet(member));
+    BGB_CSheet* sheet = bfigGetNodeSheet(member);
+    const double unitOnSheet = accScaleByView3(unit, sheet);
     if (length <= 0.0 || unitOnSheet <= 0.0) return 1;
-    const int count = static_cast<int>(std::trunc(length / unitOnSheet));
-    const double rest = length - count * unitOnSheet;
+    int count = static_cast<int>(std::trunc(length / unitOnSheet));
+    double rest = length - count * unitOnSheet;
+    // Pipes whose lengths come from the pipe master are cut where the part engine cuts them:
+    // the first piece, the middle pieces and the last one as it lists them.
+    std::vector<double> pieceLen;
+    if (kind == 2 && settings->general.pipeLenFromMaster == 1) {
+      B_CAEAR<double> list(10, 1);
+      acmdRouteSplitMemberLengths(member, tagRVCT3{s, e}, &list);
+      for (uint32_t i = 0; i < list.GetSize(); ++i) pieceLen.push_back(accScaleByView3(*list.GetAt(i), sheet));
+      if (pieceLen.empty()) return 1;
+      count = static_cast<int>(pieceLen.size()) - 1;
+      rest = pieceLen.back();
+    }
     if (count < 1) return 1;
+    auto pieceAt = [&](int i) { return pieceLen.empty() ? unitOnSheet : pieceLen[static_cast<size_t>(i)]; };
     Z_COmitBziGetLinkAttr marks;
     const bool hasMarks = bobjSend(member, ZFG_MSG_OMIT_LINK_ATTR, &marks) == 0 && marks.GetSize() > 0;
     const tagRPT3 u{(e.x - s.x) / length, (e.y - s.y) / length, (e.z - s.z) / length};
     auto along = [&](double at) { return tagRPT3{s.x + u.x * at, s.y + u.y * at, s.z + u.z * at}; };
     // The member becomes the first piece; the others are made from it after it.
-    const tagRPT3 firstEndPt = along(unitOnSheet);
+    const tagRPT3 firstEndPt = along(pieceAt(0));
     tagRPT3 current{};
     part.GetVectPoi(1, &current);
-    moveStraightEnd(member, current, firstEndPt);
+    // A member whose end the engine does not take stays whole: no piece is laid over it.
+    if (moveStraightEnd(member, current, firstEndPt) != 0) return 1;
     if (hasMarks) zomtSubOmitHide(member, &marks, 1, 0);
     std::vector<B_FigNode*> pieces;
-    double at = unitOnSheet;
+    double at = pieceAt(0);
     auto addPiece = [&](double len) {
       B_FigNode* p = acdCreateStraightPiece(member, along(at), along(at + len));
       at += len;
@@ -254,7 +268,7 @@ int acdRemakeStraightMember(B_FigNode* member, const std::vector<B_FigNode*>& pi
       zfigSetBziSetugoInfo(p, 0, 0, nullptr, nullptr);
       pieces.push_back(p);
     };
-    for (int i = 1; i < count; ++i) addPiece(unitOnSheet);
+    for (int i = 1; i < count; ++i) addPiece(pieceAt(i));
     if (rest > 0.0002) addPiece(rest);
     for (B_FigNode* p : pieces) {
       if (!hasMarks) continue;

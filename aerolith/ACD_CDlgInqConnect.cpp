@@ -32,16 +32,20 @@ void ACD_CDlgInqConnect::Answer(int32_t choice) {
   EndDialog(m_answer);
 }
 
+void ACD_CDlgInqConnect::OnKeepPosition() { Answer(ACD_GAP_KEEP_POSITION); }
+
+void ACD_CDlgInqConnect::OnKeepConnection() { Answer(ACD_GAP_KEEP_CONNECTION); }
+
 bool ACD_CDlgInqConnect::OnCtlNotify(int id, int code, intptr_t arg) {
   if (code == BN_CLICKED && id == IDC_INQCONNECT_KEEP_POSITION) {
-    Answer(ACD_GAP_KEEP_POSITION);
+    OnKeepPosition();
     return true;
   }
   if (code == BN_CLICKED && id == IDC_INQCONNECT_KEEP_CONNECTION) {
-    Answer(ACD_GAP_KEEP_CONNECTION);
+    OnKeepConnection();
     return true;
   }
   return ADL_CDialog::OnCtlNotify(id, code, arg);
 }
 
-void ACD_CDlgInqConnect::OnCancel() { Answer(ACD_GAP_KEEP_POSITION); }
+void ACD_CDlgInqConnect::OnCancel() { OnKeepPosition(); }

@@ -30,6 +30,10 @@ class ACD_CDlgInqConnect : public ADL_CDialog {
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
   // Closed without a choice: the members keep their places, as with button 1814.
   void OnCancel() override;
+  // Button 1814: the members keep their places; button 1815: the joint is made to hold again.
+  // Each ends the dialog with its bit, and the apply-to-following bit when the box is ticked.
+  void OnKeepPosition();
+  void OnKeepConnection();
 
  private:
   void Answer(int32_t choice);

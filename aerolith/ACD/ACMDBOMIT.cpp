@@ -219,6 +219,44 @@ bool onCutLine(const tagRPT& side) {
   return std::fabs((side.x - s_place.point.x) * std::cos(r) + (side.y - s_place.point.y) * std::sin(r)) < kTol;
 }
 
+// The members of the run linked to the member, in run order with the member in its place: each
+// that the stretch from the omission point to the side point reaches draws itself again with the
+// omission next to it; the walk ends after the member itself when the stretch ends inside it.
+// A member linked to none is told it stands alone.
+void tellLinkedMembers(B_FigNode* m, const tagRPT& omitPt, const tagRPT& sidePt) {
+  ZFG_BziLinkInfo info;
+  info.request = 1;
+  info.runIndex[0] = s_place.start;
+  info.runIndex[1] = s_place.end;
+  std::vector<B_FigNode*> run;
+  if (bobjSend(m, ZFG_MSG_LINK_INFO, &info) == 0 && info.linkedCount > 0) {
+    run.assign(info.linked, info.linked + info.linkedCount);
+    // The linked list runs from the far side of end 0 to that of end 1: the member stands after
+    // the straight linked at its end 0.
+    size_t at = 0;
+    for (size_t i = 0; i < run.size(); ++i)
+      if (run[i] == info.tapLinked[0]) at = i + 1;
+    run.insert(run.begin() + static_cast<long>(at), m);
+  }
+  zfigBziLinkInfoFree(&info);
+  if (run.empty()) {
+    int32_t none = 0;
+    bobjSend(m, ZOM_MSG_OMIT_STATE, &none);
+    return;
+  }
+  Z_CBzi part;
+  for (B_FigNode* linked : run) {
+    if (!alive(linked)) continue;
+    part.SetNodeData(linked);
+    const int answer = part.GetChknVectPtPt(&omitPt, &sidePt, nullptr, nullptr);
+    if (answer != -1) {
+      int32_t changed = 1;
+      bobjSend(linked, ZOM_MSG_OMIT_STATE, &changed);
+    }
+    if (linked == m && answer == 3) break;
+  }
+}
+
 // The omission end made at the work area's point towards the side point; false when the part
 // engine refused it.
 bool placeOmitEnd(const tagRPT& side) {
@@ -233,19 +271,22 @@ bool placeOmitEnd(const tagRPT& side) {
   rec.endIndex = s_place.end;
   // A side point of a flexible member beyond its straight run is taken as the run's end on
   // that side.
-  if (s_place.flexible) {
+  // A flexible member's run is read again from the member at the run's vector indexes; a run it
+  // cannot give keeps the side point as given.
+  tagRPT3 ends[2]{};
+  if (s_place.flexible && Z_CBzi(m, 1).GetFlexPartsSeg(s_place.start, s_place.end, ends) == 1) {
+    const tagRSEG run{plan(ends[0]), plan(ends[1])};
     tagRPT foot = side;
-    if (!acdOmitPtInsideSeg(&s_place.axis, &foot)) {
-      const double t = footRatio(s_place.axis.s, s_place.axis.e, side);
-      foot = t < 0 ? s_place.axis.s : s_place.axis.e;
+    if (!acdOmitPtInsideSeg(&run, &foot)) {
+      const double t = footRatio(run.s, run.e, side);
+      foot = t < 0 ? run.s : run.e;
     }
     rec.sidePt = foot;
   }
   ACC_CMainDataGuard guard(0, 1);
   zomSetOmitParm(m, &rec, s_place.flexible);
   if (bobjSend(m, ZOM_MSG_CREATE_OMIT_END, &rec) != 0) return false;
-  int32_t none = 0;
-  bobjSend(m, ZOM_MSG_OMIT_STATE, &none);
+  tellLinkedMembers(m, rec.omitPt, side);
   return true;
 }
 

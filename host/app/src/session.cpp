@@ -210,6 +210,11 @@ const SetName kSetNames[] = {
        if (ZGB_CShoki* s = ZGB_sCSys.GetShoki(hs::fig::currentDrawing())) s->general.divideStraight = uint8_t(v);
      },
      "1 straight runs of the current drawing are cut at the standard lengths, 0 they are not"},
+    {"pipeLenFromMaster", true, 0, 1,
+     [](double v) {
+       if (ZGB_CShoki* s = ZGB_sCSys.GetShoki(hs::fig::currentDrawing())) s->general.pipeLenFromMaster = uint8_t(v);
+     },
+     "1 pipes of the current drawing cut at the standard lengths take them from the pipe master, 0 the standard length"},
     {"hideClearance1", false, 0, 0,
      [](double v) {
        if (ZGB_CShoki* s = ZGB_sCSys.GetShoki(hs::fig::currentDrawing())) s->bziDisp.hideClearance[0] = v;

@@ -262,6 +262,16 @@ class Z_CBzi : public Z_CBziComn {
   // stretches the first. Stretches without plan length are passed over. 0 given, -1 for no part
   // or no stretch with length (out untouched). `mode` is kept for the callers' sake.
   int GetFlexNearVct3(const tagRPT* point, tagRVCT3* out, int mode) const;
+  // The axis stretch of a part from vertex `start` to vertex `end` (its axis points as GetVectPoi
+  // numbers them): its two end points in `out`. 1 given, 0 (out untouched) for no part or a vertex
+  // it has not. zbzi_chknvect.cpp.
+  int GetFlexPartsSeg(int start, int end, tagRPT3 out[2]) const;
+  // Where the plan span from `p1` to `p2`, taken along the part's axis from vertex 0 to its last
+  // vertex, meets the part: -1 the span misses it, 0 the span holds the whole part, 1 it holds the
+  // part's start (vertex 0) and ends inside it, 2 it holds the part's far end and starts inside it,
+  // 3 it lies wholly inside the part. `start` and `end` (may be null) take the axis stretch of the
+  // part the span covers (vertex indexes). zbzi_chknvect.cpp.
+  int GetChknVectPtPt(const tagRPT* p1, const tagRPT* p2, int16_t* start, int16_t* end) const;
   // The outer diameter of a round part at an end (its diameter here: the engine models no
   // insulation), 0 for none.
   double GetDspiGaikei(int end) const;

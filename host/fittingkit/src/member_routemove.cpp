@@ -48,6 +48,9 @@ std::vector<tagRPT3> endMoved(const PartState& st, int end, const tagRPT3& to) {
 int endAt(const PartState& st, const tagRPT3& p) {
   if (dist(st.in.pts[0], p) < kJoinTolerance) return 0;
   if (dist(st.in.pts[1], p) < kJoinTolerance) return 1;
+  // A straight laid over a longer span ends where its axis ends (its standard length).
+  for (int k = 0; k < 2 && st.axis.size() >= 2; ++k)
+    if (dist(st.axis[static_cast<size_t>(k)], p) < kJoinTolerance) return k;
   return -1;
 }
 

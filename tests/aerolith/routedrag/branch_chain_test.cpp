@@ -12,6 +12,8 @@
 #include "drawing_view.h"
 #include "part_drawing.h"
 #include "syskit.h"
+#include "zbzi.h"
+#include "zcn_prio.h"
 
 namespace {
 
@@ -169,6 +171,43 @@ TEST_F(BranchChain, AReducerNoLongerNeededGivesWayToTheStraightBeyond) {
   EXPECT_EQ(end.partner, valve->id);
   EXPECT_EQ(nearest(valve, at).partner, pipe->id);
   EXPECT_NEAR(nearest(pipe, {3000, 0, 0}).pos.x, 3000, 1e-6);
+}
+
+// A valve beyond the tee's run (tee, pipe, valve, pipe): the walk from the valve back toward the
+// tee meets the tee third in the side's chain table (the valve, the pipe, the tee), and the
+// branch lookup gives that number; a member off that side gives the number of entries and leaves
+// the branch record as it was. The walk takes the branch's straight as a range of its own.
+TEST_F(BranchChain, TheBranchLookupFindsTheTeeAtItsPlaceInTheSidesChain) {
+  B_FigNode* t = tee();
+  ASSERT_TRUE(t && left && right);
+  B_FigNode* valve = part("ZVLVGF10OF", {3000, 0, 0}, {4000, 0, 0}, 50, 0, 0);
+  ASSERT_TRUE(valve);
+  const std::vector<hs::test::PortView> vp = hs::test::portsOf(valve);
+  const tagRPT3 valveFar = vp[0].pos.x > vp[1].pos.x ? vp[0].pos : vp[1].pos;
+  B_FigNode* beyond = part("PIPEPSGP", valveFar, {valveFar.x + 2000, 0, 0}, 50, 0, 0);
+  B_FigNode* branch = part("PIPEPSGP", port(t, 2).pos, {1000, 1000, 0}, 50, 0, 0);
+  ASSERT_TRUE(beyond && branch);
+  joinAll();
+  const tagRPT3 back{3000, 0, 0};
+  const int tap = Z_CBzi(valve, 1).GetNearVectCtr(&back);
+  Z_CChainInfo chain;
+  ASSERT_EQ(zcnGetTappPrio(&chain, valve, tap, 50), 1);
+  ASSERT_EQ(chain.GetChainInfoData(valve, nullptr, 0), 0);
+  tagACD_BMvKanroBunki found;
+  found.table = -7;
+  EXPECT_EQ(acmdBMvBunkiTableOf(t, chain, &found), 2);
+  EXPECT_EQ(found.table, 2);
+  tagACD_BMvKanroBunki off;
+  off.table = -7;
+  EXPECT_EQ(acmdBMvBunkiTableOf(beyond, chain, &off), chain.GetCount());
+  EXPECT_EQ(off.table, -7);
+
+  ASSERT_EQ(acmdBMvRouteTest(valve), 0);
+  const tagACD_BMvKanroWork* w = acmdBMvKanroWork();
+  ASSERT_TRUE(w);
+  bool branchRange = false;
+  for (INT_PTR i = 0; i < w->ranges.GetSize(); ++i) branchRange |= w->ranges.GetAt(i).node == branch;
+  EXPECT_TRUE(branchRange);
 }
 
 }  // namespace
