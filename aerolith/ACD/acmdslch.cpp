@@ -26,6 +26,7 @@
 #include "acd_slch2.h"
 #include "acd_slcs.h"
 #include "acmdslch_cut.h"
+#include "Acmdrolb.h"
 #include "acmdslch_flex.h"
 #include "acmdslch_propagate.h"
 #include "acmdslch_ref.h"
@@ -688,11 +689,18 @@ int acmdSlchChangeLevel(ACD_Slch2SelList* listIn, const tagACD_Slch2PanelData* s
   // that kept its level) are said; the change stays.
   if (run) acmdSlchTipCheck(tips, run->tipNode1, run->tipCount1, run->tipNode2, run->tipCount2);
   else acmdSlchTipCheck(tips);
-  // The annotations of the moved level straights are drawn again (shown when the user asked),
-  // and those of the level straights joined to them that stayed.
-  for (const tagACD_Slch2SelData& e : list)
-    if (alive(e.node) && says(e.node, ZFG_MSG_IS_STRAIGHT, reinterpret_cast<void*>(1)) && !verticalStraight(e.node))
-      aclLinkChknBziBokiDraw(e.node, 0, nullptr, state->showBoki ? 1 : 0);
+  // The annotations of the moved level straights and flexible ducts are drawn again: shown when
+  // the user asked, or when the member carries a name annotation of its own.
+  for (const tagACD_Slch2SelData& e : list) {
+    if (!alive(e.node) || verticalStraight(e.node)) continue;
+    const bool straight = says(e.node, ZFG_MSG_IS_STRAIGHT, reinterpret_cast<void*>(1));
+    if (!straight && !acmdSlchIsFlex(e.node)) continue;
+    int counts[ACL_BOKI_COUNTS];
+    aclBokiGetNum(e.node, counts);
+    const int show = state->showBoki || counts[1] != 0 ? 1 : 0;
+    if (straight) aclLinkChknBziBokiDraw(e.node, 0, nullptr, show);
+    else acmdDeleteMemberAndBoki(e.node, zidOf(e.node), nullptr, nullptr, nullptr, 0, show);
+  }
   for (const tagACD_Slch2SelData& e : list)
     for (const tagACD_Slch2SetuInfo& c : e.setuInfo)
       if (c.cnctState == 1 && alive(c.node) && says(c.node, ZFG_MSG_IS_STRAIGHT, reinterpret_cast<void*>(1)) &&
@@ -1061,7 +1069,14 @@ int32_t work501() {
       mark.Wind();
       bmsgSet(0x5004012B, 4, nullptr, 0);
       bmsgDispMsgBox(0);
+      return ACMD_ANS_EXEC;
     }
+    // Its annotations follow the new polyline: shown when the user asked, or when it carries a
+    // size annotation.
+    int counts[ACL_BOKI_COUNTS];
+    aclBokiGetNum(s_w.member1, counts);
+    acmdDeleteMemberAndBoki(s_w.member1, zidOf(s_w.member1), nullptr, nullptr, nullptr, 0,
+                            s_w.showAnnotation == 1 || counts[3] != 0 ? 1 : 0);
     return ACMD_ANS_EXEC;
   }
   // A beam wrap picked twice is not wrapped again: it changes level as any member does.
@@ -1142,6 +1157,7 @@ int32_t work501() {
     if (std::none_of(list.begin(), list.end(), [n](const tagACD_Slch2SelData& e) { return e.node == n; }))
       run.kept.push_back(n);
   run.pickPriority = s_w.pickPriority;
+  run.work = &s_w;
   run.tipNode1 = s_w.tipNode1, run.tipCount1 = s_w.tipCount1;
   run.tipNode2 = s_w.tipNode2, run.tipCount2 = s_w.tipCount2;
   if (acmdSlchChangeLevel(&list, &state, refLevel, nullptr, nullptr, &run) != 0) cuts.Wind();

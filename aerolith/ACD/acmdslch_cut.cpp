@@ -20,6 +20,7 @@
 #include "zbzi.h"
 #include "zchain.h"
 #include "zfg_jointreseat.h"
+#include "zfg_sizechg.h"
 #include "zob_records.h"
 
 namespace {
@@ -238,10 +239,58 @@ int reseatCutEnd(B_FigNode* member, int16_t own, B_FigNode* outer) {
 
 }  // namespace
 
+// The port of `outer` joined to `member`, -1 when none is.
+static int16_t portJoinedTo(B_FigNode* outer, B_FigNode* member) {
+  if (!alive(outer)) return -1;
+  Z_CBzi bzi(outer, 1);
+  for (int c = 0; c < bzi.GetConnectNum(); ++c)
+    if (bzi.GetConnectNode(c) == member) return bzi.GetConnectOwnNo(c);
+  return -1;
+}
+
 int acmdSlchReseatCutJoints(tagACD_SlchWork* w) {
   if (!w) return 0;
   w->reconnect1 = w->reconnect2 = 0;
-  if (w->cutOwnNo1 >= 0 && reseatCutEnd(w->member1, w->cutOwnNo1, w->cutPartner1)) w->reconnect1 = 1;
-  if (w->cutOwnNo2 >= 0 && reseatCutEnd(w->member2, w->cutOwnNo2, w->cutPartner2)) w->reconnect2 = 1;
+  w->cutHisNo1 = w->cutHisNo2 = -1;
+  if (w->cutOwnNo1 >= 0 && reseatCutEnd(w->member1, w->cutOwnNo1, w->cutPartner1)) {
+    w->reconnect1 = 1;
+    w->cutHisNo1 = portJoinedTo(w->cutPartner1, w->member1);
+  }
+  if (w->cutOwnNo2 >= 0 && reseatCutEnd(w->member2, w->cutOwnNo2, w->cutPartner2)) {
+    w->reconnect2 = 1;
+    w->cutHisNo2 = portJoinedTo(w->cutPartner2, w->member2);
+  }
   return w->reconnect1 + w->reconnect2;
+}
+
+int acmdSlchReconnectCutEnd(tagACD_SlchWork* w, B_FigNode* node, int16_t own, B_FigNode* partner) {
+  if (!w || !alive(node)) return 0;
+  int16_t his = -1;
+  if (w->reconnect1 && node == w->member1 && own == w->cutOwnNo1) {
+    his = w->cutHisNo1;
+    w->reconnect1 = 0;
+  } else if (w->reconnect2 && node == w->member2 && own == w->cutOwnNo2) {
+    his = w->cutHisNo2;
+    w->reconnect2 = 0;
+  } else {
+    return 0;
+  }
+  // The re-seat joined the two pieces both ways. An end the change moved away from the outer
+  // piece is bridged by the rise or drop the change puts there (the fitting request opens the
+  // joint and joins both to the fitting): joining the ports again would close a joint across the
+  // gap. Only an end that still meets the outer piece is joined again.
+  auto portAt = [](B_FigNode* n, int16_t port, tagRPT3* p) {
+    Z_CBzi part(n, 1);
+    const int ctr = port >= 0 ? part.GetCtrNo(port) : -1;
+    return ctr >= 0 && part.GetVectPoi(ctr, p) == 1;
+  };
+  tagRPT3 mine{}, theirs{};
+  if (his < 0 || !alive(partner) || !portAt(node, own, &mine) || !portAt(partner, his, &theirs) ||
+      !lchkpos3dPtPt(&mine, &theirs))
+    return 0;
+  tagZFG_PortRelinkList list;
+  list.Add(own, partner, his);
+  list.send = 1;
+  bobjSend(node, ZFG_MSG_PORT_RELINK, &list);
+  return 1;
 }
