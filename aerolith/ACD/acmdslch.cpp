@@ -37,6 +37,7 @@
 #include "zchain.h"
 #include "zfg_endpiece.h"
 #include "bpg_placegroup.h"
+#include "figplace.h"
 #include "figwalksheet.h"
 #include "bsel.h"
 #include "codekit.h"
@@ -529,6 +530,17 @@ int acmdSlch2MarkFittingEnds(ACD_Slch2SelList* list, int32_t mode) {
         if (mode == ACD_SLCH2_MODE_FL && s.cnctState == 0) s.cnctState = 1;
       }
     }
+    // A level connection piece that takes a level difference in itself (an end piece), between
+    // one selected member and one outside: its end toward the selection follows the change
+    // itself (state 2) and its end outside keeps its place and joint (no fitting there, state 0).
+    // The part engine moves such an end for end pieces alone; bends and branches move whole.
+    if (!e.allLevel || e.setuInfo.size() != 2 || !says(e.node, ZFG_MSG_IS_END_PIECE)) continue;
+    tagACD_Slch2SetuInfo& a = e.setuInfo[0];
+    tagACD_Slch2SetuInfo& b = e.setuInfo[1];
+    if ((a.cnctState == 0) == (b.cnctState == 0)) continue;
+    e.ownFitting = 1;
+    if (a.cnctState == 0) a.cnctState = 2, b.cnctState = 0;
+    else b.cnctState = 2, a.cnctState = 0;
   }
   return 0;
 }
@@ -574,9 +586,49 @@ int acmdSlch2MoveInItself(tagACD_Slch2SelData* e, double dz) {
   return 0;
 }
 
+int acmdSlch2MoveOwnEnd(tagACD_Slch2SelData* e, const tagACD_Slch2PanelData* state, double dz,
+                        std::vector<B_FigNode*>* changed) {
+  B_FigNode* n = e->node;
+  const tagACD_Slch2SetuInfo* end = nullptr;
+  for (const tagACD_Slch2SetuInfo& c : e->setuInfo)
+    if (c.cnctState == 2) {
+      end = &c;
+      break;
+    }
+  // No end of its own to move: the member is left as it is.
+  if (!end || end->ownNo < 0) return 0;
+  // The end message by what the member is: a bend by its R expression, an end piece, a branch.
+  uint32_t msg = 0;
+  if (says(n, ZFG_MSG_HAS_R_EXPRESSION)) msg = ZFG_MSG_MOVE_BEND_END;
+  else if (says(n, ZFG_MSG_IS_END_PIECE)) msg = ZFG_MSG_MOVE_END;
+  else if (says(n, ZFG_MSG_IS_BRANCH) || says(n, ZFG_MSG_IS_DESIGN_JOINED)) msg = ZFG_MSG_MOVE_BRANCH_END;
+  if (msg == 0) return 0;
+  // The end by its connect point (the port's own number names the port).
+  const int ctr = Z_CBzi(n, 1).GetCtrNo(end->ownNo);
+  if (ctr < 0) return 0;
+  tagACD_SlchMoveEndParm rq;
+  rq.ownNo = static_cast<int16_t>(ctr);
+  rq.move = {0, 0, dz};
+  rq.fitting = static_cast<int16_t>(state->fitting);
+  rq.mode = 0;
+  BPG_CPlaceGroup::Instance()->SetMode(0);
+  BFGUR_CMark mark;
+  mark.Now(0);
+  if (bobjSend(n, msg, &rq) == FIG_MSG_REFUSED || !alive(n)) {
+    mark.Wind();
+    return -1;
+  }
+  e->subId = zfigBziGetSubID(n);
+  for (int i = 0; i < rq.created.GetSize(); ++i) {
+    if (!alive(rq.created[i])) continue;
+    bpgPlaceGroupAttrAdd(n, rq.created[i]);
+    if (changed) changed->push_back(rq.created[i]);
+  }
+  return 1;
+}
+
 int acmdSlch2ApplyLevel(ACD_Slch2SelList* list, const tagACD_Slch2PanelData* state, double refLevel,
                         std::vector<B_FigNode*>* changed) {
-  (void)changed;
   for (tagACD_Slch2SelData& e : *list) {
     B_FigNode* n = e.node;
     if (!alive(n)) continue;
@@ -585,6 +637,11 @@ int acmdSlch2ApplyLevel(ACD_Slch2SelList* list, const tagACD_Slch2PanelData* sta
     const int own = acmdSlch2MoveInItself(&e, dz);
     if (own < 0) return 1;
     if (own > 0) continue;
+    // A member whose own fitting absorbs the change moves its end toward the selection alone.
+    if (e.ownFitting) {
+      if (acmdSlch2MoveOwnEnd(&e, state, dz, changed) < 0) return 1;
+      continue;
+    }
     // The whole member moves by the vector (its ports leave their partners until the joints are
     // made again).
     BFGUR_CMark mark;
