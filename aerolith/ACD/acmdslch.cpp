@@ -1132,8 +1132,11 @@ int32_t work501() {
     // size annotation.
     int counts[ACL_BOKI_COUNTS];
     aclBokiGetNum(s_w.member1, counts);
+    ACD_CSlchShokiKeep keep;
+    keep.Keep(bgbZidToPtr(BGB_sCSys.curZid), s_w.showAnnotation);
     acmdDeleteMemberAndBoki(s_w.member1, zidOf(s_w.member1), nullptr, nullptr, nullptr, 0,
                             s_w.showAnnotation == 1 || counts[3] != 0 ? 1 : 0);
+    keep.Restore();
     return ACMD_ANS_EXEC;
   }
   // A beam wrap picked twice is not wrapped again: it changes level as any member does.
