@@ -747,14 +747,15 @@ int acmdSlchChangeLevel(ACD_Slch2SelList* listIn, const tagACD_Slch2PanelData* s
   if (run) acmdSlchTipCheck(tips, run->tipNode1, run->tipCount1, run->tipNode2, run->tipCount2);
   else acmdSlchTipCheck(tips);
   // The annotations of the moved level straights and flexible ducts are drawn again: shown when
-  // the user asked, or when the member carries a name annotation of its own.
+  // the user asked, or when the member carries an annotation that stays shown (a name annotation
+  // for the selection's change, a size annotation for a stretch of a run).
   for (const tagACD_Slch2SelData& e : list) {
     if (!alive(e.node) || verticalStraight(e.node)) continue;
     const bool straight = says(e.node, ZFG_MSG_IS_STRAIGHT, reinterpret_cast<void*>(1));
     if (!straight && !acmdSlchIsFlex(e.node)) continue;
     int counts[ACL_BOKI_COUNTS];
     aclBokiGetNum(e.node, counts);
-    const int show = state->showBoki || counts[1] != 0 ? 1 : 0;
+    const int show = state->showBoki || counts[run ? 3 : 1] != 0 ? 1 : 0;
     if (straight) aclLinkChknBziBokiDraw(e.node, 0, nullptr, show);
     else acmdDeleteMemberAndBoki(e.node, zidOf(e.node), nullptr, nullptr, nullptr, 0, show);
   }
@@ -1193,6 +1194,12 @@ int32_t work501() {
       const int16_t pattern = s_w.fittingKind;
       if (share == 1)
         e.ownMove = [n, spot, port, pattern](double dz) { return acmdSlchFlexMoveEnd(n, spot, port, dz, pattern); };
+    } else if (path.size() > 1 && (n == s_w.member1 || n == s_w.member2) && acmdSlchIsEndPartKind(n) &&
+               bobjSend(n, ZFG_MSG_IS_END_PIECE, nullptr) == 1) {
+      // An end piece at an end of the stretch keeps its place: its end toward the stretch takes
+      // the change, its other end keeps its joint.
+      const int16_t port = static_cast<int16_t>(portToward(n, n == s_w.member1 ? path[1] : path[path.size() - 2]));
+      if (port >= 0) e.ownMove = [n, port](double dz) { return acmdSlchMoveEndPieceEnd(n, port, dz); };
     }
     list.push_back(std::move(e));
   }

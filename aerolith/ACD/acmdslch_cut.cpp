@@ -3,6 +3,7 @@
 #include "acmdslch_cut.h"
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "ACC_BziAccess.h"
@@ -19,7 +20,9 @@
 #include "stepkit.h"
 #include "zbzi.h"
 #include "zchain.h"
+#include "zfg_endpiece.h"
 #include "zfg_jointreseat.h"
+#include "zfg_levelfit.h"
 #include "zfg_sizechg.h"
 #include "zob_records.h"
 
@@ -293,4 +296,38 @@ int acmdSlchReconnectCutEnd(tagACD_SlchWork* w, B_FigNode* node, int16_t own, B_
   list.send = 1;
   bobjSend(node, ZFG_MSG_PORT_RELINK, &list);
   return 1;
+}
+
+int acmdSlchIsEndPartKind(B_FigNode* f) {
+  if (!acdSlchIsMember(f)) return 0;
+  auto says = [f](uint32_t msg) { return bobjSend(f, msg, nullptr) == 1; };
+  const bool single = says(ZFG_MSG_IS_SINGLE_END);
+  if (says(ZFG_MSG_HAS_R_EXPRESSION)) {
+    if (!single) return 1;
+    // A single-ended bend: by its two taps, which must stand square to each other.
+    ZFG_BziTapList taps;
+    bobjSend(f, ZFG_MSG_TAPS, &taps);
+    if (taps.taps.size() != 2) return 0;
+    const tagRPT3* a = taps.taps[0].seg;
+    const tagRPT3* b = taps.taps[1].seg;
+    const tagRVCT3 va{a[0], a[1]}, vb{b[0], b[1]};
+    if (lfigCmprAng(lfig3dGetVctVctAng(&va, &vb), 90) == 0) return 1;
+  }
+  if (says(ZFG_MSG_IS_END_PIECE)) return 1;
+  char code[16] = {};
+  Z_CBziComn(f).GetBuzaiCode(code);
+  auto is = [&code](const char* c) { return std::strcmp(code, c) == 0; };
+  if (says(ZFG_MSG_IS_BRANCH) && (!single || is("DDCTD92L00") || is("DDCTD92L06"))) return 1;
+  if (says(ZFG_MSG_IS_DESIGN_JOINED) && !single) return 1;
+  return is("DDCTDX2L00") || is("DDCTDX2L06") ? 1 : 0;
+}
+
+int acmdSlchMoveEndPieceEnd(B_FigNode* member, int16_t port, double dz) {
+  if (!alive(member) || port < 0) return 1;
+  const int ctr = Z_CBzi(member, 1).GetCtrNo(port);
+  if (ctr < 0) return 1;
+  tagACD_SlchMoveEndParm rq;
+  rq.ownNo = static_cast<int16_t>(ctr);
+  rq.move = {0, 0, dz};
+  return bobjSend(member, ZFG_MSG_MOVE_END, &rq) == FIG_MSG_REFUSED ? 1 : 0;
 }

@@ -50,3 +50,13 @@ int acmdSlchReseatCutJoints(tagACD_SlchWork* w);
 // moved away from the outer piece stops waiting without a join (the rise or drop put there bridges
 // the gap). 1 when an end was joined, 0 when not or when neither waiting end matches.
 int acmdSlchReconnectCutEnd(tagACD_SlchWork* w, B_FigNode* node, int16_t own, B_FigNode* partner);
+
+// 1 when the member can take a rise or drop as an end part of a stretch: a bend given by its R
+// expression (a single-ended one only when its two taps stand square), an end piece (0xC005279B),
+// a branch (a single-ended one only as the rectangular branch "DDCTD92L00" / "DDCTD92L06"), a
+// design-mode joined member that is not single-ended, or the twisted elbow "DDCTDX2L00" /
+// "DDCTDX2L06"; 0 for anything else (also for a figure that is no member).
+int acmdSlchIsEndPartKind(B_FigNode* member);
+// The end `port` of an end piece moved by dz (model units) while its other end keeps its place
+// and joint (0x5279C); 0 done, 1 refused (nothing changed).
+int acmdSlchMoveEndPieceEnd(B_FigNode* member, int16_t port, double dz);

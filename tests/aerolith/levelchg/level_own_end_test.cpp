@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ACD/acmdslch.h"
+#include "ACD/acmdslch_cut.h"
 #include "acd_slch2.h"
 #include "drawing_view.h"
 #include "figstore.h"
@@ -77,6 +78,17 @@ TEST_F(LevelOwnEnd, AnEndPieceBetweenTheSelectionAndOutsideTakesTheChangeAtItsIn
     if (c.cnctState == 2) c.ownNo = -1;
   EXPECT_EQ(acmdSlch2MoveOwnEnd(&none, &state, 250, &made), 0);
   EXPECT_DOUBLE_EQ(hs::test::port(socket, 1).pos.z, 2900);
+}
+
+TEST_F(LevelOwnEnd, TheMembersThatCanTakeARiseAsAnEndPart) {
+  // The socket of a step and the elbow of a turn (a bend given by its R expression) can; a
+  // straight, the offset run's straight and what is no member cannot.
+  ASSERT_TRUE(run(run3(900)));
+  EXPECT_EQ(acmdSlchIsEndPartKind(hs::test::figureById(7)), 1) << "the offset socket";
+  EXPECT_EQ(acmdSlchIsEndPartKind(hs::test::figureById(1)), 0) << "a straight";
+  EXPECT_EQ(acmdSlchIsEndPartKind(nullptr), 0);
+  ASSERT_TRUE(run(run3(3000)));
+  EXPECT_EQ(acmdSlchIsEndPartKind(hs::test::figureWithCode("DDCTD91L00")), 1) << "a right-angle elbow";
 }
 
 TEST_F(LevelOwnEnd, AnElbowMovesWhole) {
