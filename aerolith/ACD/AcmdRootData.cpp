@@ -25,6 +25,10 @@ tagACD_RootContext* acmdRouteBuilderContext(tagACD_RootContext* local, ACD_ROT1*
   return acmdRootContext.run ? &acmdRootContext : local;
 }
 
+tagACD_RootContext acmdRouteOtherCommandContext(tagACD_RootRun* run) {
+  return {run, acmdRootContext.data, nullptr};
+}
+
 tagACD_RootRun& acmdRouteRunOr(const tagACD_RootContext* ctxOrNull) {
   return ctxOrNull && ctxOrNull->run ? *ctxOrNull->run : acmdRootRun;
 }
