@@ -8,6 +8,7 @@
 #include <cstring>
 #include <strings.h>
 
+#include "AcmdRootContext.h"
 #include "ACC_FigNode.h"
 #include "corekit.h"
 #include "ACC_MainDataGuard.h"
@@ -588,7 +589,8 @@ int ACC_CBsubset1::PrepareAt(const tagRPT& point, B_FigNode*) {
     // line after the first, as a pick is).
     if (!m_sheet || !BuildPositionPoints(m_pickCount == 2 ? Squared(point) : point)) return -1;
     ACD_CRouteFitFrame f;
-    return FitFrame(m_posPt, &f) && f.Preview(m_prepared, 1, 0, RunKind()) == 1 ? 0 : -1;
+    const tagACD_RootContext ctx = acmdRouteOtherCommandContext();
+    return FitFrame(m_posPt, &f) && f.Preview(ctx, m_prepared, 1, 0, RunKind()) == 1 ? 0 : -1;
   }
   tagRPT3 next = PlacePoint(m_posPt.size() == 1 ? Squared(point) : point);
   LimitBendReachCopy(&next);
@@ -606,7 +608,9 @@ int ACC_CBsubset1::PreparePreviewAt(const tagRPT3& next, B_CListForm* list) cons
   std::vector<tagRPT3> pts = m_posPt;
   pts.push_back(next);
   ACD_CRouteFitFrame f;
-  if (m_fitKind != ACC_SBS_FIT_NONE) return FitFrame(pts, &f) && f.Preview(list, 1, 0, RunKind()) == 1 ? 0 : 1;
+  // The placement is another command's: its outlines read the route state, no run record or panel.
+  const tagACD_RootContext ctx = acmdRouteOtherCommandContext();
+  if (m_fitKind != ACC_SBS_FIT_NONE) return FitFrame(pts, &f) && f.Preview(ctx, list, 1, 0, RunKind()) == 1 ? 0 : 1;
   if (!fillFrame(&f, m_sheet, m_code, m_area, m_line, RunKind(), m_W, m_H, pts, LineForm())) return 1;
   // The values a member the path meets keeps at its vertices, laid where the vertices stay
   // (the engine reads the record's entries as its own layout: a point and a value).
@@ -615,7 +619,7 @@ int ACC_CBsubset1::PreparePreviewAt(const tagRPT3& next, B_CListForm* list) cons
     f.rec.vertexValues = reinterpret_cast<const ZBA_Vertex*>(m_vertexValues->data());
     f.rec.vertexCount = int32_t(m_vertexValues->size());
   }
-  return f.Preview(list, 1, 0, RunKind()) == 1 ? 0 : 1;
+  return f.Preview(ctx, list, 1, 0, RunKind()) == 1 ? 0 : 1;
 }
 
 B_FigNode* ACC_CBsubset1::CommitStandardLengths() {

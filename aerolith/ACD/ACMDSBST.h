@@ -283,7 +283,7 @@ int acmdSubsetDragStampPoint(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdSubsetDragStampDirection(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdSubsetAreaRubberBand(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdSubsetFreePointStart(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
-// The pick of the figure that gives the stamp default angle; 0 accepts, 0x8300000 refuses.
+// The pick of the figure that gives the stamp default angle; 0 accepts, BCD_CB_REFUSE refuses.
 int acmdSubsetAnglePickFilter(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // The area panel closed: its previews erased, its settings (and mirror) kept in the state.
 void acmdSubsetAreaPanelClose();
@@ -310,7 +310,7 @@ int acmdSbsFolderWritable(const char* path);
 int acmdSbsIsPlainFigure(B_FigNode* node, void* reserved);
 // Its selection condition (on a condition reset: the overlap defaults, with the plain-figure
 // check); its selection end, which frees every selected figure that is not on the current sheet
-// (0 when figures remain, 0x8300000 when none do, -1 when the selection cannot be read); and the
+// (0 when figures remain, BCD_CB_REFUSE when none do, -1 when the selection cannot be read); and the
 // centre of the selection area, the component's base point, taken in the drawing's own axes
 // whatever the coordinate angle.
 int acmdSbsSelCondPlain(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
@@ -339,13 +339,13 @@ int acmdSbsSelCondVoid(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdSelCondOverlapDefault(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdSelCondText(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // The pattern delete's pick: parts and members may be picked (conditions reset on request), and
-// the check of a picked figure: 0 for a live component whose sizes may change, 0x8300000 for
+// the check of a picked figure: 0 for a live component whose sizes may change, BCD_CB_REFUSE for
 // anything else (a straight member that carries member values is refused with message
 // 0x500400CB); its filter applies the check to the last pick.
 int acmdSbsSelCondPattern(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdSbsPickCheckPattern(B_FigNode* node, void* reserved);
 int acmdSbsPickFilterPattern(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
-// Selection end: 0 when at least one figure is selected, 0x8300000 when none is, -1 (the
+// Selection end: 0 when at least one figure is selected, BCD_CB_REFUSE when none is, -1 (the
 // selection freed) when it cannot be read.
 int acmdSelEndCheckAny(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // The figures selected, in picking order, into `out` (emptied first): 1, or 0 when nothing is

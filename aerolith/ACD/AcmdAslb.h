@@ -26,10 +26,10 @@ class B_CFormString;
 // above and left of the cursor at (x, y) in the host's string attribute 3, in the standard
 // attribute of drawing zid.
 void acmdBsubsetLengthLabel(B_CFormString* label, int16_t zid, double x, double y, double length);
-// The check of a long flexible duct over its path after pick `pickAt` was given: 0xC300001 when
+// The check of a long flexible duct over its path after pick `pickAt` was given: BCD_TAKE_NEXT when
 // the path is no longer than the length on the bar (and for any other member); otherwise the
 // pick goes back with the corner picks it made, the path goes on at the level of its last point
-// (into the level table from that point's pick on, and onto the bar) and 0x8300000.
+// (into the level table from that point's pick on, and onto the bar) and BCD_ASK_AGAIN.
 int32_t acmdBsubsetFlexLength(ACC_CBsubset1* o, int pickAt);
 // 1 when the part is a standard duct (its classification of standard shape, rectangular or
 // round) other than figure numbers 21900 and 21901: such a part takes the vertex values of a

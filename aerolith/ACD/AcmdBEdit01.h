@@ -31,7 +31,7 @@ void acmdBEditHangOn(const std::vector<B_FigNode*>& texts, B_FigNode* member);
 // Step 502 of "bedit": deletes picked members and rejoins their neighbours.
 int acmdBEditDeleteStep(tagBCD_IF_Item* item);
 // Its pick check: members (kinds 1280 and 1536) and components of the two product kinds; 0
-// accepts, 0x8300000 refuses.
+// accepts, BCD_CB_REFUSE refuses.
 int acmdBEditDeletePickCheck(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // What the deletion's pick check found, for the pass (the work area at the end of the step's
 // record): the picked member or component; the straight of the same code that continues a
