@@ -290,7 +290,7 @@ void ACD_DbCp::BuildAttributes(HTREEITEM parent, B_FigNode* fig, HTREEITEM* foun
   Offer(frame, found);
   // 10. Area check radii.
   HTREEITEM area = Item("エリアチェック属性", parent);
-  if (const auto* b = static_cast<const uint8_t*>(bfigAttr(fig, 1285, &info)); b && info.length >= 8) {
+  if (const auto* b = static_cast<const uint8_t*>(bfigAttr(fig, ZCO_ALT_AREA_RADII, &info)); b && info.length >= 8) {
     Item(acdDbFormat("最大エリアの半径[mm]：%d", at<int32_t>(b, 0)), area);
     Item(acdDbFormat("最小エリアの半径[mm]：%d", at<int32_t>(b, 4)), area);
   } else {
