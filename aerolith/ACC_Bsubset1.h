@@ -673,6 +673,11 @@ int acsbIsSleeve(const ACC_CBsubset1* o);
 // straight's pick in the AT mode onto what it meets; at the level of the pick. `first` is 1 for
 // the member's first pick. The result is `out`.
 tagRPT3* acsbPlacePoint(ACC_CBsubset1* o, tagRPT3* out, tagRPT* given, int first);
+// The size slots a pick takes from what it meets (four switches, one per slot): in force only in
+// the bar's AT mode, then all four when the member parameter takes all slots, else the current
+// input's own four when the parameter takes sizes over at all. 1 in force, else 0 (all off).
+class AbzBziParm;
+int accGetSizePickSwitches(const AbzBziParm& parm, uint8_t out[4]);
 // The position point of the current pick (the points of later picks forgotten).
 void acsbSetPickPoint(ACC_CBsubset1* o, const tagRPT3& p);
 // Makes the member of the position points; null when the part engine refuses it (message
