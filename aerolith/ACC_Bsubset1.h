@@ -36,6 +36,9 @@ const tagBGB_Danmen* acsbPlanSection(int16_t zid);
 // the depth of the section's cut line, or of `keep` (may be null) when the section looks square
 // from the front or the side.
 tagRPT3 acsbSectionToPlan(const tagBGB_Danmen* d, const tagRPT& pick, const tagRPT3* keep);
+// The same pick in the section's own frame: the point picked at the depth acsbSectionToPlan takes
+// it at (what that conversion carries to the plan).
+tagRPT3 acsbSectionPick(const tagBGB_Danmen* d, const tagRPT& pick, const tagRPT3* keep);
 // A plan point in the section's frame.
 tagRPT3 acsbPlanToSection(const tagBGB_Danmen* d, const tagRPT3& plan);
 // The plan's preview forms shown in the section: every point carried into the section's frame.
@@ -347,6 +350,8 @@ class ACC_CBsubset1 : public ZFG_CBziCreateNormal {
   // A corner point of a path put before its last point, taken as a pick of its own; 1 when
   // all picks of the member are given then, else 0.
   int InsertCornerBeforeLast(const tagRPT3& p);
+  // Position point i (from 0) becomes `p`; 0 when the object holds no such point.
+  int SetPosPt(size_t i, const tagRPT3& p);
   // The step's name for NextInput.
   int NextPick() { return NextInput(); }
   // Back to pick `pick` as it stood before its point was given: the points of that pick and of
