@@ -112,6 +112,11 @@ class ZFG_CSetHGroupConnect;
 // A node that is no straight (a fitting or part) with no straights given lays new straights of
 // the node's family over each segment instead (acmdSbsLayStraights). With `useCopies` the given
 // straights are copied and the copies are laid; the straights given stay as they are.
+// Whether an annotation of a member stands by it: the annotation's text point lies along the
+// member no farther from `point` (the middle of the stretch the member was laid over) than half
+// the member's length. 1 it does (its group stays on the member), 0 it does not, or the member
+// is no straight or either figure is gone. The last word is kept for the callers.
+int acmdGetChildTextForm(B_FigNode* annotation, B_FigNode* member, const tagRPT* point, int mode);
 B_FigNode* acmdSbsReplaceBzi(B_FigNode* node, const tagRPT segs[4], std::vector<B_FigNode*>* members,
                              std::vector<B_FigNode*>* made, ZFG_CSetHGroupConnect* group, int deleteRest,
                              int useCopies = 0);
