@@ -16,7 +16,7 @@
 #include "ACD/AcmdBEdit01.h"
 #include "bgb_sheetcontrol.h"
 #include "figstore.h"
-#include "figstore_internal.h"
+#include "drawing_view.h"
 #include "framekit.h"
 #include "zbzi.h"
 
@@ -37,7 +37,7 @@ class BEditWorkDrawing : public RouteSessionTest {
   // The live top figures of a drawing, with the plan x of each axis's ends.
   static std::vector<std::pair<double, double>> spans(BGB_CZum* zum) {
     std::vector<std::pair<double, double>> out;
-    for (B_FigNode* f : hs::fig::figures(zum)) {
+    for (B_FigNode* f : hs::test::figures(zum)) {
       tagRPT3 a{}, b{};
       Z_CBziComn bzi(f);
       if (bfigIsAlive(f) == 1 && bzi.GetVectPoi(0, &a) && bzi.GetVectPoi(1, &b)) out.push_back({a.x, b.x});
@@ -51,7 +51,7 @@ class BEditWorkDrawing : public RouteSessionTest {
 
 TEST_F(BEditWorkDrawing, ThePartIsPreviewedThereAndTheDrawingGoesWithTheInsertion) {
   run(kDuct);
-  BGB_CZum* own = hs::fig::currentDrawing();
+  BGB_CZum* own = hs::test::drawing();
   run("dialog 4121 set 3642 0\ndialog 4121 ok\nrun bedit\nkey enter\npick 2000 200\nmove 2600 350\n");
   const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
   ASSERT_NE(w.workZumId, 0);
@@ -82,7 +82,7 @@ TEST_F(BEditWorkDrawing, ThePartIsPreviewedThereAndTheDrawingGoesWithTheInsertio
 
 TEST_F(BEditWorkDrawing, TheFlangeMarkIsPreviewedAsTheRunSplitInTwo) {
   run(kDuct);
-  BGB_CZum* own = hs::fig::currentDrawing();
+  BGB_CZum* own = hs::test::drawing();
   run("dialog 4121 set 1049 \"#3\"\ndialog 4121 ok\nrun bedit\nkey enter\npick 2500 200\nmove 3000 200\n"
       "point 3000 200\nmove 3100 200\n");
   const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
