@@ -38,8 +38,7 @@ struct PathState {
   bool startSnapped = false;   // the path starts on an open end
   bool endSnapped = false;     // its last point is an open end
   tagRPT3 startSeg[2]{};       // the open end it starts on: a body point, the end's point
-  BGB_CSheet* startSheet = nullptr;   // the sheets of the members it starts and ends on
-  BGB_CSheet* endSheet = nullptr;
+  BGB_CSheet* startSheet = nullptr;   // the sheet of the member it starts on
   int corners = 0;             // corner picks made at the last pick
   bool cursorInPlan = true;    // the preview's cursor was last in a plan view (not in a section of one)
   // The path's points as given, one for each position point of the placement object; carried
@@ -365,10 +364,7 @@ int32_t acmdBsubsetPathInput(tagBCD_IF_Item* item, ACC_CBsubset1* o, int16_t* pi
       if (o->ContinuePart(member, seg[1])) acsbResetSnap(o);
     }
   }
-  else {
-    s_path.endSnapped = snap;
-    s_path.endSheet = snap && member ? bfigGetNodeSheet(member) : nullptr;
-  }
+  else s_path.endSnapped = snap;
   const std::vector<tagRPT3> before = o->Points();
   const int pickAt = o->PickCount();
   acsbSetPickPoint(o, p);
