@@ -312,6 +312,12 @@ int ACC_CBsubset1::InsertCornerBeforeLast(const tagRPT3& p) {
   return m_pickCount > m_needPicks ? 1 : 0;
 }
 
+int ACC_CBsubset1::SetPosPt(size_t i, const tagRPT3& p) {
+  if (i >= m_posPt.size()) return 0;
+  m_posPt[i] = p;
+  return 1;
+}
+
 void ACC_CBsubset1::ForgetPicksFrom(int pick) {
   if (pick < 1) pick = 1;
   m_pickCount = pick;

@@ -45,6 +45,16 @@ struct BGB_CSheet;
 // at the height the section shows it at (1; 0 and nothing written outside such a section).
 BGB_CSheet* acmdBsubsetPlanSheet(int16_t zid);
 int acmdBsubsetSectToPlanPt(int16_t zid, const tagRPT& pick, tagRPT3* out);
+// A 3-D point of drawing `zid` in the plan: a point of a section of an open plan (in the
+// section's frame) carried into the plan it was cut from, any other copied as it is; 1. The same
+// for every point of a form (its attribute kept).
+int acmdBsubsetSectToPlanPt(int16_t zid, const tagRPT3& point, tagRPT3* out);
+class B_CFormVctPt;
+int acmdBsubsetSectToPlanPoly(int16_t zid, const B_CFormVctPt& form, B_CFormVctPt* out);
+// When the path was picked in a section of an open plan (`pickZid`), its points as given are
+// carried into the plan and become the object's position points, in order; 1 done, 0 for a path
+// picked in a plan (whose points are the plan's already).
+int acmdBsubsetPathToPosPt(ACC_CBsubset1* o, int16_t pickZid);
 
 struct B_FigNode;
 // The sizes of a member's connection ports (at most four) for its member values: width and height

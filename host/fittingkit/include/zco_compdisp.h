@@ -68,6 +68,8 @@ class B_CListForm;
 // such as the point the part is held by) at the origin, at its level, each point put through the
 // current planar transform (geomkit lmtransSetMove and the like). The forms are appended to
 // `forms`; the sheet is the one the forms are meant for (kept).
+// A member (kinds 1280, 1536 and 1152) answers the message too: its outline figures as they lie
+// in its drawing (the position is not used).
 struct ZCO_DrawFormsRec {
   BGB_CSheet* sheet = nullptr;
   tagRPT position{0, 0};
