@@ -33,7 +33,9 @@ TEST_F(ChildText, AnAnnotationStandsByTheStretchItsStraightWasLaidOver) {
   const tagRPT mid{1000, 0};
   EXPECT_EQ(acmdGetChildTextForm(text, duct, nullptr, 0), 0);
   B_FigNode* elbow = part("DDCTD01E90", {0, 0, 0}, {500, 500, 0}, 400, 300, 2);
-  if (elbow) EXPECT_EQ(acmdGetChildTextForm(text, elbow, &mid, 0), 0);
+  if (elbow) {
+    EXPECT_EQ(acmdGetChildTextForm(text, elbow, &mid, 0), 0);
+  }
   ASSERT_EQ(bobjDelete(duct, 0), 0);
   EXPECT_EQ(acmdGetChildTextForm(text, duct, &mid, 0), 0);
 }
