@@ -150,9 +150,13 @@ bool follows(B_FigNode* n) {
 // A fitting's port that joins a member which keeps its sizes (one not selected, or one whose
 // sizes stay) keeps its own size: the fitting must go on meeting that member, or the joint would
 // be left open. A fitting that changes nowhere then is no candidate any more, which may in turn
-// fix the ports of a fitting beside it, so this is repeated until nothing more drops out.
+// fix the ports of a fitting beside it, so this is repeated until nothing more drops out (the
+// members whose sizes stay leave the candidates first).
 void keepPortsAtUnchangedMembers() {
   for (bool dropped = true; dropped;) {
+    s_candidates.erase(std::remove_if(s_candidates.begin(), s_candidates.end(),
+                                      [](const tagFLOW_SizeRemakeFigPrm& c) { return !c.changed; }),
+                       s_candidates.end());
     dropped = false;
     for (tagFLOW_SizeRemakeFigPrm& rec : s_candidates) {
       if (!follows(rec.member)) continue;
@@ -168,9 +172,6 @@ void keepPortsAtUnchangedMembers() {
         if (rec.sizes[i] != rec.current[i]) rec.changed = 1;
       dropped = dropped || !rec.changed;
     }
-    s_candidates.erase(std::remove_if(s_candidates.begin(), s_candidates.end(),
-                                      [](const tagFLOW_SizeRemakeFigPrm& c) { return !c.changed; }),
-                       s_candidates.end());
   }
 }
 
@@ -205,9 +206,6 @@ void addFollowingFittings(const FLOW_SizeHenkoJyogaiMasterArray& exclusions, con
     }
   }
   for (tagFLOW_SizeRemakeFigPrm& rec : s_candidates) acmdFlowComputeSizes(&rec, rows);
-  s_candidates.erase(std::remove_if(s_candidates.begin(), s_candidates.end(),
-                                    [](const tagFLOW_SizeRemakeFigPrm& c) { return !c.changed; }),
-                     s_candidates.end());
   keepPortsAtUnchangedMembers();
 }
 
