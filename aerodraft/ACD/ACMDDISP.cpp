@@ -46,6 +46,15 @@ void toggleInsenMode() {
   ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(zum);
   if (!shoki) return;
   shoki->SetInsenMode(shoki->GetInsenMode() == 1 ? 0 : 1);
+  // The drawings the view record lists (the section views of a plan, its other plan windows)
+  // show the same settings: each takes a copy of them and is drawn again.
+  BGB_CSide* side = zum->GetSide();
+  for (tagBGB_Heimen* h = side->GetFirstHeimenInf(); h; h = side->GetNextHeimenInf()) {
+    BGB_CZum* other = bgbZidToPtr(h->zid);
+    if (!other || other == zum) continue;
+    ZGB_sCSys.SetShoki(*shoki, other);
+    bwndRedrawCmd(other->zid);
+  }
   adftMsgNotify(kDisplayNotice, zum->zid, 0);
   bwndRedrawCmd(zum->zid);
 }

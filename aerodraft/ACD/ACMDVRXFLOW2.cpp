@@ -147,6 +147,34 @@ bool follows(B_FigNode* n) {
   return acmdFlowIsFollowingFitting(n) || (acmdFlowIsCheckedFitting(n) && Z_CBzi(n, 0).GetFlngCnt() == 3);
 }
 
+// A fitting's port that joins a member which keeps its sizes (one not selected, or one whose
+// sizes stay) keeps its own size: the fitting must go on meeting that member, or the joint would
+// be left open. A fitting that changes nowhere then is no candidate any more, which may in turn
+// fix the ports of a fitting beside it, so this is repeated until nothing more drops out (the
+// members whose sizes stay leave the candidates first).
+void keepPortsAtUnchangedMembers() {
+  for (bool dropped = true; dropped;) {
+    s_candidates.erase(std::remove_if(s_candidates.begin(), s_candidates.end(),
+                                      [](const tagFLOW_SizeRemakeFigPrm& c) { return !c.changed; }),
+                       s_candidates.end());
+    dropped = false;
+    for (tagFLOW_SizeRemakeFigPrm& rec : s_candidates) {
+      if (!follows(rec.member)) continue;
+      Z_CBzi f(rec.member, 0);
+      for (int k = 0; k < f.GetConnectNum(); ++k) {
+        const int port = f.GetConnectOwnNo(k);
+        B_FigNode* n = f.GetConnectNode(k);
+        if (port < 0 || port >= rec.ports || !n || isCandidate(n)) continue;
+        rec.sizes[port] = rec.current[port];
+      }
+      rec.changed = 0;
+      for (int i = 0; i < rec.ports; ++i)
+        if (rec.sizes[i] != rec.current[i]) rec.changed = 1;
+      dropped = dropped || !rec.changed;
+    }
+  }
+}
+
 // The fittings next to the changed candidates (an elbow, a socket or a tee) follow them even when
 // they were not selected; an excluded fitting stays as it is. Their port flows are those the
 // neighbours carry where they join, and their sizes are chosen again from them (a tee's run
@@ -178,9 +206,7 @@ void addFollowingFittings(const FLOW_SizeHenkoJyogaiMasterArray& exclusions, con
     }
   }
   for (tagFLOW_SizeRemakeFigPrm& rec : s_candidates) acmdFlowComputeSizes(&rec, rows);
-  s_candidates.erase(std::remove_if(s_candidates.begin(), s_candidates.end(),
-                                    [](const tagFLOW_SizeRemakeFigPrm& c) { return !c.changed; }),
-                     s_candidates.end());
+  keepPortsAtUnchangedMembers();
 }
 
 // The candidates of the selection: the members whose sizes change. A straight pipe without a
