@@ -65,7 +65,7 @@ int acmdHGroupCheckCreate(B_FigNode* node, void*);
 int acmdHGroupCheckHasGroup(B_FigNode* node, void*);
 int acmdHGroupCheckMove(B_FigNode* node, void*);
 
-// After-pick checks: 0 accepted, 0x8300000 pick again, -1 the selection was freed. The group
+// After-pick checks: 0 accepted, BCD_ASK_AGAIN pick again, -1 the selection was freed. The group
 // creation and the move note members on other sheets in the set given.
 int acmdHGroupAfterPick();
 int acmdHGroupAfterPickCreate(ACD_HGroupNodeSet* otherSheets);
