@@ -15,17 +15,7 @@ namespace {
 
 class RiseFind : public PartDrawing {
  protected:
-  B_FigNode* flex(std::vector<tagRPT3> v) {
-    tagACD_BziCreateParm rec;
-    tagACD_BziAttrRec attr;
-    const tagRPT3 start = v.front();
-    v.erase(v.begin());
-    v.push_back({v.back().x, v.back().y, v.back().z + 1});
-    partRecord(&rec, &attr, zum, sheet, "DFLXDFL001", start, v);
-    rec.segCount = static_cast<int>(v.size()) - 1;
-    sizes(&attr, 200, 0, 3, 0);
-    return bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
-  }
+  B_FigNode* flex(const std::vector<tagRPT3>& v) { return flexDuct(v); }
   static bool near(const tagRPT& a, const tagRPT& b) { return std::hypot(a.x - b.x, a.y - b.y) < 1e-6; }
 };
 

@@ -136,16 +136,7 @@ TEST_F(Boki, AnnotationsAreCountedByTheirItem) {
 
 TEST_F(Boki, AFlexibleMembersSegmentsKeepOneAnnotationEachWhenDrawnAgain) {
   // A flexible duct of three level segments of 2000, 1000 and 2000, drawn single-line.
-  std::vector<tagRPT3> v{{0, 0, 0}, {2000, 0, 0}, {2000, 1000, 0}, {4000, 1000, 0}};
-  tagACD_BziCreateParm rec;
-  tagACD_BziAttrRec attr;
-  const tagRPT3 start = v.front();
-  v.erase(v.begin());
-  v.push_back({v.back().x, v.back().y, v.back().z + 1});
-  partRecord(&rec, &attr, zum, sheet, "DFLXDFL001", start, v);
-  rec.segCount = static_cast<int>(v.size()) - 1;
-  sizes(&attr, 200, 0, 3, 0);
-  B_FigNode* flex = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  B_FigNode* flex = flexDuct({{0, 0, 0}, {2000, 0, 0}, {2000, 1000, 0}, {4000, 1000, 0}});
   ASSERT_TRUE(flex);
   ZBA_Route r{};
   bzaRead(hs::test::attrGroup(flex, BZA_ROUTE), &r);
