@@ -241,15 +241,37 @@ int onDrawForms(B_FigNode* node, uint32_t, void* data) {
   if (!isComponent(node) || !r || !r->forms || !readInfo(node, &c)) return FIG_MSG_REFUSED;
   const FigData* d = hs::fig::data(node);
   if (d->points.size() < 7) return FIG_MSG_REFUSED;
-  const tagRPT3 o = d->points[0];
   B_CFormVctPt f;
   f.SetDefault(56);
   for (size_t i = 0; i <= 4; ++i) {
     const tagRPT3& p = d->points[3 + i % 4];
-    const tagRPT own{p.x - o.x - r->position.x, p.y - o.y - r->position.y};
+    const tagRPT own{p.x - r->position.x, p.y - r->position.y};
     tagRPT at;
     lmtransPt(&own, &at);
     f.Add(tagRPT3{at.x, at.y, c.level});
+  }
+  r->forms->Entry(f);
+  return 0;
+}
+
+// The same answer of a member (its line, without the orientation point) and of any other figure
+// (the line of its points), with the record's point at the origin as for a component.
+int onDrawFormsFigure(B_FigNode* node, uint32_t, void* data) {
+  auto* r = static_cast<ZCO_DrawFormsRec*>(data);
+  const FigData* d = hs::fig::data(node);
+  if (!r || !r->forms || !d) return FIG_MSG_REFUSED;
+  std::vector<tagRPT3> pts = d->points;
+  const uint32_t kind = node->kind & 0xFFFF;
+  if ((kind == FIG_KIND_MEMBER || kind == FIG_KIND_MEMBER_480 || kind == FIG_KIND_MEMBER_600) && pts.size() > 2)
+    pts.pop_back();
+  if (pts.empty()) return FIG_MSG_REFUSED;
+  B_CFormVctPt f;
+  f.SetDefault(pts.size() == 1 ? 8 : 56);
+  for (const tagRPT3& p : pts) {
+    const tagRPT own{p.x - r->position.x, p.y - r->position.y};
+    tagRPT at;
+    lmtransPt(&own, &at);
+    f.Add(tagRPT3{at.x, at.y, p.z});
   }
   r->forms->Entry(f);
   return 0;
@@ -292,6 +314,7 @@ const bool g_registered = [] {
   hs::fig::registerKindMsg(kComponentKind, ZCO_MSG_SIZE_FIXED, onSizeFixed);
   hs::fig::registerKindMsg(kComponentKind, ZCO_MSG_BOX, onBox);
   hs::fig::registerKindMsg(kComponentKind, ZCO_MSG_DRAW_FORMS, onDrawForms);
+  hs::fig::registerMsg(ZCO_MSG_DRAW_FORMS, onDrawFormsFigure);
   return true;
 }();
 
