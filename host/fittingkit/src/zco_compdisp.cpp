@@ -235,22 +235,29 @@ int onBox(B_FigNode* node, uint32_t, void* data) {
   return 0;
 }
 
+// The points as a form of the record's list: each taken with the record's point at the origin
+// and put through the current planar transform, at its own height.
+void enterForm(const std::vector<tagRPT3>& pts, uint32_t kind, const ZCO_DrawFormsRec& r) {
+  B_CFormVctPt f;
+  f.SetDefault(kind);
+  for (const tagRPT3& p : pts) {
+    const tagRPT own{p.x - r.position.x, p.y - r.position.y};
+    tagRPT at;
+    lmtransPt(&own, &at);
+    f.Add(tagRPT3{at.x, at.y, p.z});
+  }
+  r.forms->Entry(f);
+}
+
 int onDrawForms(B_FigNode* node, uint32_t, void* data) {
   CompInfo c;
   auto* r = static_cast<ZCO_DrawFormsRec*>(data);
   if (!isComponent(node) || !r || !r->forms || !readInfo(node, &c)) return FIG_MSG_REFUSED;
   const FigData* d = hs::fig::data(node);
   if (d->points.size() < 7) return FIG_MSG_REFUSED;
-  B_CFormVctPt f;
-  f.SetDefault(56);
-  for (size_t i = 0; i <= 4; ++i) {
-    const tagRPT3& p = d->points[3 + i % 4];
-    const tagRPT own{p.x - r->position.x, p.y - r->position.y};
-    tagRPT at;
-    lmtransPt(&own, &at);
-    f.Add(tagRPT3{at.x, at.y, c.level});
-  }
-  r->forms->Entry(f);
+  std::vector<tagRPT3> box;
+  for (size_t i = 0; i <= 4; ++i) box.push_back({d->points[3 + i % 4].x, d->points[3 + i % 4].y, c.level});
+  enterForm(box, 56, *r);
   return 0;
 }
 
@@ -265,15 +272,7 @@ int onDrawFormsFigure(B_FigNode* node, uint32_t, void* data) {
   if ((kind == FIG_KIND_MEMBER || kind == FIG_KIND_MEMBER_480 || kind == FIG_KIND_MEMBER_600) && pts.size() > 2)
     pts.pop_back();
   if (pts.empty()) return FIG_MSG_REFUSED;
-  B_CFormVctPt f;
-  f.SetDefault(pts.size() == 1 ? 8 : 56);
-  for (const tagRPT3& p : pts) {
-    const tagRPT own{p.x - r->position.x, p.y - r->position.y};
-    tagRPT at;
-    lmtransPt(&own, &at);
-    f.Add(tagRPT3{at.x, at.y, p.z});
-  }
-  r->forms->Entry(f);
+  enterForm(pts, pts.size() == 1 ? 8 : 56, *r);
   return 0;
 }
 

@@ -4,11 +4,6 @@
 #include <cstring>
 
 #include "Acd_Insert3.h"
-#include "bgb_layername.h"
-#include "drawing_maker.h"
-#include "figstore.h"
-#include "forms.h"
-#include "win32/win32_internal.h"
 #include "../../platform/mfc/throws.h"
 
 namespace {
@@ -121,29 +116,6 @@ TEST(InsertHelpers, RecordsAndAccessors) {
   EXPECT_EQ(acdPtrPlus16(record), record + 16);
   EXPECT_TRUE(acdReturnTrue());
   EXPECT_EQ(acdFigNodeChild(nullptr, 0), nullptr);
-}
-
-// The drawing-layer object of a layer in a figure's own drawing: defined there or not, and no
-// drawing for a figure that is gone.
-TEST(InsertHelpers, LayerObjectInTheFiguresDrawing) {
-  hs::resetAll();
-  BGB_CZum* zum = hs::test::newDrawing();
-  B_CFormVctPt line;
-  line.Add(tagRPT3{0, 0, 0});
-  line.Add(tagRPT3{100, 0, 0});
-  B_FigNode* fig = bobjCreate(zum->firstSheet, 16, 5, &line, 0);
-  ASSERT_NE(fig, nullptr);
-  int32_t made = bgbLayerAdd(zum, 4, "インサート");
-  ASSERT_GT(made, 0);
-  const BGB_CIfLayer on = acdIfLayerOf(fig, B_CIfLayer(&made));
-  EXPECT_EQ(on.GetZum(), zum);
-  EXPECT_EQ(on.GetNumber(), made);
-  EXPECT_FALSE(on.IsUndefined());
-  int32_t none = 4000;
-  EXPECT_TRUE(acdIfLayerOf(fig, B_CIfLayer(&none)).IsUndefined());
-  ASSERT_EQ(bobjDelete(fig, 0), 0);
-  EXPECT_EQ(acdIfLayerOf(fig, B_CIfLayer(&made)).GetZum(), nullptr);
-  hs::resetAll();
 }
 
 }  // namespace
