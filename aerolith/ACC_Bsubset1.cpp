@@ -8,6 +8,7 @@
 #include <cstring>
 #include <strings.h>
 
+#include "AcmdRootContext.h"
 #include "ACC_FigNode.h"
 #include "corekit.h"
 #include "ACC_MainDataGuard.h"
@@ -311,6 +312,12 @@ int ACC_CBsubset1::InsertCornerBeforeLast(const tagRPT3& p) {
   return m_pickCount > m_needPicks ? 1 : 0;
 }
 
+int ACC_CBsubset1::SetPosPt(size_t i, const tagRPT3& p) {
+  if (i >= m_posPt.size()) return 0;
+  m_posPt[i] = p;
+  return 1;
+}
+
 void ACC_CBsubset1::ForgetPicksFrom(int pick) {
   if (pick < 1) pick = 1;
   m_pickCount = pick;
@@ -588,7 +595,8 @@ int ACC_CBsubset1::PrepareAt(const tagRPT& point, B_FigNode*) {
     // line after the first, as a pick is).
     if (!m_sheet || !BuildPositionPoints(m_pickCount == 2 ? Squared(point) : point)) return -1;
     ACD_CRouteFitFrame f;
-    return FitFrame(m_posPt, &f) && f.Preview(m_prepared, 1, 0, RunKind()) == 1 ? 0 : -1;
+    const tagACD_RootContext ctx = acmdRouteOtherCommandContext();
+    return FitFrame(m_posPt, &f) && f.Preview(ctx, m_prepared, 1, 0, RunKind()) == 1 ? 0 : -1;
   }
   tagRPT3 next = PlacePoint(m_posPt.size() == 1 ? Squared(point) : point);
   LimitBendReachCopy(&next);
@@ -606,7 +614,9 @@ int ACC_CBsubset1::PreparePreviewAt(const tagRPT3& next, B_CListForm* list) cons
   std::vector<tagRPT3> pts = m_posPt;
   pts.push_back(next);
   ACD_CRouteFitFrame f;
-  if (m_fitKind != ACC_SBS_FIT_NONE) return FitFrame(pts, &f) && f.Preview(list, 1, 0, RunKind()) == 1 ? 0 : 1;
+  // The placement is another command's: its outlines read the route state, no run record or panel.
+  const tagACD_RootContext ctx = acmdRouteOtherCommandContext();
+  if (m_fitKind != ACC_SBS_FIT_NONE) return FitFrame(pts, &f) && f.Preview(ctx, list, 1, 0, RunKind()) == 1 ? 0 : 1;
   if (!fillFrame(&f, m_sheet, m_code, m_area, m_line, RunKind(), m_W, m_H, pts, LineForm())) return 1;
   // The values a member the path meets keeps at its vertices, laid where the vertices stay
   // (the engine reads the record's entries as its own layout: a point and a value).
@@ -615,7 +625,7 @@ int ACC_CBsubset1::PreparePreviewAt(const tagRPT3& next, B_CListForm* list) cons
     f.rec.vertexValues = reinterpret_cast<const ZBA_Vertex*>(m_vertexValues->data());
     f.rec.vertexCount = int32_t(m_vertexValues->size());
   }
-  return f.Preview(list, 1, 0, RunKind()) == 1 ? 0 : 1;
+  return f.Preview(ctx, list, 1, 0, RunKind()) == 1 ? 0 : 1;
 }
 
 B_FigNode* ACC_CBsubset1::CommitStandardLengths() {

@@ -36,6 +36,9 @@ const tagBGB_Danmen* acsbPlanSection(int16_t zid);
 // the depth of the section's cut line, or of `keep` (may be null) when the section looks square
 // from the front or the side.
 tagRPT3 acsbSectionToPlan(const tagBGB_Danmen* d, const tagRPT& pick, const tagRPT3* keep);
+// The same pick in the section's own frame: the point picked at the depth acsbSectionToPlan takes
+// it at (what that conversion carries to the plan).
+tagRPT3 acsbSectionPick(const tagBGB_Danmen* d, const tagRPT& pick, const tagRPT3* keep);
 // A plan point in the section's frame.
 tagRPT3 acsbPlanToSection(const tagBGB_Danmen* d, const tagRPT3& plan);
 // The plan's preview forms shown in the section: every point carried into the section's frame.
@@ -347,6 +350,8 @@ class ACC_CBsubset1 : public ZFG_CBziCreateNormal {
   // A corner point of a path put before its last point, taken as a pick of its own; 1 when
   // all picks of the member are given then, else 0.
   int InsertCornerBeforeLast(const tagRPT3& p);
+  // Position point i (from 0) becomes `p`; 0 when the object holds no such point.
+  int SetPosPt(size_t i, const tagRPT3& p);
   // The step's name for NextInput.
   int NextPick() { return NextInput(); }
   // Back to pick `pick` as it stood before its point was given: the points of that pick and of
@@ -673,6 +678,11 @@ int acsbIsSleeve(const ACC_CBsubset1* o);
 // straight's pick in the AT mode onto what it meets; at the level of the pick. `first` is 1 for
 // the member's first pick. The result is `out`.
 tagRPT3* acsbPlacePoint(ACC_CBsubset1* o, tagRPT3* out, tagRPT* given, int first);
+// The size slots a pick takes from what it meets (four switches, one per slot): in force only in
+// the bar's AT mode, then all four when the member parameter takes all slots, else the current
+// input's own four when the parameter takes sizes over at all. 1 in force, else 0 (all off).
+class AbzBziParm;
+int accGetSizePickSwitches(const AbzBziParm& parm, uint8_t out[4]);
 // The position point of the current pick (the points of later picks forgotten).
 void acsbSetPickPoint(ACC_CBsubset1* o, const tagRPT3& p);
 // Makes the member of the position points; null when the part engine refuses it (message

@@ -10,6 +10,8 @@
 #include "ACC_RecInit.h"
 #include "ACC_SourceInfo.h"
 #include "ACD_BziSizeDsp.h"
+#include "ACD_Bzi_Denpyo.h"
+#include "abz_bziparm.h"
 #include "codekit.h"
 #include "corekit.h"
 #include "figstore.h"
@@ -97,8 +99,35 @@ void ACC_CBsubset1::TakeSheetOf(B_FigNode* node) {
   }
 }
 
+int accGetSizePickSwitches(const AbzBziParm& parm, uint8_t out[4]) {
+  std::memset(out, 0, 4);
+  if (AGB_sCSys.atkbMode == 0) return 0;
+  if (parm.allSlots) {
+    std::memset(out, 1, 4);
+    return 1;
+  }
+  if (parm.takeOverMode == 0) return 0;
+  std::memcpy(out, parm.takeOver, 4);
+  return 1;
+}
+
 tagRPT* ACC_CBsubset1::ResolveRunPick(tagRPT* out, const tagRPT* picked, int first) {
   *out = *picked;
+  // What the pick takes from what it meets, by the size slots of the current input: without a
+  // switch in force the pick only comes onto the line the first pick laid.
+  uint8_t slots[4] = {0, 0, 0, 0};
+  const bool takes = m_viewPanel && accGetSizePickSwitches(*m_viewPanel, slots) != 0;
+  const bool takesSize = slots[0] || slots[1] || slots[2] || slots[3];
+  if (!takes) {
+    if (first) {
+      m_refPresent = false;
+      m_onMember = nullptr;
+    } else if (m_refPresent && m_pickCount == 2) {
+      *out = Squared(*out);
+    }
+    RefreshBar();
+    return out;
+  }
   // The line laid by the first pick squares the second; this pick lays its own or none (a
   // fitting's third pick, which turns off the run's line, is not squared).
   const bool hadRef = m_refPresent && !first && m_pickCount == 2;
@@ -128,7 +157,7 @@ tagRPT* ACC_CBsubset1::ResolveRunPick(tagRPT* out, const tagRPT* picked, int fir
     layRef(q.p[0], q.p[4]);
     AdoptLevel(q.p[0].z, first);
     if (first) m_onMember = node;
-    if (AGB_sCSys.popIn == 1) AdoptMemberSizes(q);
+    if (AGB_sCSys.popIn == 1 && takesSize) AdoptMemberSizes(q);
   } else if (node && hit == ZFG_SIZE_SIDE && (node->kind & 0xFFFF) == FIG_KIND_MEMBER) {
     // The side of a member: the mean level of its ends; its sizes only with the pop-in switch.
     const std::vector<ZFG_PortEntry> ends = accPortList(node);
@@ -136,12 +165,12 @@ tagRPT* ACC_CBsubset1::ResolveRunPick(tagRPT* out, const tagRPT* picked, int fir
       AdoptLevel((ends[0].point.z + ends[1].point.z) / 2, first);
       layRef(ends[0].point, tagRPT3{picked->x, picked->y, 0});
     }
-    if (AGB_sCSys.popIn == 1) AdoptMemberSizes(q);
+    if (AGB_sCSys.popIn == 1 && takesSize) AdoptMemberSizes(q);
   } else if (node && (hit == ZFG_SIZE_END0 || hit == ZFG_SIZE_END) && (node->kind & 0xFFFF) == FIG_KIND_MEMBER) {
     // An open end of a member: the point comes onto the end, the line runs out of the member.
     *out = tagRPT{q.p[2].x, q.p[2].y};
     layRef(acsbEndBody(node, q.p[2], q.p[0]), q.p[2]);
-    AdoptMemberSizes(q);
+    if (takesSize) AdoptMemberSizes(q);
     // A section shows the end in its own frame, not in the plan the fitting is turned in.
     if (!first && !m_viewSection) CaptureTwistAngle(q.p[0], q.p[2], *out);
     AdoptLevel(q.p[2].z, first);
@@ -176,7 +205,7 @@ tagRPT* ACC_CBsubset1::ResolveRunPick(tagRPT* out, const tagRPT* picked, int fir
       layRef(tap->body, tap->point);
       // A rectangular duct port gives width and height; any other port its first size.
       // A sleeve or box keeps its own.
-      if (IsSleeve()) {
+      if (IsSleeve() || !takesSize) {
         // (its level only)
       } else if (m_pipe || m_round) {
         if (tap->size1 > 0) m_W = tap->size1;

@@ -22,13 +22,17 @@ const tagBGB_Danmen* acsbPlanSection(int16_t zid) {
   return d && d->plan ? d : nullptr;
 }
 
-tagRPT3 acsbSectionToPlan(const tagBGB_Danmen* d, const tagRPT& pick, const tagRPT3* keep) {
+tagRPT3 acsbSectionPick(const tagBGB_Danmen* d, const tagRPT& pick, const tagRPT3* keep) {
   // The depth of the section's cut line, or of the point kept when the section is seen square
   // from the front or the side.
   const tagRPT3 onLine = keep && (d->kind == 1 || d->kind == 2) ? *keep : tagRPT3{d->p1.x, d->p1.y, 0};
   tagRPT3 line{};
   bgbDanmenToSection(d, &onLine, &line);
-  const tagRPT3 sec{pick.x, pick.y, line.z};
+  return tagRPT3{pick.x, pick.y, line.z};
+}
+
+tagRPT3 acsbSectionToPlan(const tagBGB_Danmen* d, const tagRPT& pick, const tagRPT3* keep) {
+  const tagRPT3 sec = acsbSectionPick(d, pick, keep);
   tagRPT3 out{pick.x, pick.y, 0};
   bgbDanmenToPlan(d, &sec, &out);
   return out;

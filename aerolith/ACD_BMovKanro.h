@@ -91,7 +91,7 @@ struct tagACD_BMvKanroWork {
 tagACD_BMvKanroWork*& acmdBMvKanroWork();
 void acmdBMvKanroDelete();
 
-// The route test on the picked member: 0 when the route drag is set up, 0x8300000 when the
+// The route test on the picked member: 0 when the route drag is set up, BCD_CB_REFUSE when the
 // member does not qualify (no object is left behind).
 int acmdBMvRouteTest(B_FigNode* member);
 // 1 when the segment rises or falls steeper than 80 degrees from the plan (a run the route drag

@@ -34,6 +34,7 @@
 #include "stepkit.h"
 #include "figref.h"
 #include "ventui.h"
+#include "zfg_fitcode.h"
 #include "zfg_portstate.h"
 #include "ACC_RMov.h"
 #include <algorithm>
@@ -452,7 +453,7 @@ void acdBunkiBuilderReset(ACD_CBunkiBuilder* b) {
   b->riseIndices.clear();
 }
 
-int acdBunkiBuilderSetup(ACD_CBunkiBuilder* b, ACD_CBunkiSrcRun* run, ACD_CBunkiDlg* panel) {
+int acdBunkiBuilderSetup(ACD_CBunkiBuilder* b, tagACD_RootContext& ctx, ACD_CBunkiSrcRun* run, ACD_CBunkiDlg* panel) {
   if (!run || !panel || !run->node || !bfigIsAlive(run->node)) return 0;
   b->sheet = run->part.GetSheet();
   b->shoki = run->part.GetShoki();
@@ -469,6 +470,7 @@ int acdBunkiBuilderSetup(ACD_CBunkiBuilder* b, ACD_CBunkiSrcRun* run, ACD_CBunki
   acdBunkiRunSizes(run, &b->runW, &b->runH, &b->runD, &b->runPipe);
   b->run = run;
   b->panel = panel;
+  b->ctx = &ctx;
   return 1;
 }
 
@@ -612,7 +614,7 @@ struct PathBuild {
     if (line.Length() < 0.001) return false;
     tagRPT3 up{0, 0, 1};
     tagACD_RouteSize s = pieceSize ? *pieceSize : size;
-    B_FigNode* made = acmdRouteMakeStraightRun(acmdRootContext, b->sheet, piece, &line, &up, &s, list, mode, runKind,
+    B_FigNode* made = acmdRouteMakeStraightRun(*b->ctx, b->sheet, piece, &line, &up, &s, list, mode, runKind,
                                                0, 0, 1, sysKind,
                                                usage, FIG_KIND_MEMBER, 0, nullptr, 1);
     if (mode != ACD_BUILD_COMMIT) return true;
@@ -642,7 +644,7 @@ struct PathBuild {
     tagACD_RootMember end;
     acmdRouteEndInit(&end);
     const tagRVCT3 up{{0, 0, 0}, {0, 0, 1}};
-    acmdRouteEndFromPick(&q, 0, &code, &end, up, runKind, &acmdRootContext);
+    acmdRouteEndFromPick(&q, 0, &code, &end, up, runKind, b->ctx);
     if (code != ZFG_SIZE_SIDE || end.endState != ACD_END_SIDE) return false;
     auto lay = [&](B_CListForm* into, int32_t m, tagRPT3* at) {
       tagRVCT3 seg = end.seg;
@@ -657,13 +659,13 @@ struct PathBuild {
         const tagRPT picked{toward.x, toward.y};
         tagACD_RouteSize endSize = end.size;
         uint8_t continues = 0;
-        acmdRouteBuildRunSub(acmdRootContext, b->sheet, &seg, &upVec, &picked, &endSize, runKind, 0, into, 4,
+        acmdRouteBuildRunSub(*b->ctx, b->sheet, &seg, &upVec, &picked, &endSize, runKind, 0, into, 4,
                              end.seg.e.z, 0, m, &continues, &joined, 1, &e, &runSize, 0, nullptr, 1);
         // The segment comes back ending at the round end of the piece.
         *at = seg.e;
         return lchkpos3dPtPt(&seg.e, &t) != 1;
       }
-      acmdRouteBuildSegmentEnd(acmdRootContext, b->sheet, &seg, &upVec, &startSize, into, 0, end.seg.e.z, 0, m,
+      acmdRouteBuildSegmentEnd(*b->ctx, b->sheet, &seg, &upVec, &startSize, into, 0, end.seg.e.z, 0, m,
                                &extended, &joined,
                                &e, &runSize, 1, 0, 1);
       *at = seg.s;
@@ -706,7 +708,7 @@ struct PathBuild {
     tagACD_RootMember end;
     acmdRouteEndInit(&end);
     const tagRVCT3 up{{0, 0, 0}, {0, 0, 1}};
-    acmdRouteEndFromPick(&q, 0, &code, &end, up, runKind, &acmdRootContext);
+    acmdRouteEndFromPick(&q, 0, &code, &end, up, runKind, b->ctx);
     // Only a branch that meets the run at the tee's own centre goes on from its free side.
     if (end.endState != ACD_END_BEND93 || std::hypot(end.seg.s.x - t.x, end.seg.s.y - t.y) > 0.5 ||
         lfigCmpr1D(end.seg.s.z, t.z) != 0)
@@ -731,12 +733,12 @@ struct PathBuild {
         e.usageRow = usage;
         const tagRPT picked{toward.x, toward.y};
         uint8_t continues = 0;
-        acmdRouteBuildRunSub(acmdRootContext, b->sheet, &seg, &upVec, &picked, &startSize, end.runKind, 0, into, 4,
+        acmdRouteBuildRunSub(*b->ctx, b->sheet, &seg, &upVec, &picked, &startSize, end.runKind, 0, into, 4,
                              end.seg.s.z, 0, m, &continues, &joined, 1, &e, &runSize, 0, nullptr, 1);
         *at = seg.e;
         return lchkpos3dPtPt(&seg.e, &end.seg.s) != 1 && (into->GetEntryNum() > 0 || m != ACD_BUILD_PREVIEW);
       }
-      acmdRouteBuildSegmentEnd(acmdRootContext, b->sheet, &seg, &upVec, &startSize, into, 0, end.seg.e.z, 0, m,
+      acmdRouteBuildSegmentEnd(*b->ctx, b->sheet, &seg, &upVec, &startSize, into, 0, end.seg.e.z, 0, m,
                                &extended, &joined,
                                &e, &runSize, 1, 0, 1);
       *at = end.seg.e;
@@ -753,7 +755,7 @@ struct PathBuild {
     tagRVCT3 mainLine{{r.s.x, r.s.y, t.z}, {r.e.x, r.e.y, t.z}}, branch{t, port};
     tagACD_RouteSize mainSize{}, branchSize = size;
     mainSize.size1 = runKind == ACD_RUN_PIPE ? b->runPipe : b->runD;
-    return acmdRouteMakeFitting93(acmdRootContext, b->sheet, &mainLine, &branch, &mainSize, &branchSize, list, 1, m,
+    return acmdRouteMakeFitting93(*b->ctx, b->sheet, &mainLine, &branch, &mainSize, &branchSize, list, 1, m,
                                   runKind, 0, 0, sysKind, usage, nullptr) != 0;
   }
   bool previewCross(const tagRPT3& t, const tagRPT3& port) const { return crossAt(t, port, ACD_BUILD_PREVIEW); }
@@ -791,7 +793,7 @@ bool acdBunkiChainStraight(const PathBuild& pb, const tagRPT3& a, const tagRPT3&
   tagRPT3 up{0, 0, 1};
   if (std::fabs(stretch.Vector().z) > 0.9999 * stretch.Length()) up = {1, 0, 0};   // a riser
   tagACD_RouteSize s = pb.size;
-  B_FigNode* made = acmdRouteMakeStraightRun(acmdRootContext, pb.b->sheet, nullptr, &stretch, &up, &s, pb.list,
+  B_FigNode* made = acmdRouteMakeStraightRun(*pb.b->ctx, pb.b->sheet, nullptr, &stretch, &up, &s, pb.list,
                                              pb.mode, pb.runKind, 0, 0, 1,
                                              pb.sysKind, pb.usage, FIG_KIND_MEMBER, 0, nullptr, 1);
   if (pb.mode != ACD_BUILD_COMMIT) return true;
@@ -803,24 +805,31 @@ bool acdBunkiChainStraight(const PathBuild& pb, const tagRPT3& a, const tagRPT3&
 
 // The elbow at a vertex of a path between its two legs; the two ports it leaves on them. With
 // `firstSize` the elbow reduces: its end on the first leg has that size, its end on the second
-// the branch's.
+// the branch's. The turn chooses the fitting class (0x2900 a right angle, 0x2400 45 degrees,
+// 0x2F00 any other); a class the part tables hold no code of for the branch's kind and usage
+// makes no elbow.
 bool acdBunkiBend(const PathBuild& pb, const tagRPT3& prev, const tagRPT3& at, const tagRPT3& next, tagRPT3* in, tagRPT3* out,
                   const tagACD_RouteSize* firstSize = nullptr) {
   tagRVCT3 a{prev, at}, z{at, next};
   const double turn = 180 - lfig3dGetPtPtPtAng(&at, &prev, &next);
+  const int16_t cls = std::fabs(turn - 90) < 1e-6   ? ZFG_FITTING_RISE_ELBOW
+                      : std::fabs(turn - 45) < 1e-6 ? ZFG_FITTING_HALF_ELBOW
+                                                    : ZFG_FITTING_ANY_ELBOW;
+  char code[16] = {};
+  if (!acdBunkiBuilderPartCode(pb.b, code, cls)) return false;
   tagACD_RouteSize s = firstSize ? *firstSize : pb.size, s2 = pb.size;
   tagACD_RouteSize* second = firstSize ? &s2 : nullptr;
   int r;
   if (std::fabs(turn - 90) < 1e-6)
-    r = acmdRouteMakeElbow90(acmdRootContext, pb.b->sheet, &a, &z, &s, pb.list, 0, 1, pb.mode, pb.runKind, 0, 0,
+    r = acmdRouteMakeElbow90(*pb.b->ctx, pb.b->sheet, &a, &z, &s, pb.list, 0, 1, pb.mode, pb.runKind, 0, 0,
                              second, 0, 0,
                              pb.sysKind, pb.usage);
   else if (std::fabs(turn - 45) < 1e-6)
-    r = acmdRouteMakeElbow45(acmdRootContext, pb.b->sheet, &a, &z, &s, pb.list, 0, 1, pb.mode, pb.runKind, 0, 0,
+    r = acmdRouteMakeElbow45(*pb.b->ctx, pb.b->sheet, &a, &z, &s, pb.list, 0, 1, pb.mode, pb.runKind, 0, 0,
                              second, 0, 0,
                              pb.sysKind, pb.usage);
   else
-    r = acmdRouteMakeElbowAny(acmdRootContext, pb.b->sheet, &a, &z, &s, pb.list, 0, 1, pb.mode, pb.runKind, 0, 0,
+    r = acmdRouteMakeElbowAny(*pb.b->ctx, pb.b->sheet, &a, &z, &s, pb.list, 0, 1, pb.mode, pb.runKind, 0, 0,
                               second, 0,
                               pb.sysKind, pb.usage);
   if (!r) return false;
@@ -844,7 +853,7 @@ bool acdBunkiTransition(const PathBuild& pb, const tagRPT3& runEnd, const tagRPT
   tagRVCT3 leaving{far, {far.x + 2 * h * u.x, far.y + 2 * h * u.y, far.z}};
   tagRPT3 up{0, 0, 1};
   if (!acmdRouteMakeDuctTransition(sheet, &arriving, &leaving, &up, &runSize, &to, pb.list, 1, pb.mode, 0,
-                                   &acmdRouteRunOr(&acmdRootContext), -1, -1))
+                                   &acmdRouteRunOr(pb.b->ctx), -1, -1))
     return false;
   *goOn = leaving.s;
   return true;
@@ -863,7 +872,7 @@ bool acdBunkiTee(const PathBuild& pb, const tagRPT3& t, const tagRPT3& toward, t
   tagACD_RootMember end;
   acmdRouteEndInit(&end);
   const tagRVCT3 up{{0, 0, 0}, {0, 0, 1}};
-  acmdRouteEndFromPick(&q, 0, &code, &end, up, pb.runKind, &acmdRootContext);
+  acmdRouteEndFromPick(&q, 0, &code, &end, up, pb.runKind, pb.b->ctx);
   if (code != ZFG_SIZE_SIDE || end.endState != ACD_END_SIDE) return false;
   // The branch line leaves the run's axis at the take-off point toward the branch's last
   // fitting (level, or straight up or down to it).
@@ -881,14 +890,14 @@ bool acdBunkiTee(const PathBuild& pb, const tagRPT3& t, const tagRPT3& toward, t
     tagRVCT3 branch = line;
     tagACD_RouteSize s = pb.size;
     B_CListForm trial;
-    if (!acmdRouteBuildTeeRun(acmdRootContext, pb.b->sheet, &e, &branch, &s, &trial, ACD_BUILD_PREVIEW, pb.runKind,
+    if (!acmdRouteBuildTeeRun(*pb.b->ctx, pb.b->sheet, &e, &branch, &s, &trial, ACD_BUILD_PREVIEW, pb.runKind,
                               1))
       return false;
     if (!withinStraight(member, trial)) return false;
   }
   tagRVCT3 branch = line;
   tagACD_RouteSize s = pb.size;
-  if (!acmdRouteBuildTeeRun(acmdRootContext, pb.b->sheet, &end, &branch, &s, pb.list, pb.mode, pb.runKind, 1)) return false;
+  if (!acmdRouteBuildTeeRun(*pb.b->ctx, pb.b->sheet, &end, &branch, &s, pb.list, pb.mode, pb.runKind, 1)) return false;
   *port = branch.e;
   return true;
 }
@@ -1021,6 +1030,49 @@ int acdBunkiLegCheck(const ACD_CBunkiBuilder* b, const tagRPT3& t, tagRPT3* runE
 
 }  // namespace
 
+int acdBunkiBuilderPartCode(const ACD_CBunkiBuilder* b, char* code, int16_t fittingClass) {
+  code[0] = '\0';
+  if (!b->sheet || !b->shoki) return 0;
+  ZFG_FittingCodeQuery query;
+  query.usageGroup = b->settingKind;
+  query.kind = fittingClass;
+  query.usage = b->usage;
+  query.settings = b->shoki;
+  ZFG_FittingCodeRequest request;
+  request.query = &query;
+  if (bobjSendStatic(FIG_KIND_MEMBER, b->sheet, ZFG_MSG_FITTING_CODE, &request) != 0) return 0;
+  std::memcpy(code, query.code, sizeof query.code);
+  code[sizeof query.code - 1] = '\0';
+  return 1;
+}
+
+int acdBunkiBuilderStraight(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B_CFormVctPt& path,
+                            const tagRPT3& port, int16_t diameter) {
+  const std::vector<tagRPT3> p = path.Points();
+  if (!b->panel || p.size() < 2 || p.size() > 10) return 0;
+  // The path's points in reverse order: the take-off's port in place of the point on the run.
+  B_CAEAR<tagRPT3> v;
+  v.Create(static_cast<uint32_t>(p.size()), 1);
+  v.Add(port);
+  for (size_t k = p.size() - 1; k-- > 0;) v.Add(p[k]);
+  char code[16] = {};
+  b->panel->GetBranchDuctCode(code, sizeof code);
+  int16_t dia = diameter;
+  uint8_t failure = 0;
+  B_FigNode* made = nullptr;
+  if (acmdRouteMakeFlexDuct(*b->ctx, b->sheet, code, &v, &dia, 0, 0, list, 1, ACD_RUN_ROUND, mode, 0,
+                            b->usageGroup, b->usage, &failure, &made) != 1)
+    return 0;
+  if (mode == ACD_BUILD_COMMIT && made) {
+    zfigSetBziSetugoInfo(made, 1, 0, nullptr, nullptr);
+    // A long flexible duct takes the panel's length, when that is no shorter than its path.
+    const double length = AGB_sCSys.flexLongLength;
+    if (b->panel->IsFlexBranchDuct() && length >= acmdFlexPathLength(Z_CBziComn(made)))
+      acmdFlexWriteLength(made, length);
+  }
+  return 1;
+}
+
 int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B_CFormVctPt& path,
                       const tagACD_BunkiPort& element) {
   if (!b->sheet || !b->shoki || !b->run) return 0;
@@ -1037,32 +1089,12 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
   pb.runKind = b->settingKind == 0 ? ACD_RUN_PIPE : b->settingKind == 2 ? ACD_RUN_RECT : ACD_RUN_ROUND;
   if (!acdBunkiBuilderSetSizes(b, 1, element, &pb.size)) return 0;
   if (b->panel && b->panel->UseBranchDuct() && b->panel->GetBranchDuctSizeKind() == 4176) {
-    // A flexible branch duct: the take-off on the run, then one flexible duct of the chosen kind
-    // from its port through the path's corners to the target.
+    // A flexible branch duct: the take-off on the run, then the branch's one straight piece.
     if (intoEnd || p.size() < 2 || p.size() > 10) return 0;
     tagRPT3 port;
     const tagRPT3& toward = p[p.size() - 2];
     if (!(atTee ? pb.crossTakeOff(p.back(), toward, &port) : acdBunkiTee(pb, p.back(), toward, &port))) return 0;
-    B_CAEAR<tagRPT3> v;
-    v.Create(static_cast<uint32_t>(p.size()), 1);
-    v.Add(port);
-    for (size_t k = p.size() - 1; k-- > 0;) v.Add(p[k]);
-    char code[16] = {};
-    b->panel->GetBranchDuctCode(code, sizeof code);
-    int16_t dia = pb.size.size1;
-    uint8_t failure = 0;
-    B_FigNode* made = nullptr;
-    if (acmdRouteMakeFlexDuct(b->sheet, code, &v, &dia, 0, 0, list, 1, ACD_RUN_ROUND, mode, 0,
-                              b->usageGroup, pb.usage, &failure, &made) != 1)
-      return 0;
-    if (mode == ACD_BUILD_COMMIT && made) {
-      zfigSetBziSetugoInfo(made, 1, 0, nullptr, nullptr);
-      // A long flexible duct takes the panel's length, when that is no shorter than its path.
-      const double length = AGB_sCSys.flexLongLength;
-      if (b->panel->IsFlexBranchDuct() && length >= acmdFlexPathLength(Z_CBziComn(made)))
-        acmdFlexWriteLength(made, length);
-    }
-    return 1;
+    return acdBunkiBuilderStraight(b, list, mode, path, port, pb.size.size1);
   }
   // Where each straight starts and ends: from the target through the elbows' ports to the tee.
   std::vector<std::pair<tagRPT3, tagRPT3>> straights;
@@ -1112,7 +1144,7 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
         if (rw <= 0 || rh <= 0 || !acdBunkiTransition(pb, runEnd, {d.x / len, d.y / len, 0}, runSize, &goOn)) return 0;
       } else {
         if (!acdBunkiBuilderSetSizes(b, 0, element, &runSize)) return 0;
-        acmdRouteJointGeometry(acmdRootContext, b->sheet, &seg, &up, &runSize, &to, 10.0, pb.runKind, 0, 0, 0, list,
+        acmdRouteJointGeometry(*b->ctx, b->sheet, &seg, &up, &runSize, &to, 10.0, pb.runKind, 0, 0, 0, list,
                                pb.sysKind,
                                pb.usage, mode, 1, nullptr, 0);
         // The size change's far port, where the run goes on at the branch's size.

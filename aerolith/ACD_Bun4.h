@@ -9,6 +9,7 @@
 #include "forms.h"
 
 struct tagACD_RouteSize;
+struct tagACD_RootContext;
 
 class ACD_CBunkiSrcRun;
 class ACD_CBunkiDlg;
@@ -42,6 +43,8 @@ class ACD_CBunkiBuilder {
   int16_t runW = 0, runH = 0, runD = 0, runPipe = 0;   // the run's sizes (acdBunkiRunSizes)
   ACD_CBunkiSrcRun* run = nullptr;
   ACD_CBunkiDlg* panel = nullptr;
+  // The context the route creators build the paths on: the step's, handed at set-up.
+  tagACD_RootContext* ctx = nullptr;
   std::vector<B_CFormVctPt> paths;
   std::vector<tagACD_BunkiPort> elements;
   std::vector<int32_t> riseIndices;
@@ -52,8 +55,9 @@ class ACD_CBunkiBuilder {
 };
 
 void acdBunkiBuilderReset(ACD_CBunkiBuilder* b);
-// Needs the run's live member and the panel; 0 when the builder cannot be prepared.
-int acdBunkiBuilderSetup(ACD_CBunkiBuilder* b, ACD_CBunkiSrcRun* run, ACD_CBunkiDlg* panel);
+// Needs the run's live member and the panel; 0 when the builder cannot be prepared. The builder
+// keeps the context and builds every path on it.
+int acdBunkiBuilderSetup(ACD_CBunkiBuilder* b, tagACD_RootContext& ctx, ACD_CBunkiSrcRun* run, ACD_CBunkiDlg* panel);
 // The setting kind of the path to the element: the panel's branch-duct kind when one is chosen,
 // a round branch from a rectangular duct to a round port, else the run's own kind.
 int acdBunkiBuilderPreparePath(ACD_CBunkiBuilder* b, const tagACD_BunkiPort& element);
@@ -83,6 +87,17 @@ int acdBunkiBuilderPairPaths(ACD_CBunkiBuilder* b);
 // Creates every path that can be drawn whole; a path with a joint that cannot be made is left
 // out and the failure flag set.
 int acdBunkiBuilderCreate(ACD_CBunkiBuilder* b);
+// The part code (up to 12 characters, into `code`, which holds 13) that the part tables give a
+// fitting class (0x2900, 0x2400 or 0x2F00: the elbow of a right angle, of 45 degrees, of any other
+// angle) for the builder's setting kind, the run's usage and the settings. 0 (an empty code) when
+// they give none.
+int acdBunkiBuilderPartCode(const ACD_CBunkiBuilder* b, char* code, int16_t fittingClass);
+// The branch's one straight piece where the panel chooses a flexible branch duct: the duct of the
+// panel's code (at the diameter given) from the take-off's port through the path's corners, in
+// reverse order, to the target; outlined into the list, or made and joined (a long flexible duct
+// takes the panel's length when that is no shorter than its path). 0 when it cannot be made.
+int acdBunkiBuilderStraight(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B_CFormVctPt& path,
+                            const tagRPT3& port, int16_t diameter);
 // One path, outlined into the list (mode 1) or created (mode 0); 0 when a joint cannot be made
 // (in creation mode nothing is then created for the path).
 int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B_CFormVctPt& path,

@@ -1,6 +1,7 @@
 // The component dump dialog and its attribute tree (see ACD_DbCp.h).
 #include "ACD_DbCp.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "forms.h"
 #include "zco_compattr.h"
 #include "zco_complayer.h"
+#include "zco_areacheck.h"
 #include "zco_figoutline.h"
 #include "zco_tanemo.h"
 #include "zfg_reibai.h"
@@ -195,6 +197,34 @@ void ACD_DbCp::BuildPlacement(HTREEITEM parent, B_FigNode* fig, HTREEITEM* found
       Item(acdDbFormat("[%d]節点数：%d", ++outlines, static_cast<int>(accFigPoints(c).size())), outline);
   if (!outlines) Item("外周図形なし", outline);
   Offer(outline, found);
+  // 6. Area-check figures: the radius of each circle an area-check figure holds.
+  HTREEITEM area = Item("エリアチェック図形", parent);
+  bool areaFound = false;
+  for (B_FigNode* c : accFigChildren(fig)) {
+    if (!ZCO_CFigAreaCheck::IsAreaCheck(c)) continue;
+    areaFound = true;
+    for (B_FigNode* g : accFigChildren(c)) {
+      B_CFormVctPt form;
+      if ((g->kind & 0xFFFF) != 64 || !bobjGetForm(g, &form) || form.GetNum() < 2) continue;
+      tagACD_CircleForm circle;
+      acdCopyCircleForm(&circle, form);
+      Item(acdDbFormat("半径：%f", circle.radius), area);
+    }
+  }
+  if (!areaFound) Item("エリアチェック図形なし", area);
+  Offer(area, found);
+}
+
+tagACD_CircleForm* acdCopyCircleForm(tagACD_CircleForm* record, const B_CFormVctPt& form) {
+  if (!record) return record;
+  record->attr.SetDefault(0);
+  record->attr = static_cast<const B_CStdAttr&>(form);
+  record->centre = {0, 0};
+  record->radius = 0;
+  if (form.GetNum() >= 1) record->centre = {form.GetPt(0).x, form.GetPt(0).y};
+  if (form.GetNum() >= 2) record->radius = std::hypot(form.GetPt(1).x - record->centre.x, form.GetPt(1).y - record->centre.y);
+  record->attr.kind = 64;
+  return record;
 }
 
 void ACD_DbCp::BuildAttributes(HTREEITEM parent, B_FigNode* fig, HTREEITEM* found) {
@@ -260,7 +290,7 @@ void ACD_DbCp::BuildAttributes(HTREEITEM parent, B_FigNode* fig, HTREEITEM* foun
   Offer(frame, found);
   // 10. Area check radii.
   HTREEITEM area = Item("エリアチェック属性", parent);
-  if (const auto* b = static_cast<const uint8_t*>(bfigAttr(fig, 1285, &info)); b && info.length >= 8) {
+  if (const auto* b = static_cast<const uint8_t*>(bfigAttr(fig, ZCO_ALT_AREA_RADII, &info)); b && info.length >= 8) {
     Item(acdDbFormat("最大エリアの半径[mm]：%d", at<int32_t>(b, 0)), area);
     Item(acdDbFormat("最小エリアの半径[mm]：%d", at<int32_t>(b, 4)), area);
   } else {

@@ -9,6 +9,8 @@
 #include "adl_dialog.h"
 #include "mfc/afxcmn.h"
 
+#include "forms.h"
+
 struct B_FigNode;
 
 constexpr int ACD_DBCP_TEMPLATE = 4134;
@@ -66,3 +68,14 @@ struct tagACD_StockBunrui {
 };
 // Fills the record from a component; 0 filled, 0x10000 for a part without classification.
 int acdStockBunruiRead(B_FigNode* comp, tagACD_StockBunrui* out);
+
+// A circle as the dumps read it: its standard attribute (kind 64), centre and radius.
+struct tagACD_CircleForm {
+  B_CStdAttr attr{0};
+  tagRPT centre{0, 0};
+  double radius = 0;
+};
+// The record set to the standard attribute of kind 0, then given the circle form's attribute,
+// centre and radius (the distance from its centre, its first point, to its second), kind 64;
+// returns the record.
+tagACD_CircleForm* acdCopyCircleForm(tagACD_CircleForm* record, const B_CFormVctPt& form);

@@ -17,6 +17,8 @@
 #include "geomkit.h"
 #include "lschk.h"
 #include "zco_compdisp.h"
+#include "acl_compdisp.h"
+#include "bgb_sysstate.h"
 
 namespace {
 
@@ -534,15 +536,22 @@ int acdSubsetPlacePreview(B_FigNode* part, const std::vector<tagACD_CompInfo>* l
   for (const tagACD_CompInfo& e : *layout) {
     const tagRPT at{e.x, e.y};
     if (drawPart) {
-      // The part draws itself at the position, turned by the layout's angle about it.
+      // The part draws itself at the position, turned by the layout's angle about it, with the
+      // figures it shows besides (its sound lining), while the host's state byte is cleared.
       LFG_CMtrans hold;
       lmtransSetMove(&at, 0);
       lmtransOpeTurn(e.angle, &at);
+      const uint8_t state = bgbGetSysState();
+      acdSetSysStateNotify(0);
+      B_CListForm drawn;
       ZCO_DrawFormsRec r;
       r.sheet = zum ? zum->firstSheet : nullptr;
       r.position = held ? *held : tagRPT{0, 0};
-      r.forms = &parts;
+      r.forms = &drawn;
       bobjSend(part, ZCO_MSG_DRAW_FORMS, &r);
+      ACL_CCompDisp::CreateSyoonFig(part, r.sheet, r.position, e.angle, &drawn);
+      parts += drawn;
+      acdSetSysStateNotify(state);
     }
     B_CFormVctPt mark;
     mark.SetDefault(8);
@@ -559,3 +568,5 @@ int acdSubsetPlacePreview(B_FigNode* part, const std::vector<tagACD_CompInfo>* l
   s_markPreview = bdspTempFig(zid, &info, &marks, 0);
   return 0;
 }
+
+void acdSetSysStateNotify(uint8_t value) { bgbSetSysStateNotify(value); }

@@ -116,5 +116,8 @@ int acdSubsetMakeGrid(std::vector<tagACD_CompInfo>* layout, double rowStep, doub
 // The previews of a layout: the part's outline at every position (held by `held`, a point about
 // its base point; its base point when null) and a mark at each; mode 0 erases and redraws, 1
 // only erases, 2 draws without erasing; -1 when a drawing is wanted and the window id is 0.
+// Writes the host system object's state byte (the previews clear it while a part draws itself)
+// and announces it to the host (notification 53).
+void acdSetSysStateNotify(uint8_t value);
 int acdSubsetPlacePreview(B_FigNode* part, const std::vector<tagACD_CompInfo>* layout, int16_t zid, int mode,
                           const tagRPT* held = nullptr);

@@ -551,12 +551,9 @@ bool ACL_CListCellArr::BlockOutline(const tagACL_ListSel& sel, B_CListForm* outl
   BGB_CZum* zum = bgbZidToPtr(m_zid);
   if (r0 == r1 && c0 == c1) {
     // one cell: the outline of its span; a hidden cell has none
-    const CCLB_CCell& cell = placed.GetCell(r0, c0);
-    if (!cell.GetDisplay()) return false;
-    const double w = cell.colSpan > 1 ? placed.GetRowWidth(r0, c0, c0 + cell.colSpan - 1) : 0;
-    const double h = cell.rowSpan > 1 ? placed.GetColumnHeight(c0, r0, r0 + cell.rowSpan - 1) : 0;
+    if (!placed.GetCell(r0, c0).GetDisplay()) return false;
     B_CFormVctPt poly;
-    cell.CreateFormPoly(zum, &poly, w, h);
+    placed.CreateFormPoly(r0, c0, zum, &poly);
     outline->Entry(poly);
     return true;
   }

@@ -80,7 +80,7 @@ int acmdBatdNameWrite(int16_t zid, B_FigNode* member);
 int acmdBatdNameReset(B_FigNode* member);
 
 // Step 511: the selection of usage symbols (condition, pick check, the check at Enter: 0 taken,
-// 0x8300000 nothing selected, -1 the selection could not be read) and the hide width applied to
+// BCD_CB_REFUSE nothing selected, -1 the selection could not be read) and the hide width applied to
 // the selected symbols' drawing and members (1 applied, 0 not).
 int acmdBatdHideSelCond(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdBatdHideFilter(B_FigNode* fig, void* element);

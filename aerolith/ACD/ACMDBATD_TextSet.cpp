@@ -139,7 +139,7 @@ struct Gathered {
 };
 
 // The settings the selected texts share into a new settings object and dialog; 0 when the
-// dialog was confirmed, 0x8300000 when cancelled or nothing usable is selected.
+// dialog was confirmed, BCD_ASK_AGAIN when cancelled or nothing usable is selected.
 int32_t prepare() {
   freeRun();
   std::vector<Gathered> texts;

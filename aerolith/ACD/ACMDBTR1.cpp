@@ -32,6 +32,7 @@
 #include "zbzi.h"
 #include "zhid_stretchpreview.h"
 #include "zom_omitend.h"
+#include "zomt.h"
 #include "zomt_marklink.h"
 #include "figwalksheet.h"
 
@@ -251,6 +252,32 @@ void releaseSymbols(B_FigNode* m, const Z_CEntArray& regions) {
   }
 }
 
+// The member's omission links go with the hidden parts cleared where they lie, as its break marks
+// do: every link whose omitted stretch one of the regions reaches (every link over the whole
+// drawing). The member keeps the others and, when it lost any, is told its omission display
+// changed.
+void releaseLinks(B_FigNode* m, const Z_CEntArray& regions) {
+  Z_COmitBziGetLinkAttr links;
+  if (bobjSend(m, ZFG_MSG_OMIT_LINK_ATTR, &links) != 0 || links.GetSize() == 0) return;
+  auto reached = [&](const tagZOB_COmitLinkOmit& l) {
+    if (s_wholeDrawing) return true;
+    B_CEntRegion stretch;
+    stretch.Add(l.from.x, l.from.y);
+    stretch.Add(l.to.x, l.to.y);
+    stretch.SetType(BENT_REGION_CHAIN);
+    for (int i = 0; i < regions.GetSize(); ++i)
+      if (regions[i].IsTouch(stretch) || stretch.IsTouch(regions[i])) return true;
+    return false;
+  };
+  Z_COmitBziGetLinkAttr kept;
+  for (int i = 0; i < links.GetSize(); ++i)
+    if (!reached(links[i])) kept.Add(links[i]);
+  if (kept.GetSize() == links.GetSize()) return;
+  bobjSend(m, ZFG_MSG_OMIT_LINK_WRITE, &kept);
+  int32_t none = 0;
+  bobjSend(m, ZOM_MSG_OMIT_STATE, &none);
+}
+
 }  // namespace
 
 int acdHideRestoreInRegions(B_FigNode* m, const Z_CEntArray& regions, int deleteMarks) {
@@ -259,16 +286,23 @@ int acdHideRestoreInRegions(B_FigNode* m, const Z_CEntArray& regions, int delete
   req.wholeMember = s_wholeDrawing ? 1 : 0;
   for (int i = 0; i < regions.GetSize(); ++i) req.regions.Add(regions[i]);
   bobjSend(m, ZHID_MSG_CLEAR_HIDDEN, &req);
-  if (deleteMarks != 1) return 1;
-  releaseSymbols(m, regions);
-  // The omission marks of a duct or pipe go with the hidden parts they stood on.
-  Z_CBzi part(m, 1);
-  const uint32_t kind = part.GetKindCode(1) & 0xFFFF;
-  if (kind != 0x0000 && kind != 0x1000 && kind != 0x2000 && !(part.GetFlag() & 0x80)) return 1;
-  std::vector<B_FigNode*> marks;
-  for (int i = 0; B_FigNode* c = bfigNodeChild(m, i); ++i)
-    if ((c->kind & 0xFFFF) == ZOM_KIND_OMIT_END && (s_wholeDrawing || markInside(c, regions))) marks.push_back(c);
-  for (B_FigNode* c : marks) bobjDelete(c, 0);
+  if (deleteMarks == 1) {
+    releaseSymbols(m, regions);
+    // The omission marks of a duct or pipe go with the hidden parts they stood on.
+    Z_CBzi part(m, 1);
+    const uint32_t kind = part.GetKindCode(1) & 0xFFFF;
+    if (kind == 0x0000 || kind == 0x1000 || kind == 0x2000 || (part.GetFlag() & 0x80)) {
+      std::vector<B_FigNode*> marks;
+      for (int i = 0; B_FigNode* c = bfigNodeChild(m, i); ++i)
+        if ((c->kind & 0xFFFF) == ZOM_KIND_OMIT_END && (s_wholeDrawing || markInside(c, regions))) marks.push_back(c);
+      for (B_FigNode* c : marks) {
+        bobjDelete(c, 0);
+        int32_t none = 0;
+        bobjSend(m, ZOM_MSG_OMIT_STATE, &none);
+      }
+    }
+    releaseLinks(m, regions);
+  }
   return 1;
 }
 

@@ -12,7 +12,7 @@
 extern tagACMD_CmdSteps acmdDebugStepTable;
 
 // Pick filters: 0 when the current input's drawing exists, its node is alive and the filter's own
-// test holds, else 0x8300000.
+// test holds, else BCD_CB_REFUSE.
 int acmdDebugPickPartOrMember(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);     // 0x120, 0x480, 0x500, 0x600
 int acmdDebugPickAirMember(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);        // 0x500
 int acmdDebugPickRebuildable(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);      // 0x500, a straight

@@ -18,6 +18,8 @@
 #include "framekit.h"
 #include "geomkit.h"
 #include "lmtrans_scale.h"
+#include "ACC_FigNode.h"
+#include "zco_areacheck.h"
 #include "zco_comp.h"
 #include "zco_compdisp.h"
 
@@ -517,6 +519,16 @@ void ACD_CCatalogPage::picture(const std::string& comp) {
     if (!disp.SeqFileToNodeLink(comp.c_str(), m_compFile.c_str(), 0)) continue;
     B_FigNode* fig = disp.DrawProc(sheet, E, 0);
     if (!fig) continue;
+    // The picture shows the part without its area-check circle.
+    int32_t radii[4] = {0, 0, 0, 0};
+    if (bfigAttr(fig, ZCO_ALT_AREA_RADII, nullptr) && bobjSend(fig, ZCO_MSG_AREA_RADII_GET, radii) == 0 && radii[0] > 0) {
+      for (B_FigNode* c : accFigChildren(fig))
+        if (ZCO_CFigAreaCheck::IsAreaCheck(c)) {
+          bobjDelete(c, 0);
+          break;
+        }
+      bfigAltAttrDel(fig, ZCO_ALT_AREA_RADII);
+    }
     tagRAREA a = areaOf(fig);
     widen(&a, E);
     const double bl = U + 0.2 * u.D, br = U + 0.9 * u.D, bb = V - u.B + u.h, bt = V - 0.275 * u.B;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "AcmdRootContext.h"
 #include "ACC_FigNode.h"
 #include "ACC_SourceInfo.h"
 #include "ACC_RMov.h"
@@ -366,7 +367,7 @@ int32_t build() {
   if (!s_run || !s_targets || !s_panel) return ACMD_ANS_EXEC;
   ACD_CBunkiBuilder b;
   acdBunkiBuilderReset(&b);
-  if (!acdBunkiBuilderSetup(&b, s_run.get(), s_panel.get())) {
+  if (!acdBunkiBuilderSetup(&b, acmdRootContext, s_run.get(), s_panel.get())) {
     clearAll();
     if (bmsgSet(kMsgSetupFailed, 4, nullptr, 0)) bmsgDispMsgBox(0);
     return ACMD_ANS_EXEC;
@@ -528,7 +529,7 @@ void acmdRouteBranchPreview(int16_t zid, BDP_HTEMP* h1, BDP_HTEMP* h2) {
   if (!s_run || !s_targets || !s_panel || !s_panel->IsPatternStage()) return;
   ACD_CBunkiBuilder b;
   acdBunkiBuilderReset(&b);
-  if (!acdBunkiBuilderSetup(&b, s_run.get(), s_panel.get())) return;
+  if (!acdBunkiBuilderSetup(&b, acmdRootContext, s_run.get(), s_panel.get())) return;
   acdBunkiRunFreeExt(s_run.get());
   for (tagACD_BunkiTarget& t : *s_targets) {
     tagACD_BunkiPort element;

@@ -360,7 +360,8 @@ int PipeTee::Run() {
   B_CListForm made;
   for (int guard = 0; guard < 1000; ++guard) {
     made.DelAll();
-    if (acmdRouteGetPipePartFigure(&f_.rec, c_.list ? &made : nullptr, c_.move, c_.runKind, sel_) != 1) return fail();
+    if (acmdRouteGetPipePartFigure(ctx_, &f_.rec, c_.list ? &made : nullptr, c_.move, c_.runKind,
+                                   sel_) != 1) return fail();
     if (c_.a->size1 == c_.b->size1 || stepEnded) break;
     if (angle_ == Angle::Half && sel_ != 2) break;
     if (sel_ != 2 && sel_ != 3) break;

@@ -142,7 +142,7 @@ int acmdRouteMakeTee93(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* bra
 
   if (mode == 1 || mode == 4) {
     B_CListForm made;
-    if (acmdRouteGetPartFigure(sheet, &f.rec, &made, 0, runKind) != 1) return 0;
+    if (acmdRouteGetPartFigure(ctx, sheet, &f.rec, &made, 0, runKind) != 1) return 0;
     if (append == 1 && list) *list += made;
     *branch = {f.rec.pts[2], f.rec.pts[3]};
     *mainHalf = {f.rec.pts[1], f.rec.pts[0]};
@@ -221,7 +221,7 @@ int acmdRouteMakeTee92or42(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3*
 
   if (mode == 1 || mode == 4) {
     B_CListForm made;
-    if (acmdRouteGetPartFigure(sheet, &f.rec, &made, 0, runKind) != 1) return 0;
+    if (acmdRouteGetPartFigure(ctx, sheet, &f.rec, &made, 0, runKind) != 1) return 0;
     if (append == 1 && list) *list += made;
     *mainLine = {f.rec.pts[0], f.rec.pts[1]};
     *branch = {f.rec.start, f.rec.pts[2]};

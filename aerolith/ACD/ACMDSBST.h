@@ -101,6 +101,11 @@ int acmdSbsPortPair(B_FigNode* part, B_FigNode* member, const tagACC_SbsPortPair
 int acmdSbsPortMatch(const tagRPT& pick, B_FigNode* part, B_FigNode* member, const tagACC_SbsPortPair* p,
                      tagRPT out[4], std::vector<B_FigNode*>* passed, const tagRPT* offset, tagRPT* origin,
                      double* angle);
+// Whether an annotation of a member stands by it: the annotation's text point lies along the
+// member no farther from `point` (the middle of the stretch the member was laid over) than half
+// the member's length. 1 it does (its group stays on the member), 0 it does not, or the member
+// is no straight or either figure is gone. The last word is kept for the callers.
+int acmdGetChildTextForm(B_FigNode* annotation, B_FigNode* member, const tagRPT* point, int mode);
 class ZFG_CSetHGroupConnect;
 // Lays the straight run of `node` and `members` along the two segments segs[0]-segs[1] and
 // segs[2]-segs[3] of its line: the straights are cut at segs[1] and segs[2] and what lies between
@@ -115,6 +120,44 @@ class ZFG_CSetHGroupConnect;
 B_FigNode* acmdSbsReplaceBzi(B_FigNode* node, const tagRPT segs[4], std::vector<B_FigNode*>* members,
                              std::vector<B_FigNode*>* made, ZFG_CSetHGroupConnect* group, int deleteRest,
                              int useCopies = 0);
+
+// The fit of a placed part into a straight member: the pairs of the part's ports that can lie on
+// the member, and where the part stands when one pair is fitted at a point (its origin and angle,
+// and whether it is mirrored).
+class ACD_CSbsInlineFit {
+ public:
+  ACD_CSbsInlineFit() { Reset(); }
+  ~ACD_CSbsInlineFit() { Release(); }
+  // Both lists empty and the record cleared.
+  void Reset();
+  // 0 unless the part is a component (kind 0x50120), the member a straight member (kind 1280)
+  // and the part has port pairs that lie on it; the origin (the point the part is fitted at),
+  // member and part kept, 1.
+  int Setup(tagRPT origin, B_FigNode* member, B_FigNode* part);
+  // With `flag` set and more than one pair: the index of the pair that is the first pair turned
+  // end for end (0 when there is none); 0 otherwise.
+  int ReversePairIndex(int flag) const;
+  // Fits pair `index` (taken modulo the number of pairs) at the origin: the part takes the pair's
+  // sizes and level and is turned and moved onto the member's axis, slid along the run to stand
+  // against a joint it cannot pass; the placement (origin, angle, mirrored) is kept and `stretches`
+  // receives the run's far end on the start side, the two ports and the far end on the other. 1
+  // done, 0 when the pair does not fit there.
+  int FitPair(unsigned index);
+  // 0 when the member is gone; else the fitted origin and angle (turned half round for a
+  // mirrored part).
+  int GetPlacement(tagRPT* origin, double* angle) const;
+  void Release();
+
+  B_FigNode* member = nullptr;
+  B_FigNode* part = nullptr;
+  tagRPT origin{0, 0};
+  tagRPT placeOrigin{0, 0};
+  double placeAngle = 0;
+  uint8_t mirrored = 0;
+  std::vector<tagACC_SbsPortPair> pairs;
+  std::vector<B_FigNode*> passed;
+  tagRPT stretches[4]{};
+};
 
 // The creation record of a straight laid over a segment from a member or part (`node`): the
 // node's drawing and its initial settings, the code of a straight of the node's own (a straight:
@@ -283,7 +326,7 @@ int acmdSubsetDragStampPoint(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdSubsetDragStampDirection(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdSubsetAreaRubberBand(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdSubsetFreePointStart(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
-// The pick of the figure that gives the stamp default angle; 0 accepts, 0x8300000 refuses.
+// The pick of the figure that gives the stamp default angle; 0 accepts, BCD_CB_REFUSE refuses.
 int acmdSubsetAnglePickFilter(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // The area panel closed: its previews erased, its settings (and mirror) kept in the state.
 void acmdSubsetAreaPanelClose();
@@ -310,7 +353,7 @@ int acmdSbsFolderWritable(const char* path);
 int acmdSbsIsPlainFigure(B_FigNode* node, void* reserved);
 // Its selection condition (on a condition reset: the overlap defaults, with the plain-figure
 // check); its selection end, which frees every selected figure that is not on the current sheet
-// (0 when figures remain, 0x8300000 when none do, -1 when the selection cannot be read); and the
+// (0 when figures remain, BCD_CB_REFUSE when none do, -1 when the selection cannot be read); and the
 // centre of the selection area, the component's base point, taken in the drawing's own axes
 // whatever the coordinate angle.
 int acmdSbsSelCondPlain(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
@@ -339,13 +382,13 @@ int acmdSbsSelCondVoid(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdSelCondOverlapDefault(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdSelCondText(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // The pattern delete's pick: parts and members may be picked (conditions reset on request), and
-// the check of a picked figure: 0 for a live component whose sizes may change, 0x8300000 for
+// the check of a picked figure: 0 for a live component whose sizes may change, BCD_CB_REFUSE for
 // anything else (a straight member that carries member values is refused with message
 // 0x500400CB); its filter applies the check to the last pick.
 int acmdSbsSelCondPattern(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdSbsPickCheckPattern(B_FigNode* node, void* reserved);
 int acmdSbsPickFilterPattern(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
-// Selection end: 0 when at least one figure is selected, 0x8300000 when none is, -1 (the
+// Selection end: 0 when at least one figure is selected, BCD_CB_REFUSE when none is, -1 (the
 // selection freed) when it cannot be read.
 int acmdSelEndCheckAny(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // The figures selected, in picking order, into `out` (emptied first): 1, or 0 when nothing is

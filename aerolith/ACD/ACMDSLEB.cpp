@@ -481,7 +481,7 @@ int acmdSlebPickCrossings(const tagRLINE edges[4], const tagRPT& first, std::vec
       }
       // No slab: one place at the riser's upper end, on the one member that holds it.
       const tagRPT3 top = lfigCmpr1D(run.start.z, run.end.z) > 0 ? run.start : run.end;
-      if (acmdSlebEdgesAt3d(run, top, at) != 1) continue;
+      if (acmdSlebMembersAtPoint3(run, top, at) != 1) continue;
       tagACD_SlebCross c;
       acmdSlebCrossInit(&c);
       c.run = at[0]->node;
@@ -498,7 +498,7 @@ int acmdSlebPickCrossings(const tagRLINE edges[4], const tagRPT& first, std::vec
     AreaHit best;
     if (!passArea(seg, edges, first, &best)) continue;
     // The member that holds the entry; of two, the one leaving it towards the exit.
-    const int held = acmdSlebEdgesAt2d(run, best.entry, at);
+    const int held = acmdSlebMembersAtPoint(run, best.entry, at);
     const tagRPT way = [&] {
       const double dx = best.exit.x - best.entry.x, dy = best.exit.y - best.entry.y, l = std::hypot(dx, dy);
       return l > 0 ? tagRPT{dx / l, dy / l} : tagRPT{0, 0};

@@ -261,11 +261,32 @@ int acmdSlebPanelRunFilter(int16_t runKind, const tagACD_SlebSpec& choice);
 // panel's choice serves, each once; a riser only where it stands inside the area. The number of
 // runs, -1 for an empty area.
 int acmdSlebRunsInRegion(BGB_CZum* zum, const tagRLINE edges[4], const tagACD_SlebSpec& choice);
-// The members of the run whose plan segment (3-D segment) holds the point, at most two (two
+// A run laid out for the crossing search as numbered edges: one edge per member (its id the
+// member's place in the run, its two end points).
+struct tagACD_SlebEdge {
+  int32_t id = 0;
+  tagRPT3 start{}, end{};
+};
+struct tagACD_SlebPiece {
+  int32_t count = 0;                     // edges held
+  std::vector<tagACD_SlebEdge> edges;
+  int32_t word = 0;
+  int16_t half = 0;
+  tagRPT3 pts[2]{};
+};
+// The piece made empty (no edges, every field zero). Returns the piece.
+tagACD_SlebPiece* acmdSlebPieceInit(tagACD_SlebPiece* piece);
+// The ids of the piece's edges whose plan segment (3-D segment) holds the point, at most two (two
 // members meet at a joint; a third would be a member lying on another): their number.
 constexpr int ACD_SLEB_EDGES_AT = 2;
-int acmdSlebEdgesAt2d(const tagACD_SlebRun& run, const tagRPT& at, const tagACD_SlebRunMember* out[ACD_SLEB_EDGES_AT]);
-int acmdSlebEdgesAt3d(const tagACD_SlebRun& run, const tagRPT3& at, const tagACD_SlebRunMember* out[ACD_SLEB_EDGES_AT]);
+int acmdSlebEdgesAt2d(const tagACD_SlebPiece& piece, const tagRPT& at, int32_t ids[ACD_SLEB_EDGES_AT]);
+int acmdSlebEdgesAt3d(const tagACD_SlebPiece& piece, const tagRPT3& at, int32_t ids[ACD_SLEB_EDGES_AT]);
+// The members of the run whose plan segment (3-D segment) holds the point, at most two, by the
+// edge tests above on the run's piece: their number.
+int acmdSlebMembersAtPoint(const tagACD_SlebRun& run, const tagRPT& at,
+                           const tagACD_SlebRunMember* out[ACD_SLEB_EDGES_AT]);
+int acmdSlebMembersAtPoint3(const tagACD_SlebRun& run, const tagRPT3& at,
+                            const tagACD_SlebRunMember* out[ACD_SLEB_EDGES_AT]);
 // Step 501's search over the collected runs: a level run enters the area by an edge and leaves by
 // the opposite one (the way nearer to the first pick), on the member that holds the entry; a
 // riser passes the slabs and ceilings it meets, or with none gets one place at its upper end; a

@@ -16,6 +16,7 @@
 #include "figwalkarea.h"
 #include "geomkit.h"
 #include "lline_helpers.h"
+#include "lseg3d_pos.h"
 #include "lxpt.h"
 #include "partindex.h"
 #include "primkit.h"
@@ -707,21 +708,51 @@ int acmdSlebRunsInRegion(BGB_CZum* zum, const tagRLINE edges[4], const tagACD_Sl
   return static_cast<int>(s_runs.size());
 }
 
-int acmdSlebEdgesAt2d(const tagACD_SlebRun& run, const tagRPT& at, const tagACD_SlebRunMember* out[ACD_SLEB_EDGES_AT]) {
+tagACD_SlebPiece* acmdSlebPieceInit(tagACD_SlebPiece* piece) {
+  if (piece) *piece = tagACD_SlebPiece{};
+  return piece;
+}
+
+int acmdSlebEdgesAt2d(const tagACD_SlebPiece& piece, const tagRPT& at, int32_t ids[ACD_SLEB_EDGES_AT]) {
   int n = 0;
-  for (const tagACD_SlebRunMember& m : run.members) {
-    const tagRLINE seg{plan(m.end0), plan(m.end1)};
-    if (n < ACD_SLEB_EDGES_AT && lchkposPtOnSeg(&at, &seg)) out[n++] = &m;
+  for (const tagACD_SlebEdge& e : piece.edges) {
+    const tagRLINE seg{plan(e.start), plan(e.end)};
+    if (n < ACD_SLEB_EDGES_AT && lchkposPtOnSeg(&at, &seg)) ids[n++] = e.id;
   }
   return n;
 }
 
-int acmdSlebEdgesAt3d(const tagACD_SlebRun& run, const tagRPT3& at, const tagACD_SlebRunMember* out[ACD_SLEB_EDGES_AT]) {
+int acmdSlebEdgesAt3d(const tagACD_SlebPiece& piece, const tagRPT3& at, int32_t ids[ACD_SLEB_EDGES_AT]) {
   int n = 0;
-  for (const tagACD_SlebRunMember& m : run.members) {
-    const double l = lfig3dLengPtPt(&m.end0, &m.end1);
-    if (n < ACD_SLEB_EDGES_AT && lfigCmpr1D(lfig3dLengPtPt(&m.end0, &at) + lfig3dLengPtPt(&at, &m.end1), l) == 0)
-      out[n++] = &m;
+  for (const tagACD_SlebEdge& e : piece.edges) {
+    const tagRVCT3 seg{e.start, e.end};
+    if (n < ACD_SLEB_EDGES_AT && zlmchkpos3dPtSeg(&seg, &at, 0) == 0) ids[n++] = e.id;
   }
   return n;
+}
+
+namespace {
+// The run as a piece: one edge per member, numbered by its place in the run.
+tagACD_SlebPiece pieceOf(const tagACD_SlebRun& run) {
+  tagACD_SlebPiece piece;
+  acmdSlebPieceInit(&piece);
+  for (size_t i = 0; i < run.members.size(); ++i)
+    piece.edges.push_back({static_cast<int32_t>(i), run.members[i].end0, run.members[i].end1});
+  piece.count = static_cast<int32_t>(piece.edges.size());
+  return piece;
+}
+int membersOf(const tagACD_SlebRun& run, const int32_t* ids, int n, const tagACD_SlebRunMember** out) {
+  for (int k = 0; k < n; ++k) out[k] = &run.members[static_cast<size_t>(ids[k])];
+  return n;
+}
+}  // namespace
+
+int acmdSlebMembersAtPoint(const tagACD_SlebRun& run, const tagRPT& at, const tagACD_SlebRunMember* out[ACD_SLEB_EDGES_AT]) {
+  int32_t ids[ACD_SLEB_EDGES_AT] = {0, 0};
+  return membersOf(run, ids, acmdSlebEdgesAt2d(pieceOf(run), at, ids), out);
+}
+
+int acmdSlebMembersAtPoint3(const tagACD_SlebRun& run, const tagRPT3& at, const tagACD_SlebRunMember* out[ACD_SLEB_EDGES_AT]) {
+  int32_t ids[ACD_SLEB_EDGES_AT] = {0, 0};
+  return membersOf(run, ids, acmdSlebEdgesAt3d(pieceOf(run), at, ids), out);
 }

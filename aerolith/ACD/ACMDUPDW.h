@@ -207,7 +207,7 @@ int acmdUpdnStep505(tagBCD_IF_Item* item);
 int acmdUpdnSetArrowPickCond(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdUpdnLoadPickedArrow(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // Step 503's reading of a picked arrow for the change dialog: 0 taken (the context holds the arrow),
-// 0x8300000 refused.
+// BCD_CB_REFUSE refused.
 int acmdUpdnLoadEditArrow(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // The same reading from the top figure and the picked element of the pick data.
 int acmdUpdnLoadEditArrowOf(B_FigNode* top, B_FigNode* element, int16_t zid);
@@ -216,7 +216,7 @@ B_FigNode* acmdUpdnPrevSibling(B_FigNode* node);
 // 1 when the set holds two or more linked arrow groups and each touches the horizontal piece
 // from p1.x to p2.x at height p1.y.
 int acmdUpdnIsSharedHorizontal(B_FigNode* set, const tagRPT& p1, const tagRPT& p2);
-// The reading of the arrow picked at the point on the figure: 0 taken, 0x8300000 refused.
+// The reading of the arrow picked at the point on the figure: 0 taken, BCD_CB_REFUSE refused.
 int acmdUpdnLoadPickedArrowAt(B_FigNode* top, const tagRPT& point, int16_t zid);
 // Rebuilds the arrow of the context with its own sizes: 1 rebuilt, 0 nothing usable built.
 int acmdUpdnBuildArrow(int useSizeSettings);

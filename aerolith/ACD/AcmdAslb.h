@@ -26,10 +26,10 @@ class B_CFormString;
 // above and left of the cursor at (x, y) in the host's string attribute 3, in the standard
 // attribute of drawing zid.
 void acmdBsubsetLengthLabel(B_CFormString* label, int16_t zid, double x, double y, double length);
-// The check of a long flexible duct over its path after pick `pickAt` was given: 0xC300001 when
+// The check of a long flexible duct over its path after pick `pickAt` was given: BCD_TAKE_NEXT when
 // the path is no longer than the length on the bar (and for any other member); otherwise the
 // pick goes back with the corner picks it made, the path goes on at the level of its last point
-// (into the level table from that point's pick on, and onto the bar) and 0x8300000.
+// (into the level table from that point's pick on, and onto the bar) and BCD_ASK_AGAIN.
 int32_t acmdBsubsetFlexLength(ACC_CBsubset1* o, int pickAt);
 // 1 when the part is a standard duct (its classification of standard shape, rectangular or
 // round) other than figure numbers 21900 and 21901: such a part takes the vertex values of a
@@ -45,6 +45,16 @@ struct BGB_CSheet;
 // at the height the section shows it at (1; 0 and nothing written outside such a section).
 BGB_CSheet* acmdBsubsetPlanSheet(int16_t zid);
 int acmdBsubsetSectToPlanPt(int16_t zid, const tagRPT& pick, tagRPT3* out);
+// A 3-D point of drawing `zid` in the plan: a point of a section of an open plan (in the
+// section's frame) carried into the plan it was cut from, any other copied as it is; 1. The same
+// for every point of a form (its attribute kept).
+int acmdBsubsetSectToPlanPt(int16_t zid, const tagRPT3& point, tagRPT3* out);
+class B_CFormVctPt;
+int acmdBsubsetSectToPlanPoly(int16_t zid, const B_CFormVctPt& form, B_CFormVctPt* out);
+// When the path was picked in a section of an open plan (`pickZid`), its points as given are
+// carried into the plan and become the object's position points, in order; 1 done, 0 for a path
+// picked in a plan (whose points are the plan's already).
+int acmdBsubsetPathToPosPt(ACC_CBsubset1* o, int16_t pickZid);
 
 struct B_FigNode;
 // The sizes of a member's connection ports (at most four) for its member values: width and height

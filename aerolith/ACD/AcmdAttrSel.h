@@ -12,6 +12,6 @@ struct B_FigNode;
 // selection is then freed).
 int acmdAttrSelWalk(std::vector<B_FigNode*>* out, int (*accept)(B_FigNode*) = nullptr);
 
-// The count check of the step records: 0x8300000 for an empty selection, 0 otherwise, -1 (the
+// The count check of the step records: BCD_CB_REFUSE for an empty selection, 0 otherwise, -1 (the
 // selection freed) when it cannot be read.
 int acmdSelCountCheck(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);

@@ -10,7 +10,9 @@
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
+#include "bclb_wizdcb.h"
 #include "bsel.h"
+#include "bsel_reorg.h"
 #include "codekit.h"
 #include "figstore.h"
 #include "framekit.h"
@@ -75,6 +77,17 @@ int acmdBCenterSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return 0;
 }
 
+// The end of the selection: without a current drawing it is refused; otherwise whatever of it is
+// no riser with a centre line leaves it (the selection sorted again under the riser check), and
+// it stands while it holds a figure.
+int acmdBCenterSelEnd(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
+  if (BGB_sCSys.curZid == 0) return BCD_CB_REFUSE;
+  BGB_sCSel.SetSelCheckFunc(0, &acmdBCenterRiserFilter, 1);
+  bselReorg(BGB_sCSys.curZid, nullptr, 0);
+  BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
+  return bclbWizdCallBackSelEndFig(item, rec) == BCD_CB_REFUSE ? BCD_CB_REFUSE : 0;
+}
+
 // The overhang the selected risers share, or the no-value marker when they differ.
 double acmdBCenterCommonOverhang() {
   double result = kNoValue;
@@ -105,8 +118,9 @@ AcmdStepTables<1> s_tables;
 
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
-  acmdBuildStepRecord(w, acmdSteps_bcenter, sizeof(tagBCD_WIZD_Save), {.selMode = 1},
-                      {{.kind = 4, .guidance = 66, .inputMode = 0x100, .selMode = 1, .selCond = &acmdBCenterSelCond}}, s_tables);
+  acmdBuildStepRecord(w, acmdSteps_bcenter, sizeof(tagBCD_WIZD_Save), {.selMode = 1, .selEnd = &acmdBCenterSelEnd},
+                      {{.kind = 4, .guidance = 66, .inputMode = 0x100, .selMode = 1, .selCond = &acmdBCenterSelCond}},
+                      s_tables);
   return w;
 }();
 

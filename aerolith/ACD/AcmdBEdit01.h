@@ -31,7 +31,7 @@ void acmdBEditHangOn(const std::vector<B_FigNode*>& texts, B_FigNode* member);
 // Step 502 of "bedit": deletes picked members and rejoins their neighbours.
 int acmdBEditDeleteStep(tagBCD_IF_Item* item);
 // Its pick check: members (kinds 1280 and 1536) and components of the two product kinds; 0
-// accepts, 0x8300000 refuses.
+// accepts, BCD_CB_REFUSE refuses.
 int acmdBEditDeletePickCheck(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // What the deletion's pick check found, for the pass (the work area at the end of the step's
 // record): the picked member or component; the straight of the same code that continues a
@@ -78,6 +78,8 @@ void acmdBEditCollectCanvasOfComp(B_FigNode* comp, std::vector<B_FigNode*>* out)
 void acmdBEditCollectCanvasOfMember(B_FigNode* member, std::vector<B_FigNode*>* out);
 
 #include "ACC_SbsFitWork.h"
+#include "bzicreate.h"
+#include "partengine.h"
 #include "zfg_reibai.h"
 #include "ACD_BSOU.h"
 #include "bob_altattr.h"
@@ -201,7 +203,13 @@ struct tagACD_BziSounyuWork {
   std::vector<B_FigNode*> compMarkList;
   // Text height and width of the end point's length label, no taller than 0.8 of the member's size.
   double labelHeight = 0, labelWidth = 0;
-  tagRPT3 insStart{}, insEnd{}, insStartKeep{};
+  // The start and end of the inserted member; the kept copies are what the user gave (the start
+  // at the pick, the end at the end point), which every preview starts again from.
+  tagRPT3 insStart{}, insEnd{}, insStartKeep{}, insEndKeep{};
+  // The work drawing the previews are built in (0 none), and the part the last preview built
+  // there (null in the flange mode, whose preview is the run split in two).
+  int16_t workZumId = 0;
+  B_FigNode* previewNode = nullptr;
   tagRPT3 dir{1, 0, 0};            // the direction the part lies in from its start
   uint8_t reversed = 0;            // the end lies behind the start along the axis
   uint8_t insFlip = 0;             // the part is turned end for end (flip key)
@@ -305,10 +313,43 @@ void acmdBziSounyuInsert();
 // the part cannot be made there.
 class B_CListForm;
 int acmdBziSounyuPreview(B_CListForm* dragList);
-// The creation record of the inserted part, and its creation: the part the host makes on the
-// record's sheet, null when it makes none.
-struct tagACD_BziPreviewCreateParm;
+// The creation record of the inserted part, for its preview and its creation: from `from`
+// towards `to`, the member's sizes, usage and look (a settings copy whose entry of that usage
+// carries them). Made on the picked member's sheet; a preview moves `rec.sheet` and `rec.zum`
+// to the work drawing's sheet of the same name.
+struct tagACD_BziPreviewCreateParm {
+  tagACD_BziCreateParm rec;
+  tagACD_BziAttrRec attr;
+  tagACD_BziPreviewCreateParm(const char* code, const tagRPT3& from, const tagRPT3& to);
+  tagACD_BziPreviewCreateParm(const tagACD_BziPreviewCreateParm&) = delete;
+  tagACD_BziPreviewCreateParm& operator=(const tagACD_BziPreviewCreateParm&) = delete;
+  ~tagACD_BziPreviewCreateParm();
+  // The new part is given the member's alternate attributes (its body paint); the settings copy
+  // gets its entry back.
+  void Finish(B_FigNode* part);
+  std::unique_ptr<ZGB_CShoki> settings;
+  BOB_CAltAttrParm alt;
+  int fract = 0;
+  bool lent = false;
+};
+// The part the host makes for the record on the record's sheet, null when it makes none.
 B_FigNode* acmdBziSounyuCreateMember(tagACD_BziPreviewCreateParm* rec);
+// The request by which a side piece of the cut run is made or reshaped (figure message 0x50001,
+// bobjCreate with mode 0x50001): the member, the word 3 and the piece's new form.
+using tagACD_BziSideForm = tagZFG_BziChgRec;
+// Snaps a plan point onto the picked member (the host's entity snap, mode 14): 1 and the point
+// moved onto it, 0 and the point as it was.
+int acmdBziSounyuSnapPick(tagRPT* p);
+// The work drawing of the previews: opened like the drawing `zid` (its sheets by name), its id
+// kept in the work state; 1, or 0 when the host refuses (logged). Close drops it with what was
+// built in it: the host's answer, 0 when none was open.
+int acmdBziSounyuWorkZumOpen(int16_t zid);
+int acmdBziSounyuWorkZumClose();
+// The preview of the flange mode: the picked member split at the insertion start into its two
+// side pieces, made in the work drawing and drawn into `drag`; their points go into `endMatchA`
+// and `endMatchB`, by which the confirmation cuts the run. 0 when both pieces were made and
+// drawn, 1 otherwise.
+int acmdBziSounyuSplitPreview(B_CListForm* drag);
 // The i-th axis point of the picked member (0 start, 1 end of its axis, or of the stretch of a
 // bent member the pick lies on; 2 the point beside the start that gives its orientation).
 void acmdBziSounyuAxisPt(tagRPT3* out, int i);

@@ -47,6 +47,8 @@
 #include "ventlib.h"
 #include "ventui.h"
 #include "zbzi.h"
+#include "bgb_sheetcontrol.h"
+#include "zco_compdisp.h"
 #include "zbo_updn.h"
 #include "zfg_bziregionset.h"
 #include "zfg_reibai.h"
@@ -169,76 +171,63 @@ tagRPT3 turnedOrient() {
 
 }  // namespace
 
-// The creation record of the inserted part, for its preview and its creation: from `from`
-// towards `to`, the member's sizes, usage and look (a settings copy whose entry of that usage
-// carries them).
-struct tagACD_BziPreviewCreateParm {
-  tagACD_BziCreateParm rec;
-  tagACD_BziAttrRec attr;
-  tagACD_BziPreviewCreateParm(const char* code, const tagRPT3& from, const tagRPT3& to) {
-    const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
-    accInitSettingsParm(&rec);
-    accBziAttrRecInit(&attr);
-    accCopyAgbSettings(&attr);
-    attr.flag14 = 0;
-    attr.levelRef = 0;
-    attr.flag465 = 1;
-    attr.flag466 = 1;
-    for (auto& p : attr.wh) {
-      p[0] = static_cast<uint16_t>(w.sizeW);
-      p[1] = static_cast<uint16_t>(w.sizeH);
-    }
-    for (auto& d : attr.dia) d = static_cast<uint16_t>(w.sizeW);
-    for (auto& p : attr.pipe) p = static_cast<uint16_t>(w.pipeSize);
-    lstrCopyField(rec.code, code, sizeof(rec.code) - 1);
-    rec.segCount = 1;
-    rec.start = from;
-    rec.pts[0] = to;
-    rec.pts[1] = add(from, turnedOrient());
-    if (w.memberKind == 0 && w.faceAngle != 0) {
-      // The way the part faces: the left of its way, square to the duct's orientation, turned.
-      const tagRPT3 d = unit(sub(to, from)), o = w.orient;
-      const tagRPT3 up = unit(sub(o, mul(d, dot(o, d))));
-      const tagRPT3 left{up.y * d.z - up.z * d.y, up.z * d.x - up.x * d.z, up.x * d.y - up.y * d.x};
-      rec.segCount = 2;
-      rec.pts[2] = add(from, turnAbout(left, d, w.faceAngle));
-    }
-    BGB_CSheet* sheet = w.pickSheet;
-    rec.zum = sheet ? sheet->zum : nullptr;
-    rec.attr = &attr;
-    rec.sheet = sheet;
-    // The part is made with the member's usage and look: a copy of the drawing's settings whose
-    // entry of that usage carries the member's line type, widths, colours and paint.
-    const ZGB_CShoki* own = sheet ? ZGB_sCSys.GetShoki(sheet->zum) : nullptr;
-    if (!own) return;
-    settings = std::make_unique<ZGB_CShoki>(*own);
-    fract = settings->GetShowScaleFract(rec.zum ? rec.zum->scaleDen : 0);
-    rec.shoki = settings.get();
-    ZBA_Route route{};
-    if (acmdQueryAttr(w.pickNode, BZA_ROUTE, &route) && route.sysClass < 6) {
-      // A sleeve is made in the class of its own shape (2 rectangular, 0 round).
-      const uint8_t k = w.sqSleeve ? 2 : w.rdSleeve ? 0 : route.sysClass;
-      attr.sysKind = k;
-      attr.usage[k] = route.usage;
-    }
-    lent = acmdBziSounyuLendMemberAttr(settings.get(), fract, &alt) >= 0;
+tagACD_BziPreviewCreateParm::tagACD_BziPreviewCreateParm(const char* code, const tagRPT3& from, const tagRPT3& to) {
+  const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  accInitSettingsParm(&rec);
+  accBziAttrRecInit(&attr);
+  accCopyAgbSettings(&attr);
+  attr.flag14 = 0;
+  attr.levelRef = 0;
+  attr.flag465 = 1;
+  attr.flag466 = 1;
+  for (auto& p : attr.wh) {
+    p[0] = static_cast<uint16_t>(w.sizeW);
+    p[1] = static_cast<uint16_t>(w.sizeH);
   }
-  tagACD_BziPreviewCreateParm(const tagACD_BziPreviewCreateParm&) = delete;
-  tagACD_BziPreviewCreateParm& operator=(const tagACD_BziPreviewCreateParm&) = delete;
-  // The new part is given the member's alternate attributes (its body paint); the settings copy
-  // gets its entry back.
-  void Finish(B_FigNode* part) {
-    if (part && bfigIsAlive(part) == 1 && alt.HasPaint()) bobjSend(part, BOB_MSG_ALT_ATTR_PUT, &alt);
-    alt.ClearTip();
-    if (lent) acmdBziSounyuRestoreEntryAttr(settings.get(), fract);
-    lent = false;
+  for (auto& d : attr.dia) d = static_cast<uint16_t>(w.sizeW);
+  for (auto& p : attr.pipe) p = static_cast<uint16_t>(w.pipeSize);
+  lstrCopyField(rec.code, code, sizeof(rec.code) - 1);
+  rec.segCount = 1;
+  rec.start = from;
+  rec.pts[0] = to;
+  rec.pts[1] = add(from, turnedOrient());
+  if (w.memberKind == 0 && w.faceAngle != 0) {
+    // The way the part faces: the left of its way, square to the duct's orientation, turned.
+    const tagRPT3 d = unit(sub(to, from)), o = w.orient;
+    const tagRPT3 up = unit(sub(o, mul(d, dot(o, d))));
+    const tagRPT3 left{up.y * d.z - up.z * d.y, up.z * d.x - up.x * d.z, up.x * d.y - up.y * d.x};
+    rec.segCount = 2;
+    rec.pts[2] = add(from, turnAbout(left, d, w.faceAngle));
   }
-  ~tagACD_BziPreviewCreateParm() { Finish(nullptr); }
-  std::unique_ptr<ZGB_CShoki> settings;
-  BOB_CAltAttrParm alt;
-  int fract = 0;
-  bool lent = false;
-};
+  BGB_CSheet* sheet = w.pickSheet;
+  rec.zum = sheet ? sheet->zum : nullptr;
+  rec.attr = &attr;
+  rec.sheet = sheet;
+  // The part is made with the member's usage and look: a copy of the drawing's settings whose
+  // entry of that usage carries the member's line type, widths, colours and paint.
+  const ZGB_CShoki* own = sheet ? ZGB_sCSys.GetShoki(sheet->zum) : nullptr;
+  if (!own) return;
+  settings = std::make_unique<ZGB_CShoki>(*own);
+  fract = settings->GetShowScaleFract(rec.zum ? rec.zum->scaleDen : 0);
+  rec.shoki = settings.get();
+  ZBA_Route route{};
+  if (acmdQueryAttr(w.pickNode, BZA_ROUTE, &route) && route.sysClass < 6) {
+    // A sleeve is made in the class of its own shape (2 rectangular, 0 round).
+    const uint8_t k = w.sqSleeve ? 2 : w.rdSleeve ? 0 : route.sysClass;
+    attr.sysKind = k;
+    attr.usage[k] = route.usage;
+  }
+  lent = acmdBziSounyuLendMemberAttr(settings.get(), fract, &alt) >= 0;
+}
+
+void tagACD_BziPreviewCreateParm::Finish(B_FigNode* part) {
+  if (part && bfigIsAlive(part) == 1 && alt.HasPaint()) bobjSend(part, BOB_MSG_ALT_ATTR_PUT, &alt);
+  alt.ClearTip();
+  if (lent) acmdBziSounyuRestoreEntryAttr(settings.get(), fract);
+  lent = false;
+}
+
+tagACD_BziPreviewCreateParm::~tagACD_BziPreviewCreateParm() { Finish(nullptr); }
 
 B_FigNode* acmdBziSounyuCreateMember(tagACD_BziPreviewCreateParm* p) {
   if (!p) return nullptr;
@@ -330,7 +319,7 @@ bool spannedMembers(const tagRPT3& end, std::vector<B_FigNode*>* out) {
 // The change record of a reshape or copy to the new axis s -> e.
 struct ChangeRec {
   B_CFormVctPt form;
-  tagZFG_BziChgRec rec{};
+  tagACD_BziSideForm rec{};
   ChangeRec(B_FigNode* tpl, const tagRPT3& s, const tagRPT3& e, const tagRPT3& orient) {
     form.Add(s);
     form.Add(e);
@@ -963,9 +952,11 @@ void acmdBziSounyuInsert() {
   BPG_CPlaceGroup::Instance()->SetMode(0);
   if (w.insMode == ACD_SOUNYU_FLANGE) {
     // The flange figure of a duct: the run is cut at the point, the two pieces joined there.
+    // The split preview's first piece ends where the run is cut.
     B_FigNode* a = nullptr;
     B_FigNode* b = nullptr;
-    if (zfigBziCutStraight(w.pickNode, &w.insStart, &a, &b) != 1) keyed(0x50040025);
+    tagRPT3 at = matched(w.endMatchA) ? w.endMatchA.port : w.insStart;
+    if (zfigBziCutStraight(w.pickNode, &at, &a, &b) != 1) keyed(0x50040025);
     return;
   }
   if (w.sqSleeveOnRound) {
@@ -1207,7 +1198,8 @@ int acmdBziSounyuOpeningSize() {
   tagACD_BziSounyuWork& w = acmdBziSounyuWork;
   if (!w.sleeveSide || w.bentPick) return 1;
   if (acmdBziSounyuAxisSkew()) return 0;
-  const tagRPT3 s = w.insStart, e = w.insEnd;
+  // (from the points as given: the middle height is laid on them anew each time)
+  const tagRPT3 s = w.insStartKeep, e = w.insEndKeep;
   w.insLength = std::hypot(e.x - s.x, e.y - s.y);
   if (lfigCmpr0D(w.insLength) == 0) w.insLength = 1.0;
   const double zm = (s.z + e.z) * 0.5, d = std::fabs(zm - s.z);
@@ -1344,7 +1336,12 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
   takeSizeTable(node);
   ZBA_Route route{};
   w.memberOpt = acmdQueryAttr(node, BZA_ROUTE, &route) && route.option != 255 ? route.option : 0;
-  w.insStart = onAxis(w.pickPt);
+  // The previews of a part and of the flange mark's split are built in a work drawing.
+  if (w.workZumId == 0 && w.pickSheet && w.pickSheet->zum) acmdBziSounyuWorkZumOpen(w.pickSheet->zum->zid);
+  // The start: the pick snapped onto the member, on its axis.
+  tagRPT snapped = w.pickPt;
+  acmdBziSounyuSnapPick(&snapped);
+  w.insStart = onAxis(snapped);
   // A pick at an end of the member starts the part at that end.
   tagZFG_BziGetSizeParm q{};
   q.pt = w.pickPt;
@@ -1379,7 +1376,7 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
     rec->inputItems[2].words[0] = rec->inputItems[1].words[0];
     rec->inputItems[2].zid = rec->inputItems[1].zid;
     rec->inputItems[2].point = {w.insStart.x, w.insStart.y, 0};
-    w.insEnd = add(w.insStart, mul(w.dir, w.lsun));
+    w.insEnd = w.insEndKeep = add(w.insStart, mul(w.dir, w.lsun));
     w.insLength = w.lsun;
     // "高さ水平配置": a casing across a sloped member stands level, as large as the opening the
     // member needs through it, plus the clearance on each side when it is sized from the member.
@@ -1487,20 +1484,24 @@ int acmdBziSounyuDirCheck(const tagRPT& p) {
 
 namespace {
 
-// The end point: the side of the start on which the part lies.
-void takeEnd(const tagRPT& p) {
+// The end point: the side of the start on which the part lies. A point given (not the cursor of
+// the drag) is snapped onto the member first; the side is the point's own.
+void takeEnd(const tagRPT& p, bool given) {
   tagACD_BziSounyuWork& w = acmdBziSounyuWork;
   w.insStart = w.insStartKeep;
   // A new end: the part is placed afresh and matched to the run again.
   w.redoPreview = w.redoPieces = w.redoSizes = 1;
   if (w.bentPick) {
     // Down the riser whatever the point: the part keeps its own length from the top.
-    w.insEnd = add(w.insStart, w.dir);
+    w.insEnd = w.insEndKeep = add(w.insStart, w.dir);
     w.reversed = 0;
     w.insLength = 1.0;
     return;
   }
-  acmdBziSounyuAxisProject(p, &w.insEnd);
+  tagRPT at = p;
+  if (given) acmdBziSounyuSnapPick(&at);
+  acmdBziSounyuAxisProject(at, &w.insEnd);
+  w.insEndKeep = w.insEnd;
   const tagRPT3 axis = unit(sub(w.axisE, w.axisS));
   acmdBziSounyuDirCheck(p);
   w.dir = w.reversed ? mul(axis, -1) : axis;
@@ -1611,7 +1612,32 @@ int acmdBziSounyuPreview(B_CListForm* dragList) {
   tagRPT3 end;
   if (!dragList || w.insMode != ACD_SOUNYU_CODE || !alive(w.pickNode)) return -1;
   acmdBziSounyuServeRequests();
-  return partSpan(&end, dragList) ? 0 : -1;
+  // The part of the last preview goes; the new one is built in the work drawing, on the sheet of
+  // the member's sheet name, and draws itself into the drag list. Without a work drawing the
+  // part engine's outline of the part, worked out without making it, is shown.
+  if (alive(w.previewNode)) bobjDelete(w.previewNode, 0);
+  w.previewNode = nullptr;
+  BGB_CZum* work = w.workZumId ? bgbZidToPtr(w.workZumId) : nullptr;
+  BGB_CSheet* sheet = work && w.pickSheet ? BGB_CZumSheet(work).GetSameNameSheet(w.pickSheet->GetSheetName()) : nullptr;
+  if (!sheet) return partSpan(&end, dragList) ? 0 : -1;
+  if (!partSpan(&end, nullptr)) return -1;
+  // (laid as the part is laid: along the insertion's direction, or from its far end back)
+  const double sheetLen = acmdBziSounyuInsLength();
+  const tagRPT3 reach = add(w.insStart, mul(w.dir, sheetLen > 0 ? sheetLen : 1000.0));
+  tagACD_BziPreviewCreateParm p(w.partCode, w.insFlip ? end : w.insStart, w.insFlip ? w.insStart : reach);
+  p.rec.sheet = sheet;
+  p.rec.zum = work;
+  w.previewNode = acmdBziSounyuCreateMember(&p);
+  p.Finish(w.previewNode);
+  if (!alive(w.previewNode)) {
+    w.previewNode = nullptr;
+    return -1;
+  }
+  ZCO_DrawFormsRec r;
+  r.sheet = sheet;
+  r.position = {p.rec.start.x, p.rec.start.y};
+  r.forms = dragList;
+  return bobjSend(w.previewNode, ZCO_MSG_DRAW_FORMS, &r) == 0 ? 0 : -1;
 }
 
 namespace {
@@ -1676,9 +1702,11 @@ int32_t confirmInput() {
   }
   bdragErase();
   acmdBziSounyuInsert();
-  // The placement group ends with the insertion; what it grouped is drawn again.
+  // The placement group ends with the insertion; what it grouped is drawn again. The previews'
+  // work drawing goes.
   BPG_CPlaceGroup::DeleteInstance();
   bpgPlaceGroupAreaRedraw();
+  acmdBziSounyuWorkZumClose();
   burPartition();
   w.cnctList.clear();
   w.pickNode = nullptr;
@@ -1699,15 +1727,17 @@ int32_t inputPhase(tagBCD_WIZD_Save* rec) {
         w.pickNode = nullptr;
         acmdBziCompReset();
         bdragErase();
+        acmdBziSounyuWorkZumClose();
         return kBackToSheet;
       }
-      takeEnd(BGB_sParmData.point);
+      takeEnd(BGB_sParmData.point, true);
       return BCD_TAKE_NEXT;
     case 3:
       if (cancelled) {
         bdragErase();
         acmdBziCompReset();
         w.pickNode = nullptr;
+        acmdBziSounyuWorkZumClose();
         // A sleeve or box goes back to the sheet, any other part to the pick of the run.
         return w.sleevePage ? kBackToSheet : kBackToPick;
       }
@@ -1868,7 +1898,7 @@ int acmdBziSounyuLengthDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   const tagBCD_PickRec* pr = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
   tagRPT mouse;
   if (!pr || !bclbGetMousePos(&mouse, pr->zid)) return 0;
-  takeEnd(mouse);
+  takeEnd(mouse, false);
   ACC_CMainDataGuard guard(0, 1);
   preview(pr->zid, true);
   return 0;
@@ -1884,6 +1914,17 @@ int acmdBziSounyuConfirmDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
     return 0;
   }
   ACC_CMainDataGuard guard(0, 1);
+  if (acmdBziSounyuWork.insMode == ACD_SOUNYU_FLANGE) {
+    // The flange mark: the member split in two at the start; a split that cannot be made shows
+    // nothing and the member is picked again.
+    B_CListForm figs;
+    if (acmdBziSounyuSplitPreview(&figs) != 0) {
+      rec->inputGiven = 1;
+      return 0;
+    }
+    brubberDraw(pr->zid, &figs, 0, 0);
+    return 0;
+  }
   preview(pr->zid, false);
   return 0;
 }
@@ -1919,6 +1960,7 @@ int acmdBEditInsertStep(tagBCD_IF_Item* item) {
       AGB_sCSys.SetBziSounyu(&saved);
       bdragErase();
       acmdBziCompReset();
+      acmdBziSounyuWorkZumClose();
       work.pickNode = nullptr;
       answer = ACMD_ANS_END;
       break;

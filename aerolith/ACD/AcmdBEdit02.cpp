@@ -12,6 +12,7 @@
 #include "ACC_RMov.h"
 #include "ACD_BMovKanro_Util.h"
 #include "ACMDSRCH.h"
+#include "asl_chaindata.h"
 #include "AcmdBEdit02.h"
 #include "AcmdBEdit03.h"
 #include "AcmdDriver.h"
@@ -71,26 +72,6 @@ std::vector<B_FigNode*> neighbours(B_FigNode* n) {
   return out;
 }
 
-// The chain of the run from the first member to the second: the path through their joints.
-bool chainPath(B_FigNode* a, B_FigNode* b, std::vector<B_FigNode*>* path) {
-  std::vector<B_FigNode*> order{a};
-  std::vector<int> from{-1};
-  std::set<B_FigNode*> seen{a};
-  for (size_t i = 0; i < order.size() && order.size() < 10000; ++i) {
-    if (order[i] == b) {
-      for (int k = static_cast<int>(i); k >= 0; k = from[static_cast<size_t>(k)]) path->insert(path->begin(), order[static_cast<size_t>(k)]);
-      return true;
-    }
-    for (B_FigNode* j : neighbours(order[i]))
-      if (!seen.count(j)) {
-        seen.insert(j);
-        order.push_back(j);
-        from.push_back(static_cast<int>(i));
-      }
-  }
-  return false;
-}
-
 // A branch off the section, from `start` on: everything reached without passing the section.
 // False when it comes back to one of the picked members.
 bool collectBranch(B_FigNode* start, const std::set<B_FigNode*>& section, std::set<B_FigNode*>* moving) {
@@ -141,12 +122,18 @@ std::vector<B_FigNode*> s_chain;   // the section's members, first member to sec
 int acmdBMvStep504Chain() {
   tagACD_BMvSlideCand& c = s_work.cand[0];
   s_chain.clear();
-  if (!chainPath(s_member[0], s_member[1], &s_chain)) return 2;
+  // The host's chain of the run from the first member to the second.
+  ASL_CChainData chain;
+  if (aslMakeChain(s_member[0], bfigGetNodeZum(s_member[0]), s_member[1], &chain) != 0) return 2;
+  for (const tagASL_ChainEntry& e : chain.entries) s_chain.push_back(e.node);
   const std::set<B_FigNode*> section(s_chain.begin(), s_chain.end());
   std::set<B_FigNode*> branches;
-  for (size_t i = 1; i + 1 < s_chain.size(); ++i)
+  // What branches off the members between the two is carried with them.
+  for (size_t i = 1; i + 1 < chain.entries.size(); ++i) {
+    if (!chain.entries[i].port.many) continue;
     for (B_FigNode* j : neighbours(s_chain[i]))
       if (!section.count(j) && !collectBranch(j, section, &branches)) return 3;
+  }
   for (size_t i = 1; i < s_chain.size(); ++i)
     if (!sheetsJoin(s_chain[i - 1], s_chain[i])) return 1;
   // The moving set: the section first, then its branches.

@@ -8,6 +8,7 @@
 #include "geomtypes.h"
 
 struct B_FigNode;
+struct tagACD_RootContext;
 struct tagBCD_IF_Item;
 struct tagBCD_WIZD_Save;
 template <typename T>
@@ -68,17 +69,18 @@ bool acmdBMvAlignIsCarriedKind(B_FigNode* node);
 // slides by the record's plan offset along its run, following the run's slope, with what it
 // carries; when its two neighbours can be one run the run pieces beside it are laid again to
 // meet it, else it is moved alone and its joints rebuilt where it lands. Linked annotations of
-// the run pieces are redrawn.
-void acmdBMvAlignMoveBzi(tagACD_BMvAlignWork* work);
-void acmdBMvAlignMoveComp(tagACD_BMvAlignWork* work);
+// the run pieces are redrawn. The run pieces are laid again by the route creators on the context
+// the command hands (made once at its commit).
+void acmdBMvAlignMoveBzi(tagACD_RootContext& ctx, tagACD_BMvAlignWork* work);
+void acmdBMvAlignMoveComp(tagACD_RootContext& ctx, tagACD_BMvAlignWork* work);
 // Both run pieces beside the figure laid again after its move (one stretched, the other
 // shortened, each keeping its slope; one that the move takes up whole deleted), or, when a moved
 // end leaves the range between the far joints or only one side has a run piece, one piece laid
 // over the whole range. 1 done, 0 when neither side has a run piece.
-int acmdBMvAlignRejoinEnds(tagACD_BMvAlignWork* work);
+int acmdBMvAlignRejoinEnds(tagACD_RootContext& ctx, tagACD_BMvAlignWork* work);
 // The end piece on the side the figure moved away from reaches the figure's nearest joint again
 // (unless it is joined there or already longer). 0 without end pieces, else 1.
-int acmdBMvAlignRejoin(tagACD_BMvAlignWork* work, B_FigNode* figure);
+int acmdBMvAlignRejoin(tagACD_RootContext& ctx, tagACD_BMvAlignWork* work, B_FigNode* figure);
 
 // The annotations linked to a run piece redrawn (inside the main-data guard, with the drawing's
 // annotation-follow byte on for the call); 1.
@@ -87,7 +89,7 @@ int acmdBMvRedrawLinkedNotes(B_FigNode* node);
 // redrawn; 1.
 int acmdBMvRedrawNeighbourNotes(B_FigNode* node);
 
-// The alignment's picks (0 takes the figure, 0x8300000 refuses it).
+// The alignment's picks (0 takes the figure, BCD_CB_REFUSE refuses it).
 bool acmdBMvAlignPickable(B_FigNode* node, int16_t zid);
 int acmdBMvAlignPickRef(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdBMvAlignPickNext(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);

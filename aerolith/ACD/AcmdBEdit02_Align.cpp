@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "AcmdRootContext.h"
 #include "ACC_FigNode.h"
 #include "ACC_MainDataGuard.h"
 #include "ACC_RMov.h"
@@ -164,11 +165,12 @@ void setOffsets(const tagRPT& picked) {
 void moveAll() {
   if (!s_work) return;
   ACC_CMainDataGuard guard(0, 1);
+  tagACD_RootContext ctx = acmdRouteOtherCommandContext();
   for (tagACD_BMvAlignWork& w : *s_work) {
     if (!alive(w.node) || (lfigCmpr0D(w.dx) == 0 && lfigCmpr0D(w.dy) == 0)) continue;
     acmdBMvAlignWorkFill(&w, nullptr);
-    if ((w.node->kind & 0xFFFF) == FIG_KIND_COMPONENT) acmdBMvAlignMoveComp(&w);
-    else acmdBMvAlignMoveBzi(&w);
+    if ((w.node->kind & 0xFFFF) == FIG_KIND_COMPONENT) acmdBMvAlignMoveComp(ctx, &w);
+    else acmdBMvAlignMoveBzi(ctx, &w);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "ACD_BMovKanro_Remake.h"
 #include "ACD_BMovKanro_Util.h"
 #include "AcmdBEdit02.h"
+#include "AcmdRootContext.h"
 #include "AcmdRootStraight.h"
 #include "AcmdRouteShared.h"
 #include "Acmdrolb.h"
@@ -165,14 +166,14 @@ bool axisOf(B_FigNode* n, tagRVCT3* out) {
 }
 
 // A run piece laid again on a new axis, after the old one as pattern.
-B_FigNode* relay(B_FigNode* piece, BGB_CSheet* sheet, tagRVCT3 axis) {
+B_FigNode* relay(tagACD_RootContext& ctx, B_FigNode* piece, BGB_CSheet* sheet, tagRVCT3 axis) {
   tagRVCT3 old;
   if (!axisOf(piece, &old)) return nullptr;
   tagRPT3 side{};
   const tagRPT3 up{0, 0, 1};
   acmdRouteSideVector(&old, &up, 0, 0, 0, 0, &side);
   tagACD_RouteSize none{};
-  return acmdRouteMakeStraightRun(acmdRootContext, sheet ? sheet : accNodeSheet(piece), piece, &axis, &side, &none,
+  return acmdRouteMakeStraightRun(ctx, sheet ? sheet : accNodeSheet(piece), piece, &axis, &side, &none,
                                   nullptr, 0, 255, 0,
                                   Z_CBziComn(piece).GetTanFuku(), 1, -1, -1, FIG_KIND_MEMBER, 1, nullptr, 1);
 }
@@ -212,7 +213,7 @@ void drop(Kept* k) {
 
 }  // namespace
 
-int acmdBMvAlignRejoinEnds(tagACD_BMvAlignWork* w) {
+int acmdBMvAlignRejoinEnds(tagACD_RootContext& ctx, tagACD_BMvAlignWork* w) {
   const bool a = isStraight(w->runA), b = isStraight(w->runB);
   if (!a && !b) return 0;
   // Both pieces follow the figure while each moved end stays inside the range between the far
@@ -254,7 +255,7 @@ int acmdBMvAlignRejoinEnds(tagACD_BMvAlignWork* w) {
         else w->runB = nullptr;
         continue;
       }
-      B_FigNode* made = relay(pieces[i], nullptr, ax);
+      B_FigNode* made = relay(ctx, pieces[i], nullptr, ax);
       handBack(made, kept[i]);
       if (made) (i == 0 ? w->runA : w->runB) = made;
     }
@@ -277,7 +278,7 @@ int acmdBMvAlignRejoinEnds(tagACD_BMvAlignWork* w) {
   B_FigNode* r = a ? w->runA : w->runB;
   Kept kept;
   keep(r, &kept);
-  B_FigNode* made = relay(r, bfigGetNodeSheet(r), tagRVCT3{w->farA, w->farB});
+  B_FigNode* made = relay(ctx, r, bfigGetNodeSheet(r), tagRVCT3{w->farA, w->farB});
   if (made && haveLinks) bobjSend(made, ZFG_MSG_OMIT_LINK_WRITE, &links);
   handBack(made, kept);
   drop(&kept);
@@ -285,7 +286,7 @@ int acmdBMvAlignRejoinEnds(tagACD_BMvAlignWork* w) {
   return 1;
 }
 
-int acmdBMvAlignRejoin(tagACD_BMvAlignWork* w, B_FigNode* figure) {
+int acmdBMvAlignRejoin(tagACD_RootContext& ctx, tagACD_BMvAlignWork* w, B_FigNode* figure) {
   if (!w->endA && !w->endB) return 0;
   // Side one: end A (run B standing in for the query without it), side two: end B (else run A).
   B_FigNode* s1 = w->endA ? w->endA : w->runB;
@@ -342,11 +343,11 @@ int acmdBMvAlignRejoin(tagACD_BMvAlignWork* w, B_FigNode* figure) {
   const tagRPT3 far = tp[farTap].point;
   const tagRVCT3 seg = farTap == 0 ? tagRVCT3{far, p} : tagRVCT3{p, far};
   if (lfigCmpr1D(dist(tp[0].point, tp[1].point), dist(seg.s, seg.e)) > 0) return 1;
-  relay(t, nullptr, seg);
+  relay(ctx, t, nullptr, seg);
   return 1;
 }
 
-void acmdBMvAlignMoveBzi(tagACD_BMvAlignWork* w) {
+void acmdBMvAlignMoveBzi(tagACD_RootContext& ctx, tagACD_BMvAlignWork* w) {
   B_FigNode* m = w->node;
   const std::vector<B_FigNode*> chain = chainNodes(m, true);
   // The run's slope at the first joined end.
@@ -370,8 +371,8 @@ void acmdBMvAlignMoveBzi(tagACD_BMvAlignWork* w) {
     if (!rejoin) zfigSetBziSetugoInfo(c, 0, 0, nullptr, nullptr);
   }
   if (rejoin) {
-    if (w->chainCount >= 2) acmdBMvAlignRejoinEnds(w);
-    acmdBMvAlignRejoin(w, m);
+    if (w->chainCount >= 2) acmdBMvAlignRejoinEnds(ctx, w);
+    acmdBMvAlignRejoin(ctx, w, m);
   }
   BPG_CPlaceGroup::Instance()->SetMode(0);
   refreshJoints(m, chain, false);
@@ -387,7 +388,7 @@ void acmdBMvAlignMoveBzi(tagACD_BMvAlignWork* w) {
   BPG_CPlaceGroup::DeleteInstance();
 }
 
-void acmdBMvAlignMoveComp(tagACD_BMvAlignWork* w) {
+void acmdBMvAlignMoveComp(tagACD_RootContext& ctx, tagACD_BMvAlignWork* w) {
   B_FigNode* c = w->node;
   const std::vector<B_FigNode*> chain = chainNodes(c, false);
   std::vector<tagRPT3> joints;
@@ -406,8 +407,8 @@ void acmdBMvAlignMoveComp(tagACD_BMvAlignWork* w) {
     if (!rejoin) zfigSetBziSetugoInfo(m, 0, 0, nullptr, nullptr);
   }
   if (rejoin) {
-    if (w->chainCount >= 2) rejoin = acmdBMvAlignRejoinEnds(w) != 0;
-    acmdBMvAlignRejoin(w, c);
+    if (w->chainCount >= 2) rejoin = acmdBMvAlignRejoinEnds(ctx, w) != 0;
+    acmdBMvAlignRejoin(ctx, w, c);
     BPG_CPlaceGroup::Instance()->SetMode(0);
     refreshJoints(c, chain, true);
   }

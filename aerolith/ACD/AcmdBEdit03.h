@@ -229,6 +229,6 @@ int acmdBMvStep503(tagBCD_IF_Item* item);
 int acmdBMvHasTwoCandidates();
 int acmdBMvSelCond(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdBMvPickMember503(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
-// The slide move's pick filter: 0 takes the member (its drag started), 0x8300000 refuses it.
+// The slide move's pick filter: 0 takes the member (its drag started), BCD_CB_REFUSE refuses it.
 int acmdBMvSlidePickFilter(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdBMvSlideDragCallback(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);

@@ -15,6 +15,7 @@
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
+#include "AcmdRootContext.h"
 #include "AcmdRootSub.h"
 #include "Acmdrolb.h"
 #include "forms.h"
@@ -335,7 +336,8 @@ void rangeMessage(bool* told, const char* low) {
 }
 
 // The riser of the panel's values at the drawing's origin, as the outline the host builds.
-bool buildPreview(BGB_CSheet* sheet, ACD_TateParm& p, uint8_t type, B_CListForm* list, AGB_CSettingsBlock* used) {
+bool buildPreview(const tagACD_RootContext& ctx, BGB_CSheet* sheet, ACD_TateParm& p, uint8_t type, B_CListForm* list,
+                  AGB_CSettingsBlock* used) {
   const int k = p.kind;
   bool told = false;
   tagACD_BziCreateParm rec;
@@ -403,7 +405,7 @@ bool buildPreview(BGB_CSheet* sheet, ACD_TateParm& p, uint8_t type, B_CListForm*
   rec.attr = reinterpret_cast<tagACD_BziAttrRec*>(&attr);
   rec.sheet = sheet;
   rec.drawStyle = riserDrawStyle(sheet, k);
-  const bool built = acmdRouteGetPartFigure(sheet, &rec, list, 2, uint8_t(k <= 3 ? k : 4)) == 1;
+  const bool built = acmdRouteGetPartFigure(ctx, sheet, &rec, list, 2, uint8_t(k <= 3 ? k : 4)) == 1;
   *used = attr;   // the sizes the host built the riser with
   return built && list->GetEntryNum() > 0;
 }
@@ -460,7 +462,8 @@ int acmdBztateDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
     s_tate.previewSheet = sheet;
     B_CListForm list;
     AGB_CSettingsBlock used;
-    const bool built = buildPreview(sheet, p, type, &list, &used);
+    const tagACD_RootContext ctx = acmdRouteOtherCommandContext();
+    const bool built = buildPreview(ctx, sheet, p, type, &list, &used);
     takeUsedSizes(p, used);
     if (!built) return 0;
     bdragStartEntry(&list, nullptr, 0, -1, 0, 1);

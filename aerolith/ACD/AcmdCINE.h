@@ -151,7 +151,7 @@ int acmdCinetImportStep(tagBCD_IF_Item* item);
 // Step 503: the maker attributes of a picked library part; step 504: the equipment layers shown.
 int acmdCinetAttrViewStep(tagBCD_IF_Item* item);
 int acmdCinetLayerViewStep(tagBCD_IF_Item* item);
-// The pick check of step 503: a live placed component of an existing drawing (0), else 0x8300000.
+// The pick check of step 503: a live placed component of an existing drawing (0), else BCD_CB_REFUSE.
 int acmdCinetPickComp(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // The display state of an equipment layer of a drawing (0 when the drawing has no such layer).
 uint8_t acmdLayerStateGet(BGB_CZum* zum, const char* layer, int flag);

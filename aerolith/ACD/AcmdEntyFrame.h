@@ -8,12 +8,13 @@
 #include "acd_enty.h"
 #include "bform.h"
 #include "geomtypes.h"
+#include "zco_areacheck.h"
 
 struct B_FigNode;
 
 // The frame record: the alternate attribute of the frame that carries the registration record.
 constexpr uint32_t ACD_SUBENTRY_FRAME_ATTR = 1284;
-constexpr uint32_t ACD_SUBENTRY_AREA_ATTR = 1285;       // area-check radius and three words
+constexpr uint32_t ACD_SUBENTRY_AREA_ATTR = ZCO_ALT_AREA_RADII;   // area-check radius and three words
 constexpr uint32_t ACD_SUBENTRY_RESTRAIN_ATTR = 1286;   // the 12-byte restraint record
 struct tagACD_SubEntryFrameRec {
   char userCode[24];

@@ -11,6 +11,7 @@
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "AcmdFRut.h"
+#include "AcmdRootContext.h"
 #include "AcmdRouteShared.h"
 #include "ACMDROOT2.h"
 #include "Acd_RotD.h"
@@ -103,8 +104,13 @@ const bool s_reset = [] {
 
 BGB_CZum* curZum() { return bgbZidToPtr(BGB_sCSys.curZid); }
 
+// The context the command's builders hand the route creators, made afresh at every entry.
+tagACD_RootContext s_context{};
+
 tagACD_FRutBuild builder() {
   tagACD_FRutBuild b;
+  s_context = acmdRouteOtherCommandContext();
+  b.ctx = &s_context;
   b.sheet = s_sheet;
   b.routes = s_routes;
   b.sideFlag = s_side;

@@ -13,6 +13,7 @@ struct B_FigNode;
 class B_CListForm;
 struct BGB_CSheet;
 struct BGB_CZum;
+struct tagACD_RootContext;
 
 // One route of the list.
 struct tagACD_FRutRoute {
@@ -70,6 +71,9 @@ ACD_FRutCorner accFRutClassifyAngle(double angle);
 
 // ---- the run builder. The state it works on is the command's.
 struct tagACD_FRutBuild {
+  // The context the route creators work on, made at the command's entry (never null once the
+  // builder is handed on): the route state, none of the route command's run record or panel.
+  tagACD_RootContext* ctx = nullptr;
   BGB_CSheet* sheet = nullptr;
   ACD_FRutList* routes = nullptr;
   int32_t sideFlag = 0;

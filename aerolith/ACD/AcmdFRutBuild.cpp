@@ -82,7 +82,7 @@ B_FigNode* makeStraight(const tagACD_FRutBuild& b, const tagACD_FRutRoute& r, ta
   tagRPT3 up{0, 0, 1};
   tagACD_RouteSize size = sizeOf(r);
   B_CListForm scratch;
-  return acmdRouteMakeStraightPieceEx(acmdRootContext, b.sheet, &seg, &up, &size, preview ? preview : &scratch,
+  return acmdRouteMakeStraightPieceEx(*b.ctx, b.sheet, &seg, &up, &size, preview ? preview : &scratch,
                                       preview ? 1 : 0, r.kind,
                                       0, 0, sysKindOf(r), static_cast<int16_t>(r.usage));
 }
@@ -98,18 +98,15 @@ int makeElbow(const tagACD_FRutBuild& b, const tagACD_FRutRoute& r, ACD_FRutCorn
   const int16_t usage = static_cast<int16_t>(r.usage);
   B_CListForm scratch;
   B_CListForm* list = preview ? preview : &scratch;
-  // The routes' elbows are not the route command's: no run record notes them, no route panel
-  // sizes them; they read the route state.
-  tagACD_RootContext own{nullptr, acmdRootContext.data, nullptr};
   switch (cls) {
     case ACD_FRutCorner::Right:
-      return acmdRouteMakeElbow90(own, b.sheet, in, out, &size, list, 0, 1, mode, kind, 0, 0, nullptr, 0, 0, sys,
+      return acmdRouteMakeElbow90(*b.ctx, b.sheet, in, out, &size, list, 0, 1, mode, kind, 0, 0, nullptr, 0, 0, sys,
                                   usage);
     case ACD_FRutCorner::Half:
-      return acmdRouteMakeElbow45(own, b.sheet, in, out, &size, list, 0, 1, mode, kind, 0, 0, nullptr, 0, 0, sys,
+      return acmdRouteMakeElbow45(*b.ctx, b.sheet, in, out, &size, list, 0, 1, mode, kind, 0, 0, nullptr, 0, 0, sys,
                                   usage);
     default:
-      return acmdRouteMakeElbowAny(own, b.sheet, in, out, &size, list, 0, 1, mode, kind, 0, 0, nullptr, 0, sys,
+      return acmdRouteMakeElbowAny(*b.ctx, b.sheet, in, out, &size, list, 0, 1, mode, kind, 0, 0, nullptr, 0, sys,
                                    usage);
   }
 }
@@ -202,7 +199,7 @@ void relayLast(const tagACD_FRutBuild& b, tagACD_FRutRoute& r, tagRPT3 to, B_Fig
   tagACD_RouteSize size = sizeOf(r);
   B_CListForm scratch;
   BGB_CSheet* sheet = bfigGetNodeSheet(piece);
-  B_FigNode* made = acmdRouteMakeStraightRun(acmdRootContext, sheet ? sheet : b.sheet, piece, &seg, &up, &size,
+  B_FigNode* made = acmdRouteMakeStraightRun(*b.ctx, sheet ? sheet : b.sheet, piece, &seg, &up, &size,
                                              &scratch, 0, r.kind, 0,
                                              0, 1, -1, -1, FIG_KIND_MEMBER, 1, nullptr, 1);
   B_FigNode* end = pieceEndingAt(made ? made : piece, to);
@@ -214,7 +211,7 @@ void relayLast(const tagACD_FRutBuild& b, tagACD_FRutRoute& r, tagRPT3 to, B_Fig
 
 // The end record of a straight member picked on its body at `t` (plan); false when the member
 // does not answer there as a side.
-bool sideEnd(B_FigNode* member, tagRPT t, uint8_t runKind, tagACD_RootMember* end) {
+bool sideEnd(const tagACD_FRutBuild& b, B_FigNode* member, tagRPT t, uint8_t runKind, tagACD_RootMember* end) {
   tagZFG_BziGetSizeParm q{};
   q.pt = t;
   BGB_CSheet* sheet = bfigGetNodeSheet(member);
@@ -223,7 +220,7 @@ bool sideEnd(B_FigNode* member, tagRPT t, uint8_t runKind, tagACD_RootMember* en
   int16_t code = ZFG_SIZE_SIDE;
   acmdRouteEndInit(end);
   const tagRVCT3 up{{0, 0, 0}, {0, 0, 1}};
-  acmdRouteEndFromPick(&q, 0, &code, end, up, runKind, &acmdRootContext);
+  acmdRouteEndFromPick(&q, 0, &code, end, up, runKind, b.ctx);
   return code == ZFG_SIZE_SIDE && end->endState == ACD_END_SIDE;
 }
 
@@ -259,16 +256,17 @@ bool rectBranch(const tagACD_FRutBuild& b, const tagACD_FRutRoute& r, tagACD_Roo
   // The branch leaves the face toward the new point, or the top (bottom) face for a rise (drop).
   tagRVCT3 branch{p, up != 0 ? tagRPT3{p.x, p.y, p.z + up * 100} : tagRPT3{p.x + d.x * 100, p.y + d.y * 100, p.z}};
   tagACD_RouteSize ms = end.size, bs = sizeOf(r);
-  acmdRootRun.lastCreated = nullptr;
+  tagACD_RootRun& run = acmdRouteRunOr(b.ctx);
+  run.lastCreated = nullptr;
   if (!acmdRouteMakeDuct92(sheet, &axis, &branch, 0, &ms, &bs, list, 1, commit ? ACD_BUILD_COMMIT : ACD_BUILD_PREVIEW,
-                           end.joint1, &acmdRootRun, sysKindOf(r), static_cast<int16_t>(r.usage), end.groupAttr))
+                           end.joint1, &run, sysKindOf(r), static_cast<int16_t>(r.usage), end.groupAttr))
     return false;
   *port = branch.s;
   if (!commit) return true;
   const V2 along = unit(sub(plan(end.figAxis.e), plan(end.figAxis.s)));
   const tagRVCT3 tee = dot(unit(sub(plan(axis.e), plan(axis.s))), along) > 0 ? axis : tagRVCT3{axis.e, axis.s};
   tagACD_RouteSize relaid = end.size;
-  acmdRouteRelayMemberAroundCorner(acmdRootContext, &end, tee, &relaid, list, ACD_RUN_RECT, 0);
+  acmdRouteRelayMemberAroundCorner(*b.ctx, &end, tee, &relaid, list, ACD_RUN_RECT, 0);
   return true;
 }
 
@@ -558,7 +556,7 @@ int accFRutContinueRuns(tagACD_FRutBuild& b, tagRPT to, B_CListForm* preview) {
     if (dot(sub(plan(e), t), d) < kTol) return -1;
     const uint8_t kind = static_cast<uint8_t>(r.kind);
     tagACD_RootMember end;
-    if (!sideEnd(member, t, kind, &end)) return -1;
+    if (!sideEnd(b, member, t, kind, &end)) return -1;
     if (r.kind == ACD_RUN_RECT) {
       // A branch piece on the duct's face (its top or bottom for a rise or drop).
       const bool rises = risesAt(b, r);
@@ -623,7 +621,7 @@ int accFRutContinueRuns(tagACD_FRutBuild& b, tagRPT to, B_CListForm* preview) {
       tagRVCT3 branch = line;
       tagACD_RouteSize s2 = size;
       B_CListForm trial;
-      if (!acmdRouteBuildTeeRun(acmdRootContext, b.sheet, &e2, &branch, &s2, &trial, ACD_BUILD_PREVIEW, kind, 1))
+      if (!acmdRouteBuildTeeRun(*b.ctx, b.sheet, &e2, &branch, &s2, &trial, ACD_BUILD_PREVIEW, kind, 1))
         return -1;
       if (!insideMember(member, trial)) return -1;
       if (rises) {
@@ -646,7 +644,7 @@ int accFRutContinueRuns(tagACD_FRutBuild& b, tagRPT to, B_CListForm* preview) {
       ACC_CMainDataGuard guard(0, 1);
       tagRVCT3 branch = line;
       B_CListForm made;
-      if (!acmdRouteBuildTeeRun(acmdRootContext, b.sheet, &end, &branch, &size, &made, ACD_BUILD_COMMIT, kind, 0))
+      if (!acmdRouteBuildTeeRun(*b.ctx, b.sheet, &end, &branch, &size, &made, ACD_BUILD_COMMIT, kind, 0))
         return -1;
       port = leg = branch.e;
       if (rises) {

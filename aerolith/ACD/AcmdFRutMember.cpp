@@ -32,11 +32,12 @@ ACMD_SOURCE_INFO(".\\ACD\\AcmdFRutMember.cpp");
 
 uint8_t acmdRouteBend41AlignEnd = 1;
 
-int acmdRouteMakeBend41(BGB_CSheet* sheet, tagACD_BziCreateParm* rec, B_CListForm* list, int, int32_t sizeFamily) {
+int acmdRouteMakeBend41(const tagACD_RootContext& ctx, BGB_CSheet* sheet, tagACD_BziCreateParm* rec,
+                        B_CListForm* list, int, int32_t sizeFamily) {
   if (!rec) return 0;
   B_CListForm scratch;
   const tagACD_BziCreateParm before = *rec;
-  const int done = acmdRouteGetPartFigure(sheet, rec, list ? list : &scratch, acmdRouteBend41AlignEnd,
+  const int done = acmdRouteGetPartFigure(ctx, sheet, rec, list ? list : &scratch, acmdRouteBend41AlignEnd,
                                           static_cast<uint8_t>(sizeFamily));
   if (done != 1) *rec = before;
   return done == 1 ? 1 : 0;
@@ -309,7 +310,7 @@ int accFRutMakeStraight(tagACD_FRutBuild& b, const tagRVCT3& seg, size_t i, B_CL
     copy.rec.start = at.s;
     copy.rec.pts[0] = at.e;
     copy.rec.pts[1] = {at.s.x + up.x, at.s.y + up.y, at.s.z + up.z};
-    if (acmdRouteMakeBend41(b.sheet, &copy.rec, nullptr, 2, 0) == 1) {
+    if (acmdRouteMakeBend41(*b.ctx, b.sheet, &copy.rec, nullptr, 2, 0) == 1) {
       const uint16_t w = copy.attr.wh[0][0], h = copy.attr.wh[0][1];
       if (!(AGB_sCSys.GetSekkeiMode() == 1 && w == 0 && h == 0)) {
         const double dz = (static_cast<double>(turned ? w : h) - r.size2) / 2 * acmdSheetScaleRatio(b.sheet);
@@ -329,7 +330,7 @@ int accFRutMakeStraight(tagACD_FRutBuild& b, const tagRVCT3& seg, size_t i, B_CL
   if (list) {
     acmdRouteBend41AlignEnd = 0;
     tagACD_FRutPart shown = p;
-    return acmdRouteMakeBend41(b.sheet, &shown.rec, list, 2, r.kind) == 1 ? 1 : 0;
+    return acmdRouteMakeBend41(*b.ctx, b.sheet, &shown.rec, list, 2, r.kind) == 1 ? 1 : 0;
   }
   B_FigNode* last = r.members.empty() ? nullptr : r.members.back();
   BGB_CSheet* sheet = last && bfigIsAlive(last) == 1 && bfigGetNodeSheet(last) ? bfigGetNodeSheet(last) : b.sheet;
@@ -391,7 +392,7 @@ int accFRutMakeRise(tagACD_FRutBuild& b, tagACD_FRutPart* part, int32_t kind, in
   tagACD_FRutPart done = posed;
   B_CListForm shape;
   if (list) acmdRouteBend41AlignEnd = 0;
-  if (acmdRouteMakeBend41(b.sheet, &done.rec, &shape, 2, sizeFamily) != 1) return -1;
+  if (acmdRouteMakeBend41(*b.ctx, b.sheet, &done.rec, &shape, 2, sizeFamily) != 1) return -1;
   if (std::strncmp(p.rec.code, "JTSP", 4) == 0 && p.rec.code[7] == 'L' && kept20 < done.attr.pipe[0]) {
     // The long elbow is larger than the pipe: the short one of the same kind.
     p = posed;
@@ -402,7 +403,7 @@ int accFRutMakeRise(tagACD_FRutBuild& b, tagACD_FRutPart* part, int32_t kind, in
     p.attr.pipe[1] = kept21;
     done = p;
     shape.DelAll();
-    if (acmdRouteMakeBend41(b.sheet, &done.rec, &shape, 2, sizeFamily) != 1) return -1;
+    if (acmdRouteMakeBend41(*b.ctx, b.sheet, &done.rec, &shape, 2, sizeFamily) != 1) return -1;
   } else {
     p = posed;
   }
@@ -487,7 +488,7 @@ int accFRutMakeSocket(tagACD_FRutBuild& b, tagRVCT3* seg, size_t i, B_CListForm*
   tagACD_FRutPart shown = p;
   B_CListForm shape;
   acmdRouteBend41AlignEnd = 0;
-  if (acmdRouteMakeBend41(b.sheet, &shown.rec, &shape, 2, r.kind) != 1) return 0;
+  if (acmdRouteMakeBend41(*b.ctx, b.sheet, &shown.rec, &shape, 2, r.kind) != 1) return 0;
   const tagRPT3 c1 = shown.rec.pts[0], c2 = shown.rec.pts[1];
   const tagRPT3 meet = lfig3dLengPtPt(&c1, &e) >= lfig3dLengPtPt(&c2, &e) ? c1 : c2;
   const tagRPT3 d{s.x - meet.x, s.y - meet.y, s.z - meet.z};
@@ -497,7 +498,7 @@ int accFRutMakeSocket(tagACD_FRutBuild& b, tagRVCT3* seg, size_t i, B_CListForm*
   }
   if (list) {
     shown = p;
-    return acmdRouteMakeBend41(b.sheet, &shown.rec, list, 2, r.kind) == 1 ? 1 : 0;
+    return acmdRouteMakeBend41(*b.ctx, b.sheet, &shown.rec, list, 2, r.kind) == 1 ? 1 : 0;
   }
   ACC_CMainDataGuard guard(0, 1);
   B_FigNode* m = bobjCreate(b.sheet, FIG_KIND_MEMBER, 6, &p.rec, 1);

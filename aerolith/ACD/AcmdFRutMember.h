@@ -12,6 +12,7 @@
 struct B_FigNode;
 class B_CListForm;
 struct BGB_CSheet;
+struct tagACD_RootContext;
 struct ZBA_DuctEnd;
 
 // ---- the part master, as the route library asks it
@@ -23,7 +24,8 @@ extern uint8_t acmdRouteBend41AlignEnd;
 // points, end sizes and length are completed from the master's shape, moved as the flag above
 // says; with a form list the part's outline is added, moved likewise. 1 when the master knows the
 // code; anything else leaves the record as it was.
-int acmdRouteMakeBend41(BGB_CSheet* sheet, tagACD_BziCreateParm* rec, B_CListForm* list, int mode, int32_t sizeFamily);
+int acmdRouteMakeBend41(const tagACD_RootContext& ctx, BGB_CSheet* sheet, tagACD_BziCreateParm* rec,
+                        B_CListForm* list, int mode, int32_t sizeFamily);
 
 // Size value i (0 the first, 1 the second) of a duct end of a part attribute reply; 0 when the
 // end carries no size.

@@ -46,7 +46,7 @@ int acmdInterferStepClear(tagBCD_IF_Item* item);
 // The selection set-up of step 501: the pick mode kept and set to 0, the overlap conditions and
 // the per-figure check installed. Returns 0.
 int acmdInterferSelSetup(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
-// Step 501's input check: 0 with two figures or more selected, 0x08300000 with fewer (and at
+// Step 501's input check: 0 with two figures or more selected, BCD_CB_REFUSE with fewer (and at
 // the phases 1100 and 1600), -1 when the selection cannot be read (it is freed).
 int acmdInterferSelCount(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // Per-figure check of the selection: 1 takes part in the check.

@@ -21,7 +21,7 @@ int acmdAthreedStep(tagBCD_IF_Item* item);
 void acmdAdjustSupplySizes();
 
 // Callbacks of "chgdmytx": only text figures may be picked; a pick whose window is gone, whose
-// node is dead or has no data, or that is not a text is refused (0x8300000).
+// node is dead or has no data, or that is not a text is refused (BCD_CB_REFUSE).
 int acmdSelCondDummyText(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdPickTextFilter(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 

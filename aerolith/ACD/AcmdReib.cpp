@@ -170,6 +170,10 @@ void acmdReibaiCompositionSizes(uint8_t composition, double* gas, double* liquid
 
 namespace {
 
+// The picture of the kit button.
+constexpr UINT kKitPicture = 5016;
+HS_BITMAP_RESOURCE("aerolith.DLL", kKitPicture, 16, 15);
+
 using K = ADL_CtlKind;
 const ADL_CtlDef kBarControls[] = {
     {IDC_REIB_LINES, K::ComboList, "", 4, 4, 56, 80, false, "ガスのみ\n液のみ\nガス・液", false},
@@ -208,6 +212,7 @@ BOOL ACD_BziSizeReibai::DestroyWindow() {
   if (windowExists) OnSelSystem();
   if (windowExists) Acd_RootBaseDlg::RemoveOpenBar();
   windowExists = 0;
+  if (kitButton.m_hWnd) kitButton.UnsubclassWindow();
   return ADL_CDialog::DestroyWindow();
 }
 
@@ -556,6 +561,9 @@ BOOL ACD_BziSizeReibai::OnInitDialog() {
   ComboSetCurSel(IDC_REIB_BEND, returnBend >= 0 && returnBend <= 2 ? returnBend : 0);
   acdFillRunKindCombo(this, IDC_REIB_KIND);
   ComboSetCurSel(IDC_REIB_KIND, ComboCount(IDC_REIB_KIND) - 1);
+  // The kit button shows the branch kit's picture.
+  if (HWND h = CtlHwnd(IDC_REIB_KIT); h && !kitButton.m_hWnd) kitButton.SubclassWindow(h);
+  if (kitButton.m_hWnd) kitButton.SetBitmaps(kKitPicture, 0xC0C0C0, 0, 0);
   ShowConnectButtons();
   FillSystemCombo(0, false);
   SetLevel(Level());

@@ -10,6 +10,7 @@
 #include "ACC_ReibaiBranch.h"
 #include "Acd_RotD.h"
 #include "adl_dialog.h"
+#include "bdl_button.h"
 #include "bliCAEAR.h"
 #include "forms.h"
 #include "geomtypes.h"
@@ -288,6 +289,7 @@ class ACD_BziSizeReibai : public ADL_CDialog, public Acd_RootBaseDlg {
 
   std::vector<int16_t> systemRows;   // usage row of each system item
   std::vector<int8_t> steps;         // level step of each section in design mode (-2 the head)
+  BDL_CButton kitButton{"aerolith.DLL"};   // the branch kit button, showing the kit's picture
 
  protected:
   BOOL OnInitDialog() override;

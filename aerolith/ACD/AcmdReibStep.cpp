@@ -1377,6 +1377,12 @@ bool sizeBranchPreview(const tagRPT3& p, BGB_CSheet* sheet, BGB_CZum* zum, B_CLi
   s_run.startPick = keptPick;
   s_run.startBranchUsed = keptUsed;
   addPipes(&route, newGas, newLiquid, sheet, zum, list);
+  // Relative input from a branch kit counts from the point one take-out length out of its outlet.
+  if (takeOut->IsKit()) {
+    const tagRPT3 d = o.e.Sub(o.s);
+    const double l = d.Length(), t = acmdReibTakeOutLength(sheet);
+    if (l > kTol) BGB_sCSys.coordSet.SetHoldBase(s_run.zid, o.e.Add({d.x / l * t, d.y / l * t, d.z / l * t}));
+  }
   *list += takeOut->form;
   if (s_run.startBranchUsed && s_takeOut) *list += s_takeOut->form;
   return true;

@@ -191,9 +191,10 @@ tagACD_RouteSize ACD_CRouteFitFrame::Slot(uint8_t runKind, int k) const {
   return s;
 }
 
-int ACD_CRouteFitFrame::Preview(B_CListForm* list, int addFlag, int placement, uint8_t runKind) {
+int ACD_CRouteFitFrame::Preview(const tagACD_RootContext& ctx, B_CListForm* list, int addFlag, int placement,
+                                uint8_t runKind) {
   B_CListForm fresh;
-  if (acmdRouteGetPartFigure(sheet, &rec, &fresh, placement, runKind) != 1) return 0;
+  if (acmdRouteGetPartFigure(ctx, sheet, &rec, &fresh, placement, runKind) != 1) return 0;
   if (addFlag && list) *list += fresh;
   return 1;
 }

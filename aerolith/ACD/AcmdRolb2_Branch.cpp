@@ -162,7 +162,7 @@ int makeBranch(BranchCall c, Piece piece) {
   f.rec.flag552 = 0;
 
   if (c.mode == 1 || c.mode == 4) {
-    if (!f.Preview(c.list, c.addFlag, 0, c.runKind)) return 0;
+    if (!f.Preview(c.ctx, c.list, c.addFlag, 0, c.runKind)) return 0;
     *c.mainLine = {f.rec.pts[0], f.rec.pts[1]};
     *c.branchLine = {f.rec.start, f.rec.pts[2]};
     if (c.runKind == ACD_RUN_REFR) {

@@ -83,7 +83,10 @@ bool makeDuct(ACD_CRouteFitFrame& f, int32_t passMode, B_CListForm* list, int ad
               tagACD_RootRun* run, std::vector<tagRPT3>* outline, B_FigNode** node = nullptr,
               const std::function<void()>& undo = nullptr, const ZFG_CHGroupAttInf* group = nullptr) {
   B_FigNode* made = nullptr;
-  const bool ok = preview(passMode) ? f.Preview(list, addFlag, 0, runKind) == 1
+  // The duct fittings take no context of their own: their outlines are not aligned by the route
+  // direction (placement 0 of a duct code), so the route state the static context is bound to
+  // serves.
+  const bool ok = preview(passMode) ? f.Preview(acmdRouteOtherCommandContext(run), list, addFlag, 0, runKind) == 1
                                     : (made = createDuct(f, run, outline, group)) != nullptr;
   if (!ok && undo) undo();
   if (node) *node = made;
@@ -209,7 +212,7 @@ int acmdRouteMakeEndCap(tagACD_RootContext& context, BGB_CSheet* sheet, tagRVCT3
     bool retried = false;
     for (;;) {
       accepted.DelAll();
-      if (!f.Preview(&accepted, 1, 0, ACD_RUN_PIPE)) return 0;
+      if (!f.Preview(context, &accepted, 1, 0, ACD_RUN_PIPE)) return 0;
       if (!retry || index < 0 || retried) break;
       const int16_t got = static_cast<int16_t>(f.attr.pipe[1]), want = s2.size1;
       const tagACD_RootMember* start = ctx->run ? &ctx->run->member[0] : nullptr;

@@ -277,7 +277,7 @@ class ElbowBuilder {
     bool retried = false;
     for (;;) {
       accepted.DelAll();
-      if (!f.Preview(&accepted, 1, c.placement, c.runKind)) return false;
+      if (!f.Preview(c.ctx, &accepted, 1, c.placement, c.runKind)) return false;
       if (bend == Bend::Any || !reducing || retried || c.runKind == ACD_RUN_REFR || !pipe) break;
       if (bend == Bend::Half) {
         // The host made no reducing elbow: a plain one of the first size.

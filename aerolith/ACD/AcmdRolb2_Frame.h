@@ -38,8 +38,9 @@ class ACD_CRouteFitFrame {
   // The size of end slot k by run kind into the attribute record (pipes: pipe size k), and back.
   void SetSlot(uint8_t runKind, int k, const tagACD_RouteSize& s);
   tagACD_RouteSize Slot(uint8_t runKind, int k) const;
-  // Outline into a fresh list, appended to the caller's list when asked; 1 when built.
-  int Preview(B_CListForm* list, int addFlag, int placement, uint8_t runKind);
+  // Outline into a fresh list, appended to the caller's list when asked; 1 when built. The
+  // outline is aligned by the context's route direction.
+  int Preview(const tagACD_RootContext& ctx, B_CListForm* list, int addFlag, int placement, uint8_t runKind);
   // Creates the part (connection bracket and main-data guard); stores it as the run's last
   // created fitting. Null on failure.
   B_FigNode* Create(tagACD_RootRun* run);

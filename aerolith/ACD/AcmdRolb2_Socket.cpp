@@ -130,7 +130,7 @@ int acmdRouteMakeSocket(tagACD_RootContext& context, BGB_CSheet* sheet, tagRVCT3
     bool retried = false;
     for (;;) {
       accepted.DelAll();
-      if (!f.Preview(&accepted, 1, 0, runKind)) return 0;
+      if (!f.Preview(context, &accepted, 1, 0, runKind)) return 0;
       if (!pipe || panelIndex < 0 || !orientation || retried) break;
       const int16_t got = static_cast<int16_t>(f.attr.pipe[1]), want = s2->size1;
       const tagACD_RootMember* start = ctx->run ? &ctx->run->member[0] : nullptr;

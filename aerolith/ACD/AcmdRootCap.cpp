@@ -18,7 +18,8 @@
 #include "ACC_FigNode.h"
 #include "AcmdRouteSizeRec.h"
 
-unsigned acmdRouteMakePipeEndCap(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* orient, tagACD_RouteSize* size,
+unsigned acmdRouteMakePipeEndCap(const tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* orient,
+                                 tagACD_RouteSize* size,
                                  B_CListForm* list, int append, int mode, int runKind, int drawRequest, char* style,
                                  int sysKind, int usage, ZFG_CHGroupAttInf* groupAttr) {
   if (!sheet || !seg || !orient || !size || !style) return 0;
@@ -75,14 +76,15 @@ unsigned acmdRouteMakePipeEndCap(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* orie
   auto retryDrain = [&]() -> unsigned {
     if (*style == 3) return 0;
     *style = 3;
-    return acmdRouteMakePipeEndCap(sheet, seg, orient, size, list, append, mode, runKind, drawRequest, style, sysKind,
+    return acmdRouteMakePipeEndCap(ctx, sheet, seg, orient, size, list, append, mode, runKind, drawRequest, style,
+                                   sysKind,
                                    usage, nullptr);
   };
 
   // 3. Outline modes.
   if (mode == 1 || mode == 4) {
     B_CListForm made;
-    if (acmdRouteGetPartFigure(sheet, &rec, &made, 0, runKind) != 1) return retryDrain();
+    if (acmdRouteGetPartFigure(ctx, sheet, &rec, &made, 0, runKind) != 1) return retryDrain();
     if (append == 1 && list) *list += made;
     seg->s = rec.start;
     seg->e = rec.pts[0];

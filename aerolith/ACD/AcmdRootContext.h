@@ -21,10 +21,11 @@ struct tagACD_RootContext {
 
 extern tagACD_RootContext acmdRootContext;
 
-// The context a builder hands on to the creators: the route command's own once a run has bound it
-// (its run record set), else `local`, filled with the route records and `panel`, for a builder
-// reached outside a run (another command, the re-layout's measuring, a test).
-tagACD_RootContext* acmdRouteBuilderContext(tagACD_RootContext* local, ACD_ROT1* panel);
+// The context another command makes once at its entry and hands its builders: the route state the
+// static context is bound to, no run record (the creators note what they make in the route
+// command's, or in one the command binds itself) and no route panel (the route panel sizes the
+// route command's members only).
+tagACD_RootContext acmdRouteOtherCommandContext(tagACD_RootRun* run = nullptr);
 
 // The run record a creator notes what it made in: the context's, or the route command's own when
 // the context has none (another command's context, or one before a run starts). Every creator

@@ -20,9 +20,8 @@ tagACD_RootRun acmdRootRun;
 tagACD_RootContext acmdRootContext{nullptr, &acmdRootData, nullptr};
 tagACD_RouteWork acmdRouteWork;
 
-tagACD_RootContext* acmdRouteBuilderContext(tagACD_RootContext* local, ACD_ROT1* panel) {
-  *local = {&acmdRootRun, &acmdRootData, panel};
-  return acmdRootContext.run ? &acmdRootContext : local;
+tagACD_RootContext acmdRouteOtherCommandContext(tagACD_RootRun* run) {
+  return {run, acmdRootContext.data, nullptr};
 }
 
 tagACD_RootRun& acmdRouteRunOr(const tagACD_RootContext* ctxOrNull) {

@@ -47,7 +47,7 @@ int acmdRouteMakeScrewedJoint(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVC
 
   if (mode == 1 || mode == 4) {
     B_CListForm made;
-    if (acmdRouteGetPartFigure(sheet, &f.rec, &made, 2, ACD_RUN_PIPE) != 1) return 1;
+    if (acmdRouteGetPartFigure(ctx, sheet, &f.rec, &made, 2, ACD_RUN_PIPE) != 1) return 1;
     if (append == 1 && list) *list += made;
     *line = {f.rec.pts[0], f.rec.pts[1]};
     size->size1 = static_cast<int16_t>(f.attr.pipe[0]);

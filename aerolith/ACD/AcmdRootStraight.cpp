@@ -135,9 +135,10 @@ void placeRecord(tagACD_BziCreateParm* rec, const tagRPT3& s, const tagRPT3& e, 
   rec->length = 0;
 }
 
-bool outlineInto(BGB_CSheet* sheet, tagACD_BziCreateParm* rec, B_CListForm* list, int runKind) {
+bool outlineInto(const tagACD_RootContext& ctx, BGB_CSheet* sheet, tagACD_BziCreateParm* rec, B_CListForm* list,
+                 int runKind) {
   B_CListForm made;
-  if (acmdRouteGetPartFigure(sheet, rec, &made, 0, runKind) != 1) return false;
+  if (acmdRouteGetPartFigure(ctx, sheet, rec, &made, 0, runKind) != 1) return false;
   if (list) *list += made;
   return true;
 }
@@ -151,7 +152,8 @@ class StraightBuilder {
   StraightBuilder(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* stretch, tagRPT3* orient,
                   tagACD_RouteSize* size, B_CListForm* list, int mode, int runKind, int drawRequest, char sysKind,
                   int16_t usage, uint32_t figKind, bool ex)
-      : st(*ctx.data), run(acmdRouteRunOr(&ctx)), sheet(sheet), stretch(stretch), orientIn(orient), size(size),
+      : ctx(ctx), st(*ctx.data), run(acmdRouteRunOr(&ctx)), sheet(sheet), stretch(stretch), orientIn(orient),
+        size(size),
            list(list), mode(mode),
         rk(static_cast<uint8_t>(runKind & 0xFF)), drawRequest(drawRequest), sysKind(sysKind), usage(usage),
         figKind(figKind), ex(ex) {}
@@ -262,7 +264,7 @@ class StraightBuilder {
     placeRecord(&rec, stretch->s, stretch->e, orient);
     rec.flag552 = 0;
     rec.flag553 = 0;
-    if (outline) return outlineInto(sheet, &rec, list, rk);
+    if (outline) return outlineInto(ctx, sheet, &rec, list, rk);
     if (divide && !DivideFirstPiece()) return false;
     last = createPiece(sheet, figKind, &rec);
     if (!last) return false;
@@ -321,7 +323,7 @@ class StraightBuilder {
 
   bool LayNext(const tagRPT3& from, const tagRPT3& to) {
     placeRecord(&rec, from, to, orient);
-    if (outline) return outlineInto(sheet, &rec, list, rk);
+    if (outline) return outlineInto(ctx, sheet, &rec, list, rk);
     B_FigNode* piece = createPiece(sheet, figKind, &rec);
     if (!piece) return false;
     joinPiece(piece);
@@ -364,8 +366,9 @@ class StraightBuilder {
     }
   }
 
-  // The context's route state (the build direction, the reverse-layout flag) and the run record
-  // that notes the standard length.
+  // The context handed (the part outlines read its route state), its route state (the build
+  // direction, the reverse-layout flag) and the run record that notes the standard length.
+  const tagACD_RootContext& ctx;
   const tagACD_RootData& st;
   tagACD_RootRun& run;
   BGB_CSheet* const sheet;

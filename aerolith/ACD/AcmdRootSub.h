@@ -11,6 +11,7 @@
 class ACD_ROT1;
 struct ZGB_CShoki;
 struct tagACD_BziCreateParm;
+struct tagACD_RootContext;
 
 // The route panel, or null.
 ACD_ROT1* acmdRoutePanel();
@@ -43,12 +44,15 @@ extern int32_t acmdRoutePanelUsageMemory[5];
 // 1 moves the part in plan so that its end 1 (route direction flag set) or its last end lies on
 // the parameter's end 1 or end 2 (pipes: heights too); 0 moves only the rectangular 45-degree
 // elbows "DDCTD41L00" and "DDCTD41L06" by their origin onto the base point; other values do not
-// move. 1 done; 0 when the part engine does not make the part (nothing changed).
-int acmdRouteGetPartFigure(BGB_CSheet* sheet, tagACD_BziCreateParm* parm, B_CListForm* list, uint8_t alignment,
+// move. 1 done; 0 when the part engine does not make the part (nothing changed). The route
+// direction flag is the one of the context's route state.
+int acmdRouteGetPartFigure(const tagACD_RootContext& ctx, BGB_CSheet* sheet, tagACD_BziCreateParm* parm,
+                           B_CListForm* list, uint8_t alignment,
                            uint8_t runKind);
 // The same for the screwed-pipe tees (run kind 3 only, else 0): end 0, 1 or 2 aligns the part's
 // end 1, 2 or 3 onto the parameter's; end 3 the end 1 (direction flag set) or end 2; move 1 moves
 // the part in all three coordinates, other values do not. The list may be null. The sheet is the
 // parameter's.
-int acmdRouteGetPipePartFigure(tagACD_BziCreateParm* parm, B_CListForm* list, uint8_t move, uint8_t runKind,
+int acmdRouteGetPipePartFigure(const tagACD_RootContext& ctx, tagACD_BziCreateParm* parm, B_CListForm* list,
+                               uint8_t move, uint8_t runKind,
                                uint8_t end);

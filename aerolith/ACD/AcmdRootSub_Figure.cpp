@@ -82,7 +82,8 @@ bool ask(BGB_CSheet* sheet, tagACD_BziCreateParm* parm, Answer* a) {
   return !a->pts.empty();
 }
 
-uint8_t directionFlag() { return acmdRouteFitState(acmdRootContext).runForward; }
+// Whether the route is built forward: the context's route state says so.
+uint8_t directionFlag(const tagACD_RootContext& ctx) { return acmdRouteFitState(ctx).runForward; }
 
 // The parameter's point slot k: 0 the base point, k the part's end k.
 tagRPT3* slot(tagACD_BziCreateParm* parm, size_t k) { return k == 0 ? &parm->start : &parm->pts[k - 1]; }
@@ -129,13 +130,14 @@ void copySizes(const ZFG_PreBziQuery& q, tagACD_BziAttrRec* attr, int runKind) {
 
 }  // namespace
 
-int acmdRouteGetPartFigure(BGB_CSheet* sheet, tagACD_BziCreateParm* parm, B_CListForm* list, uint8_t alignment,
+int acmdRouteGetPartFigure(const tagACD_RootContext& ctx, BGB_CSheet* sheet, tagACD_BziCreateParm* parm,
+                           B_CListForm* list, uint8_t alignment,
                            uint8_t runKind) {
   if (!parm || !list) return 0;
   Answer a;
   if (!ask(sheet, parm, &a)) return 0;
   const size_t n = a.pts.size();
-  const uint8_t forward = directionFlag();
+  const uint8_t forward = directionFlag(ctx);
   copySizes(a.q, parm->attr, runKind);
   // The part's point that is aligned, and where it goes.
   const tagRPT3 partPt = forward ? a.pts[std::min<size_t>(1, n - 1)] : a.pts[n - 1];
@@ -154,13 +156,14 @@ int acmdRouteGetPartFigure(BGB_CSheet* sheet, tagACD_BziCreateParm* parm, B_CLis
   return 1;
 }
 
-int acmdRouteGetPipePartFigure(tagACD_BziCreateParm* parm, B_CListForm* list, uint8_t move, uint8_t runKind,
+int acmdRouteGetPipePartFigure(const tagACD_RootContext& ctx, tagACD_BziCreateParm* parm, B_CListForm* list,
+                               uint8_t move, uint8_t runKind,
                                uint8_t end) {
   if (!parm || runKind != 3) return 0;
   Answer a;
   if (!ask(parm->sheet, parm, &a)) return 0;
   const size_t n = a.pts.size();
-  const uint8_t forward = directionFlag();
+  const uint8_t forward = directionFlag(ctx);
   size_t k;
   switch (end) {
     case 0: k = 1; break;

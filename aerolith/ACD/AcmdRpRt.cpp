@@ -400,7 +400,7 @@ int32_t acmdRepRouteSelectFlex() {
 
 // A straight piece laid anew along `keep` (from its end that stays to the cut), or a new piece
 // of its size and kind when `fresh`.
-void layStraight(B_FigNode* piece, tagRPT3 from, tagRPT3 to, bool fresh) {
+void layStraight(tagACD_RootContext& ctx, B_FigNode* piece, tagRPT3 from, tagRPT3 to, bool fresh) {
   tagRVCT3 seg{from, to};
   if (seg.Length() < kTol) {
     if (!fresh) bobjDelete(piece, 0);
@@ -414,17 +414,17 @@ void layStraight(B_FigNode* piece, tagRPT3 from, tagRPT3 to, bool fresh) {
   const int kind = s_round ? ACD_RUN_ROUND : ACD_RUN_PIPE;
   B_CListForm scratch;
   if (fresh)
-    acmdRouteMakeStraightPieceEx(acmdRootContext, sheet, &seg, &up, &size, &scratch, 0, kind, 0, 0,
+    acmdRouteMakeStraightPieceEx(ctx, sheet, &seg, &up, &size, &scratch, 0, kind, 0, 0,
                                  static_cast<char>(c.GetBziYotoGrp()),
                                  c.GetBziYoto());
   else
-    acmdRouteMakeStraightRun(acmdRootContext, sheet, piece, &seg, &up, &size, &scratch, 0, kind, 0, 0, 1, -1, -1,
+    acmdRouteMakeStraightRun(ctx, sheet, piece, &seg, &up, &size, &scratch, 0, kind, 0, 0, 1, -1, -1,
                              FIG_KIND_MEMBER, 1,
                              nullptr, 1);
 }
 
 // The old section cut back to the pick points and its inner members deleted.
-void cutOld() {
+void cutOld(tagACD_RootContext& ctx) {
   const tagACD_RepRouteElem first = s_section.front(), last = s_section.back();
   if (s_section.size() == 1 && first.cls == kStraight) {
     // One piece picked twice: its middle between the two cuts goes.
@@ -433,19 +433,19 @@ void cutOld() {
     if (lfig3dLengPtPt(&a[0], &p) > lfig3dLengPtPt(&a[0], &q)) std::swap(p, q);
     const tagRPT3 s = a[0], e = a[1];
     // The piece keeps its first end; a new piece of its kind takes the other end's joint.
-    layStraight(first.node, s, p, false);
-    layStraight(first.node, e, q, true);
+    layStraight(ctx, first.node, s, p, false);
+    layStraight(ctx, first.node, e, q, true);
     return;
   }
   for (size_t i = 1; i + 1 < s_section.size(); ++i) bobjDelete(s_section[i].node, 0);
-  auto endPiece = [](const tagACD_RepRouteElem& el, bool atStart) {
+  auto endPiece = [&ctx](const tagACD_RepRouteElem& el, bool atStart) {
     if (el.cls != kStraight || el.vertical) {
       bobjDelete(el.node, 0);
       return;
     }
     // The part from the far end (away from the section) to the cut stays.
     const int farPort = atStart ? el.entry : el.exit;
-    layStraight(el.node, portPoint(el.node, farPort), atStart ? s_startTrim : s_endTrim, false);
+    layStraight(ctx, el.node, portPoint(el.node, farPort), atStart ? s_startTrim : s_endTrim, false);
   };
   if (first.cls == kFitting && last.cls == kFitting) {
     bobjDelete(first.node, 0);
@@ -460,7 +460,8 @@ void cutOld() {
 // the last point of the one before. A member that does not reach the last point ends half-way
 // along its last segment, so that the two members meet end to end on a straight line and are
 // joined there. 1 made, 0 failed, 255 a long flexible duct that failed.
-int acmdRepRouteBuild(std::vector<tagRPT3> pts, BGB_CSheet* sheet, std::vector<B_FigNode*>* made) {
+int acmdRepRouteBuild(tagACD_RootContext& ctx, std::vector<tagRPT3> pts, BGB_CSheet* sheet,
+                      std::vector<B_FigNode*>* made) {
   if (pts.size() < 2 || s_code.empty() || !sheet) return 0;
   Z_CBziSrch srch(s_code.c_str());
   const bool longFlex = srch.Found() && zfigIsFlexLBuzai(srch.Data().kindNo);
@@ -479,7 +480,8 @@ int acmdRepRouteBuild(std::vector<tagRPT3> pts, BGB_CSheet* sheet, std::vector<B
     uint8_t failure = 0;
     B_FigNode* node = nullptr;
     B_CListForm scratch;
-    if (acmdRouteMakeFlexDuct(sheet, s_code.c_str(), &v, &dia, 0, 0, &scratch, 0, s_round ? ACD_RUN_ROUND : ACD_RUN_PIPE,
+    if (acmdRouteMakeFlexDuct(ctx, sheet, s_code.c_str(), &v, &dia, 0, 0, &scratch, 0,
+                              s_round ? ACD_RUN_ROUND : ACD_RUN_PIPE,
                               0, 0, s_usageGroup, s_usage, &failure, &node, kFlexPoints) != 1 ||
         !node)
       return longFlex ? 255 : 0;
@@ -493,8 +495,8 @@ int acmdRepRouteBuild(std::vector<tagRPT3> pts, BGB_CSheet* sheet, std::vector<B
 // joint of its own. The socket takes its length out of the neighbouring straight piece, from the
 // joint onwards, so that the new member keeps the end length laid for it; the straight keeps its
 // far end. 1 made, 0 nothing to do, -1 no socket (no room on the straight, or the part engine
-// makes none).
-int acmdRepRouteMakeSocket(B_FigNode* member, int port) {
+// makes none). The creator reports the socket in the context's run record.
+int acmdRepRouteMakeSocket(tagACD_RootContext& ctx, B_FigNode* member, int port) {
   int theirs = -1;
   B_FigNode* other = joinedAt(member, port, &theirs);
   if (!other || (accFigNodeKindEx(other) & 0xFFFF) != FIG_KIND_MEMBER) return 0;
@@ -516,17 +518,14 @@ int acmdRepRouteMakeSocket(B_FigNode* member, int port) {
   tagRVCT3 l2{at, far};
   const tagRPT3 up{0, 0, 1};
   Z_CBziComn c(member);
-  // The creator reports the member it made through the run record; the route's own is kept.
-  tagACD_RootRun* run = acmdRootContext.run;
-  if (!run) return -1;
-  B_FigNode* const kept = run->lastCreated;
-  run->lastCreated = nullptr;
-  const int made = acmdRouteMakeSocket(acmdRootContext, sheet, &l1, &l2, &up, &s1, &s2, nullptr, 0,
+  // The creator reports the member it made through the run record.
+  tagACD_RootRun& run = acmdRouteRunOr(&ctx);
+  run.lastCreated = nullptr;
+  const int made = acmdRouteMakeSocket(ctx, sheet, &l1, &l2, &up, &s1, &s2, nullptr, 0,
                                        ACD_BUILD_RELAY_COMMIT,
                                        s_round ? ACD_RUN_ROUND : ACD_RUN_PIPE, 0, 0, 0, 0,
                                        static_cast<int8_t>(c.GetBziYotoGrp()), c.GetBziYoto());
-  B_FigNode* sock = run->lastCreated;
-  run->lastCreated = kept;
+  B_FigNode* sock = run.lastCreated;
   if (made != 1 || !alive(sock)) return -1;
   const std::vector<ZFG_PortEntry> sp = accPortList(sock);
   if (sp.size() != 2) {
@@ -543,13 +542,18 @@ int acmdRepRouteMakeSocket(B_FigNode* member, int port) {
                     (sp[0].point.z + sp[1].point.z) / 2};
   tagRPT3 by{at.x + d.x * len / 2 - mid.x, at.y + d.y * len / 2 - mid.y, at.z + d.z * len / 2 - mid.z};
   bobjSend(sock, FIT_MSG_MOVE_PART, &by);
-  layStraight(other, far, {at.x + d.x * len, at.y + d.y * len, at.z + d.z * len}, false);
+  layStraight(ctx, other, far, {at.x + d.x * len, at.y + d.y * len, at.z + d.z * len}, false);
   zfigSetBziSetugoInfo(sock, 0, 0, nullptr, nullptr);
   return 1;
 }
 
 void replaceSection() {
   if (s_section.empty()) return;
+  // The command's own context: the route state, and a run record of its own that the socket
+  // creator reports in (the route command's run record is not this command's), started afresh.
+  static tagACD_RootRun run;
+  acmdKikiWizWorkInit(&run);
+  tagACD_RootContext ctx = acmdRouteOtherCommandContext(&run);
   // What the new members follow is read before the old ones change.
   const std::vector<tagRPT3> pts = flexPoints();
   BGB_CSheet* sheet = bfigGetNodeSheet(s_first);
@@ -565,11 +569,11 @@ void replaceSection() {
   int r = 0;
   {
     ACC_CMainDataGuard guard(0, 1);
-    cutOld();
+    cutOld(ctx);
   }
   for (;;) {
     made.clear();
-    r = acmdRepRouteBuild(pts, sheet, &made);
+    r = acmdRepRouteBuild(ctx, pts, sheet, &made);
     if (r != 255) break;
     for (B_FigNode* n : made)
       if (alive(n)) bobjDelete(n, 0);
@@ -591,8 +595,8 @@ void replaceSection() {
     if (alive(n)) acdFigGiveLinkedViewGroups(n, groups, false);
   for (B_FigNode* n : made) {
     if (!alive(n)) continue;
-    acmdRepRouteMakeSocket(n, 0);
-    acmdRepRouteMakeSocket(n, static_cast<int>(accPortList(n).size()) - 1);
+    acmdRepRouteMakeSocket(ctx, n, 0);
+    acmdRepRouteMakeSocket(ctx, n, static_cast<int>(accPortList(n).size()) - 1);
   }
   burPartition();
 }

@@ -241,6 +241,8 @@ int acmdSteelCollectEnds(BGB_CZum* zum, const tagRPT& pick, double tolerance, st
   return static_cast<int>(out->size());
 }
 
+int acmdPickFilterAcceptAll(tagBCD_IF_Item*, tagBCD_WIZD_Save*) { return BCD_CB_ACCEPT; }
+
 namespace {
 
 constexpr int32_t kBack = 0x2000001;
@@ -272,9 +274,9 @@ AcmdStepTables<2> s_tables;
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
   acmdBuildStepRecord(w, acmdSteps_steel, sizeof(tagBCD_WIZD_Save), {},
-                      {{.kind = 2, .guidance = 1, .inputMode = 0x100},
+                      {{.kind = 2, .guidance = 1, .inputMode = 0x100, .pickFilter = &acmdPickFilterAcceptAll},
                        {.kind = 2, .guidance = 17549, .pickCallback = &acmdSteelUndo, .inputMode = 0x100,
-                        .drag = &acmdSteelRubber}}, s_tables);
+                        .drag = &acmdSteelRubber, .pickFilter = &acmdPickFilterAcceptAll}}, s_tables);
   return w;
 }();
 

@@ -34,6 +34,9 @@ int acmdSteelUndo(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // The rubber band of step 501's further points: the arrow at the start and the support the cursor
 // would place (the newest support lengthened where the cursor continues it straight on).
 int acmdSteelRubber(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// The pick filter of the placement's point inputs: a point may be given on any figure (a member's
+// end, a wall, nothing at all), so every pick is accepted.
+int acmdPickFilterAcceptAll(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 
 // One support placed by the run, or one member the run started on: the member, its code,
 // orientation, axis (towards the end the run goes on from), edge line, size block and vertex

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ACC_Bsubset1.h"
+#include "ACC_MainDataGuard.h"
 #include "ACC_RecInit.h"
 #include "ACD_Bzi_Denpyo.h"
 #include "ACC_VertexValue.h"
@@ -25,12 +26,28 @@ ACMD_SOURCE_INFO(".\\ACD\\Acmdb_s2");
 
 namespace {
 
+// A point of the path as it was given: a pick in a section of an open plan in the section's own
+// frame (its picked point at the depth it was taken at), any other point (a plan pick, an open
+// end snapped to, a corner) in the plan; with the drawing it is in.
+struct PathPoint {
+  tagRPT3 at{};
+  int16_t zid = 0;
+};
+
 struct PathState {
   bool startSnapped = false;   // the path starts on an open end
   bool endSnapped = false;     // its last point is an open end
   tagRPT3 startSeg[2]{};       // the open end it starts on: a body point, the end's point
+  BGB_CSheet* startSheet = nullptr;   // the sheet of the member it starts on
   int corners = 0;             // corner picks made at the last pick
   bool cursorInPlan = true;    // the preview's cursor was last in a plan view (not in a section of one)
+  // The path's points as given, one for each position point of the placement object; carried
+  // into the plan when the path is confirmed.
+  std::vector<PathPoint> points;
+  // The levels kept for the bar when the cursor comes from a section into the plan, by the number
+  // of path points then, and the mark that one is kept.
+  double keptLevels[20]{};
+  bool keptMark = false;
 };
 
 using V = tagRPT3;
@@ -72,7 +89,8 @@ BGB_CSheet* planSheet(const tagBGB_Danmen* d, int16_t zid) {
 // first keeps the depth of the path's last point (the path goes on in the plane it is seen in),
 // and the second point of a path that starts on an open end comes onto the duct's line as the
 // section shows it.
-tagRPT3 sectionPathPoint(int16_t zid, const tagBGB_Danmen* d, const ACC_CBsubset1* o, tagRPT pick, bool squareOntoStart) {
+tagRPT3 sectionPathPoint(int16_t zid, const tagBGB_Danmen* d, const ACC_CBsubset1* o, tagRPT pick, bool squareOntoStart,
+                         tagRPT3* given = nullptr) {
   if (squareOntoStart) {
     const tagRPT3 a3 = acsbPlanToSection(d, s_path.startSeg[0]), b3 = acsbPlanToSection(d, s_path.startSeg[1]);
     const tagRPT a{a3.x, a3.y}, b{b3.x, b3.y};
@@ -82,7 +100,33 @@ tagRPT3 sectionPathPoint(int16_t zid, const tagBGB_Danmen* d, const ACC_CBsubset
   const tagRPT3* keep = o->Points().empty() || o->PickCount() == 1 ? nullptr : &o->Points().back();
   tagRPT3 out{pick.x, pick.y, 0};
   o->SectionPoint(zid, pick, keep, &out, nullptr);
+  if (given) *given = acsbSectionPick(d, pick, keep);
   return out;
+}
+
+// The path's points as given follow the object's position points: what it no longer holds goes.
+void trimPath(const ACC_CBsubset1* o) {
+  if (s_path.points.size() > o->Points().size()) s_path.points.resize(o->Points().size());
+}
+
+// The point the object took for the pick, as it was given; a point the object moved on taking it
+// (a bend's reach) is kept as the object holds it, in the plan.
+void notePick(const ACC_CBsubset1* o, PathPoint given, int16_t planZid) {
+  trimPath(o);
+  if (o->Points().empty()) return;
+  tagRPT3 plan = given.at;
+  acmdBsubsetSectToPlanPt(given.zid, given.at, &plan);
+  if (!lchkpos3dPtPt(&plan, &o->Points().back())) given = {o->Points().back(), planZid};
+  s_path.points.push_back(given);
+}
+
+// The sheet of the member the path starts or ends on becomes the current sheet of its drawing.
+void toMemberSheet(ACC_CBsubset1* o, BGB_CSheet* sheet) {
+  if (!sheet || !sheet->zum) return;
+  acsbSetSheet(o, sheet);
+  if (sheet->zum->firstSheet == sheet) return;
+  ACC_CMainDataGuard guard(0, 1);
+  BGB_CZumSheet(sheet->zum).SetCurSheet(sheet);
 }
 
 // Whether drawing `zid` is the plan that the section `pickZid` (a path's pick drawing) is cut
@@ -103,6 +147,49 @@ int acmdBsubsetSectToPlanPt(int16_t zid, const tagRPT& pick, tagRPT3* out) {
   const tagBGB_Danmen* d = planSection(zid);
   if (!d || !out) return 0;
   *out = acsbSectionToPlan(d, pick, nullptr);
+  return 1;
+}
+
+int acmdBsubsetSectToPlanPt(int16_t zid, const tagRPT3& point, tagRPT3* out) {
+  if (!out) return 0;
+  const tagBGB_Danmen* d = planSection(zid);
+  if (!d) {
+    *out = point;
+    return 1;
+  }
+  tagRPT3 plan = point;
+  bgbDanmenToPlan(d, &point, &plan);
+  *out = plan;
+  return 1;
+}
+
+int acmdBsubsetSectToPlanPoly(int16_t zid, const B_CFormVctPt& form, B_CFormVctPt* out) {
+  if (!out) return 0;
+  B_CFormVctPt plan(form);
+  for (uint32_t i = 0; i < form.GetNum(); ++i) {
+    tagRPT3 p;
+    acmdBsubsetSectToPlanPt(zid, form.GetPt(i), &p);
+    plan.SetPt(i, p);
+  }
+  *out = plan;
+  return 1;
+}
+
+int acmdBsubsetPathToPosPt(ACC_CBsubset1* o, int16_t pickZid) {
+  // (a path picked in a plan view holds its plan points already)
+  const tagBGB_Danmen* d = planSection(pickZid);
+  if (!o || !d || s_path.points.size() != o->Points().size()) return 0;
+  // The picks given in the section, carried into the plan together; the other points stay.
+  B_CFormVctPt given;
+  for (const PathPoint& p : s_path.points)
+    if (p.zid == pickZid) given.Add(p.at);
+  B_CFormVctPt plan;
+  acmdBsubsetSectToPlanPoly(pickZid, given, &plan);
+  uint32_t k = 0;
+  for (size_t i = 0; i < s_path.points.size(); ++i) {
+    const PathPoint& p = s_path.points[i];
+    o->SetPosPt(i, p.zid == pickZid ? plan.GetPt(k++) : p.at);
+  }
   return 1;
 }
 
@@ -183,6 +270,7 @@ int32_t acmdBsubsetPathInput(tagBCD_IF_Item* item, ACC_CBsubset1* o, int16_t* pi
       acmdBsubsetWorkInit();
       return 0x42000001;
     }
+    trimPath(o);
     s_path.endSnapped = false;
     if (o->PickCount() == 1) s_path.startSnapped = false;
     // Back at the first point the bar's height is free again; outside a section of an open plan
@@ -200,6 +288,8 @@ int32_t acmdBsubsetPathInput(tagBCD_IF_Item* item, ACC_CBsubset1* o, int16_t* pi
     if (o->PickCount() < 3) return BCD_ASK_AGAIN;
     // (a path that is already too long is not made: nothing of it goes back)
     if (o->IsLongFlex() && tooLong(o)) return BCD_ASK_AGAIN;
+    // The path given in a section lies in the plan it was cut from.
+    acmdBsubsetPathToPosPt(o, *pickZid);
     return bcdMove(1);
   }
   if (!(ev & 0x1) || (ev & 0x200)) return BCD_ASK_AGAIN;
@@ -215,6 +305,7 @@ int32_t acmdBsubsetPathInput(tagBCD_IF_Item* item, ACC_CBsubset1* o, int16_t* pi
     return BCD_ASK_AGAIN;
   }
   tagRPT3 p{};
+  tagRPT3 given3{};
   tagRPT3 seg[2];
   B_FigNode* member = nullptr;
   // In a section the open ends snapped to are those of the plan members the section shows; each
@@ -238,7 +329,7 @@ int32_t acmdBsubsetPathInput(tagBCD_IF_Item* item, ACC_CBsubset1* o, int16_t* pi
   // (squared onto the duct it starts on only while picked in the drawing of the start)
   const bool squareOntoStart = !snap && o->PickCount() == 2 && s_path.startSnapped && zid == *pickZid;
   if (section) {
-    p = sectionPathPoint(zid, section, o, given, squareOntoStart);
+    p = sectionPathPoint(zid, section, o, given, squareOntoStart, &given3);
   } else {
     p = o->PlacePoint(given);
     if (squareOntoStart) {
@@ -265,6 +356,9 @@ int32_t acmdBsubsetPathInput(tagBCD_IF_Item* item, ACC_CBsubset1* o, int16_t* pi
     if (snap) {
       s_path.startSeg[0] = seg[0];
       s_path.startSeg[1] = seg[1];
+      // The path starts on the member's sheet, which becomes the current sheet of its drawing.
+      s_path.startSheet = member ? bfigGetNodeSheet(member) : nullptr;
+      toMemberSheet(o, s_path.startSheet);
       // The open end of a member of the same code: the path carries that member on; its points
       // have become the path's, so the snap that gave them is done with.
       if (o->ContinuePart(member, seg[1])) acsbResetSnap(o);
@@ -274,6 +368,9 @@ int32_t acmdBsubsetPathInput(tagBCD_IF_Item* item, ACC_CBsubset1* o, int16_t* pi
   const std::vector<tagRPT3> before = o->Points();
   const int pickAt = o->PickCount();
   acsbSetPickPoint(o, p);
+  // The pick as given: a point picked in the section in the section's frame, else in the plan.
+  const int16_t planZid = section && section->plan ? section->plan->zid : zid;
+  notePick(o, section && met == 0 ? PathPoint{given3, zid} : PathPoint{p, planZid}, planZid);
   bdragErase();
   s_path.corners = 0;
   if (snap && !first && !before.empty()) {
@@ -307,16 +404,26 @@ int32_t acmdBsubsetPathInput(tagBCD_IF_Item* item, ACC_CBsubset1* o, int16_t* pi
     if (o->Points().size() + corners.size() > size_t(o->PicksNeeded())) {
       // The corners would take the path past the points it holds: the point is not taken.
       o->ForgetPicksFrom(pickAt);
+      trimPath(o);
       if (!first) s_path.endSnapped = false;
       return BCD_ASK_AGAIN;
     }
     for (const tagRPT3& c : corners) {
       ++s_path.corners;
-      if (o->InsertCornerBeforeLast(c) == 1) return BCD_TAKE_NEXT;
+      const int full = o->InsertCornerBeforeLast(c);
+      s_path.points.insert(s_path.points.end() - 1, PathPoint{c, planZid});
+      if (full == 1) {
+        acmdBsubsetPathToPosPt(o, *pickZid);
+        return BCD_TAKE_NEXT;
+      }
     }
   }
-  if (acmdBsubsetFlexLength(o, pickAt) == BCD_ASK_AGAIN) return BCD_ASK_AGAIN;
+  if (acmdBsubsetFlexLength(o, pickAt) == BCD_ASK_AGAIN) {
+    trimPath(o);
+    return BCD_ASK_AGAIN;
+  }
   const int next = o->NextPick();
+  if (next == 1) acmdBsubsetPathToPosPt(o, *pickZid);
   return next < 0 ? 0x2000022 : next == 1 ? BCD_TAKE_NEXT : BCD_TAKE_STAY;
 }
 
@@ -373,12 +480,18 @@ int acmdBsubsetPathDrag(ACC_CBsubset1* o, int16_t zid, int16_t pickZid) {
       // Over the plan the path goes on at the bar's height, which the user may change again; a
       // cursor that comes from the section starts at the level of the path's last point.
       o->LockHeight(0);
-      if (!s_path.cursorInPlan) {
-        const double level = o->Points().back().z;
-        accFillHeights(AGB_sCSys.block.fl, level, int(o->Points().size()));
-        o->SetHeight(level);
+      const int n = int(o->Points().size());
+      if (!s_path.cursorInPlan && n < 20) {
+        s_path.keptLevels[n] = o->Points().back().z;
+        s_path.keptMark = true;
       }
       s_path.cursorInPlan = true;
+      if (s_path.keptMark && n < 20) {
+        // The level kept for the number of points the path has is the bar's from here on.
+        accFillHeights(AGB_sCSys.block.fl, s_path.keptLevels[n], n);
+        o->SetHeight(s_path.keptLevels[n]);
+      }
+      s_path.keptMark = false;
     }
     if (overPlan) {
       // The section the path is picked in shows it too, in its own frame; the plan's window,

@@ -93,7 +93,7 @@ void acmdKobaiReportWarnings(const ACD_CKb1ErrParmArray& warnings);
 // Lays the route that step 503 chose at its FL; 1 done, 0 when there is no route.
 int acmdKobaiReturnToFL(ACD_CKb1ErrParmArray* warnings);
 
-// ---- the callbacks of the inputs (answer 0 to take a pick, 0x8300000 to refuse it) -----------
+// ---- the callbacks of the inputs (answer 0 to take a pick, BCD_CB_REFUSE to refuse it) -----------
 // Selections: members of the air-conditioning kind; the same with the current input's word
 // cleared.
 int acmdKobaiSelMember(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);

@@ -254,7 +254,7 @@ int32_t registWork() {
 
 int32_t registPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
   switch (phase) {
-    case BCD_PHASE_INPUT: return rec->inputGiven == 0 ? int32_t(0xC300001) : registWork();
+    case BCD_PHASE_INPUT: return rec->inputGiven == 0 ? BCD_TAKE_NEXT : registWork();
     case BCD_PHASE_EXEC: return registWork();
     default: return acmdPhaseAnswer(phase);
   }

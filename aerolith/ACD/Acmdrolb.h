@@ -177,6 +177,10 @@ class ZBO_CBokiLeadReConnect;
 // old annotation figure (may be null) was deleted.
 void acmdUpdateFlexMemberBoki(B_FigNode* member, int16_t zid, void* buffer, const int* segment, B_FigNode* oldText,
                               int skipRedraw, int32_t value);
+// The same redraw as the level and size changes call it (window id, data, segment, second figure,
+// flag, show): 1 when the member is a live flexible member and was redrawn, else 0.
+int acmdDeleteMemberAndBoki(B_FigNode* member, int16_t zid, void* data, const int* segment, B_FigNode* other,
+                            int flag, int32_t show);
 // Hangs the annotations of saved groups onto a rebuilt member and refreshes its annotations.
 void acmdReconnectBokiLeads(ZGB_CShoki* shoki, B_FigNode* member, const tagRPT* viewpoint,
                             std::vector<tagZBO_BokiGroup>* groups, int all, int withData,

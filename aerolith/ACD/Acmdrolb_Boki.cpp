@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "ACC_MainDataGuard.h"
 #include "aclLinkChknBziBokiDraw.h"
@@ -103,9 +104,32 @@ void acmdUpdateFlexMemberBoki(B_FigNode* member, int16_t zid, void* buffer, cons
   std::vector<tagRPT3> pts = accFigPoints(member);
   for (size_t i = 0; i + 1 < pts.size(); ++i) {
     if (segment && *segment != static_cast<int>(i)) continue;
+    // The segment's lead annotation is made anew: the one the segment had goes first (an
+    // annotation placed by hand stays, and the segment then gets none besides it).
+    bool byHand = false;
+    const Z_CBokiBziCone cones(member);
+    std::vector<B_FigNode*> old;
+    for (int k = 0; k < cones.GetCnt(); ++k) {
+      B_FigNode* t = cones.GetCone(k);
+      ZBO_BokiRec r{};
+      if (!t || !bfigIsAlive(t) || !zboBokiRecord(t, &r) || r.group != static_cast<uint8_t>(i)) continue;
+      if (r.kind != ZBO_ITEM_SIZE && r.kind != ZBO_ITEM_USAGE) continue;
+      if (r.manual) byHand = true;
+      else old.push_back(t);
+    }
+    for (B_FigNode* t : old) bobjDelete(t, 0);
+    if (byHand) continue;
     tagRVCT3 seg{pts[i], pts[i + 1]};
     acmdUpdateMemberBoki(member, &seg, static_cast<int>(i), plain);
   }
+}
+
+int acmdDeleteMemberAndBoki(B_FigNode* member, int16_t zid, void* data, const int* segment, B_FigNode* other,
+                            int flag, int32_t show) {
+  if (!member || !bfigIsAlive(member) || bobjSend(member, ZFG_MSG_IS_STRAIGHT2, reinterpret_cast<void*>(1)) == 0)
+    return 0;
+  acmdUpdateFlexMemberBoki(member, zid, data, segment, other, flag, show);
+  return 1;
 }
 
 void acmdReconnectBokiLeads(ZGB_CShoki* shoki, B_FigNode* member, const tagRPT* viewpoint,

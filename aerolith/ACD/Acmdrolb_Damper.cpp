@@ -7,7 +7,8 @@
 #include "partindex.h"
 #include "AcmdRouteSizeRec.h"
 
-void acmdRouteInsertFireDamper(BGB_CSheet* sheet, tagRVCT3* line, tagRPT3 orient, tagACD_RouteSize* size,
+void acmdRouteInsertFireDamper(const tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* line, tagRPT3 orient,
+                               tagACD_RouteSize* size,
                                B_CListForm* list, uint8_t append, uint8_t mode, uint8_t override, uint8_t kind,
                                int16_t usage) {
   if (!sheet || !line || !size) return;
@@ -32,7 +33,7 @@ void acmdRouteInsertFireDamper(BGB_CSheet* sheet, tagRVCT3* line, tagRPT3 orient
 
   if (listMode) {
     B_CListForm made;
-    if (acmdRouteGetPartFigure(sheet, &f.rec, &made, 0, 1) != 1) return;
+    if (acmdRouteGetPartFigure(ctx, sheet, &f.rec, &made, 0, 1) != 1) return;
     if (append == 1 && list) *list += made;
     *line = {f.rec.start, f.rec.pts[0]};
     size->size1 = static_cast<int16_t>(f.attr.pipe[0]);

@@ -391,7 +391,7 @@ void acmdRouteEndTurnAtLevel(tagACD_RootContext& root, BGB_CSheet* sheet, tagRVC
       const bool match = acmdYotoJointFamilyMatch(0, u) != 0;
       if ((match && st.routeDir == 0) || (!match && (k == 0 || k == 1))) {
         const tagRPT3 plan = unitOf(tagRVCT3{{f.W.e.x, f.W.e.y, 0}, {f.P.x, f.P.y, 0}});
-        acmdRouteInsertFireDamper(sheet, &V, plan, &f.A, form, 1, static_cast<uint8_t>(createMode), 0,
+        acmdRouteInsertFireDamper(*ctx, sheet, &V, plan, &f.A, form, 1, static_cast<uint8_t>(createMode), 0,
                                   end->usageCode, end->usageRow);
         R = V.e;
         V = {R, stub.s};

@@ -31,8 +31,9 @@ int acmdRouteRefillElbowLimits(int16_t* upper, int16_t* lower, tagACD_RootContex
 // Places the fire damper "ZFDRTCOA00" at the start of the line (list mode for creation modes 1
 // and 4: only its figures, appended to the list when `append` is 1). The line becomes the
 // damper's own axis and the size record its end-1 size (list mode: the size word only); a
-// damper that cannot be made leaves both unchanged.
-void acmdRouteInsertFireDamper(BGB_CSheet* sheet, tagRVCT3* line, tagRPT3 orient, tagACD_RouteSize* size,
+// damper that cannot be made leaves both unchanged. The outline is read on the context's state.
+void acmdRouteInsertFireDamper(const tagACD_RootContext& ctx, BGB_CSheet* sheet, tagRVCT3* line, tagRPT3 orient,
+                               tagACD_RouteSize* size,
                                B_CListForm* list, uint8_t append, uint8_t mode, uint8_t override,
                                uint8_t kind, int16_t usage);
 

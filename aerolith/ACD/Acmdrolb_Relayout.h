@@ -85,8 +85,9 @@ constexpr int ACD_FLEX_VERTICES_MAX = 19;
 // and 4: only its figures, appended to the list when `append` is 1, and the diameter written
 // back). The shorter end leg is lengthened to the straight length the code asks for. 1 when
 // made; 0 with the host's reason in *failure (1 the code is unknown, 2 the part is not made).
-// The member made goes to *made when asked.
-int acmdRouteMakeFlexDuct(BGB_CSheet* sheet, const char* code, B_CAEAR<tagRPT3>* vertices, int16_t* diameter,
+// The member made goes to *made when asked. The outline is read on the context's route state.
+int acmdRouteMakeFlexDuct(const tagACD_RootContext& ctx, BGB_CSheet* sheet, const char* code,
+                          B_CAEAR<tagRPT3>* vertices, int16_t* diameter,
                           double width, uint8_t placement, B_CListForm* list, uint8_t append, uint8_t runKind,
                           int32_t mode, uint8_t drawOverride, uint8_t partKind, int16_t usage, uint8_t* failure,
                           B_FigNode** made = nullptr, int maxVertices = ACD_FLEX_VERTICES);

@@ -42,7 +42,8 @@ double acmdRouteFlexEndLength(const char* code, double width, int16_t diameter) 
   return (diameter + 6) / 2.0;
 }
 
-int acmdRouteMakeFlexDuct(BGB_CSheet* sheet, const char* code, B_CAEAR<tagRPT3>* vertices, int16_t* diameter,
+int acmdRouteMakeFlexDuct(const tagACD_RootContext& ctx, BGB_CSheet* sheet, const char* code,
+                          B_CAEAR<tagRPT3>* vertices, int16_t* diameter,
                           double width, uint8_t placement, B_CListForm* list, uint8_t append, uint8_t runKind,
                           int32_t mode, uint8_t drawOverride, uint8_t partKind, int16_t usage, uint8_t* failure,
                           B_FigNode** made, int maxVertices) {
@@ -130,7 +131,7 @@ int acmdRouteMakeFlexDuct(BGB_CSheet* sheet, const char* code, B_CAEAR<tagRPT3>*
   // 8. List mode.
   if (mode == 1 || mode == 4) {
     B_CListForm temp;
-    if (acmdRouteGetPartFigure(sheet, &parm, &temp, 0, runKind) != 1) {
+    if (acmdRouteGetPartFigure(ctx, sheet, &parm, &temp, 0, runKind) != 1) {
       temp.DelAll();
       return 0;
     }

@@ -426,7 +426,8 @@ uint8_t complete(tagACD_RelayoutJob* job, tagACD_RootData& st, uint8_t result, i
     probe.Add(tagRPT3{0, 0, 0});
     probe.Add(tagRPT3{500, 0, 0});
     int16_t dia = job->work.size1;
-    acmdRouteMakeFlexDuct(job->sheet, st.flexCode, &probe, &dia, job->work.size1, 2, &trial, 1, job->runKind, 1, 0,
+    acmdRouteMakeFlexDuct(*job->ctx, job->sheet, st.flexCode, &probe, &dia, job->work.size1, 2, &trial, 1,
+                          job->runKind, 1, 0,
                           start->usageCode, start->usageRow, nullptr);
     double longest = 0;
     for (auto* n = trial.GetFirstNode(); n; n = trial.GetNextNode(n)) {
@@ -444,7 +445,8 @@ uint8_t complete(tagACD_RelayoutJob* job, tagACD_RootData& st, uint8_t result, i
     }
     dia = job->work.size1;
     uint8_t why = 0;
-    if (!acmdRouteMakeFlexDuct(job->sheet, st.flexCode, &pts, &dia, measure, 2, job->listA, 1, job->runKind, 0, 0,
+    if (!acmdRouteMakeFlexDuct(*job->ctx, job->sheet, st.flexCode, &pts, &dia, measure, 2, job->listA, 1,
+                               job->runKind, 0, 0,
                                start->usageCode, start->usageRow, &why))
       result = why == 1 ? ACD_RELAY_FLEX_CODE : why == 2 ? ACD_RELAY_FLEX_MADE : ACD_RELAY_ANGLE;
   }

@@ -358,7 +358,8 @@ void RiseDrop::riseStraight(tagRVCT3& l2, const tagRPT3& k) {
         (!acmdYotoJointFamilyMatch(AGB_sCSys.block.kind, AGB_sCSys.GetYoto(AGB_sCSys.block.kind)) ||
          end->continuation == 1)) {
       tagRVCT3 at{k, l2.s};
-      acmdRouteInsertFireDamper(sheet, &at, unitOf(incoming), runSize, form, 1, 0, 0, end->usageCode, end->usageRow);
+      acmdRouteInsertFireDamper(*ctx, sheet, &at, unitOf(incoming), runSize, form, 1, 0, 0, end->usageCode,
+                                end->usageRow);
       l2.e = at.e;
     }
   }

@@ -39,7 +39,7 @@ int acmdSubsetRegistSelEnd(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdSubsetRegistSelCond(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdSubsetRegistPickFilter(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // The check of the component picked for its attributes: 0 while the figure and its window live,
-// else 0x8300000.
+// else BCD_CB_REFUSE.
 int acmdSubsetRegistPickCheck(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // Whether a path lies below the common-data folder of the current equipment (no step up).
 bool acmdSubsetUnderCommonData(const std::string& path);

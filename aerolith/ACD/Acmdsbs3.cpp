@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "ACC_BokiReattach.h"
+#include "ACC_FigNode.h"
 #include "ACC_MainDataGuard.h"
 #include "ACD_SBDR.h"
 #include "ACMDSBST.h"
@@ -436,6 +438,30 @@ void runExtent(const std::vector<B_FigNode*>& run, const tagRPT& start, const ta
   }
 }
 
+// The annotations of a member laid anew whose group no longer stands by it (the first of the
+// group fails acmdGetChildTextForm at the middle of the segment) come off it, into `kept`; the
+// groups that stand by it stay.
+void takeOffStrayTexts(B_FigNode* member, const tagRPT& mid, std::vector<B_FigNode*>* kept) {
+  ACC_CBokiHost host;
+  for (const std::vector<B_FigNode*>& group : host.Groups(member)) {
+    if (group.empty() || acmdGetChildTextForm(group.front(), member, &mid, 0) != 0) continue;
+    for (B_FigNode* t : group)
+      if (t && bfigIsAlive(t) == 1) kept->push_back(t);
+  }
+}
+
+// Annotations taken off a member hung on `member`, each with its own record's word.
+void hangTexts(std::vector<B_FigNode*>* texts, B_FigNode* member) {
+  ACC_CBokiHost host;
+  for (B_FigNode* t : *texts) {
+    tagACC_BokiRecord rec;
+    if (!t || bfigIsAlive(t) != 1 || !host.Record(t, &rec)) continue;
+    tagACC_BokiRepoint to{member, rec.firstWord(), 1, -1};
+    bobjSend(t, ACC_MSG_BOKI_REPOINT, &to);
+  }
+  texts->clear();
+}
+
 // The run laid along the one segment segs[0]-segs[1] (a second segment of one point): starting
 // with the first straight of `work` that ends at one of the segment's ends (else the first), the
 // straights are laid anew one after another along the segment, in the first one's direction and
@@ -475,6 +501,9 @@ B_FigNode* layThrough(std::vector<B_FigNode*>& work, const tagRPT segs[4], std::
   BGB_CSheet* sheet = bfigGetNodeSheet(pickFig);
   B_FigNode* first = nullptr;
   size_t next = 0;
+  // The annotations of a straight laid anew that no longer stand by it go to the next straight
+  // made, else to the last one laid.
+  std::vector<B_FigNode*> strayTexts;
   for (int guard = 0; guard < 1000 && !lchkposPtPt(&from, &to); ++guard) {
     B_CFormVctPt form;
     const tagRPT3 start{from.x, from.y, s3.z};
@@ -494,9 +523,15 @@ B_FigNode* layThrough(std::vector<B_FigNode*>& work, const tagRPT segs[4], std::
       B_FigNode* m = left[next++];
       if (bobjSend(m, FIT_MSG_NEW_FORM, &rec) == FIG_MSG_REFUSED) break;
       laid = rec.fig && bfigIsAlive(rec.fig) ? rec.fig : m;
+      B_CFormVctPt now;
+      if (bobjGetForm(laid, &now) && now.GetNum() >= 2) {
+        const tagRPT s = plan(now.GetPt(0)), e = plan(now.GetPt(1));
+        takeOffStrayTexts(laid, tagRPT{(s.x + e.x) / 2, (s.y + e.y) / 2}, &strayTexts);
+      }
     } else {
       laid = bobjCreate(sheet, FIG_KIND_MEMBER, FIT_MSG_NEW_FORM, &rec, 1);
       if (!laid) break;
+      hangTexts(&strayTexts, laid);
     }
     zfigSetBziSetugoInfo(laid, 0, 0, nullptr, nullptr);
     if (group) group->Add(laid);
@@ -510,6 +545,7 @@ B_FigNode* layThrough(std::vector<B_FigNode*>& work, const tagRPT segs[4], std::
     if (lchkposPtPt(&end, &from)) break;
     from = end;
   }
+  if (!laidAll.empty()) hangTexts(&strayTexts, laidAll.back());
   std::vector<B_FigNode*> rest;
   for (size_t i = next; i < left.size(); ++i)
     if (left[i] && bfigIsAlive(left[i])) rest.push_back(left[i]);
@@ -526,6 +562,20 @@ B_FigNode* layThrough(std::vector<B_FigNode*>& work, const tagRPT segs[4], std::
 }
 
 }  // namespace
+
+int acmdGetChildTextForm(B_FigNode* annotation, B_FigNode* member, const tagRPT* point, int) {
+  if (!annotation || !member || !point || bfigIsAlive(annotation) != 1 || bfigIsAlive(member) != 1) return 0;
+  tagRPT3 s3, e3;
+  if (!levelStraight(member, &s3, &e3)) return 0;
+  const std::vector<tagRPT3> at = accFigPoints(annotation);
+  if (at.empty()) return 0;
+  const tagRPT s = plan(s3), e = plan(e3);
+  const double len = std::hypot(e.x - s.x, e.y - s.y);
+  if (lfigCmpr0D(len) == 0) return 0;
+  // Along the member from the point: within half the member's length on either side.
+  const double along = ((at[0].x - point->x) * (e.x - s.x) + (at[0].y - point->y) * (e.y - s.y)) / len;
+  return lfigCmpr1D(std::fabs(along), len / 2) <= 0 ? 1 : 0;
+}
 
 int tagACD_SubsetPopIn::CutRun() {
   if (!HasMember()) return 0;

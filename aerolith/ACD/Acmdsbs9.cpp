@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "ACC_BokiReattach.h"
+#include "bgb_sheetcontrol.h"
+#include "binitsheet.h"
 #include "ACC_FigNode.h"
 #include "ACC_MainDataGuard.h"
 #include "ACMDSBST.h"
@@ -243,6 +245,47 @@ int acmdSbsCheckReplaceable(B_FigNode* old) {
   return 1;
 }
 
+// Where the new part stands in a straight run the old part stood in between two straights: the
+// pair of its ports that lies on the run, fitted at the old part's place onto a straight laid
+// over the whole run (in a work drawing, so that the drawing is not touched), facing the way the
+// old part faced; false when the new part has no such pair or it does not fit (it then takes the
+// old part's place and turn).
+bool fitIntoRun(const std::vector<RunNeighbour>& run, B_FigNode* tpl, const tagBCO_DisposInfo& old, tagRPT* at,
+                double* angle) {
+  if (run.size() != 2 || !tpl || !isStraight(run[0].straight) || !isStraight(run[1].straight)) return false;
+  const std::vector<V> a = accFigPoints(run[0].straight), b = accFigPoints(run[1].straight);
+  if (a.size() < 3 || b.size() < 2) return false;
+  // The far ends of the two straights, the orientation point carried with the first.
+  const V from = a[size_t(1 - run[0].end)], to = b[size_t(1 - run[1].end)];
+  BGB_CSheet* own = bfigGetNodeSheet(run[0].straight);
+  BGB_CZum* zum = own ? own->zum : nullptr;
+  const int16_t work = zum ? binitZumInit(zum->zid) : 0;
+  if (work == 0) return false;
+  BGB_CSheet* sheet = BGB_CZumSheet(bgbZidToPtr(work)).GetSameNameSheet(own->GetSheetName());
+  bool fitted = false;
+  if (sheet) {
+    B_CFormVctPt form;
+    form.Add(from);
+    form.Add(to);
+    form.Add(V{from.x + a[2].x - a[0].x, from.y + a[2].y - a[0].y, from.z + a[2].z - a[0].z});
+    tagZFG_BziChgRec rec{};
+    rec.fig = run[0].straight;
+    rec.mode = 3;
+    rec.form = &form;
+    B_FigNode* span = bobjCreate(sheet, FIG_KIND_MEMBER, FIT_MSG_NEW_FORM, &rec, 1);
+    ACD_CSbsInlineFit fit;
+    if (span && fit.Setup(old.origin, span, tpl) && fit.FitPair(0) && fit.GetPlacement(at, angle)) {
+      fitted = true;
+      // The pair turned end for end when the first faces against the old part.
+      const double turn = std::fabs(lfigNormlzAng(*angle - old.angle + 180.0) - 180.0);
+      const int back = fit.ReversePairIndex(turn > 90 ? 1 : 0);
+      if (back != 0 && fit.FitPair(unsigned(back))) fit.GetPlacement(at, angle);
+    }
+  }
+  binitZumExit(work);
+  return fitted;
+}
+
 // One old part replaced by the new one; the new part, or null when it cannot be drawn (the old
 // part is gone then, and the annotations that hung on it with it).
 B_FigNode* replaceOne(B_FigNode* old) {
@@ -295,8 +338,15 @@ B_FigNode* replaceOne(B_FigNode* old) {
     bfigSetConnect(old, k, nullptr);
   }
   bobjDelete(old, 0);
+  // In a straight run the new part is fitted onto the run; elsewhere it takes the old place.
+  tagRPT at = place.origin;
+  double angle = place.angle;
+  if (!fitIntoRun(run, s_state.display->GetPartNode(), place, &at, &angle)) {
+    at = place.origin;
+    angle = place.angle;
+  }
   BPG_CPlaceGroup::Instance()->SetMode(1);
-  B_FigNode* part = s_state.display->DrawProc(sheet, place.origin, place.angle);
+  B_FigNode* part = s_state.display->DrawProc(sheet, at, angle);
   BPG_CPlaceGroup::Instance()->Replace();
   BPG_CPlaceGroup::Instance()->SetMode(0);
   if (!part) {

@@ -26,6 +26,7 @@
 #include "acd_slch2.h"
 #include "acd_slcs.h"
 #include "acmdslch_cut.h"
+#include "Acmdrolb.h"
 #include "acmdslch_flex.h"
 #include "acmdslch_propagate.h"
 #include "acmdslch_ref.h"
@@ -36,6 +37,7 @@
 #include "zchain.h"
 #include "zfg_endpiece.h"
 #include "bpg_placegroup.h"
+#include "figplace.h"
 #include "figwalksheet.h"
 #include "bsel.h"
 #include "codekit.h"
@@ -528,6 +530,17 @@ int acmdSlch2MarkFittingEnds(ACD_Slch2SelList* list, int32_t mode) {
         if (mode == ACD_SLCH2_MODE_FL && s.cnctState == 0) s.cnctState = 1;
       }
     }
+    // A level connection piece that takes a level difference in itself (an end piece), between
+    // one selected member and one outside: its end toward the selection follows the change
+    // itself (state 2) and its end outside keeps its place and joint (no fitting there, state 0).
+    // The part engine moves such an end for end pieces alone; bends and branches move whole.
+    if (!e.allLevel || e.setuInfo.size() != 2 || !says(e.node, ZFG_MSG_IS_END_PIECE)) continue;
+    tagACD_Slch2SetuInfo& a = e.setuInfo[0];
+    tagACD_Slch2SetuInfo& b = e.setuInfo[1];
+    if ((a.cnctState == 0) == (b.cnctState == 0)) continue;
+    e.ownFitting = 1;
+    if (a.cnctState == 0) a.cnctState = 2, b.cnctState = 0;
+    else b.cnctState = 2, a.cnctState = 0;
   }
   return 0;
 }
@@ -573,9 +586,49 @@ int acmdSlch2MoveInItself(tagACD_Slch2SelData* e, double dz) {
   return 0;
 }
 
+int acmdSlch2MoveOwnEnd(tagACD_Slch2SelData* e, const tagACD_Slch2PanelData* state, double dz,
+                        std::vector<B_FigNode*>* changed) {
+  B_FigNode* n = e->node;
+  const tagACD_Slch2SetuInfo* end = nullptr;
+  for (const tagACD_Slch2SetuInfo& c : e->setuInfo)
+    if (c.cnctState == 2) {
+      end = &c;
+      break;
+    }
+  // No end of its own to move: the member is left as it is.
+  if (!end || end->ownNo < 0) return 0;
+  // The end message by what the member is: a bend by its R expression, an end piece, a branch.
+  uint32_t msg = 0;
+  if (says(n, ZFG_MSG_HAS_R_EXPRESSION)) msg = ZFG_MSG_MOVE_BEND_END;
+  else if (says(n, ZFG_MSG_IS_END_PIECE)) msg = ZFG_MSG_MOVE_END;
+  else if (says(n, ZFG_MSG_IS_BRANCH) || says(n, ZFG_MSG_IS_DESIGN_JOINED)) msg = ZFG_MSG_MOVE_BRANCH_END;
+  if (msg == 0) return 0;
+  // The end by its connect point (the port's own number names the port).
+  const int ctr = Z_CBzi(n, 1).GetCtrNo(end->ownNo);
+  if (ctr < 0) return 0;
+  tagACD_SlchMoveEndParm rq;
+  rq.ownNo = static_cast<int16_t>(ctr);
+  rq.move = {0, 0, dz};
+  rq.fitting = static_cast<int16_t>(state->fitting);
+  rq.mode = 0;
+  BPG_CPlaceGroup::Instance()->SetMode(0);
+  BFGUR_CMark mark;
+  mark.Now(0);
+  if (bobjSend(n, msg, &rq) == FIG_MSG_REFUSED || !alive(n)) {
+    mark.Wind();
+    return -1;
+  }
+  e->subId = zfigBziGetSubID(n);
+  for (int i = 0; i < rq.created.GetSize(); ++i) {
+    if (!alive(rq.created[i])) continue;
+    bpgPlaceGroupAttrAdd(n, rq.created[i]);
+    if (changed) changed->push_back(rq.created[i]);
+  }
+  return 1;
+}
+
 int acmdSlch2ApplyLevel(ACD_Slch2SelList* list, const tagACD_Slch2PanelData* state, double refLevel,
                         std::vector<B_FigNode*>* changed) {
-  (void)changed;
   for (tagACD_Slch2SelData& e : *list) {
     B_FigNode* n = e.node;
     if (!alive(n)) continue;
@@ -584,6 +637,11 @@ int acmdSlch2ApplyLevel(ACD_Slch2SelList* list, const tagACD_Slch2PanelData* sta
     const int own = acmdSlch2MoveInItself(&e, dz);
     if (own < 0) return 1;
     if (own > 0) continue;
+    // A member whose own fitting absorbs the change moves its end toward the selection alone.
+    if (e.ownFitting) {
+      if (acmdSlch2MoveOwnEnd(&e, state, dz, changed) < 0) return 1;
+      continue;
+    }
     // The whole member moves by the vector (its ports leave their partners until the joints are
     // made again).
     BFGUR_CMark mark;
@@ -688,11 +746,19 @@ int acmdSlchChangeLevel(ACD_Slch2SelList* listIn, const tagACD_Slch2PanelData* s
   // that kept its level) are said; the change stays.
   if (run) acmdSlchTipCheck(tips, run->tipNode1, run->tipCount1, run->tipNode2, run->tipCount2);
   else acmdSlchTipCheck(tips);
-  // The annotations of the moved level straights are drawn again (shown when the user asked),
-  // and those of the level straights joined to them that stayed.
-  for (const tagACD_Slch2SelData& e : list)
-    if (alive(e.node) && says(e.node, ZFG_MSG_IS_STRAIGHT, reinterpret_cast<void*>(1)) && !verticalStraight(e.node))
-      aclLinkChknBziBokiDraw(e.node, 0, nullptr, state->showBoki ? 1 : 0);
+  // The annotations of the moved level straights and flexible ducts are drawn again: shown when
+  // the user asked, or when the member carries an annotation that stays shown (a name annotation
+  // for the selection's change, a size annotation for a stretch of a run).
+  for (const tagACD_Slch2SelData& e : list) {
+    if (!alive(e.node) || verticalStraight(e.node)) continue;
+    const bool straight = says(e.node, ZFG_MSG_IS_STRAIGHT, reinterpret_cast<void*>(1));
+    if (!straight && !acmdSlchIsFlex(e.node)) continue;
+    int counts[ACL_BOKI_COUNTS];
+    aclBokiGetNum(e.node, counts);
+    const int show = state->showBoki || counts[run ? 3 : 1] != 0 ? 1 : 0;
+    if (straight) aclLinkChknBziBokiDraw(e.node, 0, nullptr, show);
+    else acmdDeleteMemberAndBoki(e.node, zidOf(e.node), nullptr, nullptr, nullptr, 0, show);
+  }
   for (const tagACD_Slch2SelData& e : list)
     for (const tagACD_Slch2SetuInfo& c : e.setuInfo)
       if (c.cnctState == 1 && alive(c.node) && says(c.node, ZFG_MSG_IS_STRAIGHT, reinterpret_cast<void*>(1)) &&
@@ -1061,7 +1127,17 @@ int32_t work501() {
       mark.Wind();
       bmsgSet(0x5004012B, 4, nullptr, 0);
       bmsgDispMsgBox(0);
+      return ACMD_ANS_EXEC;
     }
+    // Its annotations follow the new polyline: shown when the user asked, or when it carries a
+    // size annotation.
+    int counts[ACL_BOKI_COUNTS];
+    aclBokiGetNum(s_w.member1, counts);
+    ACD_CSlchShokiKeep keep;
+    keep.Keep(bgbZidToPtr(BGB_sCSys.curZid), s_w.showAnnotation);
+    acmdDeleteMemberAndBoki(s_w.member1, zidOf(s_w.member1), nullptr, nullptr, nullptr, 0,
+                            s_w.showAnnotation == 1 || counts[3] != 0 ? 1 : 0);
+    keep.Restore();
     return ACMD_ANS_EXEC;
   }
   // A beam wrap picked twice is not wrapped again: it changes level as any member does.
@@ -1118,6 +1194,12 @@ int32_t work501() {
       const int16_t pattern = s_w.fittingKind;
       if (share == 1)
         e.ownMove = [n, spot, port, pattern](double dz) { return acmdSlchFlexMoveEnd(n, spot, port, dz, pattern); };
+    } else if (path.size() > 1 && (n == s_w.member1 || n == s_w.member2) && acmdSlchIsEndPartKind(n) &&
+               bobjSend(n, ZFG_MSG_IS_END_PIECE, nullptr) == 1) {
+      // An end piece at an end of the stretch keeps its place: its end toward the stretch takes
+      // the change, its other end keeps its joint.
+      const int16_t port = static_cast<int16_t>(portToward(n, n == s_w.member1 ? path[1] : path[path.size() - 2]));
+      if (port >= 0) e.ownMove = [n, port](double dz) { return acmdSlchMoveEndPieceEnd(n, port, dz); };
     }
     list.push_back(std::move(e));
   }
@@ -1142,6 +1224,7 @@ int32_t work501() {
     if (std::none_of(list.begin(), list.end(), [n](const tagACD_Slch2SelData& e) { return e.node == n; }))
       run.kept.push_back(n);
   run.pickPriority = s_w.pickPriority;
+  run.work = &s_w;
   run.tipNode1 = s_w.tipNode1, run.tipCount1 = s_w.tipCount1;
   run.tipNode2 = s_w.tipNode2, run.tipCount2 = s_w.tipCount2;
   if (acmdSlchChangeLevel(&list, &state, refLevel, nullptr, nullptr, &run) != 0) cuts.Wind();

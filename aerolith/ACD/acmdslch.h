@@ -87,6 +87,13 @@ double acmdSlch2LevelDelta(B_FigNode* node, const tagACD_Slch2PanelData* state, 
 // in itself (its ownMove) or a component (moved by its level). 1 done, 0 a member to move whole,
 // -1 refused (taken back).
 int acmdSlch2MoveInItself(tagACD_Slch2SelData* entry, double dz);
+// The change by dz of a member whose own fitting absorbs it (entry->ownFitting): its end of state
+// 2 moves by (0, 0, dz) through the host's end message for the member's kind (0x52797 a bend,
+// 0x5279C an end piece, 0x5279F a branch), the rest of the member and its other ends keep their
+// place and joints; the figures the host made join the member's placement group and `changed`.
+// 1 moved, 0 nothing to move (no such end, or no message for the member), -1 refused (taken back).
+int acmdSlch2MoveOwnEnd(tagACD_Slch2SelData* entry, const tagACD_Slch2PanelData* state, double dz,
+                        std::vector<B_FigNode*>* changed);
 // Moves every selected member to its new level. 0 done, 1 when the host refused a member's new
 // form (that member is taken back; the work stops there).
 int acmdSlch2ApplyLevel(ACD_Slch2SelList* list, const tagACD_Slch2PanelData* state, double refLevel,

@@ -3,6 +3,7 @@
 #include "acmdslch_cut.h"
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "ACC_BziAccess.h"
@@ -19,7 +20,10 @@
 #include "stepkit.h"
 #include "zbzi.h"
 #include "zchain.h"
+#include "zfg_endpiece.h"
 #include "zfg_jointreseat.h"
+#include "zfg_levelfit.h"
+#include "zfg_sizechg.h"
 #include "zob_records.h"
 
 namespace {
@@ -238,10 +242,92 @@ int reseatCutEnd(B_FigNode* member, int16_t own, B_FigNode* outer) {
 
 }  // namespace
 
+// The port of `outer` joined to `member`, -1 when none is.
+static int16_t portJoinedTo(B_FigNode* outer, B_FigNode* member) {
+  if (!alive(outer)) return -1;
+  Z_CBzi bzi(outer, 1);
+  for (int c = 0; c < bzi.GetConnectNum(); ++c)
+    if (bzi.GetConnectNode(c) == member) return bzi.GetConnectOwnNo(c);
+  return -1;
+}
+
 int acmdSlchReseatCutJoints(tagACD_SlchWork* w) {
   if (!w) return 0;
   w->reconnect1 = w->reconnect2 = 0;
-  if (w->cutOwnNo1 >= 0 && reseatCutEnd(w->member1, w->cutOwnNo1, w->cutPartner1)) w->reconnect1 = 1;
-  if (w->cutOwnNo2 >= 0 && reseatCutEnd(w->member2, w->cutOwnNo2, w->cutPartner2)) w->reconnect2 = 1;
+  w->cutHisNo1 = w->cutHisNo2 = -1;
+  if (w->cutOwnNo1 >= 0 && reseatCutEnd(w->member1, w->cutOwnNo1, w->cutPartner1)) {
+    w->reconnect1 = 1;
+    w->cutHisNo1 = portJoinedTo(w->cutPartner1, w->member1);
+  }
+  if (w->cutOwnNo2 >= 0 && reseatCutEnd(w->member2, w->cutOwnNo2, w->cutPartner2)) {
+    w->reconnect2 = 1;
+    w->cutHisNo2 = portJoinedTo(w->cutPartner2, w->member2);
+  }
   return w->reconnect1 + w->reconnect2;
+}
+
+int acmdSlchReconnectCutEnd(tagACD_SlchWork* w, B_FigNode* node, int16_t own, B_FigNode* partner) {
+  if (!w || !alive(node)) return 0;
+  int16_t his = -1;
+  if (w->reconnect1 && node == w->member1 && own == w->cutOwnNo1) {
+    his = w->cutHisNo1;
+    w->reconnect1 = 0;
+  } else if (w->reconnect2 && node == w->member2 && own == w->cutOwnNo2) {
+    his = w->cutHisNo2;
+    w->reconnect2 = 0;
+  } else {
+    return 0;
+  }
+  // The re-seat joined the two pieces both ways. An end the change moved away from the outer
+  // piece is bridged by the rise or drop the change puts there (the fitting request opens the
+  // joint and joins both to the fitting): joining the ports again would close a joint across the
+  // gap. Only an end that still meets the outer piece is joined again.
+  auto portAt = [](B_FigNode* n, int16_t port, tagRPT3* p) {
+    Z_CBzi part(n, 1);
+    const int ctr = port >= 0 ? part.GetCtrNo(port) : -1;
+    return ctr >= 0 && part.GetVectPoi(ctr, p) == 1;
+  };
+  tagRPT3 mine{}, theirs{};
+  if (his < 0 || !alive(partner) || !portAt(node, own, &mine) || !portAt(partner, his, &theirs) ||
+      !lchkpos3dPtPt(&mine, &theirs))
+    return 0;
+  tagZFG_PortRelinkList list;
+  list.Add(own, partner, his);
+  list.send = 1;
+  bobjSend(node, ZFG_MSG_PORT_RELINK, &list);
+  return 1;
+}
+
+int acmdSlchIsEndPartKind(B_FigNode* f) {
+  if (!acdSlchIsMember(f)) return 0;
+  auto says = [f](uint32_t msg) { return bobjSend(f, msg, nullptr) == 1; };
+  const bool single = says(ZFG_MSG_IS_SINGLE_END);
+  if (says(ZFG_MSG_HAS_R_EXPRESSION)) {
+    if (!single) return 1;
+    // A single-ended bend: by its two taps, which must stand square to each other.
+    ZFG_BziTapList taps;
+    bobjSend(f, ZFG_MSG_TAPS, &taps);
+    if (taps.taps.size() != 2) return 0;
+    const tagRPT3* a = taps.taps[0].seg;
+    const tagRPT3* b = taps.taps[1].seg;
+    const tagRVCT3 va{a[0], a[1]}, vb{b[0], b[1]};
+    if (lfigCmprAng(lfig3dGetVctVctAng(&va, &vb), 90) == 0) return 1;
+  }
+  if (says(ZFG_MSG_IS_END_PIECE)) return 1;
+  char code[16] = {};
+  Z_CBziComn(f).GetBuzaiCode(code);
+  auto is = [&code](const char* c) { return std::strcmp(code, c) == 0; };
+  if (says(ZFG_MSG_IS_BRANCH) && (!single || is("DDCTD92L00") || is("DDCTD92L06"))) return 1;
+  if (says(ZFG_MSG_IS_DESIGN_JOINED) && !single) return 1;
+  return is("DDCTDX2L00") || is("DDCTDX2L06") ? 1 : 0;
+}
+
+int acmdSlchMoveEndPieceEnd(B_FigNode* member, int16_t port, double dz) {
+  if (!alive(member) || port < 0) return 1;
+  const int ctr = Z_CBzi(member, 1).GetCtrNo(port);
+  if (ctr < 0) return 1;
+  tagACD_SlchMoveEndParm rq;
+  rq.ownNo = static_cast<int16_t>(ctr);
+  rq.move = {0, 0, dz};
+  return bobjSend(member, ZFG_MSG_MOVE_END, &rq) == FIG_MSG_REFUSED ? 1 : 0;
 }

@@ -44,3 +44,19 @@ int acmdSlchCutEnds(Z_CChainInfo* chain, tagACD_SlchWork* w);
 // joins the piece inside again there (0x5272E), so the run's walk meets the cut as a joint;
 // w->reconnect1 / w->reconnect2 say which were re-seated. The number re-seated.
 int acmdSlchReseatCutJoints(tagACD_SlchWork* w);
+// Completes the reconnection a re-seat left waiting: when `node` and its port `own` are the first
+// cut end still waiting (else the second), the port is joined again to the outer piece's port of
+// that cut (0x52792 with the one entry) and that end no longer waits. An end that the change
+// moved away from the outer piece stops waiting without a join (the rise or drop put there bridges
+// the gap). 1 when an end was joined, 0 when not or when neither waiting end matches.
+int acmdSlchReconnectCutEnd(tagACD_SlchWork* w, B_FigNode* node, int16_t own, B_FigNode* partner);
+
+// 1 when the member can take a rise or drop as an end part of a stretch: a bend given by its R
+// expression (a single-ended one only when its two taps stand square), an end piece (0xC005279B),
+// a branch (a single-ended one only as the rectangular branch "DDCTD92L00" / "DDCTD92L06"), a
+// design-mode joined member that is not single-ended, or the twisted elbow "DDCTDX2L00" /
+// "DDCTDX2L06"; 0 for anything else (also for a figure that is no member).
+int acmdSlchIsEndPartKind(B_FigNode* member);
+// The end `port` of an end piece moved by dz (model units) while its other end keeps its place
+// and joint (0x5279C); 0 done, 1 refused (nothing changed).
+int acmdSlchMoveEndPieceEnd(B_FigNode* member, int16_t port, double dz);

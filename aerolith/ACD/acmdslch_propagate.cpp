@@ -11,6 +11,7 @@
 #include "Acd_BziWord.h"
 #include "acd_slch.h"
 #include "acd_slch2.h"
+#include "acmdslch_cut.h"
 #include "bpg_placegroup.h"
 #include "figplace.h"
 #include "figstore.h"
@@ -200,6 +201,8 @@ int acmdSlchPropagateRun(const tagACD_SlchRun& run, int table, int from, int16_t
       addOnce(changed, partner->node);
       continue;
     }
+    // A cut end re-seated before the change is joined again before its fitting goes in.
+    acmdSlchReconnectCutEnd(run.work, member, c.ownEnd, partner->node);
     // A member rebuilt as another part (its shape no more the chain's) at a level end needs no
     // fitting there.
     const int ctr = part.GetCtrNo(c.ownEnd);

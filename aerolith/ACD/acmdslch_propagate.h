@@ -16,6 +16,7 @@ class Z_CChainInfo;
 // What the walk of a run reads of step 501: the run's chain (its entries' marks say which members
 // keep their place), the members of the stretch that keep their place (an end elbow whose rise
 // was put at its far end) and the figure picked first, to whose hidden group the fittings made go.
+struct tagACD_SlchWork;
 struct tagACD_SlchRun {
   Z_CChainInfo* chain = nullptr;
   std::vector<B_FigNode*> kept;
@@ -25,6 +26,9 @@ struct tagACD_SlchRun {
   B_FigNode* tipNode1 = nullptr;
   B_FigNode* tipNode2 = nullptr;
   int32_t tipCount1 = 0, tipCount2 = 0;
+  // Step 501's work: its cut ends that wait to be joined again before a fitting goes there (null:
+  // none wait).
+  tagACD_SlchWork* work = nullptr;
 };
 
 // Walks the run from chain entry `table`, reached from entry `from` (-1 at the top call), after

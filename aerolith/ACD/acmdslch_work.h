@@ -17,6 +17,7 @@ struct tagACD_SlchWork {
   tagRLINE cutLine1{}, cutLine2{};   // the cut lines across the picked members, shown while waiting
   int16_t cutOwnNo1 = -1, cutOwnNo2 = -1;   // the cut piece's own port toward the outer piece
   uint8_t reconnect1 = 0, reconnect2 = 0;   // a cut joint re-seated and waiting for its reconnection
+  int16_t cutHisNo1 = -1, cutHisNo2 = -1;   // the outer piece's port at the re-seated cut joint
   int32_t valueEditable = 1;      // the dialog's value may be changed (a level pick sets it)
   int32_t pickPriority = 1;       // "指示位置優先"
   int16_t baseCode = 0;           // 0 centre, 1 top, 2 bottom

@@ -44,6 +44,18 @@ class PartDrawing : public HostTest {
   B_FigNode* duct(tagRPT3 s, tagRPT3 e, uint16_t w = 400, uint16_t h = 300) {
     return part("DDCTD01STT", s, e, w, h);
   }
+  // A flexible duct of diameter w along a path (at most nineteen points), the orientation point
+  // above its last point.
+  B_FigNode* flexDuct(const std::vector<tagRPT3>& path, uint16_t w = 200) {
+    if (path.size() < 2) return nullptr;
+    std::vector<tagRPT3> pts(path.begin() + 1, path.end());
+    pts.push_back({path.back().x, path.back().y, path.back().z + 1});
+    tagACD_BziCreateParm rec;
+    tagACD_BziAttrRec attr;
+    partRecord(&rec, &attr, zum, sheet, "DFLXDFL001", path.front(), pts);
+    sizes(&attr, w, 0, 3, 0);
+    return bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  }
   // Hands a member a new form (start, axis points, orientation point) with the part message
   // 0x50001; its answer (0 when the member was made again there).
   static int newForm(B_FigNode* n, const std::vector<tagRPT3>& pts) {

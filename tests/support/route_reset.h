@@ -35,5 +35,7 @@ inline void routeContextBound(tagACD_RootRun* run = &acmdRootRun, tagACD_RootDat
 // route command's own once a run has bound it, else one on the static records with the panel.
 inline tagACD_RootContext& routeBuilderContext() {
   static tagACD_RootContext local;
-  return *acmdRouteBuilderContext(&local, acmdRootContext.panel);
+  if (acmdRootContext.run) return acmdRootContext;
+  local = {&acmdRootRun, &acmdRootData, acmdRootContext.panel};
+  return local;
 }

@@ -35,6 +35,7 @@ struct Box {
   const char* code;
   double x1, y1, x2, y2, h;
   const char* date = nullptr;   // the registration date (yyyymmdd); a file with one keeps them
+  int32_t areaRadius = 0;       // the area-check radius (mm); a file with one keeps them
 };
 
 // The library table "ｻﾌﾞｾｯﾄ" of a new library database.
@@ -122,6 +123,7 @@ inline void addBoxRow(hs::dao::Recordset& b, const Box& x) {
   b.setField("Y2", x.y2);
   b.setField("H", x.h);
   if (x.date) b.setField("登録日付", x.date);
+  if (x.areaRadius) b.setField("エリア半径", x.areaRadius);
   b.update();
 }
 
@@ -133,6 +135,9 @@ inline void writeComponents(const std::string& ncp, const std::vector<Box>& boxe
   bool dated = false;
   for (const Box& x : boxes) dated = dated || x.date;
   if (dated) pf.push_back(columnOf("登録日付", dbText));
+  bool areas = false;
+  for (const Box& x : boxes) areas = areas || x.areaRadius;
+  if (areas) pf.push_back(columnOf("エリア半径", dbLong));
   db.createTable("部品", pf);
   std::vector<hs::dao::FieldDef> cf{columnOf("部品コード", dbText), columnOf("番号", dbLong)};
   for (const char* n : {"X", "Y", "Z", "DX", "DY", "DZ"}) cf.push_back(columnOf(n, dbDouble));

@@ -19,6 +19,8 @@
 #include "ventui.h"
 #include "zfl_hyojun.h"
 #include "mfc/opendialogs.h"
+#include "win32/bitmap_internal.h"
+#include "win32/ctlimage.h"
 #include "win32/syscolor.h"
 #include "win32/winsys_internal.h"
 
@@ -115,6 +117,17 @@ std::string textColourJson(HWND c) {
   return brush && colour != before ? ",\"textColour\":" + std::to_string(colour) : std::string();
 }
 
+// The picture a button or a static control shows ("image"): the number of its bitmap resource,
+// or its name for one loaded by name; empty for a control that shows none.
+std::string imageJson(HWND c) {
+  const std::string cls = className(c);
+  const UINT msg = hs::compareNoCase(cls, WC_BUTTONA) == 0 ? BM_GETIMAGE : hs::compareNoCase(cls, WC_STATICA) == 0 ? STM_GETIMAGE : 0;
+  HBITMAP b = msg ? reinterpret_cast<HBITMAP>(::SendMessageA(c, msg, IMAGE_BITMAP, 0)) : nullptr;
+  if (!b) return {};
+  if (const int id = hs::bitmapResourceId(b)) return ",\"image\":" + std::to_string(id);
+  return ",\"image\":" + jsonText(hs::bitmapResourceName(b));
+}
+
 // Every control below a window, depth first; a dialog opened inside it (a page) is listed on its
 // own and not walked into.
 void controlsJson(std::string& o, HWND parent, const std::vector<hs::OpenDialogInfo>& open, bool& first) {
@@ -124,7 +137,7 @@ void controlsJson(std::string& o, HWND parent, const std::vector<hs::OpenDialogI
     first = false;
     o += "{\"id\":" + std::to_string(::GetDlgCtrlID(c)) + ",\"class\":" + jsonText(className(c)) +
          ",\"value\":" + jsonText(controlValue(c)) + ",\"enabled\":" + (::IsWindowEnabled(c) ? "true" : "false") +
-         ",\"shown\":" + (::IsWindowVisible(c) ? "true" : "false") + sampleJson(c) + gridCellsJson(c) + textColourJson(c) + "}";
+         ",\"shown\":" + (::IsWindowVisible(c) ? "true" : "false") + sampleJson(c) + gridCellsJson(c) + textColourJson(c) + imageJson(c) + "}";
     controlsJson(o, c, open, first);
   }
 }

@@ -27,6 +27,7 @@
 #include "framekit.h"
 #include "bgb_danmen.h"
 #include "bwd_wnd.h"
+#include "stepkit.h"
 #include "syskit.h"
 #include "ventui.h"
 #include "hostapp.h"
@@ -95,6 +96,10 @@ bool toInt(const std::string& s, int64_t& v) {
   v = int64_t(d);
   return true;
 }
+
+// A step's answer that takes nothing and asks the same input again, with or without the redraw
+// bit (0x40000000) that the wizard takes off before it reads the rest.
+bool asksAgain(int64_t code) { return (uint32_t(code) & ~0x40000000u) == uint32_t(BCD_ASK_AGAIN); }
 
 std::string hex(int64_t v) {
   char buf[24];
@@ -1874,7 +1879,7 @@ std::string Session::refusal(const std::vector<std::string>& args, size_t firstE
                (e.text.rfind("pick refused", 0) == 0 || e.text.rfind("selection freed", 0) == 0 ||
                 e.text == "pick: no figure at the point")) {
       why = e.text;
-    } else if (input && e.kind == "status" && (uint32_t(e.code) & ~0x40000000u) == 0x8300000u &&
+    } else if (input && e.kind == "status" && asksAgain(e.code) &&
                e.detail.rfind("phase=1200", 0) == 0) {
       stayed = true;
     } else if (e.kind == "wizard" && e.detail == "note" && e.text.find("ends at its step's request") != std::string::npos) {
@@ -1906,7 +1911,7 @@ void Session::trace(const std::string& where, const std::string& line, size_t fi
     else if (e.kind == "dialog") o << "  dialog " << e.code << " \"" << text << "\" -> " << answer << "\n";
     else if (e.kind == "status")
       o << "  status " << hex(e.code) << " "
-        << (refused && e.text == "move" && (uint32_t(e.code) & ~0x40000000u) == 0x8300000u ? "refused" : e.text) << "\n";
+        << (refused && e.text == "move" && asksAgain(e.code) ? "refused" : e.text) << "\n";
     else if (e.kind == "posted" && !text.empty()) o << "  posted \"" << text << "\"\n";
     else if (e.kind == "diag" && e.text.rfind("input refused", 0) == 0) o << "  " << text << "\n";
     else if (e.kind == "diag") o << "  diagnostic " << hex(e.code) << " (" << e.detail << ")\n";

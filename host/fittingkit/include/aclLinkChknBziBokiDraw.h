@@ -13,3 +13,9 @@ struct B_FigNode;
 // the member is a live figure and the check ran, 0 for a null or dead member (nothing recorded)
 // or when an annotation of the chain found no straight to hang on.
 int aclLinkChknBziBokiDraw(B_FigNode* member, int show, void* data, int mode);
+
+// The member's live annotations counted by their item kind: counts[k] the number whose record
+// kind is k (1 name, 2 usage, 3 size, 4 level, 5 flow; 0 and 6 for records of no listed item or
+// above it). Returns their total; 0 (every count 0) for a null or dead member.
+constexpr int ACL_BOKI_COUNTS = 7;
+int aclBokiGetNum(B_FigNode* member, int counts[ACL_BOKI_COUNTS]);

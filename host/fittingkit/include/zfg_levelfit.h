@@ -37,7 +37,15 @@
 
 struct B_FigNode;
 
-enum : uint32_t { ZFG_MSG_LEVEL_FITTING = 0x5279Du, ZFG_MSG_MOVE_END = 0x5279Cu };
+//   0x52797  end move of a bend and 0x5279F of a branch (tagACD_SlchMoveEndParm): the part
+//            engine of this host takes a level difference into an end piece alone; a bend or a
+//            branch refuses both (nothing changed), and is moved whole by its caller.
+enum : uint32_t {
+  ZFG_MSG_LEVEL_FITTING = 0x5279Du,
+  ZFG_MSG_MOVE_END = 0x5279Cu,
+  ZFG_MSG_MOVE_BEND_END = 0x52797u,
+  ZFG_MSG_MOVE_BRANCH_END = 0x5279Fu,
+};
 
 // The record of the member-end messages (0x5279C): the end to move and by how much, what the host
 // made (reply), and the fitting kind and mode of the caller.

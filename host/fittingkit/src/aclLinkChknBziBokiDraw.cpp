@@ -147,3 +147,18 @@ int aclLinkChknBziBokiDraw(B_FigNode* member, int show, void* data, int mode) {
   }
   return result;
 }
+
+int aclBokiGetNum(B_FigNode* member, int counts[ACL_BOKI_COUNTS]) {
+  for (int k = 0; k < ACL_BOKI_COUNTS; ++k) counts[k] = 0;
+  if (!member || bfigIsAlive(member) != 1) return 0;
+  const Z_CBokiBziCone cones(member);
+  int total = 0;
+  for (int i = 0; i < cones.GetCnt(); ++i) {
+    B_FigNode* t = cones.GetCone(i);
+    ZBO_BokiRec r{};
+    if (!t || bfigIsAlive(t) != 1 || !zboBokiRecord(t, &r)) continue;
+    ++counts[std::min<int>(r.kind, ACL_BOKI_COUNTS - 1)];
+    ++total;
+  }
+  return total;
+}

@@ -5,6 +5,7 @@
 #include "compattr_internal.h"
 #include "comppiece_internal.h"
 #include "complayer_internal.h"
+#include "zco_areacheck.h"
 #include "zco_compattr.h"
 #include "zco_complayer.h"
 #include "zco_figoutline.h"
@@ -261,16 +262,13 @@ int onDrawForms(B_FigNode* node, uint32_t, void* data) {
   return 0;
 }
 
-// The same answer of a member (its line, without the orientation point) and of any other figure
-// (the line of its points), with the record's point at the origin as for a component.
+// The same answer of a plain figure (the line of its points), with the record's point at the
+// origin as for a component. (Members answer with their outline through the part engine.)
 int onDrawFormsFigure(B_FigNode* node, uint32_t, void* data) {
   auto* r = static_cast<ZCO_DrawFormsRec*>(data);
   const FigData* d = hs::fig::data(node);
   if (!r || !r->forms || !d) return FIG_MSG_REFUSED;
-  std::vector<tagRPT3> pts = d->points;
-  const uint32_t kind = node->kind & 0xFFFF;
-  if ((kind == FIG_KIND_MEMBER || kind == FIG_KIND_MEMBER_480 || kind == FIG_KIND_MEMBER_600) && pts.size() > 2)
-    pts.pop_back();
+  const std::vector<tagRPT3>& pts = d->points;
   if (pts.empty()) return FIG_MSG_REFUSED;
   enterForm(pts, pts.size() == 1 ? 8 : 56, *r);
   return 0;
@@ -475,6 +473,7 @@ int ZCO_CCompDisp::loadPart(const char* code, const char* file, bool keep) {
   std::vector<FigPort> ports;
   std::vector<uint8_t> layers;
   std::vector<StoredFigure> figures;
+  int64_t areaRadius = 0;
   try {
     hs::dao::Database db;
     db.open(file, true);
@@ -495,6 +494,8 @@ int ZCO_CCompDisp::loadPart(const char* code, const char* file, bool keep) {
         const int64_t m = part.getField("登録方法").asLong();
         registration.kind = m >= 0 && m <= 255 ? uint8_t(m) : 1;
       }
+      if (part.fieldIndex("エリア半径") >= 0 && !part.getField("エリア半径").isNull())
+        areaRadius = part.getField("エリア半径").asLong();
       const char* factors[3] = {"倍率大", "倍率中", "倍率小"};
       for (int i = 0; i < 3; ++i) {
         double f = 0;
@@ -563,6 +564,7 @@ int ZCO_CCompDisp::loadPart(const char* code, const char* file, bool keep) {
   for (size_t i = 0; i < ports.size(); ++i) hs::fig::createFigure(m_work->firstSheet, FIG_KIND_PORT, m_part);
   hs::fit::settlePortFigures(m_part);
   addStoredFigures(m_part, figures);
+  if (areaRadius > 0 && areaRadius <= INT32_MAX) ZCO_CFigAreaCheck::Create(m_part, int32_t(areaRadius));
   try {
     hs::dao::Database db;
     db.open(file, true);
@@ -632,6 +634,23 @@ B_FigNode* ZCO_CCompDisp::DrawProc(BGB_CSheet* sheet, const tagRPT& at, double a
 
 namespace {
 
+// A figure of the part carried to the place under `owner`, with the figures it holds (an
+// area-check figure's circle).
+void copyFigure(B_FigNode* k, B_FigNode* owner, const tagRPT& at, double angle, const tagRPT& base, int depth) {
+  const FigData& kd = *hs::fig::data(k);
+  B_FigNode* copy = hs::fig::createFigure(nullptr, hs::fig::extKind(k->kind), owner);
+  if (!copy) return;
+  FigData* cd = hs::fig::data(copy);
+  for (const tagRPT3& p : kd.points) cd->points.push_back(turn(at, angle, base, p));
+  cd->text = kd.text;
+  cd->layer = kd.layer;
+  cd->altAttrs = kd.altAttrs;
+  hs::fig::noteAlternatesCopied(copy);
+  if (depth < hs::fig::kMaxFigureDepth)
+    for (B_FigNode* g : hs::fig::children(k)) copyFigure(g, copy, at, angle, base, depth + 1);
+  hs::fig::touch(copy);
+}
+
 B_FigNode* drawOne(B_FigNode* part, BGB_CSheet* sheet, B_FigNode* owner, const tagRPT& at, double angle,
                    const tagRPT& base, int depth) {
   const FigData& src = *hs::fig::data(part);
@@ -664,16 +683,7 @@ B_FigNode* drawOne(B_FigNode* part, BGB_CSheet* sheet, B_FigNode* owner, const t
       if (depth < hs::fig::kMaxFigureDepth) drawOne(k, sheet, node, at, angle, base, depth + 1);
       continue;
     }
-    const FigData& kd = *hs::fig::data(k);
-    B_FigNode* copy = hs::fig::createFigure(nullptr, hs::fig::extKind(k->kind), node);
-    if (!copy) continue;
-    FigData* cd = hs::fig::data(copy);
-    for (const tagRPT3& p : kd.points) cd->points.push_back(turn(at, angle, base, p));
-    cd->text = kd.text;
-    cd->layer = kd.layer;
-    cd->altAttrs = kd.altAttrs;
-    hs::fig::noteAlternatesCopied(copy);
-    hs::fig::touch(copy);
+    copyFigure(k, node, at, angle, base, depth);
   }
   hs::fig::touch(node);
   return node;

@@ -213,10 +213,16 @@ int onMoveEnd(B_FigNode* node, uint32_t, void* data) {
   return 0;
 }
 
+// The end moves of a bend and a branch: this part engine takes a level difference into an end
+// piece alone.
+int onMoveOtherEnd(B_FigNode*, uint32_t, void*) { return FIG_MSG_REFUSED; }
+
 const bool g_registered = [] {
   for (uint32_t k : {uint32_t(FIG_KIND_MEMBER), uint32_t(FIG_KIND_MEMBER_600), uint32_t(FIG_KIND_MEMBER_480)}) {
     hs::fig::registerKindMsg(k, ZFG_MSG_LEVEL_FITTING, onLevelFitting);
     hs::fig::registerKindMsg(k, ZFG_MSG_MOVE_END, onMoveEnd);
+    hs::fig::registerKindMsg(k, ZFG_MSG_MOVE_BEND_END, onMoveOtherEnd);
+    hs::fig::registerKindMsg(k, ZFG_MSG_MOVE_BRANCH_END, onMoveOtherEnd);
   }
   return true;
 }();

@@ -28,6 +28,14 @@ class BDL_CButton : public CBitmapButton {
   bool IsFlat() const { return m_flat; }
   bool DrawsFocusFrame() const { return m_focusFrame; }
 
+  // Shows a bitmap resource as the button's picture, loaded as a bitmap button loads its
+  // pictures (the current resource module, then any library that carries it); `down` and
+  // `disabled` are the pictures of the pushed and the disabled button (0: none of their own).
+  // `transparent` is the picture's colour through which the face shows (the stand-in draws no
+  // picture and keeps it). FALSE when the up picture is found nowhere: the button shows none.
+  BOOL SetBitmaps(UINT up, COLORREF transparent, UINT down = 0, UINT disabled = 0);
+  COLORREF TransparentColour() const { return m_transparent; }
+
  protected:
   // A one-pixel frame `in` pixels inside the rectangle: its left and top sides in one colour, its
   // right and bottom sides in the other (nothing when the rectangle leaves no room).
@@ -40,4 +48,5 @@ class BDL_CButton : public CBitmapButton {
   std::string m_module;
   bool m_flat = false;
   bool m_focusFrame = false;
+  COLORREF m_transparent = 0;
 };

@@ -23,6 +23,10 @@ class BGB_CZumSheet {
   BGB_CSheetControl* SheetControl() { return &m_control; }
   // The drawing's first sheet named `name` (CP932, compared as it stands); null when it has none.
   BGB_CSheet* GetSameNameSheet(const char* name) const;
+  // Makes one of the drawing's sheets its current sheet, on which commands draw what they start
+  // at a free point (the host keeps the current sheet first among the drawing's sheets; the
+  // sheets keep their numbers). 1 done, 0 for a sheet of another drawing or none.
+  int SetCurSheet(BGB_CSheet* sheet);
 
  private:
   BGB_CSheetControl m_control;

@@ -7,7 +7,8 @@ struct BGB_CSheet;
 struct B_FigNode;
 
 // A work drawing for what a command shows before it changes the drawing (a preview copy of a
-// member): a new drawing with a sheet of the same name for every sheet of drawing `zid`, never
+// member): a new drawing with a sheet of the same name for every sheet of drawing `zid` (at the
+// drawing's scale, each sheet with the scale of its own that its namesake has), never
 // the current one, never saved or written out with the drawing. Its number (never 0), or 0 when
 // drawing `zid` does not exist.
 int16_t binitZumInit(int16_t zid);

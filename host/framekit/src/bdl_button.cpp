@@ -38,3 +38,8 @@ void BDL_CButton::OnDrawBorder(CDC* dc, const RECT& rect) {
   const COLORREF hi = GetSysColor(COLOR_BTNHIGHLIGHT), sh = GetSysColor(COLOR_BTNSHADOW);
   DrawFrame(dc, rect, 1, sunk ? sh : hi, sunk ? hi : sh);
 }
+
+BOOL BDL_CButton::SetBitmaps(UINT up, COLORREF transparent, UINT down, UINT disabled) {
+  m_transparent = transparent;
+  return LoadBitmaps(up, down, 0, disabled);
+}

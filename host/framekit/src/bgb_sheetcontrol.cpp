@@ -25,3 +25,14 @@ BGB_CSheet* BGB_CZumSheet::GetSameNameSheet(const char* name) const {
     if (s->name == name) return s;
   return nullptr;
 }
+
+int BGB_CZumSheet::SetCurSheet(BGB_CSheet* sheet) {
+  if (!m_zum || !sheet || sheet->zum != m_zum) return 0;
+  BGB_CSheet** at = &m_zum->firstSheet;
+  while (*at && *at != sheet) at = &(*at)->next;
+  if (!*at) return 0;
+  *at = sheet->next;
+  sheet->next = m_zum->firstSheet;
+  m_zum->firstSheet = sheet;
+  return 1;
+}

@@ -22,10 +22,19 @@ int16_t binitZumInit(int16_t zid) {
   if (!like) return 0;
   BGB_CZum* work = hs::fig::addDrawing();
   if (!work || !work->firstSheet) return 0;
+  // Drawn at the scale of the drawing it is like: the drawing's scale and each sheet's own.
+  work->scale1 = like->scale1;
+  work->scale2 = like->scale2;
+  work->scaleDen = like->scaleDen;
   const std::vector<BGB_CSheet*> sheets = hs::fig::sheets(like);
   for (size_t i = 0; i < sheets.size(); ++i) {
-    if (i == 0) work->firstSheet->name = sheets[0]->name;
-    else hs::fig::addSheet(work, sheets[i]->name);
+    BGB_CSheet* s = i == 0 ? work->firstSheet : hs::fig::addSheet(work, sheets[i]->name);
+    if (!s) continue;
+    if (i == 0) s->name = sheets[0]->name;
+    s->flagA = sheets[i]->flagA;
+    s->flagB = sheets[i]->flagB;
+    s->own1 = sheets[i]->own1;
+    s->own2 = sheets[i]->own2;
   }
   workDrawings().push_back(work->zid);
   return work->zid;

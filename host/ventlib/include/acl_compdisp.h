@@ -9,6 +9,8 @@
 #include "zco_compdisp.h"
 
 struct BGB_CSheet;
+struct B_FigNode;
+class B_CListForm;
 
 class ACL_CCompDisp : public ZCO_CCompDisp {
  public:
@@ -21,6 +23,13 @@ class ACL_CCompDisp : public ZCO_CCompDisp {
   int TempFigSetUp2(BGB_CSheet* sheet, const tagRPT& at, double angle);
   // Deletes the temporary figures of both kinds.
   void TempFigDelete();
+  // The figures a part shows besides its outline where it is previewed: an air outlet in a
+  // sound-lined box shows the lining as the two diagonals of its plan box, drawn as the part
+  // draws its outline (figure message 0xC0000025: about `position`, through the current planar
+  // transform, which the caller has set to the place and the turn `angle`). Appended to `list`;
+  // the number of figures added (0 for any other part).
+  static int CreateSyoonFig(B_FigNode* part, BGB_CSheet* sheet, const tagRPT& position, double angle,
+                            B_CListForm* list);
 
  private:
   intptr_t m_portTemp = 0;

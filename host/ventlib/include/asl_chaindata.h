@@ -52,6 +52,15 @@ class ASL_CChainData {
   int EntryOf(const B_FigNode* node) const;
 };
 
+struct BGB_CZum;
+
+// The chain of the run from `first` to `last`, two figures of drawing `zum`: the figures joined
+// one to the next on the shortest way through their ports' joints, from first to last, become
+// the model's entries (the model's first member and its one end set to them) with their port
+// records (aslMakeKuchi: an entry of three or more joints is marked as branching, `many`). 0 done;
+// 1 (no entries) when the way does not reach `last` or either figure is not a live figure of the
+// drawing; 2 for no model.
+int aslMakeChain(B_FigNode* first, BGB_CZum* zum, B_FigNode* last, ASL_CChainData* model);
 int aslMakeKuchi(ASL_CChainData* model);
 int aslMakeObject(ASL_CChainData* model);
 int aslMakeHoko1(ASL_CChainData* model);

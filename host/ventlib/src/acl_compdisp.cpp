@@ -6,6 +6,7 @@
 #include "figstore.h"
 #include "forms.h"
 #include "member_msgs.h"
+#include "zco_tanemo.h"
 
 namespace {
 
@@ -50,4 +51,28 @@ void ACL_CCompDisp::TempFigDelete() {
     bdspTempDel(&h);
   }
   m_portTemp = 0;
+}
+
+int ACL_CCompDisp::CreateSyoonFig(B_FigNode* part, BGB_CSheet* sheet, const tagRPT& position, double,
+                                  B_CListForm* list) {
+  ZCO_TanemoQuery q;
+  if (!part || !list || bfigIsAlive(part) != 1 || bobjSend(part, ZCO_MSG_TANEMO_GET, &q) != 0) return 0;
+  if (q.rec.box != 1 || q.rec.soundLined != 1) return 0;
+  // The plan box as the part draws it here (turned and placed by the caller's transform).
+  B_CListForm outline;
+  ZCO_DrawFormsRec r;
+  r.sheet = sheet;
+  r.position = position;
+  r.forms = &outline;
+  if (bobjSend(part, ZCO_MSG_DRAW_FORMS, &r) != 0 || !outline.GetFirstNode()) return 0;
+  const B_CFormVctPt* box = outline.GetFirstNode()->form;
+  if (!box || box->GetNum() < 4) return 0;
+  for (uint32_t k = 0; k < 2; ++k) {
+    B_CFormVctPt d;
+    d.SetDefault(16);
+    d.Add(box->GetPt(k));
+    d.Add(box->GetPt(k + 2));
+    list->Entry(d);
+  }
+  return 2;
 }

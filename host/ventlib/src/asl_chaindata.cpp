@@ -48,6 +48,38 @@ int ASL_CChainData::EntryOf(const B_FigNode* node) const {
   return -1;
 }
 
+int aslMakeChain(B_FigNode* first, BGB_CZum* zum, B_FigNode* last, ASL_CChainData* model) {
+  if (!model) return 2;
+  model->entries.clear();
+  model->objects.clear();
+  model->ends.clear();
+  model->first = first;
+  if (last) model->ends.push_back(last);
+  if (!alive(first) || !alive(last) || bfigGetNodeZum(first) != zum || bfigGetNodeZum(last) != zum) return 1;
+  // Breadth first from the first figure over the joints of its ports: the way to the last one.
+  std::vector<B_FigNode*> order{first};
+  std::vector<int> from{-1};
+  for (size_t i = 0; i < order.size(); ++i) {
+    if (order[i] == last) {
+      std::vector<B_FigNode*> way;
+      for (int k = static_cast<int>(i); k >= 0; k = from[static_cast<size_t>(k)]) way.push_back(order[static_cast<size_t>(k)]);
+      for (auto it = way.rbegin(); it != way.rend(); ++it) model->AddEntry(*it);
+      return aslMakeKuchi(model);
+    }
+    ZFG_PortListReply ports;
+    if (bobjSend(order[i], ZFG_MSG_PORT_LIST, &ports) != 0) continue;
+    for (uint32_t p = 0; p < ports.ports.GetSize(); ++p) {
+      const ZFG_PortEntry& e = ports.ports[p];
+      if (e.joinedId < 0 || e.conn == 0xFF) continue;
+      B_FigNode* j = bfigNode(zum, static_cast<uint32_t>(e.joinedId));
+      if (!alive(j) || std::find(order.begin(), order.end(), j) != order.end()) continue;
+      order.push_back(j);
+      from.push_back(static_cast<int>(i));
+    }
+  }
+  return 1;
+}
+
 int aslMakeKuchi(ASL_CChainData* model) {
   if (!model) return 2;
   for (tagASL_ChainEntry& e : model->entries) {

@@ -8,6 +8,7 @@
 
 #include "ACD_BMovKanro_Remake.h"
 #include "AcmdBEdit02.h"
+#include "AcmdRootContext.h"
 #include "zbzi.h"
 #include "drawing_view.h"
 #include "part_drawing.h"
@@ -31,6 +32,8 @@ class AlignMove : public PartDrawing {
     ASSERT_EQ(port(valve, 1).partner, b->id);
     valveLength = dist(port(valve, 0).pos, port(valve, 1).pos);
   }
+  // The context the command's commit hands the route creators.
+  tagACD_RootContext ctx = acmdRouteOtherCommandContext();
   static hs::test::PortView port(B_FigNode* n, size_t i) { return hs::test::port(n, i); }
   static tagRPT3 far(B_FigNode* n) { return port(n, 1).pos; }
   static double dist(const tagRPT3& p, const tagRPT3& q) { return std::hypot(p.x - q.x, p.y - q.y, p.z - q.z); }
@@ -75,7 +78,7 @@ TEST_F(AlignMove, TheValveSlidesAlongItsRunAndTheStraightsMeetItAgain) {
     tagACD_BMvAlignWork w = work(alongY ? 0 : c.dx, alongY ? c.dx : 0);
     EXPECT_EQ(w.runA, a);
     EXPECT_EQ(w.runB, b);
-    acmdBMvAlignMoveBzi(&w);
+    acmdBMvAlignMoveBzi(ctx, &w);
     const double rise = c.way.x != 0 ? c.way.z / c.way.x * c.dx : 0;
     const tagRPT3 want{start.x + (alongY ? 0 : c.dx), start.y + (alongY ? c.dx : 0), start.z + rise};
     EXPECT_NEAR(dist(port(valve, 0).pos, want), 0, 1e-6);
@@ -98,7 +101,7 @@ TEST_F(AlignMove, AMoveOutOfTheRangeLaysOneStraightOverIt) {
   const tagRPT3 farA = w.farA, farB = w.farB;
   EXPECT_NEAR(farA.x, 0, 1e-6);
   EXPECT_NEAR(farB.x, 3000, 1e-6);
-  ASSERT_EQ(acmdBMvAlignRejoinEnds(&w), 1);
+  ASSERT_EQ(acmdBMvAlignRejoinEnds(ctx, &w), 1);
   // One straight from the far end of the first to the far end of the second.
   EXPECT_EQ(w.runA, w.runB);
   ASSERT_TRUE(w.runA);
@@ -118,7 +121,7 @@ TEST_F(AlignMove, BetweenASingleAndADoubleLineStraightTheValveMovesAlone) {
   zfigSetBziSetugoInfo(b, 0, 0, nullptr, nullptr);
   const tagRPT3 start = port(valve, 0).pos, endA = far(a);
   tagACD_BMvAlignWork w = work(300, 0);
-  acmdBMvAlignMoveBzi(&w);
+  acmdBMvAlignMoveBzi(ctx, &w);
   EXPECT_NEAR(port(valve, 0).pos.x, start.x + 300, 1e-6);
   EXPECT_NEAR(port(valve, 0).pos.z, start.z, 1e-6);
   // The straight it left is not laid again to follow it.
@@ -131,7 +134,7 @@ TEST_F(AlignMove, WithoutRunPiecesNothingIsLaidAgain) {
   run({1, 0, 0});
   tagACD_BMvAlignWork w = work(300, 0);
   w.runA = w.runB = nullptr;
-  EXPECT_EQ(acmdBMvAlignRejoinEnds(&w), 0);
+  EXPECT_EQ(acmdBMvAlignRejoinEnds(ctx, &w), 0);
   EXPECT_NEAR(far(a).x, port(valve, 0).pos.x, 1e-6);
 }
 

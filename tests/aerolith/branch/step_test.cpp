@@ -7,11 +7,13 @@
 #include <cmath>
 #include <cstring>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "ACD_Bun2.h"
 #include "ACD_Bun3.h"
 #include "ACD_Bun4.h"
+#include "AcmdRootContext.h"
 #include "ACD_BunD.h"
 #include "ACMDSRCH.h"
 #include "AcmdRootData.h"
@@ -21,6 +23,7 @@
 #include "codekit.h"
 #include "figstore.h"
 #include "framekit.h"
+#include "geomkit.h"
 #include "zfg_reibai.h"
 #include "member_msgs.h"
 #include "drawing_view.h"
@@ -130,7 +133,8 @@ class BranchStep : public HostTest {
     if (!p.panel.Create(ACD_BUNKI_TEMPLATE, hs::app::mainFrame())) return ::testing::AssertionFailure() << "no panel";
     p.panel.SetSource(&p.src);
     acdBunkiBuilderReset(&p.b);
-    if (acdBunkiBuilderSetup(&p.b, &p.src, &p.panel) != 1) return ::testing::AssertionFailure() << "no set-up";
+    if (acdBunkiBuilderSetup(&p.b, acmdRootContext, &p.src,
+                             &p.panel) != 1) return ::testing::AssertionFailure() << "no set-up";
     std::vector<tagACD_BunkiTarget> targets(at.size());
     for (size_t i = 0; i < at.size(); ++i)
       if (acdBunkiTargetBuild(&targets[i], &p.src, at[i].first.x, at[i].first.y, at[i].second, &p.panel) != 1)
@@ -210,7 +214,7 @@ TEST_F(BranchStep, ThePreviewShowsThePiecesTheCommitMakes) {
   EXPECT_EQ(panel.GetPattern().GetPicture(), 2);
   ACD_CBunkiBuilder b;
   acdBunkiBuilderReset(&b);
-  ASSERT_EQ(acdBunkiBuilderSetup(&b, &src, &panel), 1);
+  ASSERT_EQ(acdBunkiBuilderSetup(&b, acmdRootContext, &src, &panel), 1);
   tagACD_BunkiPort e;
   B_CFormVctPt path;
   int32_t index = -1;
@@ -258,7 +262,7 @@ TEST_F(BranchStep, ABranchCornerOnAnExistingPartsJointIsNotDrawnOverIt) {
     }
     ACD_CBunkiBuilder b;
     acdBunkiBuilderReset(&b);
-    ASSERT_EQ(acdBunkiBuilderSetup(&b, &src, &panel), 1);
+    ASSERT_EQ(acdBunkiBuilderSetup(&b, acmdRootContext, &src, &panel), 1);
     acdBunkiBuilderAdd(&b, e, path, index);
     const std::set<uint32_t> before = ids();
     acdBunkiBuilderCreate(&b);
@@ -324,7 +328,7 @@ TEST_F(BranchStep, ARoundBranchOnARectangularDuctPreviewsWhatItMakes) {
   panel.SelectPicture(2);
   ACD_CBunkiBuilder b;
   acdBunkiBuilderReset(&b);
-  ASSERT_EQ(acdBunkiBuilderSetup(&b, &src, &panel), 1);
+  ASSERT_EQ(acdBunkiBuilderSetup(&b, acmdRootContext, &src, &panel), 1);
   tagACD_BunkiPort e;
   B_CFormVctPt path;
   int32_t index = -1;
@@ -512,6 +516,97 @@ void BranchStep::risingAndDropping(bool pipeRun, const char* crossCode, const ch
   EXPECT_EQ(farEnd(down).partner, below->id);
   EXPECT_DOUBLE_EQ(farEnd(down).pos.z, -1100);
   EXPECT_EQ(outlinesSince(before), shown);
+}
+
+// A path whose last leg meets the run's line beyond its open end at 30 degrees to the run: the run
+// goes on from its end (its one piece is as long as a piece can be, 6000) by a new straight to a
+// free-angle elbow at (8000, 0) that turns it by 30 degrees into the branch. With the bend radius
+// of one diameter (250) each end of the elbow lies 250 tan 15 = 66.99 from the corner: the run
+// side at x = 7933.01, the branch side 66.99 on along the branch. Every piece is joined to the
+// next, and the builder's own context, not the route command's, notes what was made.
+TEST_F(BranchStep, ABranchPastTheRunsEndAtThirtyDegreesTurnsThroughAFreeAngleElbow) {
+  B_FigNode* run = round({0, 0, 900}, {6000, 0, 900});
+  Pass pass;
+  ASSERT_TRUE(plan(pass, run, {{{9000, 2000}, nullptr}}, 3));
+  ACD_CBunkiBuilder& b = pass.b;
+  pass.panel.SetCtlText(IDC_BUNKI_D, "250");
+  tagACD_RootRun work;
+  acmdKikiWizWorkInit(&work);
+  tagACD_RootContext own{&work, acmdRootContext.data, nullptr};
+  b.ctx = &own;
+  const double k = 3000;   // the branch's length from the corner
+  const tagRPT3 corner{8000, 0, 900}, target{8000 + k * std::cos(M_PI / 6), k * std::sin(M_PI / 6), 900};
+  B_CFormVctPt path;
+  path.Add(target);
+  path.Add(corner);
+  b.paths[0] = path;
+  const std::set<uint32_t> before = ids();
+  B_FigNode* const commandsLast = acmdRootRun.lastCreated;
+  acdBunkiBuilderCreate(&b);
+  ASSERT_EQ(b.failed, 0);
+  const double leg = 250 * std::tan(M_PI / 12);
+  const tagRPT3 runSide{8000 - leg, 0, 900}, branchSide{8000 + leg * std::cos(M_PI / 6), leg * std::sin(M_PI / 6), 900};
+  B_FigNode *elbow = nullptr, *onRun = nullptr, *branch = nullptr;
+  for (uint32_t id : ids()) {
+    if (before.count(id)) continue;
+    B_FigNode* n = bfigNode(zum, id);
+    const std::vector<hs::test::PortView> ps = hs::test::portsOf(n);
+    ASSERT_EQ(ps.size(), 2u) << id;
+    for (const hs::test::PortView& q : ps) EXPECT_EQ(q.size[0], 250) << id;
+    if (!hs::test::partOf(n).straight) elbow = n;
+    else if (std::fabs(ps[0].pos.y) < 1e-6 && std::fabs(ps[1].pos.y) < 1e-6) onRun = n;
+    else branch = n;
+  }
+  ASSERT_TRUE(elbow && onRun && branch);
+  auto near = [](const tagRPT3& a, const tagRPT3& c) { return lfig3dLengPtPt(&a, &c) < 0.01; };
+  auto joins = [&](B_FigNode* a, B_FigNode* c, const tagRPT3& at) {
+    for (const hs::test::PortView& q : hs::test::portsOf(a))
+      if (q.partner == c->id && near(q.pos, at)) return true;
+    return false;
+  };
+  EXPECT_TRUE(joins(run, onRun, {6000, 0, 900}));
+  EXPECT_TRUE(joins(onRun, elbow, runSide));
+  EXPECT_TRUE(joins(elbow, branch, branchSide));
+  EXPECT_TRUE(joins(branch, elbow, branchSide));
+  bool reachesTarget = false;
+  for (const hs::test::PortView& q : hs::test::portsOf(branch)) reachesTarget |= near(q.pos, target) && q.partner == 0;
+  EXPECT_TRUE(reachesTarget);
+  EXPECT_EQ(work.lastCreated, elbow);                  // noted in the builder's context ...
+  EXPECT_EQ(acmdRootRun.lastCreated, commandsLast);    // ... and not in the route command's
+}
+
+// The builder asks the part tables for the code of each elbow class of its setting kind and the
+// run's usage: a round run's right-angle, 45-degree and free-angle elbows, a pipe run's of its
+// usage's joint family; a tee class is no elbow and has none.
+TEST_F(BranchStep, TheBuilderAsksThePartTablesForEachElbowClass) {
+  const std::string family(ZGB_sCSys.GetShoki(zum)->pipeYoto[0].jointFamily, 4);
+  struct Case {
+    bool pipeRun;
+    int16_t cls;
+    const char* code;   // null: none
+    std::string pipeCode;
+  } cases[] = {
+      {false, 0x2900, "DSPID91S00", ""}, {false, 0x2400, "DSPID41S00", ""}, {false, 0x2F00, "DSPIDX1S00", ""},
+      {false, 0x3900, nullptr, ""},      {true, 0x2900, nullptr, family + "T91L00"},
+      {true, 0x2400, nullptr, family + "T41L00"}, {true, 0x2F00, nullptr, family + "TX1S00"},
+  };
+  B_FigNode* roundRun = round({0, 0, 900}, {6000, 0, 900});
+  B_FigNode* pipeRun = pipe({0, 3000, 900}, {6000, 3000, 900});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.pipeRun << " " << std::hex << c.cls);
+    ACD_CBunkiSrcRun src;
+    acdBunkiRunPick(&src, 1000, c.pipeRun ? 3000 : 0, c.pipeRun ? pipeRun : roundRun);
+    ACD_CBunkiDlg panel;
+    ASSERT_TRUE(panel.Create(ACD_BUNKI_TEMPLATE, hs::app::mainFrame()));
+    ACD_CBunkiBuilder b;
+    acdBunkiBuilderReset(&b);
+    ASSERT_EQ(acdBunkiBuilderSetup(&b, acmdRootContext, &src, &panel), 1);
+    char code[16] = "x";
+    const std::string want = c.pipeRun ? c.pipeCode : c.code ? c.code : "";
+    EXPECT_EQ(acdBunkiBuilderPartCode(&b, code, c.cls), want.empty() ? 0 : 1);
+    EXPECT_EQ(std::string(code), want);
+    panel.DestroyWindow();
+  }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // both ends inclusive, and the file names and equipment kinds of a library's folder.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
@@ -52,7 +54,7 @@ class Catalog : public RouteSessionTest {
   }
   // A library of one small classification holding `parts` parts, each with a plan picture of
   // 800 x 600 registered on its date.
-  void write(const std::vector<std::pair<std::string, std::string>>& parts) {
+  void write(const std::vector<std::pair<std::string, std::string>>& parts, int32_t areaRadius = 0) {
     std::vector<parts_library::CatalogRow> rows{{1, {"A", "", ""}, nullptr, "大", nullptr},
                                                 {3, {"A", "1", "1"}, nullptr, "小", nullptr}};
     names = parts;
@@ -61,7 +63,7 @@ class Catalog : public RouteSessionTest {
     for (size_t i = 0; i < names.size(); ++i) codes.push_back("A0P" + std::to_string(i));
     for (size_t i = 0; i < names.size(); ++i) {
       rows.push_back({4, {"A", "1", "1"}, codes[i].c_str(), names[i].first.c_str(), ""});
-      boxes.push_back({codes[i].c_str(), -400, -300, 400, 300, 100, names[i].second.c_str()});
+      boxes.push_back({codes[i].c_str(), -400, -300, 400, 300, 100, names[i].second.c_str(), areaRadius});
       figs.push_back({codes[i], 56, "-400 -300 0;400 -300 0;400 300 0;-400 300 0;-400 -300 0", ""});
     }
     parts_library::writeCatalogLibrary(lib + "/X.mdb", "M", rows);
@@ -125,6 +127,25 @@ TEST_F(Catalog, PagesNumberTheirColumnsAcrossDrawings) {
   int second = 0;
   for (const auto& t : p[1]) second += t.rfind("A0P", 0) == 0;
   EXPECT_EQ(second, 5);
+}
+
+// A part registered with an area-check radius (5000, far larger than its cell) is pictured
+// without its area-check circle: the page holds no circle, and no part picture loses its radii
+// record's circle to the cell's layout.
+TEST_F(Catalog, ThePictureLeavesTheAreaCheckCircleOut) {
+  write({{"円付", "20100101"}}, 5000);
+  runStep();
+  const auto p = pages();
+  ASSERT_EQ(p.size(), 1u);
+  int circles = 0, parts = 0;
+  std::function<void(B_FigNode*)> walk = [&](B_FigNode* f) {
+    if ((f->kind & 0xFFFF) == 64) ++circles;
+    if ((f->kind & 0xFFFF) == FIG_KIND_COMPONENT) ++parts;
+    for (B_FigNode* c : hs::test::childrenOf(f)) walk(c);
+  };
+  for (B_FigNode* f : hs::test::figures()) walk(f);
+  EXPECT_EQ(parts, 1);
+  EXPECT_EQ(circles, 0);
 }
 
 // A name longer than the cell is narrowed so that its characters x width x 50 are the cell's

@@ -21,6 +21,7 @@
 #include "figstore.h"
 #include "host_test.h"
 #include "session_runner.h"
+#include "zco_areacheck.h"
 #include "zco_complayer.h"
 #include "zco_tanemo.h"
 
@@ -347,6 +348,7 @@ TEST_F(FigDump, TheComponentTreeShowsThePlacementTheJointsAndTheRememberedGroup)
   EXPECT_TRUE(has("      [1]4500.000000,3600.000000,900.000000"));
   EXPECT_TRUE(has("      口径            [0]500,[1]300"));
   EXPECT_TRUE(has("      接合情報なし"));   // the port at y = 3200 stays open
+  EXPECT_TRUE(has("  エリアチェック図形なし"));   // registered without an area check
   const std::string target = "      接続先ｸﾞﾙｰﾌﾟNO=" + std::to_string(branch->id);
   EXPECT_TRUE(has(target));
   // Choosing the connection item highlights the branch and remembers the item.
@@ -354,8 +356,9 @@ TEST_F(FigDump, TheComponentTreeShowsThePlacementTheJointsAndTheRememberedGroup)
   EXPECT_EQ(t.m_text, target.substr(6));
 }
 
-// The box-outlet group reads the model number three ways, and the colour group shows a layer's
-// standard colour number with the red, green and blue of that colour (red: 255, 0, 0).
+// The box-outlet group reads the model number three ways, the colour group shows a layer's
+// standard colour number with the red, green and blue of that colour (red: 255, 0, 0), and the
+// area-check group the radius of the circle the unit's area-check figure holds.
 TEST_F(FigDump, TheComponentTreeShowsTheModelNumberAndTheLayerColours) {
   hs::test::SessionRunner session;
   session.session().setDataDir(Data());
@@ -376,6 +379,7 @@ TEST_F(FigDump, TheComponentTreeShowsTheModelNumberAndTheLayerColours) {
   layers.slot[1].color = 1;
   layers.slot[1].colorGiven = 1;
   ASSERT_EQ(bobjSend(unit, ZCO_MSG_LAYER_ATTR_SET, &layers), 0);
+  ASSERT_NE(ZCO_CFigAreaCheck::Create(unit, 2500), nullptr);
   hs::setUiSession(&player);
   player.queued[ACD_DBCP_TEMPLATE] = {playOk()};
   TreeProbe t(nullptr);
@@ -387,6 +391,11 @@ TEST_F(FigDump, TheComponentTreeShowsTheModelNumberAndTheLayerColours) {
   EXPECT_TRUE(has("  　(型番V1)　： 7"));
   EXPECT_TRUE(has("  機器簡略図形        ：色設定(1),線幅設定(0),色( 1),拡張色(RGB:255, 0, 0),線幅( 0)"));
   EXPECT_FALSE(has("  色・線幅属性なし"));
+  // The area-check figure's circle and the radii record.
+  EXPECT_TRUE(has("  半径：2500.000000"));
+  EXPECT_FALSE(has("  エリアチェック図形なし"));
+  EXPECT_TRUE(has("  最大エリアの半径[mm]：2500"));
+  EXPECT_TRUE(has("  最小エリアの半径[mm]：0"));
 }
 
 }  // namespace

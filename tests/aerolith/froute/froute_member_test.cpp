@@ -3,11 +3,15 @@
 // straight pieces, rise elbows and sockets made in the drawing and checked by their ports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "AcmdRootContext.h"
+#include "AcmdRootData.h"
+#include "AcmdRootRun.h"
 #include "ACC_FigNode.h"
 #include "AcmdFRut.h"
 #include "AcmdFRutMember.h"
@@ -130,6 +134,8 @@ class FRutMember : public hs::test::SessionTest {
     ASSERT_TRUE(run("load aerolith\nnew\n"));
     zum = hs::test::drawing();
     ASSERT_NE(zum, nullptr);
+    ctx = acmdRouteOtherCommandContext();
+    b.ctx = &ctx;
     b.sheet = zum->firstSheet;
     b.routes = &routes;
     b.defaultRise = accFRutDefaultRise(b.sheet);
@@ -148,6 +154,7 @@ class FRutMember : public hs::test::SessionTest {
   }
   BGB_CZum* zum = nullptr;
   ACD_FRutList routes;
+  tagACD_RootContext ctx{};
   tagACD_FRutBuild b;
 };
 
@@ -227,6 +234,45 @@ TEST_F(FRutMember, AStraightPieceRunsBetweenItsPointsInPiecesOfTheStandardLength
   // The height-bound form takes the route's last leg point's height.
   ASSERT_EQ(accFRutMakeStraightTo(b, {0, 2000}, {1000, 2000}, 0, nullptr), 1);
   EXPECT_DOUBLE_EQ(accPortList(routes[0].members.back())[0].point.z, 2500);
+}
+
+// The run builder lays its straights on the context it is handed, not on the route command's:
+// the handed state's reverse-layout flag puts the short piece of a 10000 stretch first
+// (2000, 4000, 4000 at a standard length of 4000), and the handed run record notes the standard
+// length while the route command's stays as it was.
+TEST_F(FRutMember, TheBuilderLaysOnTheContextItIsHanded) {
+  ZGB_CShoki* s = ZGB_sCSys.GetShoki(zum);
+  s->general.divideStraight = 1;
+  s->general.stdLenRect = 4000;
+  tagACD_RootData state;
+  acmdRootDataInit(&state);
+  state.buildFromStart = 1;
+  state.reverseLayout = 1;
+  tagACD_RootRun work{};
+  const double commandsLength = acmdRootRun.stdLength;
+  const uint8_t commandsReverse = acmdRootData.reverseLayout;
+  acmdRootData.reverseLayout = 0;
+  tagACD_RootContext own{&work, &state, nullptr};
+  b.ctx = &own;
+  routes = {route(0, 400, 300)};
+  ASSERT_EQ(accFRutLayStart(b, {0, 0}, {10000, 0}, nullptr), 1);
+  std::vector<double> lengths;
+  std::vector<std::pair<double, double>> spans;
+  for (B_FigNode* n : hs::test::figures(zum)) {
+    const std::vector<ZFG_PortEntry> ports = accPortList(n);
+    ASSERT_EQ(ports.size(), 2u);
+    spans.push_back(std::minmax(ports[0].point.x, ports[1].point.x));
+  }
+  std::sort(spans.begin(), spans.end());
+  for (const auto& sp : spans) lengths.push_back(sp.second - sp.first);
+  ASSERT_EQ(lengths.size(), 3u);
+  EXPECT_NEAR(spans.front().first, 0, 1e-6);
+  EXPECT_NEAR(lengths[0], 2000, 1e-6);
+  EXPECT_NEAR(lengths[1], 4000, 1e-6);
+  EXPECT_NEAR(lengths[2], 4000, 1e-6);
+  EXPECT_NE(work.stdLength, 0);                       // noted in the handed run record ...
+  EXPECT_EQ(acmdRootRun.stdLength, commandsLength);   // ... and not in the route command's
+  acmdRootData.reverseLayout = commandsReverse;
 }
 
 TEST_F(FRutMember, ARiseElbowTurnsTheRouteUpAndItsPiecesMeetIt) {

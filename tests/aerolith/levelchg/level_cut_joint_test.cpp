@@ -6,6 +6,9 @@
 #include "ACD/acmdslch_work.h"
 #include "drawing_view.h"
 #include "part_drawing.h"
+#include "zfg_sizechg.h"
+#include "partengine.h"
+#include "figstore.h"
 
 namespace {
 
@@ -53,6 +56,40 @@ TEST_F(LevelCutJoint, ACutBetweenTwoStraightsIsJoinedAgainWhereTheyMeet) {
     EXPECT_EQ(joins(inside, outer), c.reseated);
     EXPECT_EQ(joins(outer, inside), c.reseated);
   }
+}
+
+TEST_F(LevelCutJoint, AReseatedCutEndIsJoinedAgainOnceByItsOwnPort) {
+  B_FigNode* inside = duct({0, 0, 3000}, {2000, 0, 3000});
+  B_FigNode* outer = duct({2000, 0, 3000}, {4000, 0, 3000});
+  ASSERT_TRUE(inside && outer);
+  tagACD_SlchWork w;
+  w.member1 = w.member2 = inside;
+  w.cutOwnNo1 = 1;
+  w.cutPartner1 = outer;
+  ASSERT_EQ(acmdSlchReseatCutJoints(&w), 1);
+  EXPECT_EQ(w.cutHisNo1, 0) << "the outer piece meets the cut by its start";
+  // The joint opens while the stretch changes (the port leaves its partner).
+  tagZFG_PortRelinkList open;
+  open.Add(1, nullptr, 0);
+  bobjSend(inside, ZFG_MSG_PORT_RELINK, &open);
+  ASSERT_FALSE(joins(inside, outer));
+  EXPECT_EQ(acmdSlchReconnectCutEnd(&w, inside, 0, outer), 0) << "not the cut's port";
+  EXPECT_EQ(acmdSlchReconnectCutEnd(&w, outer, 1, inside), 0) << "not the cut piece";
+  EXPECT_EQ(w.reconnect1, 1);
+  EXPECT_EQ(acmdSlchReconnectCutEnd(&w, inside, 1, outer), 1);
+  EXPECT_EQ(w.reconnect1, 0);
+  EXPECT_TRUE(joins(inside, outer));
+  EXPECT_TRUE(joins(outer, inside));
+  EXPECT_EQ(acmdSlchReconnectCutEnd(&w, inside, 1, outer), 0) << "joined once";
+  EXPECT_EQ(acmdSlchReconnectCutEnd(nullptr, inside, 1, outer), 0);
+  // An end the change took away from the outer piece is not joined across the gap.
+  ASSERT_EQ(acmdSlchReseatCutJoints(&w), 1);
+  bobjSend(inside, ZFG_MSG_PORT_RELINK, &open);
+  tagRPT3 up{0, 0, 500};
+  bobjSend(inside, FIT_MSG_MOVE_PART, &up);
+  EXPECT_EQ(acmdSlchReconnectCutEnd(&w, inside, 1, outer), 0);
+  EXPECT_EQ(w.reconnect1, 0) << "it waits no more";
+  EXPECT_FALSE(joins(inside, outer));
 }
 
 TEST_F(LevelCutJoint, NoCutNoReseat) {

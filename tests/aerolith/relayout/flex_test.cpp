@@ -1,5 +1,6 @@
 // The flexible duct laid along a polyline: its end lengths by code, the lengthened end leg, the
 // member made in the drawing with its ports joined, the trial figures, and the failures.
+#include "AcmdRootContext.h"
 #include "relayout_fixture.h"
 #include "forms.h"
 #include "part_view.h"
@@ -15,7 +16,8 @@ class FlexDuct : public RelayoutTest {
     B_CAEAR<tagRPT3> v(10, 10);
     for (const tagRPT3& p : pts) v.Add(p);
     const size_t before = members().size();
-    last = acmdRouteMakeFlexDuct(sheet, code, &v, &dia, width, placement, nullptr, 1, ACD_RUN_ROUND, 0, 0, 3, 0,
+    last = acmdRouteMakeFlexDuct(acmdRootContext, sheet, code, &v, &dia, width, placement, nullptr, 1, ACD_RUN_ROUND,
+                                 0, 0, 3, 0,
                                  failure);
     auto all = members();
     return all.size() > before ? all.back() : nullptr;
@@ -123,7 +125,8 @@ TEST_F(FlexDuct, ListModeBuildsTheFiguresWhoseLongestSegmentIsHalfTheWidth) {
   v.Add(tagRPT3{500, 0, 0});
   int16_t dia = 250;
   B_CListForm list;
-  ASSERT_EQ(acmdRouteMakeFlexDuct(sheet, "DFLXDFL001", &v, &dia, 250, 2, &list, 1, ACD_RUN_ROUND, 1, 0, 3, 0,
+  ASSERT_EQ(acmdRouteMakeFlexDuct(acmdRootContext, sheet, "DFLXDFL001", &v, &dia, 250, 2, &list, 1, ACD_RUN_ROUND, 1,
+                                  0, 3, 0,
                                   nullptr),
             1);
   EXPECT_TRUE(members().empty());
@@ -134,7 +137,8 @@ TEST_F(FlexDuct, ListModeBuildsTheFiguresWhoseLongestSegmentIsHalfTheWidth) {
   EXPECT_NEAR(longest * 2, 250, 1e-9);
   // Without the append flag the caller's list stays as it is.
   B_CListForm other;
-  ASSERT_EQ(acmdRouteMakeFlexDuct(sheet, "DFLXDFL001", &v, &dia, 250, 2, &other, 0, ACD_RUN_ROUND, 4, 0, 3, 0,
+  ASSERT_EQ(acmdRouteMakeFlexDuct(acmdRootContext, sheet, "DFLXDFL001", &v, &dia, 250, 2, &other, 0, ACD_RUN_ROUND, 4,
+                                  0, 3, 0,
                                   nullptr),
             1);
   EXPECT_EQ(other.GetEntryNum(), 0u);

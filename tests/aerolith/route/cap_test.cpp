@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <cstring>
 #include <string>
+#include "AcmdRootContext.h"
 #include "AcmdRootCap.h"
 #include "bzicreate.h"
 #include "codekit.h"
@@ -30,7 +31,8 @@ class PipeEndCap : public ::testing::Test, protected RouteDrawing {
     tagRVCT3 seg{{1000, 0, 0}, {1100, 0, 0}};
     tagACD_RouteSize sz{};
     sz.size1 = size;
-    return acmdRouteMakePipeEndCap(sheet, &seg, &up, &sz, list, 1, mode, ACD_RUN_PIPE, 0, style, -1, -1, nullptr);
+    return acmdRouteMakePipeEndCap(acmdRootContext, sheet, &seg, &up, &sz, list, 1, mode, ACD_RUN_PIPE, 0, style, -1,
+                                   -1, nullptr);
   }
   std::string madeCode() {
     auto f = hs::test::figures(zum);
@@ -95,7 +97,8 @@ TEST_F(PipeEndCap, FailuresAndOutlines) {
   tagRVCT3 seg{{0, 0, 0}, {0, 0, 0}};
   tagACD_RouteSize sz{};
   sz.size1 = 50;
-  EXPECT_EQ(acmdRouteMakePipeEndCap(sheet, &seg, &up, &sz, nullptr, 1, 0, ACD_RUN_PIPE, 0, &style, -1, -1, nullptr), 1u);
+  EXPECT_EQ(acmdRouteMakePipeEndCap(acmdRootContext, sheet, &seg, &up, &sz, nullptr, 1, 0, ACD_RUN_PIPE, 0, &style,
+                                    -1, -1, nullptr), 1u);
   EXPECT_TRUE(hs::test::figures(zum).empty());
 }
 
@@ -126,7 +129,8 @@ TEST_F(PipeEndCap, TheCapJoinsThePipeEnd) {
   tagRVCT3 seg{{1000, 0, 0}, {1100, 0, 0}};
   tagACD_RouteSize sz{};
   sz.size1 = 50;
-  ASSERT_EQ(acmdRouteMakePipeEndCap(sheet, &seg, &up, &sz, nullptr, 1, 0, ACD_RUN_PIPE, 0, &style, -1, -1, &group), 1u);
+  ASSERT_EQ(acmdRouteMakePipeEndCap(acmdRootContext, sheet, &seg, &up, &sz, nullptr, 1, 0, ACD_RUN_PIPE, 0, &style,
+                                    -1, -1, &group), 1u);
   B_FigNode* c = hs::test::figures(zum).back();
   EXPECT_EQ(hs::test::port(c, 0).partner, p->id);
   EXPECT_EQ(hs::test::port(p, 1).partner, c->id);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <vector>
+#include "AcmdRootContext.h"
 #include "ACC_RecInit.h"
 #include "AcmdRootStraight.h"
 #include "AcmdRootSvc.h"
@@ -54,7 +55,7 @@ TEST_F(RouteServices, OutlineWritesBackOnlyTheSizesOfTheRunKind) {
     for (uint16_t& p : attr.pipe) p = 9999;
     for (uint16_t& d : attr.dia) d = 7;
     B_CListForm list;
-    ASSERT_EQ(acmdRouteGetPartFigure(sheet, &rec, &list, 0, c.runKind), 1);
+    ASSERT_EQ(acmdRouteGetPartFigure(acmdRootContext, sheet, &rec, &list, 0, c.runKind), 1);
     EXPECT_STREQ(rec.code, "JNEJT91L00");
     EXPECT_GT(list.GetEntryNum(), 0u);
     EXPECT_EQ(attr.pipe[0], c.pipe0);
@@ -66,7 +67,7 @@ TEST_F(RouteServices, OutlineWritesBackOnlyTheSizesOfTheRunKind) {
   // A code the tables do not hold enters nothing.
   place("DDCTZZZZZZ", {{0, 0, 0}, {1000, 0, 0}});
   B_CListForm list;
-  EXPECT_EQ(acmdRouteGetPartFigure(sheet, &rec, &list, 0, ACD_RUN_RECT), 0);
+  EXPECT_EQ(acmdRouteGetPartFigure(acmdRootContext, sheet, &rec, &list, 0, ACD_RUN_RECT), 0);
   EXPECT_EQ(list.GetEntryNum(), 0u);
 }
 

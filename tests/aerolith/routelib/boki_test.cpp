@@ -3,6 +3,7 @@
 #include "part_drawing.h"
 
 #include "Acmdrolb.h"
+#include "aclLinkChknBziBokiDraw.h"
 #include "codekit.h"
 #include "member_msgs.h"
 #include "zbo_bokilayout.h"
@@ -109,6 +110,54 @@ TEST_F(Boki, SixteenAnnotationsAreTheLimit) {
   tagRVCT3 line{{0, 0, 0}, {5000, 0, 0}};
   for (int i = 0; i < 20; ++i) acmdUpdateMemberBoki(d, &line, 0, 1);
   EXPECT_EQ(annotations(d), 16);
+}
+
+TEST_F(Boki, AnnotationsAreCountedByTheirItem) {
+  B_FigNode* d = single({0, 0, 0}, {5000, 0, 0});
+  tagRVCT3 line{{0, 0, 0}, {5000, 0, 0}};
+  int counts[ACL_BOKI_COUNTS] = {9, 9, 9, 9, 9, 9, 9};
+  EXPECT_EQ(aclBokiGetNum(d, counts), 0);
+  for (int k = 0; k < ACL_BOKI_COUNTS; ++k) EXPECT_EQ(counts[k], 0);
+  acmdUpdateMemberBoki(d, &line, 0, 1);
+  acmdUpdateMemberBoki(d, &line, 0, 1);
+  ASSERT_EQ(annotations(d), 2);
+  ZBO_BokiRec r{};
+  ASSERT_TRUE(zboBokiRecord(Z_CBokiBziCone(d).GetCone(0), &r));
+  EXPECT_EQ(aclBokiGetNum(d, counts), 2);
+  EXPECT_EQ(counts[r.kind], 2) << "both are " << int(r.kind) << " annotations";
+  EXPECT_EQ(counts[0] + counts[1] + counts[2] + counts[3] + counts[4] + counts[5] + counts[6], 2);
+  bobjDelete(Z_CBokiBziCone(d).GetCone(0), 0);
+  EXPECT_EQ(aclBokiGetNum(d, counts), 1) << "a deleted annotation is not counted";
+  EXPECT_EQ(aclBokiGetNum(nullptr, counts), 0);
+  // The flexible member's redraw leaves a straight alone.
+  EXPECT_EQ(acmdDeleteMemberAndBoki(d, 0, nullptr, nullptr, nullptr, 0, 1), 0);
+  EXPECT_EQ(annotations(d), 1);
+}
+
+TEST_F(Boki, AFlexibleMembersSegmentsKeepOneAnnotationEachWhenDrawnAgain) {
+  // A flexible duct of three level segments of 2000, 1000 and 2000, drawn single-line.
+  std::vector<tagRPT3> v{{0, 0, 0}, {2000, 0, 0}, {2000, 1000, 0}, {4000, 1000, 0}};
+  tagACD_BziCreateParm rec;
+  tagACD_BziAttrRec attr;
+  const tagRPT3 start = v.front();
+  v.erase(v.begin());
+  v.push_back({v.back().x, v.back().y, v.back().z + 1});
+  partRecord(&rec, &attr, zum, sheet, "DFLXDFL001", start, v);
+  rec.segCount = static_cast<int>(v.size()) - 1;
+  sizes(&attr, 200, 0, 3, 0);
+  B_FigNode* flex = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  ASSERT_TRUE(flex);
+  ZBA_Route r{};
+  bzaRead(hs::test::attrGroup(flex, BZA_ROUTE), &r);
+  r.lineForm = 1;
+  put(flex, BZA_ROUTE, r);
+  ASSERT_EQ(acmdDeleteMemberAndBoki(flex, 0, nullptr, nullptr, nullptr, 0, 1), 1);
+  const int first = annotations(flex);
+  ASSERT_GT(first, 0);
+  ASSERT_EQ(acmdDeleteMemberAndBoki(flex, 0, nullptr, nullptr, nullptr, 0, 1), 1);
+  EXPECT_EQ(annotations(flex), first) << "each segment's annotation is made anew, not once more";
+  int counts[ACL_BOKI_COUNTS];
+  EXPECT_EQ(aclBokiGetNum(flex, counts), first);
 }
 
 TEST_F(Boki, SavedGroupsHangOnTheRebuiltMember) {

@@ -134,6 +134,49 @@ TEST_F(SlebCross, EveryMemberOfARunMeetsItsElements) {
   EXPECT_DOUBLE_EQ(found[1].exit.x, 5150);
 }
 
+TEST_F(SlebCross, TheMembersAtAPointAreThoseWhoseSegmentHoldsIt) {
+  // Two level ducts joined at x 4000 and a riser standing on the far end of the second.
+  B_FigNode* a = duct({0, 0, 2600}, {4000, 0, 2600}, 200, 100);
+  B_FigNode* b = duct({4000, 0, 2600}, {6000, 0, 2600}, 200, 100);
+  ASSERT_TRUE(a && b);
+  zfigSetBziSetugoInfo(a, 0, 0, nullptr, nullptr);
+  tagACD_SlebRun run;
+  ASSERT_EQ(acmdSlebWalkRun(a, &run, 0), 2);
+  const tagACD_SlebRunMember* at[ACD_SLEB_EDGES_AT] = {nullptr, nullptr};
+  struct Case {
+    tagRPT3 p;
+    int plan, solid;
+    B_FigNode* first;
+  } cases[] = {
+      {{1000, 0, 2600}, 1, 1, a},      // inside the first
+      {{4000, 0, 2600}, 2, 2, a},      // the joint: both, in run order
+      {{6000, 0, 2600}, 1, 1, b},      // the run's end
+      {{5000, 0, 1000}, 1, 0, b},      // under the second: held in plan only
+      {{5000, 10, 2600}, 0, 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.p.x << " " << c.p.y << " " << c.p.z);
+    ASSERT_EQ(acmdSlebMembersAtPoint(run, {c.p.x, c.p.y}, at), c.plan);
+    if (c.plan) {
+      EXPECT_EQ(at[0]->node, c.first);
+    }
+    if (c.plan == 2) {
+      EXPECT_EQ(at[1]->node, b);
+    }
+    EXPECT_EQ(acmdSlebMembersAtPoint3(run, c.p, at), c.solid);
+  }
+  // The edges of a piece are found by their ids, and an empty piece holds none.
+  tagACD_SlebPiece piece;
+  piece.edges.push_back({7, {0, 0, 0}, {0, 0, 3000}});
+  EXPECT_EQ(acmdSlebPieceInit(&piece), &piece);
+  int32_t ids[ACD_SLEB_EDGES_AT] = {-1, -1};
+  EXPECT_EQ(acmdSlebEdgesAt3d(piece, {0, 0, 1000}, ids), 0);
+  piece.edges.push_back({7, {0, 0, 0}, {0, 0, 3000}});
+  ASSERT_EQ(acmdSlebEdgesAt3d(piece, {0, 0, 1000}, ids), 1);
+  EXPECT_EQ(ids[0], 7);
+  EXPECT_EQ(acmdSlebEdgesAt3d(piece, {0, 0, 3001}, ids), 0) << "beyond the edge's end";
+}
+
 }  // namespace
 
 namespace {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "AcmdRootContext.h"
 #include "ACC_FigNode.h"
 #include "member_outlines.h"
 #include "ACMDSRCH.h"
@@ -228,7 +229,8 @@ TEST_F(SlideMove, ACapOnAFreeEndTravelsWithTheStraight) {
   tagACD_RouteSize size{};
   size.size1 = 50;
   char style = 2;
-  ASSERT_EQ(acmdRouteMakePipeEndCap(zum->firstSheet, &seg, &up, &size, nullptr, 1, 0, ACD_RUN_PIPE, 0, &style, -1, -1,
+  ASSERT_EQ(acmdRouteMakePipeEndCap(acmdRootContext, zum->firstSheet, &seg, &up, &size, nullptr, 1, 0, ACD_RUN_PIPE,
+                                    0, &style, -1, -1,
                                     nullptr),
             1u);
   B_FigNode* cap = hs::test::figures(zum).back();

@@ -1,6 +1,6 @@
 // Writes the placement sessions' data folder: the parts library of library_fixture.h, a member
 // library "ZBZ0000001" (two area members, a straight duct, an elbow, a flexible duct and a
-// straight pipe), a library "ZBZ0000002" of inline parts (two dampers, a valve and a machine-room end valve), a library "ASS0000005" with a longer fan box "FAN-L" (ports 1400 apart), a
+// straight pipe), a library "ZBZ0000002" of inline parts (two dampers, a valve and a machine-room end valve), a library "ASS0000005" with a longer fan box "FAN-L" (ports 1400 apart) and "FAN-O" (its ports 100 beside its base point), a
 // library "ASS0000006" with a round duct box "FAN-S" and a pipe valve "VLV-01" (two ports each), a
 // drawing "duct.db" with one rectangular duct 400 x 300 from (0, 0, 150) to (3000, 0, 150), and
 // a drawing "sloped.db" with the same duct rising to (3000, 0, 450), and "plain.db" with that
@@ -36,10 +36,15 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(dir, ec);
   subset_fixture::write(dir);
   // A library with a longer fan box for the replacement: 400 x 300 ports 1400 apart.
-  subset_fixture::writeLibrary(dir + "/SUBSET/ASS0000005.MDB", {{{"A", "1", "1"}, "FAN-L", "送風機ボックス大", "FANL"}});
-  subset_fixture::writeComponents(dir + "/SUBSET/ASS0000005.NCP", {{"FAN-L", -700, -350, 700, 350, 350}},
+  // "FAN-O", as long, has its ports on a line 100 beside its base point.
+  subset_fixture::writeLibrary(dir + "/SUBSET/ASS0000005.MDB", {{{"A", "1", "1"}, "FAN-L", "送風機ボックス大", "FANL"},
+                                                                 {{"A", "1", "1"}, "FAN-O", "送風機ボックス偏心", "FANO"}});
+  subset_fixture::writeComponents(dir + "/SUBSET/ASS0000005.NCP",
+                                  {{"FAN-L", -700, -350, 700, 350, 350}, {"FAN-O", -700, -250, 700, 450, 350}},
                                   {{"FAN-L", -700, 0, 150, -1, 0, 0, 2, "DDCT", 400, 300},
-                                   {"FAN-L", 700, 0, 150, 1, 0, 0, 2, "DDCT", 400, 300}});
+                                   {"FAN-L", 700, 0, 150, 1, 0, 0, 2, "DDCT", 400, 300},
+                                   {"FAN-O", -700, 100, 150, -1, 0, 0, 2, "DDCT", 400, 300},
+                                   {"FAN-O", 700, 100, 150, 1, 0, 0, 2, "DDCT", 400, 300}});
   // A library of boxes for round ducts and pipes: "FAN-S" with two round duct ports of diameter
   // 250 at (-400, 0, 150) and (400, 0, 150), "VLV-01" with two pipe ports of size 50 at
   // (-150, 0, 50) and (150, 0, 50).

@@ -20,7 +20,7 @@ TEST_F(FireDamper, ListModeBuildsFiguresOnlyAndHandsBackTheDampersAxis) {
     tagRVCT3 line{{1000, 0, 0}, {3000, 0, 0}};
     tagACD_RouteSize s = size(300);
     B_CListForm list;
-    acmdRouteInsertFireDamper(sheet, &line, up, &s, &list, append, 1, 0, ACD_SYS_ROUND, -1);
+    acmdRouteInsertFireDamper(acmdRootContext, sheet, &line, up, &s, &list, append, 1, 0, ACD_SYS_ROUND, -1);
     EXPECT_EQ(list.GetEntryNum() > 0, append == 1);
     EXPECT_LT(dist(line.s, {1000, 0, 0}), 1e-9);
     EXPECT_EQ(line.e.y, 0);
@@ -47,7 +47,7 @@ TEST_F(FireDamper, CreatedDamperJoinsThePiecesItSplits) {
     const tagRVCT3 run{{0, 0, 0}, {4000, 0, 0}};
     tagRVCT3 trial{{1500, 0, 0}, run.e};
     tagACD_RouteSize s = size(c.size);
-    acmdRouteInsertFireDamper(sheet, &trial, up, &s, nullptr, 0, 1, 0, c.sysKind, c.usage);
+    acmdRouteInsertFireDamper(acmdRootContext, sheet, &trial, up, &s, nullptr, 0, 1, 0, c.sysKind, c.usage);
     const double gapEnd = trial.e.x;
     ASSERT_GT(gapEnd, 1500.5);
     B_FigNode* a = straight({run.s, {1500, 0, 0}}, c.runKind, size(c.size));
@@ -56,7 +56,7 @@ TEST_F(FireDamper, CreatedDamperJoinsThePiecesItSplits) {
     ASSERT_NE(b, nullptr);
     tagRVCT3 line{{1500, 0, 0}, run.e};
     tagACD_RouteSize got = size(c.size);
-    acmdRouteInsertFireDamper(sheet, &line, up, &got, nullptr, 0, 0, 0, c.sysKind, c.usage);
+    acmdRouteInsertFireDamper(acmdRootContext, sheet, &line, up, &got, nullptr, 0, 0, 0, c.sysKind, c.usage);
     B_FigNode* damper = nullptr;
     for (B_FigNode* n : hs::test::figures(zum))
       if (n && hs::test::codeOf(n) == "ZFDRTCOA00") damper = n;
@@ -84,7 +84,7 @@ TEST_F(FireDamper, ADamperThatCannotBeMadeLeavesTheCallersData) {
     tagRVCT3 line = c.line;
     tagACD_RouteSize s = size(c.size, 7);
     B_CListForm list;
-    acmdRouteInsertFireDamper(sheet, &line, up, &s, &list, 1, c.mode, 0, c.sysKind, 0);
+    acmdRouteInsertFireDamper(acmdRootContext, sheet, &line, up, &s, &list, 1, c.mode, 0, c.sysKind, 0);
     expectSameLine(line, c.line);
     EXPECT_EQ(s.size1, c.size);
     EXPECT_EQ(s.size2, 7);

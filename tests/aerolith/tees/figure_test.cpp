@@ -38,7 +38,7 @@ class PartFigures : public Fittings {
     tagACD_BziCreateParm r = rec;
     tagACD_BziAttrRec a = attr;
     r.attr = &a;
-    EXPECT_EQ(acmdRouteGetPartFigure(sheet, &r, l, 2, 0), 1);
+    EXPECT_EQ(acmdRouteGetPartFigure(acmdRootContext, sheet, &r, l, 2, 0), 1);
     return r;
   }
   tagACD_BziCreateParm rec{};
@@ -57,7 +57,7 @@ TEST_F(PartFigures, AlignmentZeroMovesOnlyTheRectangular45DegreeElbowsByTheirOri
     place(code, {base, {0, 0, 0}, corner, half ? tagRPT3{2000, 1000, 0} : tagRPT3{1000, 1000, 0}});
     B_CListForm before, after;
     const tagACD_BziCreateParm ref = unmoved(&before);
-    ASSERT_EQ(acmdRouteGetPartFigure(sheet, &rec, &after, 0, ACD_RUN_RECT), 1);
+    ASSERT_EQ(acmdRouteGetPartFigure(acmdRootContext, sheet, &rec, &after, 0, ACD_RUN_RECT), 1);
     const tagRPT3 d = half ? base.Sub(ref.start) : tagRPT3{0, 0, 0};
     if (half) {
       EXPECT_LT(dist(ref.start, corner), 1e-9);   // the engine answers about the corner
@@ -91,7 +91,7 @@ TEST_F(PartFigures, AlignmentOneMovesTheAlignedEndOntoTheParameter) {
     const tagACD_BziCreateParm ref = unmoved(&before);
     const tagRPT3 target = c.forward ? rec.pts[0] : rec.pts[1];
     const tagRPT3 part = c.forward ? ref.pts[0] : ref.pts[1];
-    ASSERT_EQ(acmdRouteGetPartFigure(sheet, &rec, &after, 1, c.runKind), 1);
+    ASSERT_EQ(acmdRouteGetPartFigure(acmdRootContext, sheet, &rec, &after, 1, c.runKind), 1);
     const tagRPT3 got = c.forward ? rec.pts[0] : rec.pts[1];
     EXPECT_NEAR(got.x, target.x, 1e-9);
     EXPECT_NEAR(got.y, target.y, 1e-9);
@@ -109,11 +109,11 @@ TEST_F(PartFigures, AlignmentOneMovesTheAlignedEndOntoTheParameter) {
 TEST_F(PartFigures, LengthAndEndSizes) {
   place("JNEJT01CO0", {{0, 0, 0}, {100, 0, 0}}, 40);
   B_CListForm l;
-  ASSERT_EQ(acmdRouteGetPartFigure(sheet, &rec, &l, 2, ACD_RUN_PIPE), 1);
+  ASSERT_EQ(acmdRouteGetPartFigure(acmdRootContext, sheet, &rec, &l, 2, ACD_RUN_PIPE), 1);
   EXPECT_NEAR(rec.length, dist(rec.start, rec.pts[0]), 1e-9);
   EXPECT_GT(rec.length, 1);
   place("JNEJT91L00", {{1000, 0, 0}, {0, 0, 0}, {1000, 1000, 0}}, 400);
-  ASSERT_EQ(acmdRouteGetPartFigure(sheet, &rec, &l, 2, ACD_RUN_PIPE), 1);
+  ASSERT_EQ(acmdRouteGetPartFigure(acmdRootContext, sheet, &rec, &l, 2, ACD_RUN_PIPE), 1);
   EXPECT_NEAR(rec.length, dist(rec.pts[0], rec.pts[1]), 1e-9);
   EXPECT_EQ(attr.pipe[0], 150);   // screwed elbows are made up to 150
   EXPECT_EQ(attr.dia[0], 400);    // another group stays
@@ -124,11 +124,11 @@ TEST_F(PartFigures, AnUnknownCodeChangesNothing) {
   const tagACD_BziCreateParm before = rec;
   const tagACD_BziAttrRec attrBefore = attr;
   B_CListForm l;
-  EXPECT_EQ(acmdRouteGetPartFigure(sheet, &rec, &l, 1, ACD_RUN_PIPE), 0);
+  EXPECT_EQ(acmdRouteGetPartFigure(acmdRootContext, sheet, &rec, &l, 1, ACD_RUN_PIPE), 0);
   EXPECT_EQ(l.GetEntryNum(), 0u);
   EXPECT_EQ(std::memcmp(&before, &rec, sizeof rec), 0);
   EXPECT_EQ(std::memcmp(&attrBefore, &attr, sizeof attr), 0);
-  EXPECT_EQ(acmdRouteGetPartFigure(sheet, &rec, nullptr, 1, ACD_RUN_PIPE), 0);
+  EXPECT_EQ(acmdRouteGetPartFigure(acmdRootContext, sheet, &rec, nullptr, 1, ACD_RUN_PIPE), 0);
 }
 
 // The pipe variant aligns the end its argument names (3: end 1 or end 2 by the direction flag)
@@ -146,14 +146,15 @@ TEST_F(PartFigures, PipeVariantAlignsTheNamedEnd) {
     if (c.end == 3) place("JNEJT91L00", {{1000, 0, 0}, {0, 0, 0}, {1000, 1000, 200}});
     const tagRPT3 target = c.slot == 0 ? rec.start : rec.pts[c.slot - 1];
     B_CListForm l;
-    ASSERT_EQ(acmdRouteGetPipePartFigure(&rec, &l, 1, ACD_RUN_DRAIN, c.end), 1);
+    ASSERT_EQ(acmdRouteGetPipePartFigure(acmdRootContext, &rec, &l, 1, ACD_RUN_DRAIN, c.end), 1);
     EXPECT_GT(l.GetEntryNum(), 0u);
     EXPECT_LT(dist(rec.pts[c.slot - 1], target), 1e-9);
   }
   place("JNEJT92LFR", {{500, 0, 0}, {0, 0, 0}, {1000, 0, 0}, {500, 800, 0}});
-  EXPECT_EQ(acmdRouteGetPipePartFigure(&rec, nullptr, 1, ACD_RUN_DRAIN, 0), 1);   // no list: walked only
-  EXPECT_EQ(acmdRouteGetPipePartFigure(&rec, nullptr, 1, ACD_RUN_PIPE, 0), 0);
-  EXPECT_EQ(acmdRouteGetPipePartFigure(&rec, nullptr, 1, ACD_RUN_DRAIN, 4), 0);
+  EXPECT_EQ(acmdRouteGetPipePartFigure(acmdRootContext, &rec, nullptr, 1, ACD_RUN_DRAIN, 0),
+            1);   // no list: walked only
+  EXPECT_EQ(acmdRouteGetPipePartFigure(acmdRootContext, &rec, nullptr, 1, ACD_RUN_PIPE, 0), 0);
+  EXPECT_EQ(acmdRouteGetPipePartFigure(acmdRootContext, &rec, nullptr, 1, ACD_RUN_DRAIN, 4), 0);
   EXPECT_TRUE(hs::test::figures(zum).empty());
 }
 

@@ -416,7 +416,8 @@ TEST_F(SessionEngine, ErrorsSuggestTheNearestName) {
       {"answer yse\n", "answer: unknown answer \"yse\"; did you mean \"yes\"?"},
       {"set curzid 1\n", "set: unknown name \"curzid\"; did you mean \"curZid\"?"},
       {"set nothing 1\n", "(names: curZid, curEquip, levelStep, coordAngle, settingsLock, machineRoom, stepRefusal, partRefusal, "
-                          "startAnswer, bimequip, progressCancel, cancelTest, curPaper, curScale, divideStraight, hideClearance1, "
+                          "startAnswer, bimequip, progressCancel, cancelTest, curPaper, curScale, divideStraight, pipeLenFromMaster, "
+                          "hideClearance1, "
                           "hideClearance2, roundTakeOff, "
                           "pipeSizeFlag, pipeUsageFamilies, damperHandle, workFolder, drawingLevelStep, branchLimit, sectionKind, sectionAngle, gridTagsVertical, "
                           "gridTagsHorizontal, gridTagHeight, gridTagDiameter, gridTagGap, drawingScale, viewMode, paperKind, takeOutLength, rectSymbolA, "

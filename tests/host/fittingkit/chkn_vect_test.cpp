@@ -42,15 +42,8 @@ TEST_F(ChknVect, ASpanAlongAStraightTellsWhichOfItsEndsItHolds) {
 }
 
 TEST_F(ChknVect, AFlexibleDuctGivesTheStretchesOfItsAxisAndTheSpanTheStretchesItCovers) {
-  // (0,0) -> (1000,0) -> (1000,1000) -> (2000,1000), the orientation point last.
-  const std::vector<tagRPT3> path{{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, {2000, 1000, 0}};
-  std::vector<tagRPT3> pts(path.begin() + 1, path.end());
-  pts.push_back({2000, 1000, 1});
-  tagACD_BziCreateParm rec;
-  tagACD_BziAttrRec attr;
-  partRecord(&rec, &attr, zum, sheet, "DFLXDFL001", path.front(), pts);
-  sizes(&attr, 200, 0, 3, 0);
-  B_FigNode* flex = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  // (0,0) -> (1000,0) -> (1000,1000) -> (2000,1000).
+  B_FigNode* flex = flexDuct({{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, {2000, 1000, 0}});
   ASSERT_TRUE(flex);
   Z_CBzi bzi(flex, 1);
   tagRPT3 seg[2]{};

@@ -1,7 +1,8 @@
-// What a figure draws of itself into a list of forms, and the lines of a member's taps: a component, a member and a plain figure
-// all give themselves as they lie with the record's drawing point at the origin, through the
-// current planar transform.
+// What a figure draws of itself into a list of forms, and the lines of a member's taps: a
+// component and a plain figure give themselves as they lie with the record's drawing point at
+// the origin, through the current planar transform; a member gives its outline as it lies.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <vector>
 #include "figstore.h"
 #include "forms.h"
@@ -50,14 +51,20 @@ TEST_F(DrawForms, EveryKindGivesItselfAsItLiesAboutTheSamePoint) {
   EXPECT_DOUBLE_EQ(box[0].y, -100);
   EXPECT_DOUBLE_EQ(box[2].x, 500);
   EXPECT_DOUBLE_EQ(box[2].y, 400);
-  // A straight from (2000, 0) to (5000, 0): its line, the orientation point left out.
+  // A straight from (2000, 0) to (5000, 0): its outline as it lies (a member takes no point).
   B_FigNode* pipe = duct({2000, 0, 2500}, {5000, 0, 2500});
-  const std::vector<tagRPT3> line = forms(pipe, at);
-  ASSERT_EQ(line.size(), 2u);
-  EXPECT_DOUBLE_EQ(line[0].x, 1500);
-  EXPECT_DOUBLE_EQ(line[0].y, -100);
-  EXPECT_DOUBLE_EQ(line[1].x, 4500);
-  EXPECT_DOUBLE_EQ(line[0].z, 2500);
+  B_CListForm outline;
+  ZCO_DrawFormsRec mr;
+  mr.sheet = sheet;
+  mr.position = at;
+  mr.forms = &outline;
+  ASSERT_EQ(bobjSend(pipe, ZCO_MSG_DRAW_FORMS, &mr), 0);
+  ASSERT_GT(outline.GetEntryNum(), 0u);
+  double lo = 1e300, hi = -1e300;
+  for (auto* n = outline.GetFirstNode(); n; n = outline.GetNextNode(n))
+    for (const tagRPT3& p : n->form->Points()) lo = std::min(lo, p.x), hi = std::max(hi, p.x);
+  EXPECT_DOUBLE_EQ(lo, 2000);
+  EXPECT_DOUBLE_EQ(hi, 5000);
   // A plain polyline: all its points.
   const std::vector<tagRPT3> plain = forms(polyline({{0, 1000, 0}, {100, 1000, 0}, {100, 1200, 0}}), at);
   ASSERT_EQ(plain.size(), 3u);
@@ -67,7 +74,7 @@ TEST_F(DrawForms, EveryKindGivesItselfAsItLiesAboutTheSamePoint) {
   const tagRPT by{10, 20};
   lmtransOpeMove(&by, 1);
   EXPECT_DOUBLE_EQ(forms(comp, at)[0].x, -490);
-  EXPECT_DOUBLE_EQ(forms(pipe, at)[0].y, -80);
+  EXPECT_DOUBLE_EQ(forms(polyline({{0, 0, 0}, {1, 0, 0}}), at)[0].y, -80);
 }
 
 // The line of a member's tap runs from inside the member out to the end a partner joins: the

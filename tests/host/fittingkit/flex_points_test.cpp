@@ -20,13 +20,7 @@ TEST_F(FlexPoints, AFlexibleDuctFollowsNineteenPoints) {
     path.push_back(k % 2 ? tagRPT3{last.x + 1000, last.y, 0} : tagRPT3{last.x, last.y == 0 ? 1000.0 : 0.0, 0});
   }
   ASSERT_EQ(path.size(), 19u);
-  std::vector<tagRPT3> pts(path.begin() + 1, path.end());
-  pts.push_back({path.back().x, path.back().y, 1});
-  tagACD_BziCreateParm rec;
-  tagACD_BziAttrRec attr;
-  partRecord(&rec, &attr, zum, sheet, "DFLXDFL001", path.front(), pts);
-  sizes(&attr, 200, 0, 3, 0);
-  B_FigNode* flex = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  B_FigNode* flex = flexDuct(path);
   ASSERT_TRUE(flex);
   const FigData* d = hs::fig::data(flex);
   ASSERT_GE(d->points.size(), 19u);

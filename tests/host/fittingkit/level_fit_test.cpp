@@ -192,4 +192,46 @@ TEST_F(LevelEnds, AnElbowMovedOverAStraightCutsBackTheStraight) {
   EXPECT_EQ(rq.created.GetSize(), 3);
 }
 
+class LevelEndMove : public PartDrawing {};
+
+TEST_F(LevelEndMove, AnEndPieceMovesOneEndAndKeepsTheOther) {
+  // A socket of 400 x 300 that takes a level difference in itself, from (0, 0, 0) to (600, 0, 0):
+  // each end's point and a point beyond it, then the point above the first.
+  tagACD_BziCreateParm rec;
+  tagACD_BziAttrRec attr;
+  partRecord(&rec, &attr, zum, sheet, "DDCTD01SCV", {0, 0, 0}, {{-100, 0, 0}, {600, 0, 0}, {700, 0, 0}, {0, 0, 300}});
+  sizes(&attr, 400, 300, 2, 0);
+  B_FigNode* socket = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  B_FigNode* elbow = part("DDCTD91L00", {2000, 0, 0}, {3000, 0, 0}, 400, 300);
+  ASSERT_TRUE(socket);
+  ASSERT_TRUE(elbow);
+  const auto& ports = hs::fig::data(socket)->ports;
+  ASSERT_EQ(ports.size(), 2u);
+  const tagRPT3 kept = ports[0].pos, moved = ports[1].pos;
+  struct Case {
+    const char* what;
+    B_FigNode* member;
+    uint32_t msg;
+    int16_t ctr;
+    bool done;
+  } cases[] = {
+      {"an end it has not", socket, ZFG_MSG_MOVE_END, 7, false},
+      {"an elbow is no end piece", elbow, ZFG_MSG_MOVE_END, 0, false},
+      {"the bend end move", elbow, ZFG_MSG_MOVE_BEND_END, 0, false},
+      {"the branch end move", elbow, ZFG_MSG_MOVE_BRANCH_END, 0, false},
+      {"the socket's second end", socket, ZFG_MSG_MOVE_END, 2, true},
+  };
+  for (const Case& c : cases) {
+    tagACD_SlchMoveEndParm rq;
+    rq.ownNo = c.ctr;
+    rq.move = {0, 0, 250};
+    EXPECT_EQ(bobjSend(c.member, c.msg, &rq) != FIG_MSG_REFUSED, c.done) << c.what;
+    const auto& now = hs::fig::data(socket)->ports;
+    EXPECT_NEAR(now[0].pos.z, kept.z, 1e-9) << c.what;
+    EXPECT_NEAR(now[1].pos.z, moved.z + (c.done ? 250 : 0), 1e-9) << c.what;
+    EXPECT_NEAR(now[1].pos.x, moved.x, 1e-9) << c.what;
+    EXPECT_NEAR(now[1].pos.y, moved.y, 1e-9) << c.what;
+  }
+}
+
 }  // namespace

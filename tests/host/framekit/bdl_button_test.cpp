@@ -9,6 +9,8 @@
 #include "bdp_formtodc.h"
 #include "host_test.h"
 #include "win32/paint_record.h"
+#include "win32/bitmap_internal.h"
+#include "win32/ctlimage.h"
 #include "win32/syscolor.h"
 #include "win32/win32_internal.h"
 
@@ -72,6 +74,23 @@ TEST_F(SelfPainting, TheButtonFillsItsFaceAndFramesItRaisedOrSunkWhileChecked) {
   calls = paint();
   EXPECT_EQ(lineColour(calls, 0, 29, 0, 0), text);
   EXPECT_EQ(lineColour(calls, 1, 28, 1, 1), COLORREF(1));
+}
+
+// A picture of a library's resources: the button shows it and keeps the colour that lets the face
+// through; a picture found nowhere leaves the button without one.
+const bool kPicture = hs::registerBitmapResource("buttonpictures.DLL", 7016, 16, 15) != nullptr;
+
+TEST_F(SelfPainting, APictureOfALibraryIsShownWithItsTransparentColour) {
+  ASSERT_TRUE(kPicture);
+  ASSERT_TRUE(button.SubclassWindow(h));
+  ASSERT_TRUE(button.SetBitmaps(7016, 0xC0C0C0, 0, 0));
+  EXPECT_EQ(button.TransparentColour(), COLORREF(0xC0C0C0));
+  HBITMAP shown = reinterpret_cast<HBITMAP>(SendMessageA(h, BM_GETIMAGE, IMAGE_BITMAP, 0));
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(hs::bitmapResourceId(shown), 7016);
+  EXPECT_EQ(button.DownBitmap(), nullptr);
+  EXPECT_FALSE(button.SetBitmaps(7017, 0xFFFFFF, 0, 0));
+  EXPECT_EQ(SendMessageA(h, BM_GETIMAGE, IMAGE_BITMAP, 0), 0);
 }
 
 TEST_F(SelfPainting, FormsAreFittedIntoTheRectangleCentredWithTheirProportionsAndYUp) {

@@ -92,4 +92,27 @@ TEST_F(SheetGroups, FiguresOfASheetNotOpenToEditingAreNotPicked) {
   EXPECT_EQ(picked().size(), 2u);
 }
 
+// The current sheet is the drawing's first: a sheet made current comes first, the others keep
+// their order and every sheet its number; a sheet of another drawing is refused.
+TEST_F(SheetGroups, ASheetMadeCurrentComesFirst) {
+  BGB_CZum* zum = hs::fig::currentDrawing();
+  BGB_CSheet* first = zum->firstSheet;
+  BGB_CSheet* second = binitSheetCreate(zum, false, B_UID{});
+  BGB_CSheet* third = binitSheetCreate(zum, false, B_UID{});
+  ASSERT_TRUE(second && third);
+  const int number = third->sheetNo;
+  BGB_CZumSheet sheets(zum);
+  EXPECT_EQ(sheets.SetCurSheet(third), 1);
+  EXPECT_EQ(zum->firstSheet, third);
+  EXPECT_EQ(third->next, first);
+  EXPECT_EQ(first->next, second);
+  EXPECT_EQ(third->sheetNo, number);
+  EXPECT_EQ(sheets.SetCurSheet(third), 1);
+  EXPECT_EQ(zum->firstSheet, third);
+  BGB_CSheet other;
+  EXPECT_EQ(sheets.SetCurSheet(&other), 0);
+  EXPECT_EQ(sheets.SetCurSheet(nullptr), 0);
+  EXPECT_EQ(zum->firstSheet, third);
+}
+
 }  // namespace

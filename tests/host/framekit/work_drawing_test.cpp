@@ -43,4 +43,27 @@ TEST_F(WorkDrawing, HasTheSheetsOfItsDrawingAndClosesAlone) {
   EXPECT_TRUE(bfigIsAlive(own));
 }
 
+// What is built there is drawn at the drawing's scale: the drawing's scale and the scale of its
+// own that a sheet has go to the sheet of that name.
+TEST_F(WorkDrawing, TakesTheScalesOfItsDrawing) {
+  BGB_CZum* zum = hs::fig::currentDrawing();
+  zum->scaleDen = 200;
+  zum->scale1 = 2;
+  BGB_CSheet* own = hs::fig::addSheet(zum, "2F");
+  own->SetScale(1, 30);
+  const int16_t work = binitZumInit(zum->zid);
+  BGB_CZum* w = bgbZidToPtr(work);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->scaleDen, 200);
+  EXPECT_EQ(w->scale1, 2);
+  BGB_CZumSheet sheets(w);
+  BGB_CSheet* first = sheets.GetSameNameSheet(zum->firstSheet->GetSheetName());
+  BGB_CSheet* second = sheets.GetSameNameSheet("2F");
+  ASSERT_TRUE(first && second);
+  EXPECT_FALSE(first->flagA);
+  EXPECT_TRUE(second->flagA && second->flagB);
+  EXPECT_EQ(second->own2, 30);
+  EXPECT_EQ(binitZumExit(work), 1);
+}
+
 }  // namespace

@@ -73,4 +73,39 @@ TEST_F(ChainData, ARunThatDoesNotLeadToTheLastMemberHasNoFlow) {
   EXPECT_EQ(aslMakeHoko1(nullptr), 2);
 }
 
+// The chain between two members: the way through the joints, first to last, with the entries'
+// port records made; none to a member off the run, nor to a gap in it.
+TEST_F(ChainData, TheChainRunsThroughTheJointsFromTheFirstMemberToTheLast) {
+  run();
+  B_FigNode* off = duct({0, 5000, 3000}, {2000, 5000, 3000});
+  ASSERT_TRUE(off);
+  ASL_CChainData m;
+  ASSERT_EQ(aslMakeChain(c, zum, a, &m), 0);
+  ASSERT_EQ(m.entries.size(), 3u);
+  EXPECT_EQ(m.entries[0].node, c);
+  EXPECT_EQ(m.entries[1].node, b);
+  EXPECT_EQ(m.entries[2].node, a);
+  EXPECT_EQ(m.entries[0].endMark, 1);
+  EXPECT_EQ(m.entries[2].endMark, 2);
+  EXPECT_EQ(m.entries[1].port.connection, 0);   // joined to both other entries
+  EXPECT_EQ(m.entries[2].port.connection, 1);
+  EXPECT_EQ(m.first, c);
+  ASSERT_EQ(m.ends.size(), 1u);
+  EXPECT_EQ(m.ends[0], a);
+
+  EXPECT_EQ(aslMakeChain(a, zum, off, &m), 1);
+  EXPECT_TRUE(m.entries.empty());
+  EXPECT_EQ(aslMakeChain(a, zum, nullptr, &m), 1);
+  EXPECT_EQ(aslMakeChain(a, zum, c, nullptr), 2);
+}
+
+TEST_F(ChainData, AGapInTheRunEndsTheChainShortOfTheLastMember) {
+  run(true);
+  ASL_CChainData m;
+  EXPECT_EQ(aslMakeChain(a, zum, c, &m), 1);
+  EXPECT_TRUE(m.entries.empty());
+  ASSERT_EQ(aslMakeChain(a, zum, b, &m), 0);
+  EXPECT_EQ(m.entries.size(), 2u);
+}
+
 }  // namespace

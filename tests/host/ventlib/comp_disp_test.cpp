@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "acl_compdisp.h"
+#include "forms.h"
+#include "geomkit.h"
+#include "zco_tanemo.h"
 #include "figstore_internal.h"
 #include "part_drawing.h"
 #include "parts_library.h"
@@ -67,6 +70,49 @@ TEST_F(CompDisp, APartSetIntoARunShowsItsOutlineAndItsPortsWhereItIsPlaced) {
   }
   // The display going deletes what it showed.
   EXPECT_EQ(liveDisplays(), before);
+}
+
+// An outlet in a sound-lined box shows its lining as the two diagonals of its plan box where its
+// outline is drawn (here moved to (1000, 2000) and turned a quarter); an outlet in a box without
+// lining, and a part that is no outlet, show nothing more.
+TEST_F(CompDisp, ASoundLinedBoxShowsTheDiagonalsOfItsPlanBox) {
+  ACL_CCompDisp disp;
+  ASSERT_EQ(disp.SeqFileToNodeLink("BOX", ncp.c_str()), 1);
+  B_FigNode* part = disp.GetPartNode();
+  ASSERT_TRUE(part);
+  const tagRPT at{1000, 2000};
+  auto lining = [&](B_CListForm* list) {
+    LFG_CMtrans hold;
+    lmtransSetMove(&at, 0);
+    lmtransOpeTurn(90, &at);
+    return ACL_CCompDisp::CreateSyoonFig(part, sheet, {0, 0}, 90, list);
+  };
+  B_CListForm none;
+  EXPECT_EQ(lining(&none), 0);
+  tagZ_FigAttrComp_Tanemo rec{};
+  rec.box = 1;
+  BFG_AttrInfo info;
+  info.length = sizeof rec;
+  info.kind = ZCO_ALT_TANEMO;
+  ASSERT_EQ(bfigAltAttrAdd(part, &info, &rec), 1);
+  EXPECT_EQ(lining(&none), 0);
+  EXPECT_EQ(none.GetEntryNum(), 0u);
+  rec.soundLined = 1;
+  bfigAltAttrDel(part, ZCO_ALT_TANEMO);
+  ASSERT_EQ(bfigAltAttrAdd(part, &info, &rec), 1);
+  B_CListForm list;
+  ASSERT_EQ(lining(&list), 2);
+  ASSERT_EQ(list.GetEntryNum(), 2u);
+  // The box -500..500 x -300..300 turned a quarter about (1000, 2000): corners at x 700 and 1300,
+  // y 1500 and 2500; each diagonal joins two opposite corners through the place.
+  for (B_CListForm::Node* n = list.GetFirstNode(); n; n = list.GetNextNode(n)) {
+    ASSERT_EQ(n->form->GetNum(), 2u);
+    const tagRPT3 a = n->form->GetPt(0), b = n->form->GetPt(1);
+    EXPECT_NEAR((a.x + b.x) / 2, 1000, 1e-6);
+    EXPECT_NEAR((a.y + b.y) / 2, 2000, 1e-6);
+    EXPECT_NEAR(std::fabs(a.x - b.x), 600, 1e-6);
+    EXPECT_NEAR(std::fabs(a.y - b.y), 1000, 1e-6);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The stand-in's answer to the standard fitting code request 0xE0052714 (see zfg_fitcode.h): the
-// right-angle elbow of the usage's family, as the part tables hold it.
+// right-angle, 45-degree or any-angle elbow of the usage's family, as the part tables hold it.
 #include "zfg_fitcode.h"
 
 #include <cstdio>
@@ -15,21 +15,37 @@ namespace {
 
 constexpr uint8_t kRefrigerantCategory = 21;
 
-// The elbow code of a usage, or empty when the settings name none the tables hold.
-std::string riseElbowCode(const ZFG_FittingCodeQuery& q) {
-  if (q.usageGroup == 2) return "DDCTD91L00";
-  if (q.usageGroup == 3) return "DSPID91S00";
+// The angle part of an elbow code for the request kind ("91", "41" or "X1"), or null for another
+// kind.
+const char* angleOf(int16_t kind) {
+  switch (kind) {
+    case ZFG_FITTING_RISE_ELBOW: return "91";
+    case ZFG_FITTING_HALF_ELBOW: return "41";
+    case ZFG_FITTING_ANY_ELBOW: return "X1";
+    default: return nullptr;
+  }
+}
+
+// The elbow code of a usage for the request kind, or empty when the settings name none the tables
+// hold.
+std::string elbowCode(const ZFG_FittingCodeQuery& q) {
+  const char* angle = angleOf(q.kind);
+  if (!angle) return {};
+  const std::string a(angle);
+  if (q.usageGroup == 2) return "DDCTD" + a + "L00";
+  if (q.usageGroup == 3) return "DSPID" + a + "S00";
   if (!q.settings || q.usage < 0 || q.usage >= ZGB_PIPE_YOTO_COUNT) return {};
   const ZGB_CPipeYoto& row = q.settings->pipeYoto[q.usage];
-  if (row.code == kRefrigerantCategory) return "JREIR91S00";
-  const std::string code = std::string(row.jointFamily, strnlen(row.jointFamily, 4)) + "T91L00";
+  if (row.code == kRefrigerantCategory) return "JREIR" + a + "S00";
+  const std::string code = std::string(row.jointFamily, strnlen(row.jointFamily, 4)) + "T" + a +
+                           (q.kind == ZFG_FITTING_ANY_ELBOW ? "S00" : "L00");
   return code.size() == 10 ? code : std::string{};
 }
 
 int fittingCode(uint32_t, BGB_CSheet*, uint32_t, void* req) {
   auto* r = static_cast<ZFG_FittingCodeRequest*>(req);
-  if (!r || !r->query || r->query->kind != ZFG_FITTING_RISE_ELBOW) return FIG_MSG_REFUSED;
-  const std::string code = riseElbowCode(*r->query);
+  if (!r || !r->query) return FIG_MSG_REFUSED;
+  const std::string code = elbowCode(*r->query);
   if (code.empty() || !hs::parts::lookup(code, nullptr)) return FIG_MSG_REFUSED;
   std::snprintf(r->query->code, sizeof r->query->code, "%s", code.c_str());
   return 0;

@@ -19,6 +19,7 @@
 #include "member_msgs.h"
 #include "partengine.h"
 #include "ventui.h"
+#include "zco_compdisp.h"
 #include "figstore_internal.h"
 #include "figpath.h"
 #include "fitgen.h"
@@ -486,6 +487,16 @@ B_FigNode* createCopy(BGB_CSheet* sheet, uint32_t kind, uint32_t, void* rec, int
   return node;
 }
 
+// What a member draws of itself into a list of forms (figure message 0xC0000025): its outline
+// figures as they lie in its drawing, appended to the request's list.
+int drawFormsMsg(B_FigNode* node, uint32_t, void* data) {
+  auto* r = static_cast<ZCO_DrawFormsRec*>(data);
+  const PartState* st = partOf(node);
+  if (!st || !r || !r->forms) return FIG_MSG_REFUSED;
+  outlineInto(*st, r->forms);
+  return 0;
+}
+
 int reshapeMsg(B_FigNode* node, uint32_t, void* data) {
   std::vector<tagRPT3> pts;
   if (!partOf(node) || !pointsOf(static_cast<tagZFG_BziChgRec*>(data), &pts)) return FIG_MSG_REFUSED;
@@ -824,6 +835,8 @@ struct Registrar {
     // Members reshape through the change record; other kinds keep their own meaning of the code.
     for (uint32_t k : {uint32_t(FIG_KIND_MEMBER), uint32_t(FIG_KIND_MEMBER_600), uint32_t(FIG_KIND_MEMBER_480)})
       hs::fig::registerKindMsg(k, FIT_MSG_NEW_FORM, reshapeMsg);
+    for (uint32_t k : {uint32_t(FIG_KIND_MEMBER), uint32_t(FIG_KIND_MEMBER_600), uint32_t(FIG_KIND_MEMBER_480)})
+      hs::fig::registerKindMsg(k, ZCO_MSG_DRAW_FORMS, drawFormsMsg);
     hs::fig::registerStatic(FIT_MSG_PART_FIGURE, partFigure);
     // The code set of the part tables: the seed tables are always loaded.
     hs::fig::registerStatic(0xE0050001u, [](uint32_t, BGB_CSheet*, uint32_t, void*) { return 0; });

@@ -1,0 +1,124 @@
+// The previews of the member insertion are built in a work drawing beside the user's drawing: on
+// a rectangular duct drawn by "route" from (0, 0) to (6000, 0) (centre line y = 200), the damper
+// picked at x = 2000 and dragged towards +x stands in the work drawing from 2000 on, the user's
+// drawing keeps its one straight until the confirmation, and the work drawing is gone after it;
+// the flange mark's preview is the straight split at the pick into 0-2500 and 2500-6000 there,
+// and the cut follows the split.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../../support/route_session.h"
+#include "ACD/AcmdBEdit01.h"
+#include "bgb_sheetcontrol.h"
+#include "figstore.h"
+#include "drawing_view.h"
+#include "framekit.h"
+#include "zbzi.h"
+
+namespace {
+
+class BEditWorkDrawing : public RouteSessionTest {
+ protected:
+  // The sheet's choices start as at load (a damper on the rectangular duct page).
+  void SetUp() override {
+    RouteSessionTest::SetUp();
+    acmdBziSounyuParm = tagACD_BziSounyuParm();
+    acmdBziSounyuWork = tagACD_BziSounyuWork();
+  }
+  void run(const std::string& text) {
+    std::ostringstream err;
+    ASSERT_TRUE(session->runText("run", text, err)) << err.str();
+  }
+  // The live top figures of a drawing, with the plan x of each axis's ends.
+  static std::vector<std::pair<double, double>> spans(BGB_CZum* zum) {
+    std::vector<std::pair<double, double>> out;
+    for (B_FigNode* f : hs::test::figures(zum)) {
+      tagRPT3 a{}, b{};
+      Z_CBziComn bzi(f);
+      if (bfigIsAlive(f) == 1 && bzi.GetVectPoi(0, &a) && bzi.GetVectPoi(1, &b)) out.push_back({a.x, b.x});
+    }
+    return out;
+  }
+  static constexpr const char* kDuct =
+      "new\nset divideStraight 0\nrun route\npanel 1039 \"#0\"\npanel 1031 400\npanel 1032 300\n"
+      "point 0 0\nmove 6000 0\npoint 6000 0\nkey escape\nkey escape\n";
+};
+
+TEST_F(BEditWorkDrawing, ThePartIsPreviewedThereAndTheDrawingGoesWithTheInsertion) {
+  run(kDuct);
+  BGB_CZum* own = hs::test::drawing();
+  run("dialog 4121 set 3642 0\ndialog 4121 ok\nrun bedit\nkey enter\npick 2000 200\nmove 2600 350\n");
+  const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  ASSERT_NE(w.workZumId, 0);
+  BGB_CZum* work = bgbZidToPtr(w.workZumId);
+  ASSERT_TRUE(work);
+  const int16_t workZid = work->zid;
+  EXPECT_NE(work, own);
+  ASSERT_TRUE(w.previewNode && bfigIsAlive(w.previewNode) == 1);
+  EXPECT_EQ(bfigGetNodeZum(w.previewNode), work);
+  // (one preview part at a time, however often the cursor moves)
+  run("move 2800 300\n");
+  const auto preview = spans(work);
+  ASSERT_EQ(preview.size(), 1u);
+  EXPECT_NEAR(preview[0].first, 2000, 1e-6);
+  EXPECT_GT(preview[0].second, 2000);
+  EXPECT_EQ(spans(own).size(), 1u);
+  // The end point given keeps the projection of the point snapped onto the member.
+  run("point 2600 350\n");
+  EXPECT_NEAR(w.insEndKeep.x, 2600, 1e-6);
+  EXPECT_NEAR(w.insEndKeep.y, 200, 1e-6);
+  run("key enter\n");
+  EXPECT_EQ(w.workZumId, 0);
+  EXPECT_EQ(w.previewNode, nullptr);
+  EXPECT_EQ(bgbZidToPtr(workZid), nullptr);
+  EXPECT_EQ(spans(own).size(), 3u);
+  run("key escape\nkey escape\nexpect idle\n");
+}
+
+TEST_F(BEditWorkDrawing, TheFlangeMarkIsPreviewedAsTheRunSplitInTwo) {
+  run(kDuct);
+  BGB_CZum* own = hs::test::drawing();
+  run("dialog 4121 set 1049 \"#3\"\ndialog 4121 ok\nrun bedit\nkey enter\npick 2500 200\nmove 3000 200\n"
+      "point 3000 200\nmove 3100 200\n");
+  const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  ASSERT_NE(w.workZumId, 0);
+  BGB_CZum* work = bgbZidToPtr(w.workZumId);
+  ASSERT_TRUE(work);
+  auto pieces = spans(work);
+  ASSERT_EQ(pieces.size(), 2u);
+  std::sort(pieces.begin(), pieces.end());
+  EXPECT_NEAR(pieces[0].first, 0, 1e-6);
+  EXPECT_NEAR(pieces[0].second, 2500, 1e-6);
+  EXPECT_NEAR(pieces[1].first, 2500, 1e-6);
+  EXPECT_NEAR(pieces[1].second, 6000, 1e-6);
+  EXPECT_NEAR(w.endMatchA.port.x, 2500, 1e-6);
+  EXPECT_NEAR(w.endMatchB.join.x, 2500, 1e-6);
+  EXPECT_EQ(w.previewNode, nullptr);
+  EXPECT_EQ(spans(own).size(), 1u);
+  run("key enter\n");
+  EXPECT_EQ(w.workZumId, 0);
+  auto cut = spans(own);
+  ASSERT_EQ(cut.size(), 2u);
+  std::sort(cut.begin(), cut.end());
+  EXPECT_NEAR(cut[0].second, 2500, 1e-6);
+  EXPECT_NEAR(cut[1].first, 2500, 1e-6);
+  run("key escape\nkey escape\nexpect idle\n");
+}
+
+// Escape at the end point goes back to the sheet and drops the work drawing with its preview.
+TEST_F(BEditWorkDrawing, EscapeAtTheEndPointDropsIt) {
+  run(kDuct);
+  run("dialog 4121 set 3642 0\ndialog 4121 ok\nrun bedit\nkey enter\npick 2000 200\nmove 2600 350\n");
+  const int16_t zid = acmdBziSounyuWork.workZumId;
+  ASSERT_NE(zid, 0);
+  run("dialog 4121 cancel\nkey escape\n");
+  EXPECT_EQ(acmdBziSounyuWork.workZumId, 0);
+  EXPECT_EQ(bgbZidToPtr(zid), nullptr);
+}
+
+}  // namespace
