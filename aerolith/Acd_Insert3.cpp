@@ -61,6 +61,10 @@ BFG_LayerChoice* acdLayerSpecInit(BFG_LayerChoice* out, const B_CIfLayer& layer)
   return out;
 }
 
+BGB_CIfLayer acdIfLayerOf(B_FigNode* object, const B_CIfLayer& layer) {
+  return BGB_CIfLayer(object && bfigIsAlive(object) == 1 ? bfigGetNodeZum(object) : nullptr, layer.Number());
+}
+
 void acdBziCodeSetKindDigit(int kind, const char* code, char* out) {
   std::snprintf(out, 32, "%s", code ? code : "");
   if (kind >= 0 && kind <= 5 && out[0] && out[1]) out[1] = char('0' + kind);

@@ -3,6 +3,7 @@
 // part code and a few one-line accessors. They keep no state.
 #pragma once
 #include "bform.h"
+#include "bgb_iflayer.h"
 #include "figstore.h"
 #include "geomtypes.h"
 #include "zfg_outlineregion.h"
@@ -30,6 +31,9 @@ B_CEntRegion& acdRegionListAt(ZFG_CRegionList* list, int i);
 
 // The layer choice record sent with figure message 57: the layer and the word 0x7FFF (unset).
 BFG_LayerChoice* acdLayerSpecInit(BFG_LayerChoice* out, const B_CIfLayer& layer);
+// The drawing-layer object of a layer in the drawing that owns the figure (layer of no drawing
+// for a dead figure).
+BGB_CIfLayer acdIfLayerOf(B_FigNode* object, const B_CIfLayer& layer);
 // Copies the part code (32 bytes at most, with its terminator) into out and sets its second
 // character, the kind digit, to '0' + kind for the kinds 0 to 5; another kind keeps the code's.
 void acdBziCodeSetKindDigit(int kind, const char* code, char* out);

@@ -787,9 +787,9 @@ bool Acd_InsertCmpAccessCmpBase::GetBasePolygon(B_CListForm& forms, tagRPT& o, t
   if (!node || !bfigIsAlive(node) || !bobjGetForm(node, &base) || base.GetNum() < 2) return false;
   o = plan(base.GetPt(0));
   x = plan(base.GetPt(1));
-  // The component draws its outline about its base point; held there, it comes out where it lies.
+  // The component draws its outline as it lies (no point taken to the origin).
   LFG_CMtrans hold;
-  lmtransSetMove(&o, 0);
+  lmtransSetIdentity();
   ZCO_DrawFormsRec r;
   r.sheet = accNodeSheet(node);
   r.forms = &forms;

@@ -71,8 +71,12 @@ B_FigNode* Acd_InsertPart::Draw(BGB_CSheet* sheet, const tagRPT& point, double a
   level.level = height;
   level.flag = 1;
   bobjSend(fig, ZCO_MSG_LEVEL_SET, &level);
+  // The part goes on the layer asked for unless it already stands on it (a layer its drawing
+  // does not define counts as none).
   int32_t current = 0;
-  if (layer != 0 && (bobjSend(fig, FIG_MSG_GET_LAYER, &current) != 0 || current != layer)) {
+  const bool known = bobjSend(fig, FIG_MSG_GET_LAYER, &current) == 0;
+  const BGB_CIfLayer now = acdIfLayerOf(fig, B_CIfLayer(&current));
+  if (layer != 0 && (!known || now.IsUndefined() || now.GetNumber() != layer)) {
     int32_t number = layer;
     BFG_LayerChoice choice;
     acdLayerSpecInit(&choice, B_CIfLayer(&number));

@@ -2,6 +2,7 @@
 // are moved by two points, or turned about a base point by a direction picked or an angle typed;
 // the routes that join them to the rest of the drawing are cut at the block's boundary and joined
 // again for the kinds the target panel has ticked.
+#include <algorithm>
 #include <cmath>
 #include "ACC_FigNode.h"
 #include "ACD_HGroupMove.h"
@@ -14,6 +15,8 @@
 #include "forms.h"
 #include "geomkit.h"
 #include "propkit.h"
+#include "stepkit.h"
+#include "zco_compdisp.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\ACMDVRXGROUP2.cpp");
 
@@ -42,49 +45,16 @@ void dropMark(MoveStep* s) {
   s->mark = 0;
 }
 
-int dragMove(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
-int dragTurn(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 
 MoveStep makeStep(bool turn) {
   MoveStep s;
   acmdHGroupBindRecord(&s.r, 3, &acmdHGroupCheckMove, true, kGuide1, kGuide2);
-  s.r.inputs[2].func1 = turn ? &dragTurn : &dragMove;
+  s.r.inputs[2].func1 = turn ? &acmdHGroupDragRotate : &acmdHGroupDragMove;
   s.turn = turn;
   return s;
 }
 MoveStep s_move = makeStep(false);
 MoveStep s_turn = makeStep(true);
-
-// The drag image of the block: the outlines of the selected figures, from the base point.
-void startDrag(const MoveStep& s) {
-  std::vector<B_FigNode*> picked;
-  if (!acmdHGroupSelection(&picked)) return;
-  B_CListForm list;
-  for (B_FigNode* n : picked) {
-    std::vector<tagRPT3> pts = accFigPoints(n);
-    if (acmdHGroupIsMember(n) && pts.size() > 2) pts.pop_back();   // the orientation point
-    if (pts.size() < 2) continue;
-    B_CFormVctPt f;
-    for (const tagRPT3& p : pts) f.Add(p);
-    list.Entry(f);
-  }
-  if (bdragStartEntry(&list, nullptr, 0, 0xFFFF, 0, 0)) bdragSetBasePoint(&s.base);
-}
-
-// The image follows the cursor (move) or turns about the base point toward it (turn).
-int dragMove(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
-  tagRPT mouse;
-  if (bclbGetMousePos(&mouse, BGB_sCSys.curZid)) bdragDraw(&mouse, BGB_sCSys.curZid);
-  return 0;
-}
-
-int dragTurn(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
-  tagRPT mouse;
-  if (!bclbGetMousePos(&mouse, BGB_sCSys.curZid)) return 0;
-  bdragRotateBaseAngle(lfigNormlzAng(lfigGetPtPtAng(&s_turn.base, &mouse) - BGB_sCSys.GetCoordAngle()));
-  bdragDraw(&s_turn.base, BGB_sCSys.curZid);
-  return 0;
-}
 
 void closePanel(MoveStep* s) {
   if (!s->panel) return;
@@ -127,7 +97,6 @@ int32_t inputPhase(MoveStep* s, tagBCD_WIZD_Save* rec) {
       if (!(BGB_sParmData.eventWord & 1u)) return BCD_ASK_AGAIN;
       s->base = BGB_sParmData.point;
       showMark(s);
-      startDrag(*s);
       return BCD_TAKE_NEXT;
     default:
       if (!s->turn) return (BGB_sParmData.eventWord & 1u) ? BCD_TAKE_NEXT : BCD_ASK_AGAIN;
@@ -207,7 +176,55 @@ int runStep(tagBCD_IF_Item* item, MoveStep* s) {
   }
 }
 
+// The drag image of the block for the second input: every selected figure adds its outline to
+// the list (taken about the last given input's point, which the current transform puts back, so
+// the outlines lie where the figures do); the image is held by that point (move) or turns about
+// the first input's point (turn). The host calls the
+// input's tracking callback on every cursor move, so the image is entered again and drawn at the
+// cursor each time. 0 when the host refuses the image, 0x8300000 when nothing is selected, -1
+// otherwise (the image was entered, or the selection could not be read and was freed).
+int dragBlock(tagBCD_WIZD_Save* rec, bool turn) {
+  void* h = nullptr;
+  if (bselGetSelFigInit(&h, 0, 1, nullptr) != 0) {
+    bselExecSelFreeAll();
+    return -1;
+  }
+  const int given = rec && rec->inputItems ? std::clamp(rec->inputGiven, 0, 2) : -1;
+  const tagBCD_InputItem last = given >= 0 ? rec->inputItems[given] : tagBCD_InputItem{};
+  B_CListForm outlines;
+  ZCO_DrawFormsRec drag;
+  BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
+  drag.sheet = zum ? zum->firstSheet : nullptr;   // this host keeps no current sheet
+  drag.position = tagRPT{last.point.x, last.point.y};
+  drag.forms = &outlines;
+  int count = 0;
+  {
+    LFG_CMtrans hold;
+    lmtransSetMove(&drag.position, 0);
+    for (B_FigNode* f = nullptr; bselGetSelFigInf(h, 1, &f, nullptr) == 0; ++count) {
+      drag.sheet = bfigGetNodeSheet(f);
+      bobjSend(f, ZCO_MSG_DRAW_FORMS, &drag);
+    }
+  }
+  if (bselGetSelFigEnd(h) != 0) {
+    bselExecSelFreeAll();
+    return -1;
+  }
+  if (count == 0) return BCD_ASK_AGAIN;
+  const tagBCD_InputItem& first = rec->inputItems[1];
+  const tagRPT base{first.point.x, first.point.y};
+  const int started = turn ? bdragStartEntry(&outlines, &base, 1, first.zid, 0, 0)
+                           : bdragStartEntry(&outlines, &drag.position, 0, 0xFFFF, 0, 0);
+  if (started == 0) return 0;
+  tagRPT mouse;
+  if (bclbGetMousePos(&mouse, BGB_sCSys.curZid)) bdragDraw(&mouse, BGB_sCSys.curZid);
+  return -1;
+}
+
 }  // namespace
+
+int acmdHGroupDragMove(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) { return dragBlock(rec, false); }
+int acmdHGroupDragRotate(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) { return dragBlock(rec, true); }
 
 int acmdHGroupMove(tagBCD_IF_Item* item) { return runStep(item, &s_move); }
 int acmdHGroupRotate(tagBCD_IF_Item* item) { return runStep(item, &s_turn); }

@@ -16,6 +16,8 @@
 #include "zbzi.h"
 #include "zfg_grouptrans.h"
 #include "zfg_rtedtjoin.h"
+#include "zfg_zfigure.h"
+#include "lmtrans3d_form.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\ACMDVRXGROUP3.cpp");
 
@@ -123,12 +125,22 @@ int acmdHGroupCutInfo(ACD_HGroupSelMap* sel, ACD_HGroupCutMap* cut, const int fl
   }
   if (joints) {
     joints->clear();
-    for (const auto& e : *sel)
+    for (const auto& e : *sel) {
+      const std::vector<ZFG_PortEntry> ports = accPortList(e.first);
       for (const Joint& j : jointsOf(e.first)) {
         if (sel->count(j.other)) continue;
         B_FigNode* m = acmdHGroupIsMember(j.other) ? j.other : e.first;
-        joints->push_back({e.first, j.port, j.other, j.otherPort, acmdHGroupIsMember(m) && acmdHGroupIsDuct(m)});
+        tagACD_HGroupCut c;
+        c.in = e.first;
+        c.inSeg = {ports[size_t(j.port)].point, ports[size_t(j.port)].body};
+        c.out = j.other;
+        c.outPort = j.otherPort;
+        tagRVCT3 tap;
+        if (Z_CZFigure(j.other).GetTapVct(j.otherPort, &tap)) c.ref = c.outPt = tap.e;
+        c.duct = acmdHGroupIsMember(m) && acmdHGroupIsDuct(m);
+        joints->push_back(c);
       }
+    }
   }
   return int(cut->size());
 }
@@ -147,6 +159,109 @@ int acmdHGroupTransform(const ACD_HGroupSelMap* sel, const tagRPT* vector, const
     bobjSend(f, msg, nullptr);
   }
   return 1;
+}
+
+namespace {
+void transformEnds(ACD_HGroupJoints* joints) {
+  for (tagACD_HGroupCut& c : *joints)
+    if (c.inPort == -1) lmtrans3dSeg(&c.inSeg, &c.inSeg);
+}
+
+// The open port of a figure whose end point lies at the point (within the drawing's snap of a
+// unit), -1 when none does.
+int openPortAt(B_FigNode* n, const tagRPT3& at) {
+  const std::vector<ZFG_PortEntry> ports = accPortList(n);
+  int best = -1;
+  double bestD = 1.0;
+  for (const ZFG_PortEntry& e : ports) {
+    const double d = lfig3dLengPtPt(&e.point, &at);
+    if (e.joined == 0 && d <= bestD) {
+      best = e.tap;
+      bestD = d;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+int acmdHGroupMoveJointEnds(ACD_HGroupJoints* joints, const tagRPT* vector) {
+  if (!joints || !vector) return 1;
+  lmtrans3dPush();
+  lmtrans3dSetIdentity();
+  const tagRPT3 v{vector->x, vector->y, 0};
+  lmtrans3dSetMove(&v, 1);
+  transformEnds(joints);
+  lmtrans3dPop();
+  return 1;
+}
+
+int acmdHGroupTurnJointEnds(ACD_HGroupJoints* joints, const tagRPT* base, double angle) {
+  if (!joints || !base) return 1;
+  lmtrans3dPush();
+  lmtrans3dSetIdentity();
+  const tagRVCT3 axis{{base->x, base->y, 0}, {base->x, base->y, 1}};
+  lmtrans3dSetTurn(&axis, angle);
+  transformEnds(joints);
+  lmtrans3dPop();
+  return 1;
+}
+
+void acmdHGroupRedirectJoints(ACD_HGroupJoints* joints, size_t done, const CArray<B_FigNode*>& made) {
+  if (!joints || done >= joints->size()) return;
+  B_FigNode* a = (*joints)[done].in;
+  B_FigNode* b = (*joints)[done].out;
+  const bool aLive = alive(a), bLive = alive(b);
+  if (aLive != bLive) {
+    B_FigNode* dead = aLive ? b : a;
+    B_FigNode* live = aLive ? a : b;
+    for (size_t j = done + 1; j < joints->size(); ++j) {
+      tagACD_HGroupCut& c = (*joints)[j];
+      if (c.in == dead) {
+        c.in = live;
+        if (c.inPort != -1) {
+          // Its end is found again by its point on the live figure.
+          tagRVCT3 line;
+          if (Z_CZFigure(dead).GetTapVct(c.inPort, &line)) c.inSeg = {line.e, line.s};
+          c.inPort = -1;
+        }
+      } else if (c.out == dead) {
+        c.out = live;
+        c.outPort = -1;
+      }
+    }
+  }
+  for (size_t j = done + 1; j < joints->size(); ++j) {
+    tagACD_HGroupCut& c = (*joints)[j];
+    if (alive(c.out)) continue;
+    B_FigNode* repl = nullptr;
+    tagRPT3 end = c.ref;
+    if (made.GetSize() > 0) {
+      double best = 0x1.fffffffffffffp+1023;   // the largest double
+      for (INT_PTR m = 0; m < made.GetSize(); ++m) {
+        Z_CZFigure f(made[m]);
+        if (!f.IsBuzai()) continue;
+        const std::vector<ZFG_PortEntry> ports = accPortList(made[m]);
+        for (const ZFG_PortEntry& e : ports) {
+          tagRVCT3 line;
+          if (e.joined != 0 || !f.GetTapVct(e.tap, &line)) continue;
+          const double d = lfig3dLengPtPt(&line.e, &c.ref);
+          if (d <= best) {   // a later one at the same distance wins
+            best = d;
+            repl = made[m];
+            end = line.e;
+          }
+        }
+      }
+      if (!repl) repl = made[made.GetSize() - 1];
+    } else {
+      repl = alive(a) ? a : alive(b) ? b : nullptr;
+    }
+    if (!repl) continue;
+    c.out = repl;
+    c.outPort = -1;
+    c.outPt = end;
+  }
 }
 
 // A cut joint whose outside member is a straight running on through the moved port (the group
@@ -194,7 +309,7 @@ bool closeOverlap(const tagACD_HGroupCut& c) {
 int acmdHGroupMoveBlock(ACD_HGroupSelMap* sel, const int flags[2], const tagRPT* vector, const tagRPT* base,
                         double angle) {
   ACD_HGroupCutMap cut;
-  std::vector<tagACD_HGroupCut> joints;
+  ACD_HGroupJoints joints;
   acmdHGroupTakeEnclosedStraights(sel, flags);
   {
     const int32_t kept = ZGB_sCSys.statusWord;
@@ -204,6 +319,8 @@ int acmdHGroupMoveBlock(ACD_HGroupSelMap* sel, const int flags[2], const tagRPT*
   }
   ACC_CMainDataGuard guard(0, 1);
   acmdHGroupTransform(sel, vector, base, angle);
+  if (vector) acmdHGroupMoveJointEnds(&joints, vector);
+  else if (base) acmdHGroupTurnJointEnds(&joints, base, angle);
   // The block's own joints are made again, among its figures only.
   std::vector<B_FigNode*> block;
   for (const auto& e : *sel)
@@ -214,17 +331,25 @@ int acmdHGroupMoveBlock(ACD_HGroupSelMap* sel, const int flags[2], const tagRPT*
   // the reconnection cannot lay stays open (the group stays where it was moved); the designer is
   // told once, as the route reconnection tells of a pattern it does not lay.
   bool refused = false;
-  for (const tagACD_HGroupCut& c : joints) {
+  for (size_t i = 0; i < joints.size(); ++i) {
+    tagACD_HGroupCut c = joints[i];
     if (!alive(c.in) || !alive(c.out) || !(c.duct ? flags[1] : flags[0])) continue;
-    if (closeOverlap(c)) continue;
+    // A free end is the open port at its point on the figure that now holds it; where there is
+    // none, the reconnection takes the open end nearest the point.
+    if (c.inPort == -1) c.inPort = openPortAt(c.in, c.inSeg.s);
+    if (c.outPort == -1) c.outPort = openPortAt(c.out, c.outPt);
+    if (c.inPort >= 0 && closeOverlap(c)) continue;
     ZFG_CRtEdtJoinParm p;
     p.first = p.base = c.in;
     p.second = c.out;
     p.firstEnd = int16_t(c.inPort);
     p.secondEnd = int16_t(c.outPort);
+    p.firstPt = c.inSeg.s;
+    p.secondPt = c.outPt;
     p.flag = 1;
     p.openEnd = 1;
     if (zfgRtEdtJoinMain(&p, 0) != 0 && p.result == 0x60) refused = true;
+    acmdHGroupRedirectJoints(&joints, i, p.made);
   }
   if (refused) AfxMessageBox("対応していないパターンです。", MB_OK);
   return 1;

@@ -44,6 +44,9 @@ struct tagACD_SteelState {
 tagACD_SteelState& acmdSteelState();
 // The load-time contents of the setting: kind 0, base point 2, code "DSNTKOZIL0".
 void acmdSteelResetState();
+// The drag callback of the placement step's end point (input 2): on every pointer move, the
+// member a click would place and how it meets the member placed before it. 0.
+int acmdSteelPlaceDrag(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 
 void acmdSteelOpenBar();
 void acmdSteelTakeBarValues();

@@ -54,7 +54,6 @@ int steelFigureCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if ((kind != 0x500 && kind != 0x600) || !zfigBziGetSteelInfo(it.node, &info)) return BCD_CB_REFUSE;
   return acmdSteelIsKindNo(info.kindNo) ? BCD_CB_ACCEPT : BCD_CB_REFUSE;
 }
-int dragCallback(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int rubberSegment(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int rubberTriangle(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 
@@ -68,7 +67,7 @@ PlaceRecord s_rec = [] {
                       {{.guidance = 0x42},
                        {.guidance = 1, .pickFilter = &acdPickFilterNone},
                        {.guidance = int16_t(adftPrompt(0x4498)), .pickCallback = &backCallback, .inputMode = 0x100,
-                        .drag = &dragCallback},
+                        .drag = &acmdSteelPlaceDrag},
                        {.guidance = int16_t(adftPrompt(0x4E9D)), .selMode = 1, .selCond = &acdSelCondPartFigures,
                         .pickFilter = &steelFigureCheck},
                        {.guidance = int16_t(adftPrompt(0x4E8D)), .inputMode = 0x100, .drag = &rubberSegment},
@@ -353,6 +352,7 @@ bool applyJoin() {
 // The new member from the step start to the end point as a click would place it.
 struct Span {
   tagRPT3 start, end, pointer;
+  tagRPT3 from, to;   // the picked start and the pointer at their levels, before any offset
   bool ok;
 };
 Span spanTo(const tagRPT3& pointer) {
@@ -366,6 +366,8 @@ Span spanTo(const tagRPT3& pointer) {
   // A section drawing shows no levels: the chain keeps the level it started from, 0 unless a
   // placed member gave it.
   if (s.planKind == 2) sp.start.z = sp.end.z = s.levelKnown ? drawLevel(s.startLevel) : 0;
+  sp.from = sp.start;
+  sp.to = sp.end;
   if (same3(sp.start, sp.end) || len(sub(sp.end, sp.start)) < 10 * s.rho) return sp;
   // Next to a vertical member (or turning vertical) the orientation follows from the previous
   // member's by the continuation tables, unless the bar was changed since.
@@ -400,7 +402,47 @@ Span spanTo(const tagRPT3& pointer) {
   return sp;
 }
 
-int dragCallback(tagBCD_IF_Item* item, tagBCD_WIZD_Save*) {
+// The half width of the direction mark: half the section's extent across the run as the member
+// lies (its flange width B or its depth A by the swap and the rotation; a plate-like kind a tenth).
+double markHalfWidth() {
+  const tagACD_SteelState& s = S();
+  const double A = s.setting.values[0], B = s.setting.values[1], r = s.rho;
+  const bool even = s.rotation == 0 || s.rotation == 2;
+  switch (s.setting.kind) {
+    case 0:
+    case 1:
+    case 2: return ((s.swap == 0 && even) || (s.swap == 1 && !even)) ? B * r * 0.5 : A * r * 0.5;
+    case 3: return A * r * 0.5 / 10;
+    case 4: return even ? A * r * 0.5 : B * r * 0.5;
+    default: return A * r * 0.5;
+  }
+}
+
+// The arrow at the start of the new member, pointing along it: a closed triangle from the start
+// to a point h along the run, h/2 to either side there.
+B_CFormVctPt directionMark(const tagRPT3& start, const tagRPT3& end, double h) {
+  B_CFormVctPt mark;
+  mark.SetDefault(56);
+  mark.closed = 1;
+  const tagRPT3 run = sub(end, start);
+  const tagRPT3 d = len(run) > 0 ? mul(run, 1 / len(run)) : tagRPT3{1, 0, 0};
+  const tagRPT3 v = add(start, mul(d, h));
+  double nx = -d.y, ny = d.x;
+  const double nl = std::hypot(nx, ny);
+  if (nl > 0) nx /= nl, ny /= nl;
+  mark.Add(start);
+  mark.Add({v.x + nx * h / 2, v.y + ny * h / 2, v.z});
+  mark.Add({v.x - nx * h / 2, v.y - ny * h / 2, v.z});
+  mark.Add(start);
+  return mark;
+}
+
+}  // namespace
+
+// The drag preview of a member's end point: the direction mark, the previous member as the join
+// would leave it and the new member, drawn as the window's rubber band; the join found is left in
+// the step's state for the click.
+int acmdSteelPlaceDrag(tagBCD_IF_Item* item, tagBCD_WIZD_Save*) {
   tagACD_SteelState& s = S();
   s.join = 0;
   s.unusable = 0;
@@ -421,6 +463,7 @@ int dragCallback(tagBCD_IF_Item* item, tagBCD_WIZD_Save*) {
     return 0;
   }
   B_CListForm list;
+  list.Entry(directionMark(sp.from, sp.to, markHalfWidth()));
   if (const int j = findJoin(&sp.start, sp.end, sp.pointer); (j == 3 && !s.removePrev) || j == 1) {
     const tagACD_SteelPlaceRec& prev = s.placed.back();
     acmdSteelMakeMember(s.sheet, s.prevNew[prev.swap ? 1 : 0], s.prevNew[prev.swap ? 0 : 1], prev.code, prev.values, 0,
@@ -429,9 +472,11 @@ int dragCallback(tagBCD_IF_Item* item, tagBCD_WIZD_Save*) {
   if (s.join != 2)
     acmdSteelMakeMember(s.sheet, sp.start, sp.end, s.setting.code, s.setting.values, s.swap, s.basePoint, s.rotation, 0,
                         &list, nullptr);
-  brubberDraw(BGB_sCSys.curZid, &list, 0, 0);
+  if (list.GetEntryNum() > 1) brubberDraw(BGB_sCSys.curZid, &list, 0, 0);
   return 0;
 }
+
+namespace {
 
 // A rubber band is drawn only in the drawing the pointer event came from.
 bool inEventDrawing(const tagBCD_IF_Item* item, int16_t zid) { return !item || !item->word1 || item->word1 == zid; }

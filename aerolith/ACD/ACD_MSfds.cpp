@@ -106,7 +106,7 @@ BOOL ACD_CFlexductsizeMS::OnInitDialog() {
   }
   m_shown = 0;
   ZbaSupportBzi parts;
-  for (int i = 0; i < m_master.GetKindCount(); ++i) {
+  for (int i = 0; i < m_master.GetFlexDataNum(); ++i) {
     tagZMF_MsFlexDItem* item = m_master.GetFlex(i);
     int pos = parts.GetAgrreBziCodePos(std::string(item->partCode, strnlen(item->partCode, sizeof item->partCode)).c_str());
     if (pos < 0) continue;   // kept in the master, not listed
@@ -198,7 +198,7 @@ bool ACD_CFlexductsizeMS::ResetToDefault() {
   }
   tagZMF_MsFlexDItem* shown = m_master.GetHyoujiFlex(m_shown);
   if (!shown) return true;
-  for (int i = 0; i < factory.GetKindCount(); ++i)
+  for (int i = 0; i < factory.GetFlexDataNum(); ++i)
     if (std::strncmp(factory.GetFlex(i)->partCode, shown->partCode, sizeof shown->partCode) == 0) {
       *shown = *factory.GetFlex(i);
       break;

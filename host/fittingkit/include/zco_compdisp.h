@@ -62,14 +62,16 @@ struct ZCO_PartInfo {
 // numerator) takes: 2 from 150 on, 1 from 70 on, else 0.
 int zcompThreeSizeIndex(double ratio);
 class B_CListForm;
-// What a component draws of itself into a list of forms (a preview that is not a figure): its
-// plan outline, the closed polygon of the four corners of its plan box as it lies (turned and
-// mirrored as it is), taken about its base point with `position` (a point about the base point,
-// such as the point the part is held by) at the origin, at its level, each point put through the
-// current planar transform (geomkit lmtransSetMove and the like). The forms are appended to
-// `forms`; the sheet is the one the forms are meant for (kept).
-// A member (kinds 1280, 1536 and 1152) answers the message too: its outline figures as they lie
-// in its drawing (the position is not used).
+// What a figure draws of itself into a list of forms (a preview that is not a figure), message
+// ZCO_MSG_DRAW_FORMS. A component gives its plan outline, the closed polygon of the four corners
+// of its plan box as it lies (turned and mirrored as it is) at its level, and a figure that is
+// neither component nor member gives the line of its points: both with the drawing point
+// `position` at the origin, each point put through the current planar transform (geomkit
+// lmtransSetMove and the like). A part loaded for display lies with its base point at the origin
+// of its own drawing, so there `position` is a point about the base point (such as the point the
+// part is held by). A member (kinds 1280, 1536 and 1152) gives its outline figures as they lie in
+// its drawing (the position is not used). The forms are appended to `forms`; the sheet is the one
+// the forms are meant for (kept). A figure without points adds nothing and refuses.
 struct ZCO_DrawFormsRec {
   BGB_CSheet* sheet = nullptr;
   tagRPT position{0, 0};

@@ -3,6 +3,7 @@
 #pragma once
 
 struct B_FigNode;
+struct tagRVCT3;
 
 class Z_CZFigure {
  public:
@@ -12,6 +13,9 @@ class Z_CZFigure {
   // The number of its taps: a member's ports, a component's port figures; 0 for a dead figure
   // or one that is neither.
   int GetTapNum() const;
+  // The line of tap `tap`: from its body-side point (as the port list gives it) to its end
+  // point, where a partner joins it. 1 done; 0 for a tap out of range or a dead figure.
+  int GetTapVct(int tap, tagRVCT3* out) const;
   B_FigNode* Node() const { return m_node; }
 
  private:

@@ -252,7 +252,8 @@ class __attribute__((visibility("default"))) ZMF_CMsFlexD {
   tagZMF_MsFlexDItem* GetHyoujiFlex(int i);
   // Stores an item over the shown kind item i; false when there is none.
   bool SetHyoujiFlex(int i, const tagZMF_MsFlexDItem& item);
-  int GetKindCount() const { return m_kindCount; }
+  // The number of kind items in use.
+  int GetFlexDataNum() const { return m_kindCount; }
   void SetKindCount(int n) { m_kindCount = n < 0 ? 0 : (n > kKinds ? kKinds : n); }
   void Set(const ZMF_CMsFlexD& other) { *this = other; }
   void Clear();

@@ -236,23 +236,41 @@ int onBox(B_FigNode* node, uint32_t, void* data) {
   return 0;
 }
 
+// The points as a form of the record's list: each taken with the record's point at the origin
+// and put through the current planar transform, at its own height.
+void enterForm(const std::vector<tagRPT3>& pts, uint32_t kind, const ZCO_DrawFormsRec& r) {
+  B_CFormVctPt f;
+  f.SetDefault(kind);
+  for (const tagRPT3& p : pts) {
+    const tagRPT own{p.x - r.position.x, p.y - r.position.y};
+    tagRPT at;
+    lmtransPt(&own, &at);
+    f.Add(tagRPT3{at.x, at.y, p.z});
+  }
+  r.forms->Entry(f);
+}
+
 int onDrawForms(B_FigNode* node, uint32_t, void* data) {
   CompInfo c;
   auto* r = static_cast<ZCO_DrawFormsRec*>(data);
   if (!isComponent(node) || !r || !r->forms || !readInfo(node, &c)) return FIG_MSG_REFUSED;
   const FigData* d = hs::fig::data(node);
   if (d->points.size() < 7) return FIG_MSG_REFUSED;
-  const tagRPT3 o = d->points[0];
-  B_CFormVctPt f;
-  f.SetDefault(56);
-  for (size_t i = 0; i <= 4; ++i) {
-    const tagRPT3& p = d->points[3 + i % 4];
-    const tagRPT own{p.x - o.x - r->position.x, p.y - o.y - r->position.y};
-    tagRPT at;
-    lmtransPt(&own, &at);
-    f.Add(tagRPT3{at.x, at.y, c.level});
-  }
-  r->forms->Entry(f);
+  std::vector<tagRPT3> box;
+  for (size_t i = 0; i <= 4; ++i) box.push_back({d->points[3 + i % 4].x, d->points[3 + i % 4].y, c.level});
+  enterForm(box, 56, *r);
+  return 0;
+}
+
+// The same answer of a plain figure (the line of its points), with the record's point at the
+// origin as for a component. (Members answer with their outline through the part engine.)
+int onDrawFormsFigure(B_FigNode* node, uint32_t, void* data) {
+  auto* r = static_cast<ZCO_DrawFormsRec*>(data);
+  const FigData* d = hs::fig::data(node);
+  if (!r || !r->forms || !d) return FIG_MSG_REFUSED;
+  const std::vector<tagRPT3>& pts = d->points;
+  if (pts.empty()) return FIG_MSG_REFUSED;
+  enterForm(pts, pts.size() == 1 ? 8 : 56, *r);
   return 0;
 }
 
@@ -293,6 +311,7 @@ const bool g_registered = [] {
   hs::fig::registerKindMsg(kComponentKind, ZCO_MSG_SIZE_FIXED, onSizeFixed);
   hs::fig::registerKindMsg(kComponentKind, ZCO_MSG_BOX, onBox);
   hs::fig::registerKindMsg(kComponentKind, ZCO_MSG_DRAW_FORMS, onDrawForms);
+  hs::fig::registerMsg(ZCO_MSG_DRAW_FORMS, onDrawFormsFigure);
   return true;
 }();
 

@@ -346,7 +346,7 @@ int zmfWriteFDSMaster(ZMF_CMsFlexD* master, const char* path) {
   if (!master) return 0;
   std::string body(1, static_cast<char>(master->mode));
   body.append(reinterpret_cast<const char*>(master->GetFlexAll()), sizeof(tagZMF_MsFlexDItem));
-  for (int i = 0; i < master->GetKindCount(); ++i)
+  for (int i = 0; i < master->GetFlexDataNum(); ++i)
     body.append(reinterpret_cast<const char*>(master->GetFlex(i)), sizeof(tagZMF_MsFlexDItem));
   return writeWithHead(pathOr(path, "FLEXDMST.KMT"), ZMF_TYPE_FLEXDMST, body);
 }

@@ -11,6 +11,8 @@
 int lmtrans3dGetCurMatx(double m[16]);
 // The current matrix replaced by the 16 doubles (row by row).
 void lmtrans3dSetMatx(const double m[16]);
+// The current matrix becomes the identity (the saved ones of lmtrans3dPush stay).
+void lmtrans3dSetIdentity();
 // A turn about the origin that carries the direction of `from` (start to end) onto the direction
 // of `to`, applied after the current matrix. Opposite directions are carried by a half turn
 // about the vertical (about x for a vertical direction). 1 done; 0, the matrix unchanged, when a

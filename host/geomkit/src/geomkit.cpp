@@ -285,6 +285,8 @@ int lmtrans3dSetTurn(const tagRVCT3* srcX, const tagRVCT3* srcZ, const tagRVCT3*
   return 1;
 }
 
+void lmtrans3dSetIdentity() { g_stack.cur = identity(); }
+
 void lmtrans3dSetMove(const tagRPT3* v, int) { g_stack.cur = translation(v->x, v->y, v->z); }
 
 void lmtrans3dSetScale(const tagRPT3* c, double k) {

@@ -98,8 +98,13 @@ class BRV_CEntRev {
 
 // ---- drag image of the input under way --------------------------------------------------------
 // The image is a copy of the figures handed to bdragStartEntry, moved from its base point to the
-// cursor; the headless host keeps it and records each drawing in the event log ("display").
-int bdragStartEntry(const B_CListForm* list, void* reserved, int a, int color, int b, int c);
+// cursor; the headless host keeps it and records each drawing in the event log ("display": the
+// offset, the turn and the box the image covers as drawn). `base` is the point the image is held
+// by (null: none yet, bdragSetBasePoint gives it); `mode` 0 moves the image with the cursor, 1
+// turns it about the base point toward the cursor (the angle of the line from the base point to
+// the cursor, less the drawing's coordinate angle); `zid` names the drawing the image is meant
+// for (0xFFFF the current one; kept for the callers). 1 when an image was entered.
+int bdragStartEntry(const B_CListForm* list, const tagRPT* base, int mode, int zid, int b, int c);
 int bdragSetBasePoint(const tagRPT* base);
 int bdragDraw(const tagRPT* at, int16_t zid);
 int bdragErase();

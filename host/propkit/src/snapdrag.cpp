@@ -1,6 +1,9 @@
 // The entity snap of a picked point and the drag image of an input.
+#include <algorithm>
 #include <cmath>
 #include <string>
+
+#include "bgbsys.h"
 
 #include "forms.h"
 #include "geomkit.h"
@@ -51,6 +54,7 @@ struct Drag {
   bool entered = false;
   tagRPT base;
   double angle = 0;   // the image's turn about its base point (degrees)
+  int mode = 0;       // 0 the image follows the cursor, 1 it turns about the base toward it
 };
 Drag& drag() {
   static Drag d;
@@ -61,16 +65,43 @@ void resetDrag() {
   drag().entered = false;
   drag().base = {};
   drag().angle = 0;
+  drag().mode = 0;
 }
 [[maybe_unused]] const bool s_registered = (hs::registerReset(&resetDrag), true);
+
+// The box the image covers moved by the offset and turned by the angle about the base point.
+std::string imageBox(const Drag& d, const tagRPT& offset) {
+  const double a = d.angle * M_PI / 180.0, c = std::cos(a), s = std::sin(a);
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  bool any = false;
+  for (auto* n = d.image.GetFirstNode(); n; n = d.image.GetNextNode(n))
+    for (uint32_t i = 0; n->form && i < n->form->GetNum(); ++i) {
+      const tagRPT3 p = n->form->GetPt(i);
+      const double dx = p.x - d.base.x, dy = p.y - d.base.y;
+      const double x = d.base.x + c * dx - s * dy + offset.x, y = d.base.y + s * dx + c * dy + offset.y;
+      if (!any) {
+        x1 = x2 = x;
+        y1 = y2 = y;
+        any = true;
+      }
+      x1 = std::min(x1, x);
+      x2 = std::max(x2, x);
+      y1 = std::min(y1, y);
+      y2 = std::max(y2, y);
+    }
+  if (!any) return "";
+  auto r = [](double v) { return std::to_string(std::round(v * 1000) / 1000); };
+  return " box=" + r(x1) + "," + r(y1) + "," + r(x2) + "," + r(y2);
+}
 }  // namespace
 
-int bdragStartEntry(const B_CListForm* list, void*, int, int, int, int) {
+int bdragStartEntry(const B_CListForm* list, const tagRPT* base, int mode, int, int, int) {
   Drag& d = drag();
   d.image.DelAll();
   d.entered = list != nullptr;
   if (list) d.image += *list;
-  d.base = {};
+  d.base = base ? *base : tagRPT{};
+  d.mode = mode == 1 ? 1 : 0;
   return d.entered ? 1 : 0;
 }
 
@@ -83,9 +114,17 @@ int bdragSetBasePoint(const tagRPT* base) {
 int bdragDraw(const tagRPT* at, int16_t zid) {
   Drag& d = drag();
   if (!at || !d.entered) return 0;
+  tagRPT offset{at->x - d.base.x, at->y - d.base.y};
+  if (d.mode == 1) {
+    // Turned about the base point toward the cursor; the cursor on the base point keeps the turn.
+    if (std::hypot(offset.x, offset.y) > 1e-9)
+      d.angle = lfigNormlzAng(lfigGetPtPtAng(&d.base, at) - BGB_sCSys.GetCoordAngle());
+    offset = {0, 0};
+  }
   hs::logEvent({"display", int64_t(d.image.GetEntryNum()), "drag image", "",
-                "zid=" + std::to_string(zid) + " offset=" + std::to_string(at->x - d.base.x) + "," +
-                    std::to_string(at->y - d.base.y) + (d.angle != 0 ? " angle=" + std::to_string(d.angle) : "")});
+                "zid=" + std::to_string(zid) + " offset=" + std::to_string(offset.x) + "," +
+                    std::to_string(offset.y) + (d.angle != 0 ? " angle=" + std::to_string(d.angle) : "") +
+                    imageBox(d, offset)});
   return 1;
 }
 

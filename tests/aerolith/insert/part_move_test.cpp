@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "Acd_Insert3.h"
 #include "Acd_InsertCtrl.h"
+#include "bgb_layername.h"
+#include "figure_maker.h"
 #include "dao/jet.h"
 #include "drawing_maker.h"
 #include "figstore.h"
@@ -112,6 +115,25 @@ TEST_F(InsertPartMove, AThreeSizePartTakesTheFactorOfTheDrawingsScale) {
   Acd_InsertPart empty;
   B_CListForm none;
   EXPECT_FALSE(empty.Move(zum->firstSheet, at, 0, none));
+}
+
+// The drawing-layer object of a layer in a figure's own drawing: defined there or not, and no
+// drawing without a figure.
+class InsertLayerOf : public HostTest {};
+
+TEST_F(InsertLayerOf, LayerObjectInTheFiguresDrawing) {
+  BGB_CZum* zum = hs::test::newDrawing();
+  B_FigNode* fig = hs::test::makeFigure(zum->firstSheet, 16);
+  ASSERT_NE(fig, nullptr);
+  int32_t made = bgbLayerAdd(zum, 4, "インサート");
+  ASSERT_GT(made, 0);
+  const BGB_CIfLayer on = acdIfLayerOf(fig, B_CIfLayer(&made));
+  EXPECT_EQ(on.GetZum(), zum);
+  EXPECT_EQ(on.GetNumber(), made);
+  EXPECT_FALSE(on.IsUndefined());
+  int32_t none = 4000;
+  EXPECT_TRUE(acdIfLayerOf(fig, B_CIfLayer(&none)).IsUndefined());
+  EXPECT_EQ(acdIfLayerOf(nullptr, B_CIfLayer(&made)).GetZum(), nullptr);
 }
 
 }  // namespace

@@ -108,4 +108,25 @@ TEST(CoeffLine, BitsAndHeightsByTheLinesExtent) {
   }
 }
 
+// SetIdentity drops the current matrix (a turn and a move) and leaves the saved one alone.
+TEST(Trans3dForm, SetIdentityClearsOnlyTheCurrentMatrix) {
+  lmtrans3dSetIdentity();
+  const tagRPT3 v{10, 20, 30};
+  lmtrans3dSetMove(&v, 1);
+  lmtrans3dPush();
+  lmtrans3dOpeTurnZ(90);
+  lmtrans3dSetIdentity();
+  const tagRPT3 p{1, 2, 3};
+  tagRPT3 q;
+  lmtrans3dPt(&p, &q);
+  EXPECT_DOUBLE_EQ(q.x, 1);
+  EXPECT_DOUBLE_EQ(q.y, 2);
+  EXPECT_DOUBLE_EQ(q.z, 3);
+  lmtrans3dPop();
+  lmtrans3dPt(&p, &q);
+  EXPECT_DOUBLE_EQ(q.x, 11);
+  EXPECT_DOUBLE_EQ(q.z, 33);
+  lmtrans3dSetIdentity();
+}
+
 }  // namespace

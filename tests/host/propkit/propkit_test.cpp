@@ -107,4 +107,26 @@ TEST(PropDrag, AddedFiguresJoinTheEnteredImage) {
   bdragStartEntry(nullptr, nullptr, 0, 0xFFFF, 0, 0);
 }
 
+// An image entered with its base point follows the cursor from it (mode 0) or turns about it
+// toward the cursor (mode 1); each drawing records the box the image covers as drawn.
+TEST(PropDrag, BasePointAndTurnModeOfTheEnteredImage) {
+  hs::clearEvents();
+  const B_CListForm one = lineList(1000);   // (1000, 0) .. (1100, 0)
+  const tagRPT base{1000, 0};
+  ASSERT_EQ(bdragStartEntry(&one, &base, 0, 0xFFFF, 0, 0), 1);
+  const tagRPT to{1300, 200};
+  ASSERT_EQ(bdragDraw(&to, 1), 1);
+  ASSERT_EQ(bdragStartEntry(&one, &base, 1, 1, 0, 0), 1);
+  const tagRPT up{1000, 500};
+  ASSERT_EQ(bdragDraw(&up, 1), 1);
+  ASSERT_EQ(hs::events().size(), 2u);
+  EXPECT_NE(hs::events()[0].detail.find("offset=300.000000,200.000000 box=1300.000000,200.000000,1400.000000,200.000000"),
+            std::string::npos);
+  EXPECT_NE(hs::events()[1].detail.find("offset=0.000000,0.000000 angle=90.000000 box=1000.000000,0.000000,1000.000000,100.000000"),
+            std::string::npos)
+      << hs::events()[1].detail;
+  bdragErase();
+  bdragRotateBaseAngle(0);
+}
+
 }  // namespace
