@@ -126,7 +126,7 @@ void acdAddCircleArcRow(std::vector<std::string>* rows, const char* code, int ci
   rows->push_back(b);
 }
 
-void acdCountCircleArcRow(std::vector<std::string>* rows, const char* code, B_FigNode* part) {
+void acdCountCirclesArcs(std::vector<std::string>* rows, const char* code, B_FigNode* part) {
   if (!part || !bfigIsAlive(part)) return;
   int circles = 0, arcs = 0;
   BFG_CWalkNode walk(part, 2, 32);
@@ -187,7 +187,7 @@ int acmdDebugCountCircleArc(const char* compFile, const char* dbPath, const std:
           name[1] = d;
           if (!comp.GetBase(name.c_str())) continue;   // no picture of that view: nothing counted
           ZCO_CCompDisp picture;
-          if (picture.SeqFileToNodeLink(name.c_str(), compFile)) acdCountCircleArcRow(&rows, name.c_str(), picture.GetPartNode());
+          if (picture.SeqFileToNodeLink(name.c_str(), compFile)) acdCountCirclesArcs(&rows, name.c_str(), picture.GetPartNode());
         }
       }
       stop = bcmnCancel(1) != 0;

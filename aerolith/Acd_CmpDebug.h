@@ -75,7 +75,7 @@ class Acd_CmpDebug : public ADL_CDialog {
 void acdAddCircleArcRow(std::vector<std::string>* rows, const char* code, int circles, int arcs);
 // Counts the circles (kind 64) and arcs (kind 72) below a part figure, figures without data
 // left out; a row is added when either count is not 0.
-void acdCountCircleArcRow(std::vector<std::string>* rows, const char* code, B_FigNode* part);
+void acdCountCirclesArcs(std::vector<std::string>* rows, const char* code, B_FigNode* part);
 // Writes the rows under the header "部品コード,円の個数,円弧の個数", each ended by "\n". No rows:
 // nothing is written. False when writing fails; a file that cannot be opened writes nothing.
 bool acdWriteCircleArcCsv(const std::vector<std::string>& rows, const char* path);

@@ -92,8 +92,8 @@ TEST_F(DebugDialogs, CircleAndArcCounts) {
   B_FigNode* line = figure(16, {{0, 0, 0}, {5, 5, 0}});
   B_FigNode* lines = bobjGroup(FIG_KIND_GROUP, 1, &line);
   std::vector<std::string> rows;
-  acdCountCircleArcRow(&rows, "PART-A", part);
-  acdCountCircleArcRow(&rows, "PART-B", lines);
+  acdCountCirclesArcs(&rows, "PART-A", part);
+  acdCountCirclesArcs(&rows, "PART-B", lines);
   ASSERT_EQ(rows.size(), 1u) << "a part with only lines adds no row";
   EXPECT_EQ(rows[0], "PART-A,1,2");
   TempFolder dir;
