@@ -44,6 +44,13 @@ class PartDrawing : public HostTest {
   B_FigNode* duct(tagRPT3 s, tagRPT3 e, uint16_t w = 400, uint16_t h = 300) {
     return part("DDCTD01STT", s, e, w, h);
   }
+  // A plain polyline figure (kind 56) through the points, on the drawing's first sheet.
+  B_FigNode* polyline(const std::vector<tagRPT3>& pts) {
+    B_CFormVctPt form;
+    form.SetDefault(56);
+    for (const tagRPT3& p : pts) form.Add(p);
+    return bobjCreate(sheet, 56, 5, &form, 0);
+  }
   // A flexible duct of diameter w along a path (at most nineteen points), the orientation point
   // above its last point.
   B_FigNode* flexDuct(const std::vector<tagRPT3>& path, uint16_t w = 200) {

@@ -16,12 +16,6 @@ namespace {
 
 class DrawForms : public PartDrawing {
  protected:
-  B_FigNode* polyline(std::vector<tagRPT3> pts) {
-    B_CFormVctPt form;
-    form.SetDefault(56);
-    for (const tagRPT3& p : pts) form.Add(p);
-    return bobjCreate(sheet, 56, 5, &form, 0);
-  }
   // The points the figure answers with for the point, one form expected.
   std::vector<tagRPT3> forms(B_FigNode* n, tagRPT at) {
     B_CListForm list;

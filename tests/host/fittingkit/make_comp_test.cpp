@@ -15,15 +15,7 @@
 
 namespace {
 
-class MakeComp : public PartDrawing {
- protected:
-  B_FigNode* polyline(std::vector<tagRPT3> pts) {
-    B_CFormVctPt form;
-    form.SetDefault(56);
-    for (const tagRPT3& p : pts) form.Add(p);
-    return bobjCreate(sheet, 56, 5, &form, 0);
-  }
-};
+class MakeComp : public PartDrawing {};
 
 TEST_F(MakeComp, PlainFiguresBecomeTheComponentsOwnInsideItsBox) {
   B_FigNode* a = polyline({{0, 0, 100}, {1000, 0, 100}, {1000, 500, 100}});
