@@ -215,6 +215,15 @@ class FigDump : public HostTest {
     if (!m_data.empty()) std::filesystem::remove_all(m_data, ec);
   }
   std::string Data() { return m_data = dataCopy(); }
+  // The unit the unit session places (with the branch laid from its port), or null.
+  B_FigNode* placedUnit(hs::test::SessionRunner& session) {
+    session.session().setDataDir(Data());
+    if (!session.run("unit", kUnit)) return nullptr;
+    B_FigNode* unit = nullptr;
+    for (B_FigNode* n : hs::test::figures())
+      if ((n->kind & 0xFFFF) == FIG_KIND_COMPONENT) unit = n;
+    return unit;
+  }
   DialogPlayer player;
   std::string m_data;
 };
@@ -322,11 +331,7 @@ TEST_F(FigDump, SingleBlocksShowTheirFieldsAndUnknownKindsSayUnsupported) {
 
 TEST_F(FigDump, TheComponentTreeShowsThePlacementTheJointsAndTheRememberedGroup) {
   hs::test::SessionRunner session;
-  session.session().setDataDir(Data());
-  ASSERT_TRUE(session.run("unit", kUnit));
-  B_FigNode* unit = nullptr;
-  for (B_FigNode* n : hs::test::figures())
-    if ((n->kind & 0xFFFF) == FIG_KIND_COMPONENT) unit = n;
+  B_FigNode* unit = placedUnit(session);
   ASSERT_NE(unit, nullptr);
   // The branch laid from the unit's port at (4500, 3600).
   B_FigNode* branch = figureWithPortAt(4500, 3600, unit);
@@ -361,11 +366,7 @@ TEST_F(FigDump, TheComponentTreeShowsThePlacementTheJointsAndTheRememberedGroup)
 // area-check group the radius of the circle the unit's area-check figure holds.
 TEST_F(FigDump, TheComponentTreeShowsTheModelNumberAndTheLayerColours) {
   hs::test::SessionRunner session;
-  session.session().setDataDir(Data());
-  ASSERT_TRUE(session.run("unit", kUnit));
-  B_FigNode* unit = nullptr;
-  for (B_FigNode* n : hs::test::figures())
-    if ((n->kind & 0xFFFF) == FIG_KIND_COMPONENT) unit = n;
+  B_FigNode* unit = placedUnit(session);
   ASSERT_NE(unit, nullptr);
   tagZ_FigAttrComp_Tanemo box{};
   box.box = 1;
@@ -406,11 +407,7 @@ namespace {
 // nothing is selected and no group is opened.
 TEST_F(FigDump, ARememberedTextOfNoGroupSelectsNothing) {
   hs::test::SessionRunner session;
-  session.session().setDataDir(Data());
-  ASSERT_TRUE(session.run("unit", kUnit));
-  B_FigNode* unit = nullptr;
-  for (B_FigNode* n : hs::test::figures())
-    if ((n->kind & 0xFFFF) == FIG_KIND_COMPONENT) unit = n;
+  B_FigNode* unit = placedUnit(session);
   ASSERT_NE(unit, nullptr);
   hs::setUiSession(&player);
   for (const char* remembered : {"接合情報なし", "配置角度", "ありません"}) {
