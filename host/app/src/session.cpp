@@ -1261,12 +1261,15 @@ struct SessionVerbs {
         error = "sheet: the drawing has a sheet named \"" + hs::cp932ToUtf8(a[2]) + "\" already";
         return false;
       }
+      // The sheet is a step of its own: the next command's undo does not take it away.
+      burPartition();
       BGB_CSheet* made = binitSheetCreate(zum, false, BGB_CSheetControl(zum).GetActiveGrp());
       if (!made) {
         error = "sheet: no sheet could be added";
         return false;
       }
       made->SetSheetName(a[2].c_str(), 0, 0);
+      burPartition();
       return true;
     }
     if (a[1] != "draw" && a[1] != "lock" && a[1] != "open" && a[1] != "move" && a[1] != "hide" && a[1] != "show")

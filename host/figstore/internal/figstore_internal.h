@@ -516,7 +516,10 @@ BGB_CZum* drawingById(int16_t zid);
 // A number no other drawing of this session shares (a reopened file gets a new one); 0 when the
 // address is not a live drawing. Caches keyed by drawing compare it instead of the address.
 uint64_t drawingSerial(BGB_CZum* zum);
-BGB_CSheet* addSheet(BGB_CZum* zum, const std::string& name);
+// A sheet added to the end of the drawing's chain. Undoable: the command's undo takes it away
+// again; a drawing being set up (a section's or a work drawing's copy of a plan's sheets) passes
+// false.
+BGB_CSheet* addSheet(BGB_CZum* zum, const std::string& name, bool undoable = true);
 // A top-level figure (and the figures below it) moves to another sheet of its drawing, as the
 // CAD's move-to-sheet command moves it: its joints stay as they are. Recorded for undo. False for
 // a dead figure, one below another figure, or a sheet of another drawing.

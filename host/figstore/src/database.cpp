@@ -414,6 +414,42 @@ void freeTree(NodeBox* root) {
 
 uint64_t journalEnd(const Drawing* d) { return d->journalBase + d->journal.size(); }
 
+namespace {
+
+// Takes a sheet off its drawing's chain; false when it is not on it.
+bool takeOffChain(Drawing* d, BGB_CSheet* sheet) {
+  BGB_CSheet** link = &d->firstSheet;
+  while (*link && *link != sheet) link = &(*link)->next;
+  if (!*link) return false;
+  *link = sheet->next;
+  sheet->next = nullptr;
+  if (d->chainHint == sheet) d->chainHint = nullptr;
+  return true;
+}
+
+// Puts a sheet back on its drawing's chain after `before` (first when null), at the end when
+// `before` is no longer on it; nothing when the sheet is on the chain already.
+void putOnChain(Drawing* d, BGB_CSheet* sheet, BGB_CSheet* before) {
+  BGB_CSheet** link = &d->firstSheet;
+  BGB_CSheet** after = before ? nullptr : &d->firstSheet;
+  for (; *link; link = &(*link)->next) {
+    if (*link == sheet) return;
+    if (*link == before) after = &(*link)->next;
+  }
+  if (!after) after = link;
+  sheet->next = *after;
+  *after = sheet;
+  d->chainHint = nullptr;
+}
+
+void noteSheetMove(Drawing* d, BGB_CSheet* sheet, BGB_CSheet* before, bool added) {
+  UndoEntry e(UndoEntry::Sheet, nullptr);
+  e.setSheetMove(std::make_unique<UndoEntry::SheetMove>(UndoEntry::SheetMove{sheet, before, added}));
+  d->journal.push_back(std::move(e));
+}
+
+}  // namespace
+
 void windTo(Drawing* d, uint64_t pos) {
   // The figures whose joints came back: what an engine derives from them is made again after.
   std::vector<NodeBox*> rejoined;
@@ -457,6 +493,12 @@ void windTo(Drawing* d, uint64_t pos) {
       case UndoEntry::Owner:
         putBack(node, e.place());
         continue;   // the extents were made again there
+      case UndoEntry::Sheet:
+        // The figures made on an added sheet are gone by now (made later, wound back first);
+        // those of a taken-off sheet come back after it is on the chain again.
+        if (e.sheetMove().added) takeOffChain(d, e.sheetMove().sheet);
+        else putOnChain(d, e.sheetMove().sheet, e.sheetMove().before);
+        continue;
     }
     reindex(node);
   }
@@ -943,9 +985,12 @@ uint64_t drawingSerial(BGB_CZum* zum) {
   return d ? d->serial : 0;
 }
 
-BGB_CSheet* addSheet(BGB_CZum* zum, const std::string& name) {
+BGB_CSheet* addSheet(BGB_CZum* zum, const std::string& name, bool undoable) {
   Drawing* d = drawingOf(zum);
-  return d ? addSheetTo(d, name) : nullptr;
+  if (!d) return nullptr;
+  BGB_CSheet* sheet = addSheetTo(d, name);
+  if (undoable) noteSheetMove(d, sheet, nullptr, true);
+  return sheet;
 }
 
 BGB_CSheet* lastSheet(BGB_CZum* zum) {
@@ -956,9 +1001,12 @@ BGB_CSheet* lastSheet(BGB_CZum* zum) {
   return s;
 }
 
-void sheetUnlinked(BGB_CZum* zum, BGB_CSheet* sheet) {
+void sheetUnlinked(BGB_CZum* zum, BGB_CSheet* sheet, BGB_CSheet* before) {
   Drawing* d = drawingOf(zum);
-  if (d && d->chainHint == sheet) d->chainHint = nullptr;
+  if (!d) return;
+  if (d->chainHint == sheet) d->chainHint = nullptr;
+  // Undone, the sheet comes back where it stood, with the figures deleted with it.
+  noteSheetMove(d, sheet, before, false);
 }
 
 namespace {

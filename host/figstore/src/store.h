@@ -485,7 +485,7 @@ class IdTable {
 // creations are common: a creation takes one word, the node's address with the kind in its low
 // bits; the other kinds keep the node beside what they hold, the word referring to that.
 struct UndoEntry {
-  enum Kind : uint8_t { Create, Delete, Change, Port, Owner };
+  enum Kind : uint8_t { Create, Delete, Change, Port, Owner, Sheet };
 
   UndoEntry(Kind k, NodeBox* n)
       : m_w((k == Create ? reinterpret_cast<uintptr_t>(n) : reinterpret_cast<uintptr_t>(new Rec{n, {}})) | k) {}
@@ -528,6 +528,15 @@ struct UndoEntry {
   };
   void setPlace(std::unique_ptr<Place> p) { rec()->u.place = p.release(); }
   const Place& place() const { return *rec()->u.place; }
+  // Sheet (no node): a sheet put on its drawing's chain (added), or taken off it, and the sheet
+  // that stood before it then (null: it was the first).
+  struct SheetMove {
+    BGB_CSheet* sheet;
+    BGB_CSheet* before;
+    bool added;
+  };
+  void setSheetMove(std::unique_ptr<SheetMove> m) { rec()->u.sheetMove = m.release(); }
+  const SheetMove& sheetMove() const { return *rec()->u.sheetMove; }
 
  private:
   static constexpr uintptr_t kKindBits = 7;
@@ -539,6 +548,7 @@ struct UndoEntry {
     Before* before;
     std::vector<NodeBox*>* killed;
     Place* place;
+    SheetMove* sheetMove;
   };
   struct Rec {
     NodeBox* node;
@@ -552,6 +562,7 @@ struct UndoEntry {
     if (kind() == Change) delete r->u.before;
     if (kind() == Delete) delete r->u.killed;
     if (kind() == Owner) delete r->u.place;
+    if (kind() == Sheet) delete r->u.sheetMove;
     delete r;
   }
   uintptr_t m_w;   // the node's (a creation) or the record's address | the kind

@@ -28,7 +28,7 @@ int16_t binitZumInit(int16_t zid) {
   work->scaleDen = like->scaleDen;
   const std::vector<BGB_CSheet*> sheets = hs::fig::sheets(like);
   for (size_t i = 0; i < sheets.size(); ++i) {
-    BGB_CSheet* s = i == 0 ? work->firstSheet : hs::fig::addSheet(work, sheets[i]->name);
+    BGB_CSheet* s = i == 0 ? work->firstSheet : hs::fig::addSheet(work, sheets[i]->name, false);
     if (!s) continue;
     if (i == 0) s->name = sheets[0]->name;
     s->flagA = sheets[i]->flagA;
@@ -55,7 +55,11 @@ int binitSheetDelete(BGB_CSheet* sheet) {
   if (!sheet || !sheet->zum) return 0;
   BGB_CZum* zum = sheet->zum;
   BGB_CSheet** link = &zum->firstSheet;
-  while (*link && *link != sheet) link = &(*link)->next;
+  BGB_CSheet* before = nullptr;
+  while (*link && *link != sheet) {
+    before = *link;
+    link = &(*link)->next;
+  }
   if (!*link) return 0;
   if (zum->firstSheet == sheet && !sheet->next) return 0;
   for (B_FigNode* node : hs::fig::figuresOnSheet(sheet))
@@ -64,7 +68,7 @@ int binitSheetDelete(BGB_CSheet* sheet) {
   // never dangles; it is no longer one of the drawing's sheets.
   *link = sheet->next;
   sheet->next = nullptr;
-  hs::fig::sheetUnlinked(zum, sheet);
+  hs::fig::sheetUnlinked(zum, sheet, before);
   hs::logEvent({"note", sheet->sheetNo, "sheet", sheet->name, "sheet deleted"});
   return 1;
 }

@@ -109,13 +109,18 @@ int project(B_FigNode* node, uint32_t code, void* data) {
   if (!carry(d, {0, 0, 0}, &probe, toSection)) return FIG_MSG_REFUSED;
   // Grid lines are the section's own reference lines: made anew, never carried.
   if ((node->kind & 0xFFFF) == BWICK_KIND) return 0;
+  // The figure's namesake sheet: the section holds the plan's sheets by name, and a sheet the
+  // plan got after the cut (a check's result sheet, say) is added to it as the first figure of
+  // that sheet comes across.
   BGB_CSheet* from = bfigGetNodeSheet(node);
-  BGB_CSheet* sheet = target->firstSheet;
+  BGB_CSheet* sheet = nullptr;
   for (BGB_CSheet* s = target->firstSheet; s && from; s = s->next)
     if (s->name == from->name) {
       sheet = s;
       break;
     }
+  if (!sheet && from) sheet = hs::fig::addSheet(target, from->name);
+  if (!sheet) sheet = target->firstSheet;
   B_FigNode* figs[1] = {node};
   BOB_CCopyParm cp;
   cp.figures = figs;
@@ -344,7 +349,7 @@ BGB_CZum* openBeside(BGB_CZum* plan) {
   const std::vector<BGB_CSheet*> sheets = hs::fig::sheets(plan);
   for (size_t i = 0; i < sheets.size(); ++i) {
     if (i == 0) n->firstSheet->name = sheets[0]->name;
-    else hs::fig::addSheet(n, sheets[i]->name);
+    else hs::fig::addSheet(n, sheets[i]->name, false);
   }
   n->paperCode = plan->paperCode;
   n->paperArea = plan->paperArea;
