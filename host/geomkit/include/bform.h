@@ -197,6 +197,9 @@ class B_CEntRegion {
 class B_CIfLayer {
  public:
   explicit B_CIfLayer(int32_t* number) : m_number(number) {}
+  // The undefined layer (-1): no layer of any drawing. A merged attribute record holds it where
+  // its figures lie on different layers, and a panel given it follows no layer of its own.
+  static constexpr int32_t Undefined() { return -1; }
   // Kind 1: the layer of that name in the current drawing, made when there is none (in the
   // application number `appNo`, or that of the layer held so far when it is -1). 1 done, 0 for
   // an empty name.
@@ -219,6 +222,15 @@ class B_CIfColor {
   // A colour given by data type: the word names the data type whose colour the host's settings
   // give (the previews of commands are locked to such a colour); it is kept as it stands.
   static constexpr uint32_t DataType(uint32_t dataType) { return dataType; }
+  // The undefined colour (0x80000000): no colour given, so a figure written with it keeps the
+  // colour it has (or takes the one its settings give). No colour list shows it.
+  static constexpr uint32_t Undefined() { return 0x80000000u; }
+  bool IsUndefined() const { return *m_color == Undefined(); }
+  // A peculiar colour: kind 1 (0xFFFFFFFF) is the "figure" colour, the colour of each figure
+  // itself where figures of different colours meet in one value (a merged record, a colour list
+  // whose figures differ); further kinds count down from it. A colour list has no item for it.
+  void SetPeculiar(int kind) { *m_color = 0xFFFFFFFFu - uint32_t(kind > 1 ? kind - 1 : 0); }
+  bool IsPeculiar() const { return *m_color >= 0xFFFFFF00u; }
   // The standard colour of that number.
   void StandardColorNo(int n) { *m_color = uint32_t(n); }
   // The colour of the host's colour table under that management number (the number a colour
@@ -257,6 +269,10 @@ class B_CIfLineType {
   explicit B_CIfLineType(int32_t* type) : m_type(type) {}
   // The solid line type (type 0, what a new attribute has).
   static constexpr int16_t Solid() { return 0; }
+  // The hidden line type of the drawing's settings (0x100): drawn in whatever the drawing's
+  // hidden-line style gives, unlike a line type named by its font number (FontNo 97 is the
+  // dashed font itself, whatever the settings say).
+  static constexpr int16_t Hidden() { return 0x100; }
   void Set(int16_t t) { *m_type = t; }
   int16_t Get() const { return int16_t(*m_type); }
   // A line type named by its font number (the number the line-type lists show: 0 solid, 97 the

@@ -213,4 +213,38 @@ TEST(BFormAttrViews, ByLayerColoursAndLineTypesByFontNumber) {
   EXPECT_EQ(type, 0);
 }
 
+// The unset values of the attribute views stay apart from every value a list can give: the
+// undefined layer is no layer number, the undefined and peculiar colours are no standard colour,
+// not by layer and not each other; the settings' hidden line is not the dashed font 97.
+TEST(BFormAttrViews, UndefinedAndPeculiarValuesStayApartFromRealOnes) {
+  int32_t layer = B_CIfLayer::Undefined();
+  EXPECT_LT(layer, 0);
+  EXPECT_EQ(B_CIfLayer(&layer).Number(), -1);
+  uint32_t c = B_CIfColor::Undefined();
+  B_CIfColor colour(&c);
+  EXPECT_TRUE(colour.IsUndefined());
+  EXPECT_FALSE(colour.IsPeculiar());
+  EXPECT_FALSE(colour.IsByLayer());
+  EXPECT_EQ(colour.GetStandardColorNo(), -1);
+  colour.SetPeculiar(1);
+  EXPECT_EQ(c, 0xFFFFFFFFu);
+  EXPECT_TRUE(colour.IsPeculiar());
+  EXPECT_FALSE(colour.IsUndefined());
+  EXPECT_EQ(colour.GetStandardColorNo(), -1);
+  colour.SetPeculiar(2);
+  EXPECT_EQ(c, 0xFFFFFFFEu);
+  EXPECT_TRUE(colour.IsPeculiar());
+  for (uint32_t real : {0u, 7u, 255u, 0x100u, 0x7F100012u}) {
+    uint32_t r = real;
+    EXPECT_FALSE(B_CIfColor(&r).IsPeculiar()) << real;
+    EXPECT_FALSE(B_CIfColor(&r).IsUndefined()) << real;
+  }
+  int32_t type = 0;
+  B_CIfLineType t(&type);
+  t.Set(B_CIfLineType::Hidden());
+  EXPECT_NE(t.Get(), B_CIfLineType::Solid());
+  t.FontNo(97, 0);
+  EXPECT_NE(t.Get(), B_CIfLineType::Hidden());
+}
+
 }  // namespace
