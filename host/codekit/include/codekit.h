@@ -392,6 +392,11 @@ struct ZGB_CShoki {
   // Whether the drawing holds annotation positions fixed: non-zero when it does (a new drawing's
   // annotations follow their members).
   int IsBokiIchiHoji() const { return bokiIchiHoji != 0 ? 1 : 0; }
+  // The layer of the member pictures of a layer code (2 the rectangular-duct parts, 4 the
+  // refrigerant parts, 5 the sheath and flexible pipe parts: zgb_dyotokro.h) in the initial
+  // settings of a drawing: the layer the settings name for the code when the drawing has it,
+  // else `layer`. zgb_dyotokro.cpp.
+  static int32_t GetDyotoKroLayer(BGB_CZum* zum, int32_t layer, int code);
 };
 
 constexpr size_t ZGB_SHOKI_SIZE = 35440;

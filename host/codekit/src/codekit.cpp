@@ -19,6 +19,7 @@
 #include "win32/win32.h"
 #include "figstore_internal.h"
 #include "codekit_internal.h"
+#include "zgb_dyotokro.h"
 #include "win32/win32_internal.h"
 
 ZGB_CSys ZGB_sCSys;
@@ -125,6 +126,7 @@ void ZGB_CShoki::SetDefaults() {
   zgbHideSet(this)->SetDefaults();
   zgbSteelSetDefaults(this);
   zgbKiban(this)->SetDefaults();
+  zgbDyotoKroLayer(this)->SetDefaults();
   int i = 0;
   for (const auto& d : kPipeDefaults) {
     ZGB_CPipeYoto& r = pipeYoto[i++];

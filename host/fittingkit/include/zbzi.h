@@ -48,9 +48,9 @@ class Z_CBziComn {
   }
 
   // The part flag word the exchange of parts reads (zbzi_kindcode.cpp): 0x1 the figure is a
-  // part, 0x2 rectangular duct, 0x4 round duct, 0x8 pipe, 0x10 refrigerant pipe, 0x1000 a part
-  // without ports (supports, bases), 0x2000 a box and 0x4000 a round sleeve of the sleeve family
-  // ("SLEB"); 0 for no part.
+  // part, 0x2 rectangular duct, 0x4 round duct, 0x8 pipe, 0x10 refrigerant pipe, 0x20 a part
+  // with extended box data (GetGbxDataEx), 0x1000 a part without ports (supports, bases), 0x2000
+  // a box and 0x4000 a round sleeve of the sleeve family ("SLEB"); 0 for no part.
   uint32_t GetPartFlag() const;
   // The kind code of the member from its part flag word: 0xFFFF without 0x1; else, with the flag
   // word's high half kept, 0x0000 rectangular duct, 0x1000 round duct, 0x2000 pipe, 0x3000 for
@@ -84,6 +84,14 @@ class Z_CBziComn {
   // The outline data of the part (above), as its part tables give it: 1 filled, 0 (zeros) for a
   // part whose kind keeps none.
   int GetGbxData(tagZOB_BziGbxData* out) const;
+  // The extended box data of the part: sixteen values whose sense the part's kind gives. The
+  // channel-steel hanger supports ("DSNTSIJIC0", "DSNTUKEKC0") keep the section of their steel:
+  // value 0 its height (by which the top of the channel stands above its bar), value 1 its width;
+  // the other values are 0. A part that keeps such data has 0x20 in its part flag word. 1 filled,
+  // 0 (zeros) for a part that keeps none. zbzi_boxdata.cpp.
+  int GetGbxDataEx(int32_t* out) const;
+  // Value `index` (0 to 15) of the extended box data; 0 for a part that keeps none.
+  int32_t GetGbxDataEx(int index) const;
   // The air volume the duct carries at its port `ctr` (its port values of air, m3/h); 0 when it
   // keeps none there (a value not given).
   double GetDuctFuryo(int ctr) const;
@@ -182,6 +190,8 @@ class Z_CBziComn {
 // The part flag word of a part code (as Z_CBziComn::GetPartFlag answers for a member of it); 0
 // for a code the part tables do not hold.
 uint32_t zfigBziPartFlagOfCode(const char* code);
+// Whether parts of a code keep extended box data (Z_CBziComn::GetGbxDataEx): 1 or 0.
+int zfigBziHasBoxDataEx(const char* code);
 
 // The information of one tap (port) of a part: its centre and ten points of its face, from the
 // centre at `pt[0]`. With u the level direction across the port (square to its axis) and v the

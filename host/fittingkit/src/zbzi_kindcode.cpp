@@ -13,6 +13,7 @@ uint32_t zfigBziPartFlagOfCode(const char* code) {
   if ((f & BZI_FLAG_AREA) || s.Data().ends == 0) w |= 0x1000;
   // Sleeves: the rectangular boxes ("SLEBDCT...") are 0x2000, the round sleeves 0x4000.
   if (std::strncmp(code, "SLEB", 4) == 0) w |= std::strncmp(code + 4, "DCT", 3) == 0 ? 0x2000 : 0x4000;
+  if (zfigBziHasBoxDataEx(code)) w |= 0x20;
   return w;
 }
 

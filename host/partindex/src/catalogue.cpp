@@ -92,6 +92,14 @@ constexpr KindDef kKinds[] = {
     {"DSNT", "D01SED", Gen::Support, 9000, 200, 0, 0, "角ダクト支持"},
     {"DSNT", "D01SEC", Gen::Support, 9000, 200, 0, 0, "丸ダクト支持"},
     {"ZPMP", "T01SEP", Gen::Support, 9000, 200, 0, 0, "配管支持"},
+    // Hanger supports laid by their bar and leg (three points: the bar's end, its other end, the
+    // leg's far end): by angle steel ("L0") or by channel steel ("C0"), hung ("SIJI") or standing
+    // on a frame ("UKEK"), and the wall bracket.
+    {"DSNT", "SIJIL0", Gen::Support, 9001, 200, 0, 0, "吊り支持（山形鋼）"},
+    {"DSNT", "SIJIC0", Gen::Support, 9001, 200, 0, 0, "吊り支持（溝形鋼）"},
+    {"DSNT", "UKEKL0", Gen::Support, 9002, 200, 0, 0, "受け架台（山形鋼）"},
+    {"DSNT", "UKEKC0", Gen::Support, 9002, 200, 0, 0, "受け架台（溝形鋼）"},
+    {"DSNT", "BRKTL0", Gen::Support, 9003, 200, 0, 0, "ブラケット（山形鋼）"},
     // Structural steel of the supports: angle, channel, H section, carbon steel pipe and square
     // tube (the steel plate is an area member).
     {"DSNT", "KOZIL0", Gen::Steel, 1445, 0xD0, 0, 0, "山形鋼"},

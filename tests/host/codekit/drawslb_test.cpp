@@ -24,6 +24,7 @@
 #include "zgb_kiban.h"
 #include "zgb_steel.h"
 #include "zgb_kanroedit.h"
+#include "zgb_dyotokro.h"
 
 namespace {
 
@@ -316,6 +317,42 @@ TEST(DrawSlb, SleevesAndSteelLieOnTheirLayersOrOnTheOneGiven) {
   steel->SetLayer(steelLayer);
   EXPECT_EQ(ZGB_CSteel::GetLayer(zum, 4), steelLayer);
   EXPECT_EQ(ZGB_CSteel::GetLayer(nullptr, 4), 4);
+}
+
+// The picture layers of the member classes drawn as plain pictures: each code's layer while the
+// drawing has it, else the layer the caller gave; a new drawing names none. The block lies just
+// below the annotation text block and writes nothing of it.
+TEST(DrawSlb, PictureLayersByCodeOrTheOneGiven) {
+  constexpr int32_t kGiven = 777;   // the caller's layer
+  EXPECT_EQ(ZGB_OFS_DYOTO_KRO + sizeof(ZGB_CDyotoKroLayer), ZGB_OFS_BOKI_TEXT);
+  EXPECT_GE(ZGB_OFS_DYOTO_KRO, 18704u);
+  ZGB_CShoki* s = newSettings();
+  BGB_CZum* zum = hs::fig::currentDrawing();
+  ASSERT_NE(s, nullptr);
+  ZGB_CDyotoKroLayer* rec = zgbDyotoKroLayer(s);
+  for (int code = 0; code < ZGB_DYOTO_KRO_COUNT; ++code) EXPECT_EQ(rec->GetLayer(code), 0) << code;
+  for (int code : {ZGB_DYOTO_KRO_RECT, ZGB_DYOTO_KRO_REIBAI, ZGB_DYOTO_KRO_SHEATH})
+    EXPECT_EQ(ZGB_CShoki::GetDyotoKroLayer(zum, kGiven, code), kGiven) << code;
+
+  const int32_t reibai = bgbLayerAdd(zum, 1, "冷媒部材");
+  const int32_t rect = bgbLayerAdd(zum, 1, "角ダクト部材");
+  ASSERT_GT(reibai, 0);
+  ASSERT_GT(rect, 0);
+  const auto textBefore = std::make_unique<ZGB_CBokiText>(*zgbBokiText(s));
+  EXPECT_EQ(rec->SetLayer(ZGB_DYOTO_KRO_REIBAI, reibai), 1);
+  EXPECT_EQ(rec->SetLayer(ZGB_DYOTO_KRO_RECT, rect), 1);
+  EXPECT_EQ(rec->SetLayer(ZGB_DYOTO_KRO_SHEATH, 9999), 1);   // a layer the drawing does not have
+  EXPECT_EQ(rec->SetLayer(ZGB_DYOTO_KRO_COUNT, reibai), 0);
+  EXPECT_EQ(rec->SetLayer(-1, reibai), 0);
+  EXPECT_EQ(std::memcmp(zgbBokiText(s), textBefore.get(), sizeof(ZGB_CBokiText)), 0);
+
+  const struct {
+    int code;
+    int32_t want;
+  } cases[] = {{ZGB_DYOTO_KRO_REIBAI, reibai}, {ZGB_DYOTO_KRO_RECT, rect}, {ZGB_DYOTO_KRO_SHEATH, kGiven},
+               {3, kGiven}, {ZGB_DYOTO_KRO_COUNT, kGiven}, {-1, kGiven}};
+  for (const auto& c : cases) EXPECT_EQ(ZGB_CShoki::GetDyotoKroLayer(zum, kGiven, c.code), c.want) << c.code;
+  EXPECT_EQ(ZGB_CShoki::GetDyotoKroLayer(nullptr, kGiven, ZGB_DYOTO_KRO_REIBAI), kGiven);
 }
 
 }  // namespace

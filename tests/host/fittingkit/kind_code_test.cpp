@@ -120,3 +120,61 @@ TEST_F(KindCode, ASheathPipeOfTwoSizesIsResizedByBoth) {
 }
 
 }  // namespace
+
+namespace {
+
+class BoxData : public PartDrawing {
+ protected:
+  // A hanger support: its bar from `bar` 600 along x, its leg 800 up from the bar's end (the
+  // orientation point last).
+  B_FigNode* hanger(const char* code, tagRPT3 bar, uint16_t w = 0, uint16_t h = 0) {
+    tagACD_BziCreateParm rec;
+    tagACD_BziAttrRec attr;
+    partRecord(&rec, &attr, zum, sheet, code, bar, {{bar.x + 600, bar.y, bar.z}, {bar.x, bar.y, bar.z + 800}, {bar.x, bar.y + 1, bar.z}});
+    sizes(&attr, w, h, 2, 0);
+    return bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  }
+};
+
+// The channel hangers keep their steel's section (height, width) as box data, flagged 0x20 in
+// the part flag word; the angle hangers and every other part keep none.
+TEST_F(BoxData, ChannelHangersKeepTheirSection) {
+  const struct {
+    const char* code;
+    uint16_t w, h;
+    int filled;
+    int32_t v0, v1;
+  } cases[] = {
+      {"DSNTSIJIC0", 75, 150, 1, 150, 75},
+      {"DSNTUKEKC0", 0, 0, 1, 100, 50},   // made without sizes: a channel 100 high, 50 wide
+      {"DSNTSIJIL0", 75, 150, 0, 0, 0},
+      {"DSNTUKEKL0", 75, 150, 0, 0, 0},
+      {"DSNTBRKTL0", 75, 150, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    B_FigNode* n = hanger(c.code, {1000, 0, 2800}, c.w, c.h);
+    ASSERT_TRUE(n) << c.code;
+    Z_CBziComn b(n);
+    EXPECT_EQ(b.GetPartFlag() & 0x1021u, c.filled ? 0x1021u : 0x1001u) << c.code;
+    int32_t v[16];
+    std::memset(v, 0x5A, sizeof v);
+    EXPECT_EQ(b.GetGbxDataEx(v), c.filled) << c.code;
+    EXPECT_EQ(v[0], c.v0) << c.code;
+    EXPECT_EQ(v[1], c.v1) << c.code;
+    for (int i = 2; i < 16; ++i) EXPECT_EQ(v[i], 0) << c.code << " " << i;
+    EXPECT_EQ(b.GetGbxDataEx(0), c.v0) << c.code;
+    EXPECT_EQ(b.GetGbxDataEx(1), c.v1) << c.code;
+    EXPECT_EQ(b.GetGbxDataEx(16), 0);
+    EXPECT_EQ(b.GetGbxDataEx(-1), 0);
+    // The support is its bar and its leg.
+    tagRPT3 p{};
+    ASSERT_EQ(b.GetVectPoi(2, &p), 1) << c.code;
+    EXPECT_DOUBLE_EQ(p.z, 3600) << c.code;
+  }
+  EXPECT_EQ(zfigBziPartFlagOfCode("DSNTSIJIC0"), 0x1021u);
+  EXPECT_EQ(Z_CBziComn(duct({0, 0, 0}, {1000, 0, 0})).GetGbxDataEx(0), 0);
+  EXPECT_EQ(Z_CBziComn(nullptr).GetGbxDataEx(1), 0);
+  EXPECT_EQ(Z_CBziComn(nullptr).GetGbxDataEx(static_cast<int32_t*>(nullptr)), 0);
+}
+
+}  // namespace

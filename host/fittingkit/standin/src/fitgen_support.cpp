@@ -8,8 +8,35 @@ namespace hs::fit::gen {
 
 using namespace geo;
 
+namespace {
+
+bool hangerKind(const PartInput& in) {
+  for (const char* k : {"SIJIL0", "SIJIC0", "UKEKL0", "UKEKC0", "BRKTL0"})
+    if (in.code.compare(4, 6, k) == 0) return true;
+  return false;
+}
+
+// A hanger support: its bar from the first point to the second and its leg from the first point
+// to the third, drawn as their lines. Its sizes are the section of its steel (a channel's height
+// and width), kept as given.
+bool hanger(PartState* st, std::string* why) {
+  PartInput& in = st->in;
+  if (in.pts.size() < 3) return refuse(why, "a hanger support needs its bar and its leg");
+  const tagRPT3 p0 = in.pts[0], p1 = in.pts[1], p2 = in.pts[2];
+  if (dist(p0, p1) < 0.001 || dist(p0, p2) < 0.001) return refuse(why, "the support has no extent");
+  st->axis.assign(in.pts.begin(), in.pts.begin() + 3);
+  st->ports.clear();
+  st->length = dist(p0, p1);
+  st->outline.clear();
+  st->outline.push_back(line({p1, p0, p2}));
+  return true;
+}
+
+}  // namespace
+
 bool support(PartState* st, std::string* why) {
   PartInput& in = st->in;
+  if (hangerKind(in)) return hanger(st, why);
   const bool rect = in.code.compare(4, 6, "D01SED") == 0;
   const bool round = in.code.compare(4, 6, "D01SEC") == 0;
   if (in.pts.size() < 4) return refuse(why, "a support needs its four points");
