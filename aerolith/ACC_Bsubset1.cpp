@@ -478,12 +478,14 @@ tagRPT* ACC_CBsubset1::ResolvePick(tagRPT* out, const tagRPT* picked, int first)
   if (first) {
     m_refPresent = false;
     m_onMember = nullptr;
+    m_riserPick.reset();
   }
   tagZFG_BziGetSizeParm q;
   q.pt = *picked;
   q.zid = m_zid;
   q.request = 1;
-  const int16_t hit = first ? zfigBziGetSize(nullptr, 1, 0, &q, nullptr) : int16_t(ZFG_SIZE_NONE);
+  int16_t hit = first ? zfigBziGetSize(nullptr, 1, 0, &q, nullptr) : int16_t(ZFG_SIZE_NONE);
+  acsbRiserBehindEnd(&q, &hit);
   if (first) m_sheetTaken = 0;
   if (hit != ZFG_SIZE_NONE && q.node && bfigIsAlive(q.node) == 1) TakeSheetOf(q.node);
   const bool onSide = hit == ZFG_SIZE_SIDE, atEnd = hit == ZFG_SIZE_END0 || hit == ZFG_SIZE_END;

@@ -9,6 +9,7 @@
 // and both pieces are joined to it.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "figstore.h"
@@ -528,6 +529,16 @@ class ACC_CBsubset1 : public ZFG_CBziCreateNormal {
   tagRPT Squared(const tagRPT& p) const;
   // The member's sizes at the pick taken into the part (and shown on the bar).
   void AdoptMemberSizes(const struct tagZFG_BziGetSizeParm& q);
+  // A rectangular part picked onto a vertical member (a riser): which of the member's two sizes
+  // becomes the part's width is decided by the way the part runs between the two taps of the
+  // pick's slot (the part made on `pts`) against the way the riser's second size lies. 1 decided
+  // (w and h set); 0 when the part has fewer points than it is made of (the order waits for the
+  // pick that gives them); -1 when the member is not upright, the slot pairs no taps or the part
+  // engine answers no tap vector.
+  int TapVectorOrder(const struct tagZFG_BziGetSizeParm& q, const std::vector<tagRPT3>& pts, int32_t* w, int32_t* h);
+  // The riser a pick met before the part had the points that decide its sizes' order.
+  std::shared_ptr<struct tagZFG_BziGetSizeParm> m_riserPick;
+  int m_riserSlot = 0;
   // The level taken from what a pick met: all twenty levels at the first pick, else the pick's.
   void AdoptLevel(double level, int first);
   // Sets a new inline part into the member it was picked on; false (the part deleted, nothing
@@ -619,6 +630,8 @@ class ACC_CBsubset1 : public ZFG_CBziCreateNormal {
   uint32_t m_recordFlags = 0;
   uint8_t m_drawPattern = 0;
   uint8_t m_connectPattern = 0;
+  // The part search record of the part placed (its pattern bytes pair the taps with the slots).
+  std::shared_ptr<tagZ_BziSrchData> m_srch;
   bool m_levelPerInput = false;
   int m_halfShift = 0;
   ACD_BziSizeDsp* m_bar = nullptr;
@@ -652,6 +665,10 @@ class ACC_CBsubset1 : public ZFG_CBziCreateNormal {
   ACD_Bzi_Denpyo* m_viewPanel = nullptr;
   RECT m_viewRect{0, 0, 0, 0};
 };
+
+// A member end met by the size query where a riser is joined to it (the elbow that turns a run
+// up) becomes the riser's own end: the query and its answer are those of the riser.
+void acsbRiserBehindEnd(struct tagZFG_BziGetSizeParm* q, int16_t* hit);
 
 // The operations of the placement object that the member placement steps drive.
 // The part: asks for one in "部材配置" when none is set (again until a member the placement makes

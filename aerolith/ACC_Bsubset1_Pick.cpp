@@ -20,7 +20,9 @@
 #include "lschk.h"
 #include "member_msgs.h"
 #include "ventui.h"
+#include "partpattern.h"
 #include "win32/win32.h"
+#include "zfg_tenvect.h"
 
 ACMD_SOURCE_INFO(".\\ACC_Bsubset1_Pick");
 
@@ -34,7 +36,37 @@ double planDistance(const ZFG_PortEntry& e, const tagRPT& p) {
   return lfigLengPtPt(&at, &p);
 }
 
+// An upright straight: its axis stands at one plan point.
+bool isRiser(B_FigNode* n) {
+  if (!n || bfigIsAlive(n) != 1 || (n->kind & 0xFFFF) != FIG_KIND_MEMBER) return false;
+  const std::vector<tagRPT3> axis = accFigPoints(n);
+  if (axis.size() < 3) return false;
+  const tagRPT3 s = axis.front(), e = axis[axis.size() - 2];
+  return std::hypot(e.x - s.x, e.y - s.y) <= 0.5 && std::fabs(e.z - s.z) >= 0.5;
+}
+
 }  // namespace
+
+void acsbRiserBehindEnd(tagZFG_BziGetSizeParm* q, int16_t* hit) {
+  // Seen from above a riser stands over the fittings at its ends: an end met where a riser is
+  // joined (the elbow that turns a run up) is the riser's own end.
+  if ((*hit != ZFG_SIZE_END0 && *hit != ZFG_SIZE_END) || !q->node || isRiser(q->node)) return;
+  for (const ZFG_PortEntry& e : accPortList(q->node)) {
+    if (e.joinedId < 0 || !lchkpos3dPtPt(&e.point, &q->p[2])) continue;
+    B_FigNode* other = bfigNode(bfigGetNodeZum(q->node), uint32_t(e.joinedId));
+    if (!isRiser(other)) continue;
+    tagZFG_BziGetSizeParm r;
+    r.pt = q->pt;
+    r.zid = q->zid;
+    r.request = q->request;
+    const int16_t again = zfigBziGetSize(other, 1, 0, &r, nullptr);
+    if (again == ZFG_SIZE_END0 || again == ZFG_SIZE_END) {
+      *q = r;
+      *hit = again;
+    }
+    return;
+  }
+}
 
 void ACC_CBsubset1::AdoptLevel(double level, int first) {
   if (m_viewSection) {
@@ -60,14 +92,76 @@ void ACC_CBsubset1::AdoptMemberSizes(const tagZFG_BziGetSizeParm& q) {
   } else if (m_round) {
     if (q.shape != 2 && q.width > 0) m_W = q.width;
   } else if (q.shape == 2 && q.width > 0 && q.height > 0) {
-    m_W = q.sideCode == 2 ? q.height : q.width;
-    m_H = q.sideCode == 2 ? q.width : q.height;
+    // On a riser the way the part runs decides which size lies across it; until the part has
+    // the points that say so it takes the sizes as the riser's end gives them.
+    std::vector<tagRPT3> pts = m_posPt;
+    pts.push_back(q.p[2]);
+    const int order = TapVectorOrder(q, pts, &m_W, &m_H);
+    if (order != 1) {
+      m_W = q.sideCode == 2 ? q.height : q.width;
+      m_H = q.sideCode == 2 ? q.width : q.height;
+    }
+    if (order == 0) {
+      m_riserPick = std::make_shared<tagZFG_BziGetSizeParm>(q);
+      m_riserSlot = PickLevelIndex();
+    }
   }
   if (m_bar) {
     m_bar->m_W = m_W;
     m_bar->m_H = m_H;
     m_bar->ShowValues();
   }
+}
+
+int ACC_CBsubset1::TapVectorOrder(const tagZFG_BziGetSizeParm& q, const std::vector<tagRPT3>& pts, int32_t* w,
+                                  int32_t* h) {
+  if (!m_srch || !q.node || bfigIsAlive(q.node) != 1) return -1;
+  // An upright member: its axis stands at one plan point; its orientation point lies beside its
+  // start, the way its second size lies.
+  if (!isRiser(q.node)) return -1;
+  const std::vector<tagRPT3> axis = accFigPoints(q.node);
+  const tagRPT3 s = axis.front(), o = axis.back();
+  double mx = o.x - s.x, my = o.y - s.y;
+  if (std::hypot(mx, my) < 1e-9) return -1;
+  const int slot = m_riserPick ? m_riserSlot : PickLevelIndex();
+  const int pointCount = zbiGetPatternData(*m_srch).pointCount;
+  const uint16_t t1 = PairTapFirst(slot, pointCount, m_srch.get());
+  const uint16_t t2 = PairTapSecond(slot, pointCount, m_srch.get());
+  if (t1 == 0xFFFF || t2 == 0xFFFF) return -1;
+  if (pts.size() < 2 || pts.size() < size_t(pointCount)) return 0;
+  tagZFG_BziTenVect req;
+  lstrCopyField(req.code, m_code, sizeof req.code - 1);
+  req.tap[0] = t1;
+  req.tap[1] = t2;
+  req.size[0] = int16_t(q.width);
+  req.size[1] = int16_t(q.height);
+  int done = -1;
+  if (zfigBziTenVectSetPoints(&req, pts.data(), int32_t(pts.size())) && zfigBziGetTenVect(&req) == 1) {
+    double sx = req.vect[1].x - req.vect[0].x, sy = req.vect[1].y - req.vect[0].y;
+    if (std::hypot(sx, sy) > 1e-9) {
+      int turns = 0;
+      if (req.orient == 2) ++turns;
+      if (IsTeeCode(m_code)) ++turns;
+      char found[16] = {0};
+      lstrCopyField(found, m_srch->code, sizeof found - 1);
+      for (const char* c : {"DDCTD92WRU", "DDCTD92WLU", "DDCTD92WR6", "DDCTD92WL6"})
+        if (std::strcmp(m_code, c) == 0 && std::strcmp(found, c) == 0) ++turns;
+      // Each turn a quarter turn in plan.
+      for (int k = 0; k < turns; ++k) {
+        const double t = sx;
+        sx = -sy;
+        sy = t;
+      }
+      const double sine = (sx * my - sy * mx) / (std::hypot(sx, sy) * std::hypot(mx, my));
+      // Across the riser's second size the part is as wide as that size.
+      const bool across = lfigCmpr0D(sine) != 0;
+      *w = across ? q.height : q.width;
+      *h = across ? q.width : q.height;
+      done = 1;
+    }
+  }
+  zfigBziTenVectFree(&req);
+  return done;
 }
 
 void ACC_CBsubset1::CaptureTwistAngle(const tagRPT3& from, const tagRPT3& to, const tagRPT& pick) {
@@ -137,7 +231,8 @@ tagRPT* ACC_CBsubset1::ResolveRunPick(tagRPT* out, const tagRPT* picked, int fir
   q.pt = *picked;
   q.zid = m_zid;
   q.request = 1;
-  const int16_t hit = zfigBziGetSize(nullptr, 1, 0, &q, nullptr);
+  int16_t hit = zfigBziGetSize(nullptr, 1, 0, &q, nullptr);
+  acsbRiserBehindEnd(&q, &hit);
   B_FigNode* node = q.node && bfigIsAlive(q.node) == 1 ? q.node : nullptr;
   if (first) m_sheetTaken = 0;
   if (hit != ZFG_SIZE_NONE) TakeSheetOf(node);
@@ -150,6 +245,8 @@ tagRPT* ACC_CBsubset1::ResolveRunPick(tagRPT* out, const tagRPT* picked, int fir
     laid = true;
   };
   if (first) m_onMember = nullptr;
+  if (first) m_riserPick.reset();
+  const std::shared_ptr<tagZFG_BziGetSizeParm> riserBefore = m_riserPick;
   if (node && hit == ZFG_SIZE_SIDE && (node->kind & 0xFFFF) == FIG_KIND_MEMBER && m_fitKind != ACC_SBS_FIT_NONE) {
     // A fitting picked on a member's side stands on the member's axis and runs along it (with
     // the pop-in switch it is set into the member there).
@@ -223,6 +320,17 @@ tagRPT* ACC_CBsubset1::ResolveRunPick(tagRPT* out, const tagRPT* picked, int fir
   }
   // A later pick comes onto the line the first pick laid.
   if (!laid && hadRef) *out = Squared(*out);
+  if (riserBefore && riserBefore == m_riserPick && !IsSleeve() && !m_pipe && !m_round) {
+    // The riser an earlier pick met: this pick gives the part the points that order its sizes.
+    std::vector<tagRPT3> pts = m_posPt;
+    pts.push_back(PlacePoint(*out));
+    if (TapVectorOrder(*riserBefore, pts, &m_W, &m_H) == 1 && m_bar) {
+      m_bar->m_W = m_W;
+      m_bar->m_H = m_H;
+      m_bar->ShowValues();
+    }
+    m_riserPick.reset();
+  }
   RefreshBar();
   return out;
 }

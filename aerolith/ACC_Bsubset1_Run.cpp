@@ -125,6 +125,7 @@ int ACC_CBsubset1::SetLibraryPart(const char* code) {
   const tagZ_BziPatternData pattern = zbiGetPatternData(data);
   m_drawPattern = pattern.drawPattern;
   m_connectPattern = pattern.connectPattern;
+  m_srch = std::make_shared<tagZ_BziSrchData>(data);
   // The parts of kind numbers 0, 0x1000, 0x2000 and 0x3000 (the first kind of each group) take
   // their level from the input they are given at, except figure kinds 0x450 and 0x4C3.
   m_levelPerInput = (data.subId & 0x0FFF) == 0 && m_figureKind != 0x450 && m_figureKind != 0x4C3;

@@ -30,6 +30,7 @@
 #include "zfg_radius.h"
 #include "zfg_reibai.h"
 #include "zfg_sizechg.h"
+#include "zbo_sizeitem.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\ACMDBATC");
 ACMD_STEP(batdisp, 508, acmdBatdTextChangeStep);
@@ -389,16 +390,33 @@ int acdBatcChangeSize() {
   if (!member) return 0;
   ZBO_BokiRec item{};
   if (!itemRecord(ZBO_MSG_LEAD_DATA, &item)) return 0;
-  // The form word follows the kind byte and the group byte: only form 0 has a size record here.
-  if (item.reserved2 != 0) return 0;
-  ZBO_SizeItem size{};
-  if (!itemRecord(ZBO_MSG_SIZE_ITEM, &size)) return 0;
+  // The form word follows the kind byte and the group byte: form 0 has whole sizes, forms 1 to 8
+  // (a refrigerant pipe's pair) sizes of their own.
+  const uint16_t form = item.reserved2;
   tagACD_BatcSizeParm p;
-  p.memberKind = static_cast<int16_t>(size.memberKind);
-  p.form = 0;
+  if (form == 0) {
+    ZBO_SizeItem size{};
+    if (!itemRecord(ZBO_MSG_SIZE_ITEM, &size)) return 0;
+    p.memberKind = static_cast<int16_t>(size.memberKind);
+    p.size1 = size.size1;
+    p.size2 = size.size2;
+  } else if (form <= 8) {
+    ZBO_SizeItemReal size{};
+    if (!itemRecord(ZBO_MSG_SIZE_ITEM_REAL, &size)) return 0;
+    p.memberKind = static_cast<int16_t>(size.memberKind);
+    p.size1 = size.size1;
+    p.size2 = size.size2;
+  } else {
+    return 0;
+  }
+  p.form = static_cast<int16_t>(form);
   p.member = member;
-  p.size1 = size.size1;
-  p.size2 = size.size2;
+  // The values remembered for the form: the refrigerant gas and liquid sizes for the notations of
+  // a gas and liquid pair and of one of them (forms 1, 2, 6, 7 and 8); the other forms keep none.
+  if (form == 1 || form == 2 || form == 6 || form == 7 || form == 8) {
+    p.list1 = &AGB_sCSys.gasList;
+    p.list2 = &AGB_sCSys.liquidList;
+  }
   p.keepFlange = acdBatcKeepFlange;
   p.keepCurvature = acdBatcKeepCurvature;
   ACD_BATC_SIZE dlg(bwndGetMainFrame(nullptr));

@@ -16,9 +16,11 @@
 #include "AcmdDriver.h"
 #include "ACC_Geom.h"
 #include "bob_dimension.h"
+#include "bgb_inputmode.h"
 #include "bgb_layername.h"
 #include "bsel.h"
 #include "geomkit.h"
+#include "lline_helpers.h"
 #include "stepkit.h"
 #include "zlm_aisome.h"
 #include "figcode.h"
@@ -1036,7 +1038,22 @@ struct IsoDimState {
   tagRPT lastPreview{1e50, 1e50};
   B_FigNode* first = nullptr;
   int16_t firstZid = 0;
+  // The input-mode word found at the start, given back when point input ends.
+  bool inputModeSaved = false;
+  int16_t savedInputMode = 0;
 } D;
+
+// The input-mode word for the input the step asks for next: vertices for the first two, the
+// reference member and further points after them.
+void inputModeFor(int input) {
+  acdSetSysInputMode(input <= 1 ? ACD_INPUT_MODE_VERTEX : ACD_INPUT_MODE_FURTHER);
+}
+
+void restoreInputMode() {
+  if (!D.inputModeSaved) return;
+  acdSetSysInputMode(D.savedInputMode);
+  D.inputModeSaved = false;
+}
 
 bool isoMember(B_FigNode* node) { return acmdAisomeMemberFilter(node, nullptr) != 0; }
 
@@ -1236,6 +1253,11 @@ int acmdAisomeDimCheckRef(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return 0;
 }
 
+void acdSetSysInputMode(int16_t mode) {
+  bgbSetSysInputMode(mode);
+  bgbMsgNotify(14, 0, 0);
+}
+
 int acdIsoDimAddPoint(tagBCD_WIZD_Save* rec) {
   tagACD_IsoDimPoint p;
   if (!checkVertex(rec, &p)) return 0;
@@ -1245,6 +1267,19 @@ int acdIsoDimAddPoint(tagBCD_WIZD_Save* rec) {
     return 0;
   }
   const tagACD_IsoDimDir& d = D.dir[D.chosen];
+  // The plane of the base line and the extension direction in the isometric: a vertex drawn in
+  // it measures nothing new. The isometric is drawn flat on the sheet here (every point at depth
+  // 0), where that plane is the sheet itself and holds every vertex: the test is made only for
+  // points that carry a depth.
+  if (D.points.size() >= 2) {
+    const tagRPT3& i0 = D.points[0].iso;
+    const tagRPT3& i1 = D.points[1].iso;
+    const tagRPT3 base{i1.x - i0.x, i1.y - i0.y, i1.z - i0.z};
+    tagRMEN3 men;
+    const bool flat = lfigCmpr0D(i0.z) == 0 && lfigCmpr0D(i1.z) == 0 && lfigCmpr0D(p.iso.z) == 0 &&
+                      lfigCmpr0D(d.iso.z) == 0;
+    if (!flat && lfig3dOptMen(&i0, &base, &d.iso, &men) == 0 && lchkpos3dPtMen(&p.iso, &men)) return 0;
+  }
   for (const tagACD_IsoDimPoint& q : D.points) {
     const tagRPT a = plan(p.iso), b = plan(q.iso);
     if (lchkposPtPt(&a, &b) || lchkpos3dPtPt(&p.model, &q.model)) return 0;
@@ -1432,16 +1467,37 @@ int32_t dimWork(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase, int) {
   switch (phase) {
     case BCD_PHASE_START:
       D = IsoDimState{};
+      D.savedInputMode = bgbGetSysInputMode();
+      D.inputModeSaved = true;
+      inputModeFor(0);
       return ACMD_ANS_START;
-    case BCD_PHASE_INPUT:
+    case BCD_PHASE_INPUT: {
       if (ev & kFlagBack) {
         if (rec->curInput == 2 && D.points.size() > 1) D.points.resize(1);
         if (rec->curInput == 3 && D.points.size() == 2) D.refSkipped = 0;
+        if (D.inputModeSaved) inputModeFor(rec->curInput - 1);
         return ACMD_ANS_CANCELLED;
       }
-      return dimInput(rec);
-    case BCD_PHASE_EXEC: return 0;   // answered with its error word by the step
+      const int32_t answer = dimInput(rec);
+      if (D.inputModeSaved && answer == ACMD_ANS_TAKEN) inputModeFor(rec->curInput + 1);
+      return answer;
+    }
+    case BCD_PHASE_EXEC:
+      restoreInputMode();
+      return 0;   // answered with its error word by the step
+    case BCD_PHASE_SUSPEND:
+      restoreInputMode();
+      return acmdPhaseAnswer(phase);
+    case BCD_PHASE_RESUME:
+      // Back from another command: the word it leaves is saved again and the input's set.
+      if (!D.inputModeSaved) {
+        D.savedInputMode = bgbGetSysInputMode();
+        D.inputModeSaved = true;
+      }
+      inputModeFor(rec->curInput);
+      return acmdPhaseAnswer(phase);
     case BCD_PHASE_END:
+      restoreInputMode();
       D.points.clear();
       D.refSkipped = 0;
       BGB_sCSel.ClearSelCheckFunc();

@@ -119,6 +119,11 @@ void acdIsoDimDirections(B_FigNode* member);
 int acdIsoDimAddPoint(tagBCD_WIZD_Save* rec);
 // The placement moved so that P1 lies on the point.
 void acdIsoDimMoveBase(const tagRPT& to);
+// The host's input-mode word set (bgb_inputmode.h) and the setting announced (notification 14).
+// The dimension step asks for vertices with 40 (the click caught on the vertex of the member
+// picked) and for the reference member and the further points with 56.
+void acdSetSysInputMode(int16_t mode);
+enum : int16_t { ACD_INPUT_MODE_VERTEX = 40, ACD_INPUT_MODE_FURTHER = 56 };
 // The points in their order along the base line (by height when it stands upright, else by the
 // axis its plan direction runs nearest to); fewer than three stay as they are.
 #include <vector>

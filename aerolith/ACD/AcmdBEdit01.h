@@ -210,6 +210,10 @@ struct tagACD_BziSounyuWork {
   // there (null in the flange mode, whose preview is the run split in two).
   int16_t workZumId = 0;
   B_FigNode* previewNode = nullptr;
+  // The placement points of the part the last preview built: its own points as the work drawing
+  // holds them (point 0 its base point on the member's axis, point 1 the way its axis runs, then
+  // the reference points of its shape), as many as the selection uses (the rest zero).
+  tagRPT3 previewPts[20]{};
   tagRPT3 dir{1, 0, 0};            // the direction the part lies in from its start
   uint8_t reversed = 0;            // the end lies behind the start along the axis
   uint8_t insFlip = 0;             // the part is turned end for end (flip key)
@@ -386,9 +390,13 @@ int acmdBziSounyuEndPorts(int* a, int* b);
 // turn and rotate keys' turns (unless the part is placed afresh), then the end matching when the
 // ends must be matched again.
 void acmdBziSounyuServeRequests();
-// The port points of the part where it would lie on the member now, in the order of its ports.
-// False when the part cannot be made there.
+// The port points of the part where it would lie on the member now, in the order of its ports:
+// those of the part the preview built in the work drawing when it was built in the state the
+// keys left (moved with the start the end matching slid), else the part engine's answer for the
+// part worked out without making it. False when the part cannot be made there.
 bool acmdBziSounyuPartPorts(std::vector<tagRPT3>* ports);
+// The number of placement points a preview part gives, by the member's family and the selection.
+int acmdBziSounyuPreviewPointCount();
 // Matches the part's ends to the run (the records `endMatchA`, `endMatchB`, and in `cnctList` the
 // picked member followed by the neighbours the part runs on into): a port on the member joins at
 // its axis end, a port past it joins on the next straight of the run that holds it. When a port

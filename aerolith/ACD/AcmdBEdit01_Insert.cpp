@@ -1583,26 +1583,72 @@ void serveKeys(bool rotate) {
 
 }  // namespace
 
-void acmdBziSounyuServeRequests() {
+namespace {
+
+void serveKeyRequests() {
   tagACD_BziSounyuWork& w = acmdBziSounyuWork;
-  if (w.redoPreview) {
-    w.redoPreview = 0;
-    // Placed afresh, a key pressed before the placement was shown still counts (the rotate key
-    // has nothing to turn yet).
-    const bool afresh = w.redoPieces != 0;
-    w.redoPieces = 0;
-    serveKeys(!afresh);
-  }
+  if (!w.redoPreview) return;
+  w.redoPreview = 0;
+  // Placed afresh, a key pressed before the placement was shown still counts (the rotate key
+  // has nothing to turn yet).
+  const bool afresh = w.redoPieces != 0;
+  w.redoPieces = 0;
+  serveKeys(!afresh);
+}
+
+void serveMatchRequest() {
+  tagACD_BziSounyuWork& w = acmdBziSounyuWork;
   // The part as it will be placed: slid back where the run cannot take one of its ends (a tap
   // standing on the run uncut meets no end).
-  if (w.redoSizes) {
-    w.redoSizes = 0;
-    if (!w.sqSleeveOnRound && !tapUncut()) acmdBziSounyuEndMatch();
+  if (!w.redoSizes) return;
+  w.redoSizes = 0;
+  if (!w.sqSleeveOnRound && !tapUncut()) acmdBziSounyuEndMatch();
+}
+
+// The state the preview part was built in: its start, and the keys' turns it was laid with.
+struct PreviewBuilt {
+  B_FigNode* node = nullptr;
+  tagRPT3 start{};
+  uint8_t flip = 0;
+  double turn = 0, face = 0;
+} s_built;
+
+bool builtAsNow() {
+  const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  return s_built.node && s_built.node == w.previewNode && alive(w.previewNode) && s_built.flip == w.insFlip &&
+         s_built.turn == w.turnAngle && s_built.face == w.faceAngle;
+}
+
+}  // namespace
+
+void acmdBziSounyuServeRequests() {
+  serveKeyRequests();
+  serveMatchRequest();
+}
+
+int acmdBziSounyuPreviewPointCount() {
+  const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  if (w.memberKind == 0) {
+    if (w.optA) return 2;
+    if (w.opt2C == 1) return 4;
+    if (w.sqSleeve == 1) return 3;
+    return 6;
   }
+  if (w.optA || w.rdSleeve) return 2;
+  if (w.opt2C == 1 || w.opt2F == 1 || w.opt34 == 1 || w.opt32 == 1) return 3;
+  return 4;
 }
 
 bool acmdBziSounyuPartPorts(std::vector<tagRPT3>* ports) {
-  if (!ports || !alive(acmdBziSounyuWork.pickNode)) return false;
+  tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  if (!ports || !alive(w.pickNode)) return false;
+  if (builtAsNow()) {
+    // The part the preview built: its ports where it stands, moved with the start since.
+    ports->clear();
+    const tagRPT3 moved = sub(w.insStart, s_built.start);
+    for (const ZFG_PortEntry& e : accPortList(w.previewNode)) ports->push_back(add(e.point, moved));
+    if (!ports->empty()) return true;
+  }
   tagRPT3 end;
   return partSpan(&end, nullptr, ports) && !ports->empty();
 }
@@ -1611,31 +1657,54 @@ int acmdBziSounyuPreview(B_CListForm* dragList) {
   tagACD_BziSounyuWork& w = acmdBziSounyuWork;
   tagRPT3 end;
   if (!dragList || w.insMode != ACD_SOUNYU_CODE || !alive(w.pickNode)) return -1;
-  acmdBziSounyuServeRequests();
-  // The part of the last preview goes; the new one is built in the work drawing, on the sheet of
-  // the member's sheet name, and draws itself into the drag list. Without a work drawing the
-  // part engine's outline of the part, worked out without making it, is shown.
-  if (alive(w.previewNode)) bobjDelete(w.previewNode, 0);
-  w.previewNode = nullptr;
+  serveKeyRequests();
+  // The new part is built in the work drawing, on the sheet of the member's sheet name, and draws
+  // itself into the drag list. Without a work drawing the part engine's outline of the part,
+  // worked out without making it, is shown.
   BGB_CZum* work = w.workZumId ? bgbZidToPtr(w.workZumId) : nullptr;
   BGB_CSheet* sheet = work && w.pickSheet ? BGB_CZumSheet(work).GetSameNameSheet(w.pickSheet->GetSheetName()) : nullptr;
-  if (!sheet) return partSpan(&end, dragList) ? 0 : -1;
-  if (!partSpan(&end, nullptr)) return -1;
+  if (!sheet) {
+    serveMatchRequest();
+    return partSpan(&end, dragList) ? 0 : -1;
+  }
   // (laid as the part is laid: along the insertion's direction, or from its far end back)
-  const double sheetLen = acmdBziSounyuInsLength();
-  const tagRPT3 reach = add(w.insStart, mul(w.dir, sheetLen > 0 ? sheetLen : 1000.0));
-  tagACD_BziPreviewCreateParm p(w.partCode, w.insFlip ? end : w.insStart, w.insFlip ? w.insStart : reach);
-  p.rec.sheet = sheet;
-  p.rec.zum = work;
-  w.previewNode = acmdBziSounyuCreateMember(&p);
-  p.Finish(w.previewNode);
-  if (!alive(w.previewNode)) {
+  auto build = [&]() -> bool {
+    if (alive(w.previewNode)) bobjDelete(w.previewNode, 0);
     w.previewNode = nullptr;
+    s_built = PreviewBuilt{};
+    if (!partSpan(&end, nullptr)) return false;
+    const double sheetLen = acmdBziSounyuInsLength();
+    const tagRPT3 reach = add(w.insStart, mul(w.dir, sheetLen > 0 ? sheetLen : 1000.0));
+    tagACD_BziPreviewCreateParm p(w.partCode, w.insFlip ? end : w.insStart, w.insFlip ? w.insStart : reach);
+    p.rec.sheet = sheet;
+    p.rec.zum = work;
+    w.previewNode = acmdBziSounyuCreateMember(&p);
+    p.Finish(w.previewNode);
+    if (!alive(w.previewNode)) {
+      w.previewNode = nullptr;
+      return false;
+    }
+    s_built = PreviewBuilt{w.previewNode, w.insStart, w.insFlip, w.turnAngle, w.faceAngle};
+    return true;
+  };
+  if (!build()) {
+    // The ends are matched to the part worked out without making it.
+    serveMatchRequest();
     return -1;
   }
+  // The ends are matched to the ports of the part just built; a part slid along the run by the
+  // matching is built again where it now lies.
+  const tagRPT3 before = w.insStart;
+  serveMatchRequest();
+  if (!lchkpos3dPtPt(&before, &w.insStart) && !build()) return -1;
+  // The placement points are the part's own.
+  std::fill(std::begin(w.previewPts), std::end(w.previewPts), tagRPT3{});
+  const std::vector<tagRPT3> own = accFigPoints(w.previewNode);
+  const size_t n = std::min(own.size(), size_t(acmdBziSounyuPreviewPointCount()));
+  std::copy(own.begin(), own.begin() + n, w.previewPts);
   ZCO_DrawFormsRec r;
   r.sheet = sheet;
-  r.position = {p.rec.start.x, p.rec.start.y};
+  r.position = {w.previewPts[0].x, w.previewPts[0].y};
   r.forms = dragList;
   return bobjSend(w.previewNode, ZCO_MSG_DRAW_FORMS, &r) == 0 ? 0 : -1;
 }

@@ -18,6 +18,7 @@
 #include "fittingkit_internal.h"
 #include "figstore_internal.h"
 #include "win32/win32_internal.h"
+#include "zbo_sizeitem.h"
 
 namespace {
 
@@ -136,6 +137,10 @@ B_FigNode* createAnnotation(BGB_CSheet* sheet, uint32_t kind, uint32_t mode, voi
   r.group = p->group;
   r.cone = p->coneFlag ? 1 : 0;
   r.memberId = member ? static_cast<int32_t>(member->id) : 0;
+  // The size text of a refrigerant pipe shows its gas and liquid pair: a form of its own.
+  if (r.kind == ZBO_ITEM_SIZE && member && member->data && !member->data->ports.empty() &&
+      hs::fig::portFamilyGroup(member->data->ports[0]) == 0x3000)
+    r.reserved2 = ZBO_SIZE_FORM_REFRIGERANT;
   d->attrs[ZBO_BOKI_GROUP].assign(reinterpret_cast<const uint8_t*>(&r), reinterpret_cast<const uint8_t*>(&r) + sizeof r);
   hs::fig::touch(n);
   if (member) hangOn(n, member);
@@ -200,6 +205,26 @@ int onSizeItem(B_FigNode* node, uint32_t, void* rec) {
   item.size1 = static_cast<int16_t>(std::lround(p.size[0]));
   item.size2 = static_cast<int16_t>(item.memberKind == 1 ? std::lround(p.size[1]) : 0);
   auto* copy = static_cast<ZBO_SizeItem*>(std::malloc(sizeof item));
+  if (!copy) return FIG_MSG_REFUSED;
+  *copy = item;
+  *out = copy;
+  return 0;
+}
+
+// 0xC0059C5D: the size item of a size text of forms 1 to 8 (zbo_sizeitem.h).
+int onSizeItemReal(B_FigNode* node, uint32_t, void* rec) {
+  auto** out = static_cast<void**>(rec);
+  if (!out || !isAnnotation(node)) return FIG_MSG_REFUSED;
+  const ZBO_BokiRec r = recordOf(node);
+  if (r.kind != ZBO_ITEM_SIZE || r.reserved2 < 1 || r.reserved2 > 8) return FIG_MSG_REFUSED;
+  B_FigNode* member = bfigGetConnect(node, ZBO_LINK_FIRST);
+  const FigData* d = member && bfigIsAlive(member) ? hs::fig::data(member) : nullptr;
+  if (!d || d->ports.empty() || hs::fig::portFamilyGroup(d->ports[0]) != 0x3000) return FIG_MSG_REFUSED;
+  ZBO_SizeItemReal item{};
+  item.memberKind = 4;
+  item.size1 = d->ports[0].size[0];
+  item.size2 = d->ports[0].size[1];
+  auto* copy = static_cast<ZBO_SizeItemReal*>(std::malloc(sizeof item));
   if (!copy) return FIG_MSG_REFUSED;
   *copy = item;
   *out = copy;
@@ -326,6 +351,7 @@ void registerBokiMsgs() {
   registerMsg(ZBO_MSG_DELETE, onDelete);
   registerMsg(ZBO_MSG_MEMBER_UPDATE, onMemberUpdate);
   registerMsg(ZBO_MSG_SIZE_ITEM, onSizeItem);
+  registerMsg(ZBO_MSG_SIZE_ITEM_REAL, onSizeItemReal);
   registerMsg(ZFG_MSG_LR_CHECK, [](B_FigNode* node, uint32_t, void* data) {
     const auto* c = static_cast<const ZFG_LRValueCheck*>(data);
     return node && bfigIsAlive(node) && c && c->value > 0 ? 0 : FIG_MSG_REFUSED;

@@ -11,6 +11,8 @@ namespace {
 // turned about their run line: the motor damper by the point its height stands toward (31), the
 // smoke dampers, whose release box stands on one side, by a six-point axis: the centre, the first
 // end, the centre, the second end, the centre and the middle of the side they face (6 and 22).
+// The rectangular straight duct pairs its two taps with the first two input slots (connection
+// pattern 61: its start and end for the first, the other way round for the second).
 struct PatternRow {
   const char* code;
   tagZ_BziPatternData data;
@@ -20,6 +22,7 @@ constexpr PatternRow kRows[] = {
     {"DDCTDMP0MD", {31, 0, 0, 0}},
     {"DDCTDMPSED", {6, 0, 0, 0}},
     {"DDCTDMPSEM", {22, 0, 0, 0}},
+    {"DDCTD01STT", {0, 61, 2, 2}},
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include "bgb_inputmode.h"
 #include "bgb_snap.h"
 #include "figstore.h"
 #include "bfigelem.h"
@@ -974,7 +975,10 @@ bool pickAt(const tagRPT3& p) {
     note("pick: no figure at the point");
     return true;
   }
-  return giveInput(Given::Pick, clickWord(EV_PICK), p, node, 0, "", BGB_sCSys.curZid);
+  // A step that measures from vertices has the click caught on the figure's nearest vertex.
+  tagRPT3 at = p;
+  if (BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid)) bgbInputCatchVertex(node, p, zum->pickAperture, &at);
+  return giveInput(Given::Pick, clickWord(EV_PICK), at, node, 0, "", BGB_sCSys.curZid);
 }
 
 bool value(double v) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../../support/route_session.h"
+#include "ACC_FigNode.h"
 #include "ACD/AcmdBEdit01.h"
 #include "bgb_sheetcontrol.h"
 #include "figstore.h"
@@ -78,6 +79,42 @@ TEST_F(BEditWorkDrawing, ThePartIsPreviewedThereAndTheDrawingGoesWithTheInsertio
   EXPECT_EQ(bgbZidToPtr(workZid), nullptr);
   EXPECT_EQ(spans(own).size(), 3u);
   run("key escape\nkey escape\nexpect idle\n");
+}
+
+TEST_F(BEditWorkDrawing, TheEndsAreMatchedOnThePartBuiltThere) {
+  // A duct drawn by "route" from (0, 0) along x and turned at (3000, 0) up along y: its straight
+  // ends where the elbow's leg starts. The damper (300 long) picked 100 before that end would
+  // reach into the elbow; the end matching slides it back by the ports of the part built in the
+  // work drawing so that its far port stands on the straight's end, and it is built again there.
+  // Its placement points are its own: its base and axis point on the duct's axis at its span's ends.
+  run("new\nset divideStraight 0\nrun route\npanel 1039 \"#0\"\npanel 1031 400\npanel 1032 300\n"
+      "point 0 0\nmove 3000 0\npoint 3000 0\nmove 3000 3000\npoint 3000 3000\nkey escape\nkey escape\n");
+  B_FigNode* straight = hs::test::figures(hs::test::drawing()).front();
+  tagRPT3 s0{}, s1{};
+  Z_CBziComn bzi(straight);
+  ASSERT_TRUE(bzi.GetVectPoi(0, &s0) && bzi.GetVectPoi(1, &s1));
+  const double runEnd = std::max(s0.x, s1.x);
+  const std::string pick = std::to_string(runEnd - 100);
+  run("dialog 4121 set 3642 0\ndialog 4121 ok\nrun bedit\nkey enter\npick " + pick + " 200\nmove " + pick +
+      " 350\npoint " + std::to_string(runEnd - 50) + " 350\nmove 1000 300\n");
+  const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  ASSERT_TRUE(w.previewNode && bfigIsAlive(w.previewNode) == 1);
+  const std::vector<ZFG_PortEntry> ports = accPortList(w.previewNode);
+  ASSERT_EQ(ports.size(), 2u);
+  const double far = std::max(ports[0].point.x, ports[1].point.x);
+  const double near = std::min(ports[0].point.x, ports[1].point.x);
+  EXPECT_NEAR(far, runEnd, 1e-6);
+  EXPECT_NEAR(near, runEnd - 300, 1e-6);
+  EXPECT_NEAR(ports[0].point.y, 200, 1e-6);
+  std::vector<tagRPT3> matched;
+  ASSERT_TRUE(acmdBziSounyuPartPorts(&matched));
+  ASSERT_EQ(matched.size(), 2u);
+  EXPECT_NEAR(std::max(matched[0].x, matched[1].x), runEnd, 1e-6);
+  // (its base and the point its axis runs to: the span's two ends)
+  EXPECT_NEAR(std::min(w.previewPts[0].x, w.previewPts[1].x), near, 1e-6);
+  EXPECT_NEAR(std::max(w.previewPts[0].x, w.previewPts[1].x), far, 1e-6);
+  EXPECT_NEAR(w.previewPts[0].y, 200, 1e-6);
+  run("key escape\nkey escape\nkey escape\nexpect idle\n");
 }
 
 TEST_F(BEditWorkDrawing, TheFlangeMarkIsPreviewedAsTheRunSplitInTwo) {

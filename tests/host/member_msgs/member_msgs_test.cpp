@@ -6,6 +6,7 @@
 #include "part_drawing.h"
 #include "figstore.h"
 #include "member_msgs.h"
+#include "zbo_sizeitem.h"
 #include "partengine.h"
 #include "figstore_internal.h"
 #include "win32/win32_internal.h"
@@ -371,6 +372,55 @@ TEST_F(MemberMsgs, SizeAnnotationIsMadeOnTheMemberAndFollowsItsLeader) {
   // No member: no size annotation.
   tagACD_TextPlaceParm none;
   EXPECT_EQ(bobjCreate(sheet, 0x50070, ZBO_CREATE_SIZE, &none, 1), nullptr);
+}
+
+TEST_F(MemberMsgs, TheSizeTextOfARefrigerantPipeIsOfThePairsFormAndAnswersThePair) {
+  tagACD_BziCreateParm rec;
+  tagACD_BziAttrRec attr;
+  partRecord(&rec, &attr, zum, sheet, "JREIR01STT", {0, 0, 0}, {{3000, 0, 0}, {0, 0, 1}});
+  sizes(&attr, 0, 0, 4, 0);
+  for (int k = 0; k < 4; ++k) attr.refr1[k] = 15.88, attr.refr2[k] = 9.52;
+  B_FigNode* pipe = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  ASSERT_NE(pipe, nullptr);
+  B_FigNode* duct = make("DDCTD01STT", {0, 1000, 0}, {3000, 1000, 0}, 400, 300);
+  struct Reply {
+    void* data = nullptr;
+    int32_t zero = 0;
+  };
+  auto text = [&](B_FigNode* member) {
+    tagACD_TextPlaceParm p;
+    p.kind = 2;
+    p.member = member;
+    p.x = 1500;
+    return bobjCreate(sheet, 0x50070, ZBO_CREATE_SIZE, &p, 1);
+  };
+  auto form = [](B_FigNode* t) {
+    Reply r;
+    EXPECT_EQ(bobjSend(t, ZBO_MSG_LEAD_DATA, &r), 0);
+    const uint16_t f = r.data ? static_cast<ZBO_BokiRec*>(r.data)->reserved2 : 0xFFFF;
+    std::free(r.data);
+    return f;
+  };
+  B_FigNode* t = text(pipe);
+  B_FigNode* d = text(duct);
+  ASSERT_TRUE(t && d);
+  EXPECT_EQ(form(t), ZBO_SIZE_FORM_REFRIGERANT);
+  EXPECT_EQ(form(d), 0);
+  // The pair as doubles; the whole-number item is not the refrigerant text's.
+  Reply real;
+  ASSERT_EQ(bobjSend(t, ZBO_MSG_SIZE_ITEM_REAL, &real), 0);
+  ASSERT_NE(real.data, nullptr);
+  const auto* item = static_cast<const ZBO_SizeItemReal*>(real.data);
+  EXPECT_EQ(item->memberKind, 4);
+  EXPECT_DOUBLE_EQ(item->size1, 15.88);
+  EXPECT_DOUBLE_EQ(item->size2, 9.52);
+  std::free(real.data);
+  Reply whole;
+  EXPECT_EQ(bobjSend(t, ZBO_MSG_SIZE_ITEM, &whole), FIG_MSG_REFUSED);
+  // A duct's size text of form 0 has no such item.
+  Reply none;
+  EXPECT_EQ(bobjSend(d, ZBO_MSG_SIZE_ITEM_REAL, &none), FIG_MSG_REFUSED);
+  EXPECT_EQ(none.data, nullptr);
 }
 
 }  // namespace
