@@ -37,6 +37,7 @@
 #include "zob_records.h"
 #include "acd_bzidel.h"
 #include "zfg_dispctl.h"
+#include "zfg_endpiece.h"
 #include "zfg_keepattr.h"
 
 namespace {
@@ -541,55 +542,27 @@ int alignAcrossSheets(B_FigNode* member, B_FigNode* partner, B_CFormVctPt* outli
   return 0;
 }
 
-}  // namespace
-
-// The vertical shift with re-fitting: the member is made again at the new sizes on its outline
-// moved up or down port by port, so that each port keeps its top (height base 1) or bottom
-// (height base 2) where it was; a member joined across sheets to the member changed before it is
-// laid back onto that member's joint axis.
-int acmdSlatRefitBziSize(B_FigNode* member, int prevIndex, const std::vector<B_FigNode*>* run,
-                         std::vector<B_FigNode*>* changed) {
-  tagACD_SlatData& d = acdSlatData;
-  if (!alive(member) || excluded(member)) return 1;
-  tagZFG_BziRegenParm rq;
-  tagZFG_BziSizeList sizes;
-  prepareRequest(member, &rq, &sizes);
-  Ends e = readEnds(member, BZA_DUCT_ENDS);
-  const int16_t W = word(e.turned ? d.new2 : d.new1), H = word(e.turned ? d.new1 : d.new2);
-  for (int k = 0; k < 4; ++k) sizes.slot[2 * k] = W, sizes.slot[2 * k + 1] = H;
-  // The part engine's standard sizes win (its dry run answers the sizes the part takes).
+// The rebuild of a refit: the member's outline (fitted for the special classes to the dry run's)
+// moved up or down port by port, laid back onto the joint axis of the member changed before it
+// across sheets, and the member made again on it at the sizes inside the part engine's change
+// bracket. Each outline point takes the shift of the port point it stands on (a port's joint
+// point first), any other point the shift of the points after the port pairs. False when the
+// part engine refuses.
+bool refitOnOutline(B_FigNode* member, const tagZFG_BziRegenParm& rq, const int16_t slots[8], const double growth[4],
+                    uint8_t base, bool endMember, bool ignorePopOut, const uint8_t bend[2],
+                    const std::vector<B_FigNode*>* changed) {
   B_CFormVctPt dryOutline;
   tagZFG_BziRegenCheck check;
   check.req = rq;
   check.req.sizeChange = 1;
   check.outline = &dryOutline;
-  if (bobjSend(member, ZFG_MSG_REGENERATE_CHECK, &check) == 0)
-    for (int k = 0; k < 8; ++k) sizes.slot[k] = check.sizes[k];
-  acmdSlatOrientPortSizes(member, prevIndex, run, sizes.slot, 1);
-  // The growth of each port's vertical size (H, or W for a turned member).
-  double growth[4] = {0, 0, 0, 0};
-  for (int k = 0; k < 4; ++k) {
-    const size_t j = std::min(size_t(k), e.a.empty() ? 0 : e.a.size() - 1);
-    if (e.a.empty()) break;
-    const double oldV = e.turned ? e.a[j] : e.b[j];
-    growth[k] = (e.turned ? sizes.slot[2 * k] : sizes.slot[2 * k + 1]) - oldV;
-  }
-  addSleeveMargin(member, &sizes);
-  if (s_dryRun) {
-    std::vector<B_FigNode*> none;
-    regenerate(member, &rq, &none);
-    return 1;
-  }
+  bobjSend(member, ZFG_MSG_REGENERATE_CHECK, &check);
   const std::vector<tagRPT3> current = accFigPoints(member);
   B_CFormVctPt outline;
   for (const tagRPT3& p : current) outline.Add(p);
   acmdSlatFitSpecialOutline(member, &dryOutline, &outline);
-  // Each outline point takes the shift of the port point it stands on (a port's joint point
-  // first), any other point the shift of the points after the port pairs.
-  const bool endMember = !changed || changed->empty() || (run && !run->empty() && run->back() == member);
-  const uint8_t base = keepsLevel(member, joinedIn(member, run)) ? 0 : d.heightBase;
   const std::vector<tagRPT3> pairs = portPairs(member);
-  const std::vector<double> shift = portShifts(member, growth, base, endMember, false);
+  const std::vector<double> shift = portShifts(member, growth, base, endMember, ignorePopOut);
   const double rest = shift.empty() ? 0 : shift.back();
   for (uint32_t i = 0; i < outline.GetNum(); ++i) {
     double s = rest;
@@ -607,18 +580,15 @@ int acmdSlatRefitBziSize(B_FigNode* member, int prevIndex, const std::vector<B_F
   if (!changed || changed->empty()) s_sheetJoints.clear();
   if (changed && !changed->empty()) alignAcrossSheets(member, changed->back(), &outline, current);
   keepSheetJoints(member);
-  // Rebuild inside the part engine's change bracket.
   tagZFG_DisplayControl bracket;
   bracket.kind = 1;
   bobjSend(member, ZFG_MSG_DISPLAY_CONTROL, &bracket);
   tagACD_SlatRefitParm refit;
   refit.outline = &outline;
   refit.prepared = 1;
-  for (int k = 0; k < 8; ++k) refit.sizes[k] = sizes.slot[k];
-  if (acdSlatData.kind == 0 && acdSlatData.mode == 0 && acdSlatState.bendInRun) {
-    refit.bend[0] = acdSlatData.keepFlange != 0 ? 1 : 0;
-    refit.bend[1] = acdSlatData.keepFlange == 1 && acdSlatData.keepCurvature == 0 ? 1 : 0;
-  }
+  for (int k = 0; k < 8; ++k) refit.sizes[k] = slots[k];
+  refit.bend[0] = bend[0];
+  refit.bend[1] = bend[1];
   refit.send = 1;
   const int answer = bobjSend(member, ZFG_MSG_REFIT, &refit);
   tagZFG_DisplayControl close;
@@ -626,8 +596,55 @@ int acmdSlatRefitBziSize(B_FigNode* member, int prevIndex, const std::vector<B_F
   bobjSend(member, ZFG_MSG_DISPLAY_CONTROL, &close);
   for (tagZFG_DisplayControl* b : {&bracket, &close})
     if (b->owner == 1 && b->data) zfigKeepAtrDataFree(b->data);
-  if (answer == FIG_MSG_REFUSED) return 1;
-  if (changed) changed->push_back(member);
+  return answer != FIG_MSG_REFUSED;
+}
+
+}  // namespace
+
+// The vertical shift with re-fitting: the member is made again at the new sizes on its outline
+// moved up or down port by port, so that each port keeps its top (height base 1) or bottom
+// (height base 2) where it was; a member joined across sheets to the member changed before it is
+// laid back onto that member's joint axis.
+int acmdSlatRefitBziSize(B_FigNode* member, int prevIndex, const std::vector<B_FigNode*>* run,
+                         std::vector<B_FigNode*>* changed) {
+  tagACD_SlatData& d = acdSlatData;
+  if (!alive(member) || excluded(member)) return 1;
+  tagZFG_BziRegenParm rq;
+  tagZFG_BziSizeList sizes;
+  prepareRequest(member, &rq, &sizes);
+  Ends e = readEnds(member, BZA_DUCT_ENDS);
+  const int16_t W = word(e.turned ? d.new2 : d.new1), H = word(e.turned ? d.new1 : d.new2);
+  for (int k = 0; k < 4; ++k) sizes.slot[2 * k] = W, sizes.slot[2 * k + 1] = H;
+  // The part engine's standard sizes win (its dry run answers the sizes the part takes).
+  tagZFG_BziRegenCheck check;
+  check.req = rq;
+  check.req.sizeChange = 1;
+  if (bobjSend(member, ZFG_MSG_REGENERATE_CHECK, &check) == 0)
+    for (int k = 0; k < 8; ++k) sizes.slot[k] = check.sizes[k];
+  acmdSlatOrientPortSizes(member, prevIndex, run, sizes.slot, 1);
+  // The growth of each port's vertical size (H, or W for a turned member).
+  double growth[4] = {0, 0, 0, 0};
+  for (int k = 0; k < 4; ++k) {
+    const size_t j = std::min(size_t(k), e.a.empty() ? 0 : e.a.size() - 1);
+    if (e.a.empty()) break;
+    const double oldV = e.turned ? e.a[j] : e.b[j];
+    growth[k] = (e.turned ? sizes.slot[2 * k] : sizes.slot[2 * k + 1]) - oldV;
+  }
+  addSleeveMargin(member, &sizes);
+  if (s_dryRun) {
+    std::vector<B_FigNode*> none;
+    regenerate(member, &rq, &none);
+    return 1;
+  }
+  const bool endMember = !changed || changed->empty() || (run && !run->empty() && run->back() == member);
+  const uint8_t base = keepsLevel(member, joinedIn(member, run)) ? 0 : d.heightBase;
+  uint8_t bend[2] = {255, 255};
+  if (acdSlatData.kind == 0 && acdSlatData.mode == 0 && acdSlatState.bendInRun) {
+    bend[0] = acdSlatData.keepFlange != 0 ? 1 : 0;
+    bend[1] = acdSlatData.keepFlange == 1 && acdSlatData.keepCurvature == 0 ? 1 : 0;
+  }
+  if (refitOnOutline(member, rq, sizes.slot, growth, base, endMember, false, bend, changed) && changed)
+    changed->push_back(member);
   return 1;
 }
 
@@ -1275,7 +1292,8 @@ int changePortSizes(const tagACD_SizeRemakeFlgPrm2& item, std::vector<B_FigNode*
   tagZFG_BziSizeList sizes;
   prepareRequest(m, &rq, &sizes);
   bool refr = false;
-  double shift = 0;
+  double growth[4] = {0, 0, 0, 0};
+  uint8_t base = 0;
   if (acmdSlatIsFlexTube(m)) {
     // A flexible tube has one size along its whole length: the page's first row gives every end.
     const double a = pg[ACD_SZCH_FLEX]->first[0];
@@ -1355,21 +1373,29 @@ int changePortSizes(const tagACD_SizeRemakeFlgPrm2& item, std::vector<B_FigNode*
     }
     const bool withNeighbour = bzi.GetConnectNum() > 0 && std::any_of(std::begin(item.neighbourSel), std::end(item.neighbourSel),
                                                                      [](uint8_t b) { return b != 0; });
-    if (refit && (p.heightBase == 1 || p.heightBase == 2) && !keepsLevel(m, withNeighbour)) {
-      const double oldH = e.b.empty() ? 0 : (e.turned ? e.a[0] : e.b[0]);
-      const double s = ((e.turned ? sizes.slot[0] : sizes.slot[1]) - oldH) * 0.5;
-      shift = p.heightBase == 2 ? s : -s;
+    if (refit && (p.heightBase == 1 || p.heightBase == 2) && !keepsLevel(m, withNeighbour) && !e.a.empty()) {
+      base = p.heightBase;
+      for (int k = 0; k < 4; ++k) {
+        const size_t j = std::min(size_t(k), e.a.size() - 1);
+        growth[k] = (e.turned ? sizes.slot[2 * k] : sizes.slot[2 * k + 1]) - (e.turned ? e.a[j] : e.b[j]);
+      }
     }
   }
   addSleeveMargin(m, &sizes);
   if (!roundToSteps(m, ports, &sizes, differing)) dryRun(m, &rq, &sizes, refr, differing);
   rq.kind = ZFG_REGEN_SIZES;
-  if (!regenerate(m, &rq, nullptr)) return 0;
-  if (lfigCmpr0D(shift) != 0) {
-    tagRPT3 by{0, 0, shift};
-    bobjSend(m, FIT_MSG_MOVE_PART, &by);
-    zfigSetBziSetugoInfo(m, 0, 0, nullptr, nullptr);
+  if (refit) {
+    // Made again on its outline moved port by port (the end-piece test stands in for the
+    // pop-out test of step 502).
+    const uint8_t bend[2] = {255, 255};
+    const bool endPiece = bobjSend(m, ZFG_MSG_IS_END_PIECE, nullptr) == 1;
+    if (refitOnOutline(m, rq, sizes.slot, growth, base, item.end != 0, endPiece, bend, changed)) {
+      zfigSetBziSetugoInfo(m, 0, 0, nullptr, nullptr);
+      if (changed) changed->push_back(m);
+    }
+    return 1;
   }
+  if (!regenerate(m, &rq, nullptr)) return 0;
   if (changed) changed->push_back(m);
   return 1;
 }
