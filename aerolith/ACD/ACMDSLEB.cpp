@@ -251,6 +251,49 @@ int acmdSlebWallEdgeCheck(const tagRPT3& a, const tagRPT3& b) {
   return apart < 0 ? -1 : 1 - apart;
 }
 
+int acmdSlebPlyEdgeCheck(const tagRPT3& p0, const tagRPT3& p2, const tagRPT3& p3) {
+  const int same = acmdSlebSameVerticalPlane(p0, p2, p3);
+  return same < 0 ? -1 : 1 - same;
+}
+
+namespace {
+
+// A slab or ceiling picked on an edge of its outline within `*best` of the pick: the edge through
+// its form point 0 gives the direction from point 0 to point 1 into the slab, the edge through
+// point 1 the direction back; the band reaches into the slab by its thickness.
+void pickSlabEdge(B_FigNode* f, const tagRPT& pick, double* best, tagACD_SlebElemPick* out) {
+  B_CFormVctPt form;
+  HOB_CElementKept e;
+  if (bobjGetForm(f, &form) != 1 || form.GetNum() < 4 || !hobGetElement(f, e)) return;
+  if (acmdSlebPlyEdgeCheck(form.GetPt(0), form.GetPt(2), form.GetPt(3)) < 1) return;
+  const tagRPT f0 = plan(form.GetPt(0)), f1 = plan(form.GetPt(1));
+  for (uint32_t i = 0; i + 1 < form.GetNum(); ++i) {
+    const tagRLINE edge{plan(form.GetPt(i)), plan(form.GetPt(i + 1))};
+    if (lchkposPtPt(&edge.s, &edge.e)) continue;
+    tagRPT near{};
+    if (lptNearToSeg(&pick, &edge, &near) == 0x80000000u) continue;
+    const double d = std::hypot(near.x - pick.x, near.y - pick.y);
+    if (lfigCmpr1D(d, *best) > 0) continue;
+    const bool at0 = lchkposPtPt(&edge.s, &f0) || lchkposPtPt(&edge.e, &f0);
+    const bool at1 = lchkposPtPt(&edge.s, &f1) || lchkposPtPt(&edge.e, &f1);
+    // The edge from point 0 to point 1 itself gives no direction across it.
+    if ((at0 && at1) || (!at0 && !at1)) continue;
+    const tagRPT from = at0 ? f0 : f1, to = at0 ? f1 : f0;
+    const double l = std::hypot(to.x - from.x, to.y - from.y);
+    if (l < 1e-9) continue;
+    *best = d;
+    out->cls = 3;
+    out->element = f;
+    out->faceLine = edge;
+    out->inward = {(to.x - from.x) / l, (to.y - from.y) / l};
+    out->side = at0 ? 0 : 1;
+    out->angle = lfigGetPtPtAng(&edge.s, &edge.e);
+    out->thickness = e.size[0];
+  }
+}
+
+}  // namespace
+
 int acmdSlebPickElements(BGB_CZum* zum, const tagRPT& pick, double aperture, tagACD_SlebElemPick* out) {
   *out = tagACD_SlebElemPick{};
   if (!zum) return 0;
@@ -258,6 +301,10 @@ int acmdSlebPickElements(BGB_CZum* zum, const tagRPT& pick, double aperture, tag
   BFG_CWalkTop walk(zum);
   for (B_FigNode* f = bfigNodeFirst(zum); f; f = walk.Next()) {
     const uint32_t kind = f->kind & 0xFFFF;
+    if ((kind == HOB_KIND_SLAB || kind == HOB_KIND_CEILING) && alive(f)) {
+      pickSlabEdge(f, pick, &best, out);
+      continue;
+    }
     if ((kind != HOB_KIND_WALL && kind != HOB_KIND_BEAM) || !alive(f)) continue;
     // A wall stands upright: its start at the bottom lies under its start at the top.
     if (kind == HOB_KIND_WALL) {
@@ -350,7 +397,7 @@ double acmdSlebAreaAngle(double coordAngle, double elementAngle) {
 
 int acmdSlebRegionEdges(const tagACD_SlebElemPick& pick, const tagRPT& first, const tagRPT& second, tagRLINE edges[4]) {
   tagRPT c[4];
-  if (pick.cls == 2) {
+  if (pick.cls == 2 || pick.cls == 3) {
     tagRPT p{}, q{};
     lptNearToLine(&first, &pick.faceLine, &p);
     lptNearToLine(&second, &pick.faceLine, &q);

@@ -139,6 +139,14 @@ const std::vector<B_FigNode*>& acmdSlebElementList(int cls);
 // 1 when b stands off the vertical line through a (the two differ in plan), 0 when on it, -1 when
 // the line cannot be made.
 int acmdSlebPlanApart(const tagRPT3& a, const tagRPT3& b);
+// Whether three points stand in one vertical plane: when P0 and P1 differ in plan, the plane
+// through the vertical line at P0 and through P2 is tested with P1; otherwise the plane through
+// the vertical line at P0 and through P1 with P2. 1 in the plane, 0 not, -1 no plane (the points
+// give none).
+int acmdSlebSameVerticalPlane(const tagRPT3& p0, const tagRPT3& p1, const tagRPT3& p2);
+// 1 when the 3-D segment meets neither the line through (x, 0, z) along the y axis nor the line
+// through (0, y, z) along the x axis, else 0.
+int acmdSlebSegMissesAxes(const tagRVCT3& seg, double x, double y, double z);
 // How the 3-D segment meets the element (the element's segment code: -1 it misses, 1 passes
 // through, 2 lies inside, 3 starts inside and leaves, 4 comes in and ends inside).
 int acmdSlebElemSegCode(const tagRPT3& s, const tagRPT3& e, B_FigNode* element);
@@ -228,7 +236,9 @@ void acmdSlebSquareToFace(tagACD_SlebCross* cross, double ratio);
 // The building element under a pick of step 501: a wall picked on one of its faces, or a plain
 // line (a wall drawn as lines).
 struct tagACD_SlebElemPick {
-  uint8_t cls = 0;             // 2 a wall picked on a face, 1 a line figure, 0 nothing
+  uint8_t cls = 0;             // 2 a wall picked on a face, 3 a slab or ceiling picked on an
+                               // edge, 1 a line figure, 0 nothing
+  uint8_t side = 0;            // a slab: 0 the edge at its form point 0 was picked, 1 at point 1
   B_FigNode* element = nullptr;
   tagRLINE faceLine{};         // the face picked
   tagRPT inward{0, 0};         // unit plan direction from that face into the wall
@@ -238,6 +248,10 @@ struct tagACD_SlebElemPick {
 // 1 when b lies on the vertical line through a (a wall's start at the bottom under its start at
 // the top), 0 when not, -1 when the line cannot be made.
 int acmdSlebWallEdgeCheck(const tagRPT3& a, const tagRPT3& b);
+// The ply check of a slab or ceiling picked for step 501, on its form points 0, 2 and 3: 1 when
+// they do not stand in one vertical plane (the outline has an area in plan), 0 when they do, -1
+// when they give no plane. Below 1 the element is not taken.
+int acmdSlebPlyEdgeCheck(const tagRPT3& p0, const tagRPT3& p2, const tagRPT3& p3);
 // The wall of the drawing whose face passes within `aperture` of the point (the nearest), else
 // the nearest line figure there (a segment, level or upright line, polyline: the piece picked);
 // 1 when one was found.

@@ -15,6 +15,7 @@
 #include "figstore.h"
 #include "figwalkarea.h"
 #include "geomkit.h"
+#include "lmen3d.h"
 #include "lline_helpers.h"
 #include "lseg3d_pos.h"
 #include "lxpt.h"
@@ -512,6 +513,19 @@ int acmdSlebCollectElements(B_FigNode* any, int walls1, int walls2, int beams, i
     const bool flatOrWall = e.kind == HOB_KIND_WALL || e.kind == HOB_KIND_ARC_WALL || e.kind == 520 ||
                             e.kind == HOB_KIND_SLAB || e.kind == HOB_KIND_CEILING;
     if (flatOrWall && (e.points.size() < 3 || acmdSlebPlanApart(e.points[0], e.points[2]) != 1)) continue;
+    // A beam (and an element of kind 521) by its form: the diagonal from its point 0 to its point
+    // 2 meets the level lines along x and y through its reference point (point 5 for beams of
+    // form 0 and kind 521, 6 for forms 8 to 11, 7 for forms 12 to 15; a form of fewer points, as
+    // the plan band of five points beams have here, gives its last point).
+    if (e.kind == HOB_KIND_BEAM || e.kind == 521) {
+      B_CFormVctPt form;
+      if (bobjGetForm(f, &form) != 1 || form.GetNum() < 3) continue;
+      const size_t ref = cls == 3 ? 6 : cls == 4 ? 7 : 5;
+      const tagRPT3 r = form.GetPt(uint32_t(std::min<size_t>(ref, form.GetNum() - 1)));
+      tagRVCT3 diagonal;
+      diagonal.Set(form.GetPt(0), form.GetPt(2));
+      if (acmdSlebSegMissesAxes(diagonal, r.x, r.y, r.z) != 0) continue;
+    }
     if ((e.kind == HOB_KIND_SLAB || e.kind == HOB_KIND_CEILING) && e.points.size() < 4) continue;
     s_elements[cls].push_back(f);
     ++n;
@@ -529,6 +543,28 @@ int acmdSlebPlanApart(const tagRPT3& a, const tagRPT3& b) {
   tagRVCT3 line{};
   if (lfig3dOptLine(&foot, &up, &line) != 0) return -1;
   return lchkpos3dPtLine(&b, &line) ? 0 : 1;
+}
+
+int acmdSlebSameVerticalPlane(const tagRPT3& p0, const tagRPT3& p1, const tagRPT3& p2) {
+  const int apart = acmdSlebPlanApart(p0, p1);
+  if (apart < 0) return -1;
+  // The vertical plane through P0 and the point it is laid through; the third point is tested.
+  const tagRPT3 up{p0.x, p0.y, p0.z + 1000};
+  const tagRPT3& through = apart == 1 ? p2 : p1;
+  const tagRPT3& tested = apart == 1 ? p1 : p2;
+  tagRMEN3 plane{};
+  if (lfig3dMakeMen(&p0, &up, &through, &plane) != 0 || lfig3dOptMen(&plane, &plane) != 0) return -1;
+  return lchkpos3dPtMen(&tested, &plane);
+}
+
+int acmdSlebSegMissesAxes(const tagRVCT3& seg, double x, double y, double z) {
+  tagRVCT3 alongY, alongX;
+  alongY.Set({x, 0, z}, {x, 1, z});
+  alongX.Set({0, y, z}, {1, y, z});
+  tagRPT3 at{};
+  for (const tagRVCT3* line : {&alongY, &alongX})
+    if (zlmGeom3dXptLineLine(&seg, line, &at) == 1) return 0;
+  return 1;
 }
 
 int acmdSlebElemSegCode(const tagRPT3& s, const tagRPT3& e, B_FigNode* element) {

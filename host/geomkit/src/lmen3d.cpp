@@ -1,0 +1,32 @@
+// geomkit: planes in space (see lmen3d.h).
+#include "lmen3d.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace {
+double normalLength(const tagRMEN3& m) { return std::sqrt(m.a * m.a + m.b * m.b + m.c * m.c); }
+}  // namespace
+
+int lfig3dOptMen(const tagRMEN3* in, tagRMEN3* out) {
+  const double l = normalLength(*in);
+  if (l == 0) return 1;
+  tagRMEN3 m{in->a / l, in->b / l, in->c / l, in->d / l};
+  for (double* v : {&m.a, &m.b, &m.c, &m.d})
+    if (lfigCmpr0D(*v) == 0) *v = 0;
+  *out = m;
+  return 0;
+}
+
+int lchkpos3dPtMen(const tagRPT3* p, const tagRMEN3* men) {
+  const double l = normalLength(*men);
+  if (l == 0) return 0;
+  return lfigCmpr0D((men->a * p->x + men->b * p->y + men->c * p->z + men->d) / l) == 0 ? 1 : 0;
+}
+
+int ltrans3dMoveMen(tagRMEN3* men, const tagRPT3* by) {
+  if (normalLength(*men) == 0) return 1;
+  // A point p of the plane moves to p + by: a (x - bx) + ... + d = 0.
+  men->d -= men->a * by->x + men->b * by->y + men->c * by->z;
+  return 0;
+}
