@@ -169,6 +169,12 @@ inline void acmdSlebCrossLevelSide0(tagACD_SlebCross* cross) { acmdSlebEntryLeve
 inline void acmdSlebCrossLevelSide1(tagACD_SlebCross* cross) { acmdSlebExitLevel(cross); }
 // Segment k of a bent member's form as a 3-D segment; 0 when the form has no such segment.
 int acmdSlebPolySegment(B_FigNode* member, int k, tagRPT3* s, tagRPT3* e);
+// Segment b of a bent member of n vertices as it runs straight: the segment from vertex b to
+// b + 1, its start moved toward its end by the stretch the bend at vertex b takes (b > 0) and its
+// end toward its start by that of the bend at vertex b + 1 (b < n - 2): tan((180 - theta) / 2)
+// times the bend value of the drawing's settings at the sheet's display scale, in sheet units.
+// 0 (out the plain segment) for a member that has no bends (no bend radius), 1 otherwise.
+int acmdSlebPolySegStraight(B_FigNode* member, int b, int n, tagRVCT3* out);
 // The crossing builders: the candidates of one run (or one segment of a bent member) with the
 // elements of the set, appended to `out`; the number appended. `shape` is the outline form of
 // walls and beams (0, 1 or 2).

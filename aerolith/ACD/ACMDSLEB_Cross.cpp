@@ -12,6 +12,7 @@
 #include "ACC_SourceInfo.h"
 #include "ACMDSLEB.h"
 #include "archkit.h"
+#include "codekit.h"
 #include "figstore.h"
 #include "figwalkarea.h"
 #include "geomkit.h"
@@ -603,6 +604,42 @@ int acmdSlebPolySegment(B_FigNode* member, int k, tagRPT3* s, tagRPT3* e) {
   return b.GetVectPoi(k, s) && b.GetVectPoi(k + 1, e) ? 1 : 0;
 }
 
+int acmdSlebPolySegStraight(B_FigNode* member, int b, int n, tagRVCT3* out) {
+  tagRPT3 s{}, e{};
+  if (!acmdSlebPolySegment(member, b, &s, &e)) return 0;
+  out->Set(s, e);
+  // Only a member drawn with bends at its vertices (a flexible member, whose axis bends on a
+  // radius) has bend data; the others keep their whole segments.
+  Z_CBzi part(member, 1);
+  if (lfigCmpr0D(part.GetFlexLimitLeng(-1)) == 0) return 0;
+  const BGB_CSheet* sheet = bfigGetNodeSheet(member);
+  const ZGB_CShoki* shoki = sheet ? ZGB_sCSys.GetShoki(sheet->zum) : nullptr;
+  if (!shoki) return 0;
+  const int band = shoki->GetShowScaleRat(accViewScale(sheet));
+  const double R = band >= 0 && band < 7 ? shoki->scaleRows[band].bandValue : 0;
+  // The stretch a bend of angle theta at a vertex takes from each leg: tan((180 - theta) / 2) R.
+  auto taken = [&](int at) {
+    tagRPT3 a{}, v{}, c{};
+    if (!part.GetVectPoi(at - 1, &a) || !part.GetVectPoi(at, &v) || !part.GetVectPoi(at + 1, &c)) return 0.0;
+    double theta = std::fabs(lfig3dGetPtPtPtAng(&v, &a, &c));
+    if (theta > 180) theta = 360 - theta;
+    const double t = lfigCmprAng(theta, 0) == 0 ? 0 : std::fabs(std::tan((180 - theta) / 2 * std::acos(-1.0) / 180));
+    return t * R * accViewScale2(sheet);
+  };
+  const double L = std::hypot(e.x - s.x, e.y - s.y, e.z - s.z);
+  if (lfigCmpr0D(L) == 0) return 1;
+  const tagRPT3 d{(e.x - s.x) / L, (e.y - s.y) / L, (e.z - s.z) / L};
+  if (b > 0) {
+    const double m = taken(b);
+    out->s = {s.x + d.x * m, s.y + d.y * m, s.z + d.z * m};
+  }
+  if (b < n - 2) {
+    const double m = taken(b + 1);
+    out->e = {e.x - d.x * m, e.y - d.y * m, e.z - d.z * m};
+  }
+  return 1;
+}
+
 int acmdSlebCrossRunWall(const tagACD_SlebRun& run, const std::map<B_FigNode*, int>& set, int,
                          std::vector<tagACD_SlebCross>* out) {
   return crossRunSides(run, set, false, out);
@@ -667,8 +704,11 @@ int acmdSlebSelectionCrossings(std::vector<tagACD_SlebCross>* out) {
       B_FigNode* m = run.members.front().node;
       const int n = Z_CBziComn(m).GetVectPoiNum();
       for (int k = 0; k + 1 < n; ++k) {
-        tagRPT3 s{}, e{};
-        if (!acmdSlebPolySegment(m, k, &s, &e)) continue;
+        // The segment without the stretches its bends take at its ends.
+        tagRVCT3 seg{};
+        if (!acmdSlebPolySegment(m, k, &seg.s, &seg.e)) continue;
+        acmdSlebPolySegStraight(m, k, n, &seg);
+        const tagRPT3 s = seg.s, e = seg.e;
         const tagRPT a = plan(s), b = plan(e);
         const bool up = lchkposPtPt(&a, &b) != 0;
         const int classes[] = {0, 2, 3, 4, 5, 1, 6};

@@ -9,7 +9,9 @@
 #include <cmath>
 
 #include "ACD/ACMDSLEB.h"
+#include "ACC_Geom.h"
 #include "archkit.h"
+#include "codekit.h"
 #include "stepkit.h"
 #include "part_drawing.h"
 
@@ -257,6 +259,34 @@ TEST(SlebPickedArea, AngleAndCorners) {
     EXPECT_NEAR(e[k].e.y, want[(k + 1) % 4].y, 1e-9) << k;
   }
   EXPECT_EQ(acmdSlebPickedCorners({100, 100, 300, 200}, 0, {50, 50}, e), 0) << "no corner at the first pick";
+}
+
+// The segments of a bent member as they run straight: a flexible duct through (0, 0), (1000, 0),
+// (1000, 1000) and (2000, 1000) bends by 90 degrees at both inner vertices, and each bend takes
+// tan 45 = 1 times the settings' bend value (100 on paper here) from each leg it joins: the first
+// segment only at its end, the middle one at both ends, the last only at its start. A straight
+// without bends keeps its whole segment.
+TEST_F(SlebCross, TheSegmentsOfABentMemberLoseWhatTheirBendsTake) {
+  ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(zum);
+  for (ZGB_CScaleRow& row : shoki->scaleRows) row.bandValue = 100;
+  B_FigNode* flex = flexDuct({{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, {2000, 1000, 0}});
+  ASSERT_TRUE(flex);
+  const double m = 100 * accViewScale2(sheet);
+  ASSERT_GT(m, 0);
+  struct Case {
+    int b;
+    tagRPT3 s, e;
+  } cases[] = {{0, {0, 0, 0}, {1000 - m, 0, 0}}, {1, {1000, m, 0}, {1000, 1000 - m, 0}}, {2, {1000 + m, 1000, 0}, {2000, 1000, 0}}};
+  for (const Case& c : cases) {
+    tagRVCT3 seg{};
+    ASSERT_EQ(acmdSlebPolySegStraight(flex, c.b, 4, &seg), 1) << c.b;
+    EXPECT_LT(seg.s.Sub(c.s).Length(), 1e-6) << c.b;
+    EXPECT_LT(seg.e.Sub(c.e).Length(), 1e-6) << c.b;
+  }
+  B_FigNode* straight = duct({0, 3000, 0}, {3000, 3000, 0});
+  tagRVCT3 seg{};
+  EXPECT_EQ(acmdSlebPolySegStraight(straight, 0, 2, &seg), 0);
+  EXPECT_LT(seg.e.Sub({3000, 3000, 0}).Length(), 1e-6);
 }
 
 }  // namespace
