@@ -26,6 +26,7 @@
 #include "forms.h"
 #include "framekit.h"
 #include "geomkit.h"
+#include "lvec3.h"
 #include "member_msgs.h"
 #include "partengine.h"
 #include "partindex.h"
@@ -649,16 +650,9 @@ int acmdSlatRefitBziSize(B_FigNode* member, int prevIndex, const std::vector<B_F
 }
 
 namespace {
-tagRPT3 vsub(const tagRPT3& a, const tagRPT3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-tagRPT3 vcross(const tagRPT3& a, const tagRPT3& b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-double vdot(const tagRPT3& a, const tagRPT3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-double vlen(const tagRPT3& a) { return std::sqrt(vdot(a, a)); }
 bool unitOf(const tagRPT3& v, tagRPT3* u) {
-  const double l = vlen(v);
-  if (lfigCmpr0D(l) == 0) return false;
-  *u = {v.x / l, v.y / l, v.z / l};
+  if (lfigCmpr0D(lvec::len(v)) == 0) return false;
+  *u = lvec::unit(v);
   return true;
 }
 }  // namespace
@@ -671,27 +665,27 @@ int acmdSlatFitSpecialOutline(B_FigNode* member, const B_CFormVctPt* dryRun, B_C
   tagRPT3 d[3];
   for (int k = 0; k < 3; ++k) {
     tagRPT3 da;
-    if (!unitOf(vsub(b[2 * k + 1], b[2 * k]), &d[k]) || !unitOf(vsub(a[2 * k + 1], a[2 * k]), &da)) return 0;
-    if (lfigCmpr0D(vlen(vcross(d[k], da))) != 0) return 0;
+    if (!unitOf(lvec::sub(b[2 * k + 1], b[2 * k]), &d[k]) || !unitOf(lvec::sub(a[2 * k + 1], a[2 * k]), &da)) return 0;
+    if (lfigCmpr0D(lvec::len(lvec::cross(d[k], da))) != 0) return 0;
   }
   tagRVCT3 leg1;
   leg1.Set(b[0], b[1]);
   tagRPT3 best{};
   double far = 0;
   for (int k = 1; k < 3; ++k) {
-    const tagRPT3 n = vcross(d[0], d[k]);
-    if (lfigCmpr0D(vlen(n)) == 0) continue;   // in line with the first leg
+    const tagRPT3 n = lvec::cross(d[0], d[k]);
+    if (lfigCmpr0D(lvec::len(n)) == 0) continue;   // in line with the first leg
     // The plane of the leg that holds the normal of the first leg and this one, cut by the line
     // through the new leg's start along the first leg.
-    const tagRPT3 pn = vcross(d[k], n);
-    const double denom = vdot(pn, d[0]);
+    const tagRPT3 pn = lvec::cross(d[k], n);
+    const double denom = lvec::dot(pn, d[0]);
     if (lfigCmpr0D(denom) == 0) return 0;
-    const double t = vdot(pn, vsub(b[2 * k], a[2 * k])) / denom;
+    const double t = lvec::dot(pn, lvec::sub(b[2 * k], a[2 * k])) / denom;
     const tagRPT3 cut{a[2 * k].x + t * d[0].x, a[2 * k].y + t * d[0].y, a[2 * k].z + t * d[0].z};
     outline->SetPt(uint32_t(2 * k), cut);
     tagRPT3 foot{};
     if (lpt3dVertToLine(&cut, &leg1, &foot) == LFIG_POS_FAILED) return 0;
-    const double dist = vlen(vsub(foot, b[1]));
+    const double dist = lvec::len(lvec::sub(foot, b[1]));
     if (dist > far) far = dist, best = foot;
   }
   if (lfigCmpr0D(far) != 0) outline->SetPt(0, best);

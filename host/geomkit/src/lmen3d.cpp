@@ -23,10 +23,3 @@ int lchkpos3dPtMen(const tagRPT3* p, const tagRMEN3* men) {
   if (l == 0) return 0;
   return lfigCmpr0D((men->a * p->x + men->b * p->y + men->c * p->z + men->d) / l) == 0 ? 1 : 0;
 }
-
-int ltrans3dMoveMen(tagRMEN3* men, const tagRPT3* by) {
-  if (normalLength(*men) == 0) return 1;
-  // A point p of the plane moves to p + by: a (x - bx) + ... + d = 0.
-  men->d -= men->a * by->x + men->b * by->y + men->c * by->z;
-  return 0;
-}

@@ -289,4 +289,34 @@ TEST_F(SlebCross, TheSegmentsOfABentMemberLoseWhatTheirBendsTake) {
   EXPECT_LT(seg.e.Sub({3000, 3000, 0}).Length(), 1e-6);
 }
 
+// Three points in one vertical plane or not, the ply check of a slab's outline on them, and a
+// segment against the level lines along x and y through a point.
+TEST_F(SlebCross, PlanesOfPointsAndSegmentsAgainstAxisLines) {
+  struct Plane {
+    tagRPT3 p0, p1, p2;
+    int same;
+  } planes[] = {
+      {{0, 0, 0}, {1000, 1000, 0}, {500, 500, 3000}, 1},    // P2 above the line P0 P1
+      {{0, 0, 0}, {1000, 1000, 0}, {500, 600, 0}, 0},       // beside it
+      {{0, 0, 0}, {0, 0, 500}, {700, 0, 0}, -1},            // P1 over P0: no plane through them
+  };
+  for (const Plane& c : planes) {
+    EXPECT_EQ(acmdSlebSameVerticalPlane(c.p0, c.p1, c.p2), c.same) << c.p2.x << " " << c.p2.y;
+    EXPECT_EQ(acmdSlebPlyEdgeCheck(c.p0, c.p1, c.p2), c.same < 0 ? -1 : 1 - c.same);
+  }
+  // A slab's outline: its points 0, 2 and 3 hold an area in plan.
+  EXPECT_EQ(acmdSlebPlyEdgeCheck({0, -1000, 3000}, {2000, 1000, 3000}, {0, 1000, 3000}), 1);
+  struct Seg {
+    tagRVCT3 seg;
+    tagRPT3 at;
+    int misses;
+  } segs[] = {
+      {{{0, 0, 100}, {1000, 1000, 100}}, {500, 900, 100}, 0},   // meets the line along y at x 500
+      {{{0, 0, 100}, {1000, 1000, 100}}, {1500, 1200, 100}, 0}, // the lines are endless
+      {{{0, 0, 100}, {1000, 1000, 100}}, {500, 900, 300}, 1},   // the lines lie 200 higher
+      {{{0, 0, 100}, {1000, 0, 100}}, {500, 300, 100}, 0},      // along x: meets the line along y
+  };
+  for (const Seg& c : segs) EXPECT_EQ(acmdSlebSegMissesAxes(c.seg, c.at.x, c.at.y, c.at.z), c.misses) << c.at.z;
+}
+
 }  // namespace

@@ -1,4 +1,4 @@
-// Planes in space: made ready, points tested on them, moved along a vector.
+// Planes in space: made ready and points tested on them.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -37,22 +37,6 @@ TEST(Planes, APointOnThePlaneAndOff) {
   EXPECT_EQ(lfig3dOptMen(&none, &out), 1);
   EXPECT_EQ(out.d, 4);
   EXPECT_EQ(lchkpos3dPtMen(&cases[0].p, &none), 0);
-}
-
-TEST(Planes, APlaneMovedAlongAVector) {
-  tagRMEN3 level{0, 0, 1, -2000};   // z = 2000
-  const tagRPT3 by{300, -40, 150};
-  ASSERT_EQ(ltrans3dMoveMen(&level, &by), 0);
-  const tagRPT3 at{0, 0, 2150}, old{0, 0, 2000};
-  EXPECT_EQ(lchkpos3dPtMen(&at, &level), 1);
-  EXPECT_EQ(lchkpos3dPtMen(&old, &level), 0);
-  tagRMEN3 m = slanted();
-  const tagRPT3 along{-100, 100, 50};   // within the plane: it stays
-  ASSERT_EQ(ltrans3dMoveMen(&m, &along), 0);
-  const tagRPT3 p{1000, 0, 0};
-  EXPECT_EQ(lchkpos3dPtMen(&p, &m), 1);
-  tagRMEN3 none{};
-  EXPECT_EQ(ltrans3dMoveMen(&none, &by), 1);
 }
 
 }  // namespace
