@@ -92,6 +92,10 @@ struct tagACD_SlebCross {
   uint8_t fixedExit = 0;           // 1: the exit stays as the search built it (no exit adjustment)
   std::vector<tagACD_SlebJoint> joints;   // the run member's joints (read by the section rule)
   tagRPT3 sidePoint{};             // the segment start moved across the segment in plan
+  // The seating of a sleeve in the run (acmdSlebSeatSleeve): the run member, then the straight
+  // pieces of its run a sleeve end reaches onto; 1 once the sleeve was moved back off a fitting.
+  std::vector<B_FigNode*> runPieces;
+  uint8_t moved = 0;
 };
 
 // A crossing made empty (every field zero, no run, no sleeve).
@@ -385,6 +389,13 @@ int acmdSlebRollOutline(const tagRPT3& a, const tagRPT3& b, const tagRPT3& p0, c
 // (a choice of category 0, made where the run was cut to make room for it), its joints to the
 // pieces on either side. 1.
 int acmdSlebRejoinRun(tagACD_SlebCross* cross, const tagACD_SlebSpec& choice);
+// How a sleeve in the run sits on it, before the run is cut for it: the run pieces start with the
+// run member; a sleeve end beyond the member's end on one side lies on the straight of the run's
+// kind joined there (that straight joins the run pieces) or beyond a joint to a fitting (a member
+// of another kind or no straight, or no member): then the sleeve is moved back along the run so
+// that its end meets the joint, once (the crossing's entry and exit move, `moved` is set), and is
+// seated again. A sleeve blocked on both sides stays where it is.
+void acmdSlebSeatSleeve(tagACD_SlebCross* cross, const tagACD_SlebSpec& choice);
 
 // Writes into a placed sleeve's record the clearance (mm on each side) it was sized with round
 // the run; 1 when the sleeve took it.

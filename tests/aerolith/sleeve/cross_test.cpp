@@ -11,6 +11,8 @@
 #include "ACD/ACMDSLEB.h"
 #include "ACC_Geom.h"
 #include "archkit.h"
+#include "drawing_view.h"
+#include "figure_maker.h"
 #include "codekit.h"
 #include "stepkit.h"
 #include "part_drawing.h"
@@ -317,6 +319,43 @@ TEST_F(SlebCross, PlanesOfPointsAndSegmentsAgainstAxisLines) {
       {{{0, 0, 100}, {1000, 0, 100}}, {500, 300, 100}, 0},      // along x: meets the line along y
   };
   for (const Seg& c : segs) EXPECT_EQ(acmdSlebSegMissesAxes(c.seg, c.at.x, c.at.y, c.at.z), c.misses) << c.at.z;
+}
+
+// The seating of a sleeve on the straight A (0 to 3000) between a round duct D (at its start, of
+// another kind) and the straight B (3000 to 6000, of its kind): a sleeve from 2900 to 3100 lies
+// on A and B; one from -100 to 100 reaches beyond A's start onto D and is moved back by 100, so
+// that it ends at the joint; one wholly on A stays as it is.
+TEST_F(SlebCross, ASleeveIsSeatedOnTheStraightsOfItsRunAndMovedOffAFitting) {
+  B_FigNode* a = duct({0, 0, 0}, {3000, 0, 0});
+  B_FigNode* b = duct({3000, 0, 0}, {6000, 0, 0});
+  B_FigNode* d = part("DSPID01STT", {-3000, 0, 0}, {0, 0, 0}, 300, 0, 3);
+  ASSERT_TRUE(a && b && d);
+  hs::test::setPortPartner(a, 1, b->id, 0);
+  hs::test::setPortPartner(b, 0, a->id, 1);
+  hs::test::setPortPartner(a, 0, d->id, 1);
+  hs::test::setPortPartner(d, 1, a->id, 0);
+  tagACD_SlebSpec spec{};
+  struct Case {
+    double from, to;
+    size_t pieces;
+    double movedFrom, movedTo;
+    uint8_t moved;
+  } cases[] = {{2900, 3100, 2, 2900, 3100, 0}, {-100, 100, 1, 0, 200, 1}, {1000, 1200, 1, 1000, 1200, 0}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.from);
+    tagACD_SlebCross c;
+    acmdSlebCrossInit(&c);
+    c.run = a;
+    ASSERT_EQ(acmdSlebCrossFill(&c), 1);
+    c.entry = {k.from, 0, 0};
+    c.exit = {k.to, 0, 0};
+    acmdSlebSeatSleeve(&c, spec);
+    EXPECT_EQ(c.runPieces.size(), k.pieces);
+    if (k.pieces == 2) EXPECT_EQ(c.runPieces[1], b);
+    EXPECT_NEAR(c.entry.x, k.movedFrom, 1e-6);
+    EXPECT_NEAR(c.exit.x, k.movedTo, 1e-6);
+    EXPECT_EQ(c.moved, k.moved);
+  }
 }
 
 }  // namespace
