@@ -334,7 +334,7 @@ TEST_F(SlebCross, ASleeveIsSeatedOnTheStraightsOfItsRunAndMovedOffAFitting) {
   hs::test::setPortPartner(b, 0, a->id, 1);
   hs::test::setPortPartner(a, 0, d->id, 1);
   hs::test::setPortPartner(d, 1, a->id, 0);
-  tagACD_SlebSpec spec{};
+  tagACD_SlebSpec choice{};
   struct Case {
     double from, to;
     size_t pieces;
@@ -349,7 +349,7 @@ TEST_F(SlebCross, ASleeveIsSeatedOnTheStraightsOfItsRunAndMovedOffAFitting) {
     ASSERT_EQ(acmdSlebCrossFill(&c), 1);
     c.entry = {k.from, 0, 0};
     c.exit = {k.to, 0, 0};
-    acmdSlebSeatSleeve(&c, spec);
+    acmdSlebSeatSleeve(&c, choice);
     EXPECT_EQ(c.runPieces.size(), k.pieces);
     if (k.pieces == 2) EXPECT_EQ(c.runPieces[1], b);
     EXPECT_NEAR(c.entry.x, k.movedFrom, 1e-6);
