@@ -204,8 +204,17 @@ int acmdSlatIsFlatBend(B_FigNode* member, const B_CFormVctPt& points);
 int acmdSlatConvertDuctPort(B_FigNode* member, std::vector<B_FigNode*>* changed, std::vector<B_FigNode*>* differing,
                             uint8_t allowConvert);
 // 1 for a live duct or pipe member of the special classes (part index numbers 1154, 1155, 1247
-// and 1248), which are refitted rather than remade from sizes alone.
+// and 1248, and the fittings of two bends, kind 2960, whose outline holds three legs), which are
+// refitted rather than remade from sizes alone.
 int acmdSlatIsSpecialBzi(B_FigNode* member);
+// The outline of a special member fitted to the one the part engine would make at the new sizes
+// (`dryRun`): the legs b0-b1, b2-b3 and b4-b5 of `outline` must lie parallel to those of the dry
+// run; each of legs 2 and 3 that turns off leg 1 gets its start where the line through the dry
+// run's leg start along leg 1 cuts the plane of the leg (the plane that also holds the normal of
+// leg 1 and the leg), and b0 becomes the foot on leg 1's line, of those two cut points, that lies
+// farthest from b1. 1 when it fitted or found nothing to change; 0 for a member that is not
+// special, fewer than six points, legs not parallel or a construction that fails.
+int acmdSlatFitSpecialOutline(B_FigNode* member, const B_CFormVctPt* dryRun, B_CFormVctPt* outline);
 // Step 502's refit of a member that keeps its top or bottom (the rectangular page's height base)
 // or of a special member: remade at the page's sizes and moved up or down so that the kept face
 // stays. Always 1 unless the part engine refuses.

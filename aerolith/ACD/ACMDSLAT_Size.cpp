@@ -2,6 +2,8 @@
 // engines (sizes per port, vertical shift for a kept top or bottom, rectangular <-> round
 // conversion) and the warnings after the change.
 #include <algorithm>
+#include <array>
+#include <map>
 #include <cmath>
 #include <cstring>
 #include <set>
@@ -24,6 +26,7 @@
 #include "forms.h"
 #include "framekit.h"
 #include "geomkit.h"
+#include "lvec3.h"
 #include "member_msgs.h"
 #include "partengine.h"
 #include "partindex.h"
@@ -33,6 +36,10 @@
 #include "zfg_sizechg.h"
 #include "zfg_sleeve.h"
 #include "zob_records.h"
+#include "acd_bzidel.h"
+#include "zfg_dispctl.h"
+#include "zfg_endpiece.h"
+#include "zfg_keepattr.h"
 
 namespace {
 
@@ -110,18 +117,6 @@ bool portFlags(B_FigNode* m, uint8_t flags[4]) {
 void tiePorts(uint8_t flags[4], int ports) {
   if (flags[0] || flags[1]) flags[0] = flags[1] = 1;
   if (ports == 4 && (flags[2] || flags[3])) flags[2] = flags[3] = 1;
-}
-
-// The kept face of a rectangular member whose height base is its top (1) or bottom (2): the
-// member moves up or down by half its growth so that face stays where it was.
-double verticalShift(B_FigNode* m, double newH) {
-  const uint8_t base = acdSlatData.heightBase;
-  if (base != 1 && base != 2) return 0;
-  Ends e = readEnds(m, BZA_DUCT_ENDS);
-  if (e.a.empty()) return 0;
-  const double oldH = e.turned ? e.a[0] : e.b[0];
-  const double s = (newH - oldH) * 0.5;
-  return base == 2 ? s : -s;
 }
 
 // A riser (a straight member whose axis is vertical) has no top or bottom to keep along its own
@@ -406,12 +401,215 @@ int acmdSlatChangeBziSize(B_FigNode* member, int prevIndex, const std::vector<B_
   return regenerate(member, &rq, changed);
 }
 
-// The vertical shift with re-fitting: the member is regenerated at the new size and then moves up
-// or down so that its top (height base 1) or bottom (height base 2) stays where it was.
+namespace {
+
+// The part kind number of the fittings of two bends (three legs: the first run, the last run and
+// the middle run between the corners), refitted as the special classes are.
+constexpr int16_t kTwoBendKind = 2960;
+
+bool samePoint(const tagRPT3& a, const tagRPT3& b) {
+  return lfigCmpr0D(a.x - b.x) == 0 && lfigCmpr0D(a.y - b.y) == 0 && lfigCmpr0D(a.z - b.z) == 0;
+}
+
+// The member's outline as point pairs per port, in port order: each port's joint point, then the
+// point where the port meets the body (a bend's corner, a straight's other end; the joint point
+// again for a port that has no leg).
+std::vector<tagRPT3> portPairs(B_FigNode* m) {
+  std::vector<tagRPT3> out;
+  ZFG_BziTapList taps;
+  if (bobjSend(m, ZFG_MSG_TAPS, &taps) != 0) return out;
+  for (const tagZOB_BziTappInfo& t : taps.taps) out.insert(out.end(), {t.seg[1], t.seg[0]});
+  return out;
+}
+
+// Whether the part engine reports a joint at the end of connection number `number`.
+bool jointAtEnd(B_FigNode* m, int number) {
+  ZOB_CBziChgParm q;
+  q.endMask = ZOB_CHG_END_JOINT;
+  q.endBlock[6] = static_cast<uint8_t>(number);
+  return bobjSend(m, ZFG_MSG_CHANGE_QUERY, &q) == 0 && q.result != 0 && q.joint && q.endRec;
+}
+
+
+std::vector<double> portShifts(B_FigNode* member, const double growth[4], uint8_t heightBase, bool endMember,
+                                       bool ignorePopOut) {
+  std::vector<tagRPT3> pairs = portPairs(member);
+  std::vector<double> shift(pairs.size(), 0.0);
+  if (heightBase != 1 && heightBase != 2) return shift;
+  auto by = [&](int k) {
+    const double s = growth[std::clamp(k, 0, 3)] * 0.5;
+    return heightBase == 2 ? s : -s;
+  };
+  Z_CBzi bzi(member, 1);
+  const int ports = std::min(4, bzi.GetFlngCnt());
+  const int walked = std::min<int>(ports, int(pairs.size() / 2));
+  bool popOut = false;
+  if (!ignorePopOut && ports == 2) {
+    ACD_CBziDel del;
+    popOut = del.PopOutCheck1(member) == 1;
+  }
+  const bool rectMember = bobjSend(member, ZFG_MSG_IS_RECT_MEMBER, nullptr) == 1;
+  const bool box = bobjSend(member, ZFG_MSG_IS_RECT_SLEEVE, nullptr) == 1;
+  const bool whole = rectMember || popOut || (endMember && box);
+  const size_t n = pairs.size();
+  if (whole) {
+    // A member shifted as a whole: pairs by their own ports' growth, the rest by port 1's.
+    if (n >= 2 && samePoint(pairs[0], pairs[1])) return shift;
+    if (n < size_t(2 * ports)) {
+      std::fill(shift.begin(), shift.end(), by(0));
+      return shift;
+    }
+    const size_t last = endMember ? n - 1 : n;
+    for (size_t i = 0; i < n; ++i) shift[i] = i < last && int(i / 2) < walked ? by(int(i / 2)) : by(0);
+    return shift;
+  }
+  // Port by port: a port without a leg follows its growth only where it is joined; the first
+  // port so (an open end of the run) keeps everything after the walked pairs in place.
+  bool keepRest = false;
+  for (int k = 0; k < walked; ++k) {
+    const bool legless = samePoint(pairs[size_t(2 * k)], pairs[size_t(2 * k + 1)]);
+    double s = by(k);
+    if (endMember && legless && !jointAtEnd(member, k + 1)) {
+      s = 0;
+      if (k == 0) keepRest = true;
+    }
+    shift[size_t(2 * k)] = shift[size_t(2 * k + 1)] = s;
+  }
+  for (size_t i = size_t(2 * walked); i < n; ++i) shift[i] = keepRest ? 0 : by(0);
+  return shift;
+}
+
+// The joints to other sheets of the members of one batch (four words each, as the joint list
+// holds them), by member: a member made again leaves its partners when its ports move, so the
+// joints it had to other sheets are kept here for its partners' own turn later in the batch.
+std::map<B_FigNode*, std::vector<std::array<int32_t, 4>>> s_sheetJoints;
+
+// The joints to other sheets a member has now and those its partners changed before it left.
+std::vector<std::array<int32_t, 4>> sheetJoints(B_FigNode* member) {
+  std::vector<std::array<int32_t, 4>> out;
+  ZOB_CBziShCnList list;
+  list.Read(member);
+  for (int i = 0; i < list.GetShCnNum(); ++i) {
+    const int32_t* e = list.GetShCnData(i);
+    out.push_back({e[0], e[1], e[2], e[3]});
+  }
+  if (auto it = s_sheetJoints.find(member); it != s_sheetJoints.end())
+    out.insert(out.end(), it->second.begin(), it->second.end());
+  return out;
+}
+
+// Before a member is made again: each of its joints to another sheet is kept for the partner,
+// seen from the partner's side.
+void keepSheetJoints(B_FigNode* member) {
+  ZOB_CBziShCnList list;
+  list.Read(member);
+  BGB_CZum* zum = bfigGetNodeZum(member);
+  for (int i = 0; i < list.GetShCnNum(); ++i) {
+    const int32_t* e = list.GetShCnData(i);
+    if (((uint32_t(e[2]) >> 16) & 0xFF) != 0) continue;
+    if (B_FigNode* partner = bfigNode(zum, uint32_t(e[0]) & 0x7FFFFFF); alive(partner))
+      s_sheetJoints[partner].push_back({int32_t(member->id), e[2] & 0xFFFF, e[1], -1});
+  }
+}
+
+int alignAcrossSheets(B_FigNode* member, B_FigNode* partner, B_CFormVctPt* outline,
+                              const std::vector<tagRPT3>& before) {
+  if (!alive(member) || !alive(partner) || !outline) return 0;
+  for (const std::array<int32_t, 4>& entry : sheetJoints(member)) {
+    const int32_t* e = entry.data();
+    if (((uint32_t(e[2]) >> 16) & 0xFF) != 0 || (uint32_t(e[0]) & 0x7FFFFFF) != (partner->id & 0x7FFFFFF)) continue;
+    ZFG_BziTapList own, his;
+    if (bobjSend(member, ZFG_MSG_TAPS, &own) != 0 || bobjSend(partner, ZFG_MSG_TAPS, &his) != 0) return 0;
+    const size_t p = size_t(e[2] & 0xFFFF), q = size_t(e[1]);
+    if (p >= own.taps.size() || q >= his.taps.size()) return 0;
+    // The member's joint point where the new outline puts it: the outline point that stood there.
+    tagRPT3 at = own.taps[p].seg[1];
+    for (size_t k = 0; k < before.size() && k < outline->GetNum(); ++k)
+      if (samePoint(before[k], at)) {
+        at = outline->GetPt(uint32_t(k));
+        break;
+      }
+    tagRVCT3 line;
+    line.Set(his.taps[q].seg[0], his.taps[q].seg[1]);
+    tagRPT3 foot{};
+    if (lpt3dVertToLine(&at, &line, &foot) == LFIG_POS_FAILED) return 0;
+    const tagRPT3 v{foot.x - at.x, foot.y - at.y, foot.z - at.z};
+    for (uint32_t k = 0; k < outline->GetNum(); ++k) {
+      const tagRPT3 o = outline->GetPt(k);
+      outline->SetPt(k, {o.x + v.x, o.y + v.y, o.z + v.z});
+    }
+    return 1;
+  }
+  return 0;
+}
+
+// The rebuild of a refit: the member's outline (fitted for the special classes to the dry run's)
+// moved up or down port by port, laid back onto the joint axis of the member changed before it
+// across sheets, and the member made again on it at the sizes inside the part engine's change
+// bracket. Each outline point takes the shift of the port point it stands on (a port's joint
+// point first), any other point the shift of the points after the port pairs. False when the
+// part engine refuses.
+bool refitOnOutline(B_FigNode* member, const tagZFG_BziRegenParm& rq, const int16_t slots[8], const double growth[4],
+                    uint8_t base, bool endMember, bool ignorePopOut, const uint8_t bend[2],
+                    const std::vector<B_FigNode*>* changed) {
+  B_CFormVctPt dryOutline;
+  tagZFG_BziRegenCheck check;
+  check.req = rq;
+  check.req.sizeChange = 1;
+  check.outline = &dryOutline;
+  bobjSend(member, ZFG_MSG_REGENERATE_CHECK, &check);
+  const std::vector<tagRPT3> current = accFigPoints(member);
+  B_CFormVctPt outline;
+  for (const tagRPT3& p : current) outline.Add(p);
+  acmdSlatFitSpecialOutline(member, &dryOutline, &outline);
+  const std::vector<tagRPT3> pairs = portPairs(member);
+  const std::vector<double> shift = portShifts(member, growth, base, endMember, ignorePopOut);
+  const double rest = shift.empty() ? 0 : shift.back();
+  for (uint32_t i = 0; i < outline.GetNum(); ++i) {
+    double s = rest;
+    bool found = false;
+    for (int pass = 0; pass < 2 && !found; ++pass)
+      for (size_t k = size_t(pass); k < pairs.size(); k += 2)
+        if (samePoint(pairs[k], current[size_t(i)])) {
+          s = shift[k];
+          found = true;
+          break;
+        }
+    const tagRPT3 o = outline.GetPt(i);
+    outline.SetPt(i, {o.x, o.y, current[size_t(i)].z + s});
+  }
+  if (!changed || changed->empty()) s_sheetJoints.clear();
+  if (changed && !changed->empty()) alignAcrossSheets(member, changed->back(), &outline, current);
+  keepSheetJoints(member);
+  tagZFG_DisplayControl bracket;
+  bracket.kind = 1;
+  bobjSend(member, ZFG_MSG_DISPLAY_CONTROL, &bracket);
+  tagACD_SlatRefitParm refit;
+  refit.outline = &outline;
+  refit.prepared = 1;
+  for (int k = 0; k < 8; ++k) refit.sizes[k] = slots[k];
+  refit.bend[0] = bend[0];
+  refit.bend[1] = bend[1];
+  refit.send = 1;
+  const int answer = bobjSend(member, ZFG_MSG_REFIT, &refit);
+  tagZFG_DisplayControl close;
+  close.kind = bobjSend(member, ZFG_MSG_IS_REBUILT_PIPE, nullptr) == 1 ? int16_t(2 | 0x800) : int16_t(2);
+  bobjSend(member, ZFG_MSG_DISPLAY_CONTROL, &close);
+  for (tagZFG_DisplayControl* b : {&bracket, &close})
+    if (b->owner == 1 && b->data) zfigKeepAtrDataFree(b->data);
+  return answer != FIG_MSG_REFUSED;
+}
+
+}  // namespace
+
+// The vertical shift with re-fitting: the member is made again at the new sizes on its outline
+// moved up or down port by port, so that each port keeps its top (height base 1) or bottom
+// (height base 2) where it was; a member joined across sheets to the member changed before it is
+// laid back onto that member's joint axis.
 int acmdSlatRefitBziSize(B_FigNode* member, int prevIndex, const std::vector<B_FigNode*>* run,
                          std::vector<B_FigNode*>* changed) {
   tagACD_SlatData& d = acdSlatData;
-  if (!alive(member)) return 1;
+  if (!alive(member) || excluded(member)) return 1;
   tagZFG_BziRegenParm rq;
   tagZFG_BziSizeList sizes;
   prepareRequest(member, &rq, &sizes);
@@ -425,29 +623,72 @@ int acmdSlatRefitBziSize(B_FigNode* member, int prevIndex, const std::vector<B_F
   if (bobjSend(member, ZFG_MSG_REGENERATE_CHECK, &check) == 0)
     for (int k = 0; k < 8; ++k) sizes.slot[k] = check.sizes[k];
   acmdSlatOrientPortSizes(member, prevIndex, run, sizes.slot, 1);
-  const double newH = e.turned ? sizes.slot[0] : sizes.slot[1];
-  const double shift = keepsLevel(member, joinedIn(member, run)) ? 0 : verticalShift(member, newH);
+  // The growth of each port's vertical size (H, or W for a turned member).
+  double growth[4] = {0, 0, 0, 0};
+  for (int k = 0; k < 4; ++k) {
+    const size_t j = std::min(size_t(k), e.a.empty() ? 0 : e.a.size() - 1);
+    if (e.a.empty()) break;
+    const double oldV = e.turned ? e.a[j] : e.b[j];
+    growth[k] = (e.turned ? sizes.slot[2 * k] : sizes.slot[2 * k + 1]) - oldV;
+  }
   addSleeveMargin(member, &sizes);
   if (s_dryRun) {
     std::vector<B_FigNode*> none;
     regenerate(member, &rq, &none);
     return 1;
   }
-  // The new outline: the member's form moved up or down by the shift; the member is made again
-  // on it at the new sizes.
-  B_CFormVctPt outline;
-  for (const tagRPT3& p : accFigPoints(member)) outline.Add({p.x, p.y, p.z + shift});
-  tagACD_SlatRefitParm refit;
-  refit.outline = &outline;
-  refit.prepared = 1;
-  for (int k = 0; k < 8; ++k) refit.sizes[k] = sizes.slot[k];
+  const bool endMember = !changed || changed->empty() || (run && !run->empty() && run->back() == member);
+  const uint8_t base = keepsLevel(member, joinedIn(member, run)) ? 0 : d.heightBase;
+  uint8_t bend[2] = {255, 255};
   if (acdSlatData.kind == 0 && acdSlatData.mode == 0 && acdSlatState.bendInRun) {
-    refit.bend[0] = acdSlatData.keepFlange != 0 ? 1 : 0;
-    refit.bend[1] = acdSlatData.keepFlange == 1 && acdSlatData.keepCurvature == 0 ? 1 : 0;
+    bend[0] = acdSlatData.keepFlange != 0 ? 1 : 0;
+    bend[1] = acdSlatData.keepFlange == 1 && acdSlatData.keepCurvature == 0 ? 1 : 0;
   }
-  refit.send = 1;
-  if (bobjSend(member, ZFG_MSG_REFIT, &refit) == FIG_MSG_REFUSED) return 1;
-  if (changed) changed->push_back(member);
+  if (refitOnOutline(member, rq, sizes.slot, growth, base, endMember, false, bend, changed) && changed)
+    changed->push_back(member);
+  return 1;
+}
+
+namespace {
+bool unitOf(const tagRPT3& v, tagRPT3* u) {
+  if (lfigCmpr0D(lvec::len(v)) == 0) return false;
+  *u = lvec::unit(v);
+  return true;
+}
+}  // namespace
+
+int acmdSlatFitSpecialOutline(B_FigNode* member, const B_CFormVctPt* dryRun, B_CFormVctPt* outline) {
+  if (!acmdSlatIsSpecialBzi(member) || !dryRun || !outline || dryRun->GetNum() < 6 || outline->GetNum() < 6) return 0;
+  tagRPT3 b[6], a[6];
+  for (uint32_t i = 0; i < 6; ++i) b[i] = outline->GetPt(i), a[i] = dryRun->GetPt(i);
+  // Each leg lies parallel to the leg the part engine would make at the new sizes.
+  tagRPT3 d[3];
+  for (int k = 0; k < 3; ++k) {
+    tagRPT3 da;
+    if (!unitOf(lvec::sub(b[2 * k + 1], b[2 * k]), &d[k]) || !unitOf(lvec::sub(a[2 * k + 1], a[2 * k]), &da)) return 0;
+    if (lfigCmpr0D(lvec::len(lvec::cross(d[k], da))) != 0) return 0;
+  }
+  tagRVCT3 leg1;
+  leg1.Set(b[0], b[1]);
+  tagRPT3 best{};
+  double far = 0;
+  for (int k = 1; k < 3; ++k) {
+    const tagRPT3 n = lvec::cross(d[0], d[k]);
+    if (lfigCmpr0D(lvec::len(n)) == 0) continue;   // in line with the first leg
+    // The plane of the leg that holds the normal of the first leg and this one, cut by the line
+    // through the new leg's start along the first leg.
+    const tagRPT3 pn = lvec::cross(d[k], n);
+    const double denom = lvec::dot(pn, d[0]);
+    if (lfigCmpr0D(denom) == 0) return 0;
+    const double t = lvec::dot(pn, lvec::sub(b[2 * k], a[2 * k])) / denom;
+    const tagRPT3 cut{a[2 * k].x + t * d[0].x, a[2 * k].y + t * d[0].y, a[2 * k].z + t * d[0].z};
+    outline->SetPt(uint32_t(2 * k), cut);
+    tagRPT3 foot{};
+    if (lpt3dVertToLine(&cut, &leg1, &foot) == LFIG_POS_FAILED) return 0;
+    const double dist = lvec::len(lvec::sub(foot, b[1]));
+    if (dist > far) far = dist, best = foot;
+  }
+  if (lfigCmpr0D(far) != 0) outline->SetPt(0, best);
   return 1;
 }
 
@@ -1045,7 +1286,8 @@ int changePortSizes(const tagACD_SizeRemakeFlgPrm2& item, std::vector<B_FigNode*
   tagZFG_BziSizeList sizes;
   prepareRequest(m, &rq, &sizes);
   bool refr = false;
-  double shift = 0;
+  double growth[4] = {0, 0, 0, 0};
+  uint8_t base = 0;
   if (acmdSlatIsFlexTube(m)) {
     // A flexible tube has one size along its whole length: the page's first row gives every end.
     const double a = pg[ACD_SZCH_FLEX]->first[0];
@@ -1125,21 +1367,29 @@ int changePortSizes(const tagACD_SizeRemakeFlgPrm2& item, std::vector<B_FigNode*
     }
     const bool withNeighbour = bzi.GetConnectNum() > 0 && std::any_of(std::begin(item.neighbourSel), std::end(item.neighbourSel),
                                                                      [](uint8_t b) { return b != 0; });
-    if (refit && (p.heightBase == 1 || p.heightBase == 2) && !keepsLevel(m, withNeighbour)) {
-      const double oldH = e.b.empty() ? 0 : (e.turned ? e.a[0] : e.b[0]);
-      const double s = ((e.turned ? sizes.slot[0] : sizes.slot[1]) - oldH) * 0.5;
-      shift = p.heightBase == 2 ? s : -s;
+    if (refit && (p.heightBase == 1 || p.heightBase == 2) && !keepsLevel(m, withNeighbour) && !e.a.empty()) {
+      base = p.heightBase;
+      for (int k = 0; k < 4; ++k) {
+        const size_t j = std::min(size_t(k), e.a.size() - 1);
+        growth[k] = (e.turned ? sizes.slot[2 * k] : sizes.slot[2 * k + 1]) - (e.turned ? e.a[j] : e.b[j]);
+      }
     }
   }
   addSleeveMargin(m, &sizes);
   if (!roundToSteps(m, ports, &sizes, differing)) dryRun(m, &rq, &sizes, refr, differing);
   rq.kind = ZFG_REGEN_SIZES;
-  if (!regenerate(m, &rq, nullptr)) return 0;
-  if (lfigCmpr0D(shift) != 0) {
-    tagRPT3 by{0, 0, shift};
-    bobjSend(m, FIT_MSG_MOVE_PART, &by);
-    zfigSetBziSetugoInfo(m, 0, 0, nullptr, nullptr);
+  if (refit) {
+    // Made again on its outline moved port by port (the end-piece test stands in for the
+    // pop-out test of step 502).
+    const uint8_t bend[2] = {255, 255};
+    const bool endPiece = bobjSend(m, ZFG_MSG_IS_END_PIECE, nullptr) == 1;
+    if (refitOnOutline(m, rq, sizes.slot, growth, base, item.end != 0, endPiece, bend, changed)) {
+      zfigSetBziSetugoInfo(m, 0, 0, nullptr, nullptr);
+      if (changed) changed->push_back(m);
+    }
+    return 1;
   }
+  if (!regenerate(m, &rq, nullptr)) return 0;
   if (changed) changed->push_back(m);
   return 1;
 }
@@ -1154,7 +1404,7 @@ int acmdSlatIsSpecialBzi(B_FigNode* member) {
   Z_CBziSrch srch;
   if (!Z_CBziComn(member).GetBuzaiCode(code) || !srch.GetBziSrchData(code)) return 0;
   const int16_t n = srch.Data().kindNo;
-  return n == 1154 || n == 1155 || n == 1247 || n == 1248 ? 1 : 0;
+  return n == 1154 || n == 1155 || n == 1247 || n == 1248 || n == kTwoBendKind ? 1 : 0;
 }
 
 int acmdSlatRefitBziSizePort(const tagACD_SizeRemakeFlgPrm2& item, int, const std::vector<tagACD_SizeRemakeFlgPrm2>*,

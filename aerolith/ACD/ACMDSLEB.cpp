@@ -251,6 +251,49 @@ int acmdSlebWallEdgeCheck(const tagRPT3& a, const tagRPT3& b) {
   return apart < 0 ? -1 : 1 - apart;
 }
 
+int acmdSlebPlyEdgeCheck(const tagRPT3& p0, const tagRPT3& p2, const tagRPT3& p3) {
+  const int same = acmdSlebSameVerticalPlane(p0, p2, p3);
+  return same < 0 ? -1 : 1 - same;
+}
+
+namespace {
+
+// A slab or ceiling picked on an edge of its outline within `*best` of the pick: the edge through
+// its form point 0 gives the direction from point 0 to point 1 into the slab, the edge through
+// point 1 the direction back; the band reaches into the slab by its thickness.
+void pickSlabEdge(B_FigNode* f, const tagRPT& pick, double* best, tagACD_SlebElemPick* out) {
+  B_CFormVctPt form;
+  HOB_CElementKept e;
+  if (bobjGetForm(f, &form) != 1 || form.GetNum() < 4 || !hobGetElement(f, e)) return;
+  if (acmdSlebPlyEdgeCheck(form.GetPt(0), form.GetPt(2), form.GetPt(3)) < 1) return;
+  const tagRPT f0 = plan(form.GetPt(0)), f1 = plan(form.GetPt(1));
+  for (uint32_t i = 0; i + 1 < form.GetNum(); ++i) {
+    const tagRLINE edge{plan(form.GetPt(i)), plan(form.GetPt(i + 1))};
+    if (lchkposPtPt(&edge.s, &edge.e)) continue;
+    tagRPT near{};
+    if (lptNearToSeg(&pick, &edge, &near) == 0x80000000u) continue;
+    const double d = std::hypot(near.x - pick.x, near.y - pick.y);
+    if (lfigCmpr1D(d, *best) > 0) continue;
+    const bool at0 = lchkposPtPt(&edge.s, &f0) || lchkposPtPt(&edge.e, &f0);
+    const bool at1 = lchkposPtPt(&edge.s, &f1) || lchkposPtPt(&edge.e, &f1);
+    // The edge from point 0 to point 1 itself gives no direction across it.
+    if ((at0 && at1) || (!at0 && !at1)) continue;
+    const tagRPT from = at0 ? f0 : f1, to = at0 ? f1 : f0;
+    const double l = std::hypot(to.x - from.x, to.y - from.y);
+    if (l < 1e-9) continue;
+    *best = d;
+    out->cls = 3;
+    out->element = f;
+    out->faceLine = edge;
+    out->inward = {(to.x - from.x) / l, (to.y - from.y) / l};
+    out->side = at0 ? 0 : 1;
+    out->angle = lfigGetPtPtAng(&edge.s, &edge.e);
+    out->thickness = e.size[0];
+  }
+}
+
+}  // namespace
+
 int acmdSlebPickElements(BGB_CZum* zum, const tagRPT& pick, double aperture, tagACD_SlebElemPick* out) {
   *out = tagACD_SlebElemPick{};
   if (!zum) return 0;
@@ -258,6 +301,10 @@ int acmdSlebPickElements(BGB_CZum* zum, const tagRPT& pick, double aperture, tag
   BFG_CWalkTop walk(zum);
   for (B_FigNode* f = bfigNodeFirst(zum); f; f = walk.Next()) {
     const uint32_t kind = f->kind & 0xFFFF;
+    if ((kind == HOB_KIND_SLAB || kind == HOB_KIND_CEILING) && alive(f)) {
+      pickSlabEdge(f, pick, &best, out);
+      continue;
+    }
     if ((kind != HOB_KIND_WALL && kind != HOB_KIND_BEAM) || !alive(f)) continue;
     // A wall stands upright: its start at the bottom lies under its start at the top.
     if (kind == HOB_KIND_WALL) {
@@ -350,7 +397,7 @@ double acmdSlebAreaAngle(double coordAngle, double elementAngle) {
 
 int acmdSlebRegionEdges(const tagACD_SlebElemPick& pick, const tagRPT& first, const tagRPT& second, tagRLINE edges[4]) {
   tagRPT c[4];
-  if (pick.cls == 2) {
+  if (pick.cls == 2 || pick.cls == 3) {
     tagRPT p{}, q{};
     lptNearToLine(&first, &pick.faceLine, &p);
     lptNearToLine(&second, &pick.faceLine, &q);
@@ -667,14 +714,95 @@ std::vector<tagRPT3> laidOutline(const tagACD_SlebCross& c, const tagACD_SlebSpe
   return outline.Points();
 }
 
-// The inline sleeve: the run member is cut at the sleeve's two ends, the piece between goes, and
+double dist3(const tagRPT3& a, const tagRPT3& b) { return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z); }
+
+// The member joined to a straight at its axis end `end` (0 or 1), null when open.
+B_FigNode* joinedAtEnd(B_FigNode* m, int end) {
+  tagRPT3 at{};
+  Z_CBziComn b(m);
+  if (!b.GetVectPoi(end, &at)) return nullptr;
+  Z_CBzi bzi(m, 1);
+  ZFG_BziTapList taps;
+  if (bobjSend(m, ZFG_MSG_TAPS, &taps) != 0) return nullptr;
+  for (int i = 0; i < bzi.GetConnectNum(); ++i) {
+    const int16_t own = bzi.GetConnectOwnNo(i);
+    if (own >= 0 && size_t(own) < taps.taps.size() && lchkpos3dPtPt(&taps.taps[size_t(own)].seg[1], &at))
+      return bzi.GetConnectNode(i);
+  }
+  return nullptr;
+}
+
+// The piece of a straight that holds `inside` after the straight is cut at `at` (not cut where
+// `at` is one of its ends); null when the cut fails.
+B_FigNode* cutOff(B_FigNode* m, const tagRPT3& at, const tagRPT3& inside) {
+  tagRPT3 a0{}, a1{};
+  Z_CBziComn b(m);
+  if (!b.GetVectPoi(0, &a0) || !b.GetVectPoi(1, &a1)) return nullptr;
+  if (lchkpos3dPtPt(&at, &a0) || lchkpos3dPtPt(&at, &a1)) return m;
+  B_FigNode* first = nullptr;
+  B_FigNode* second = nullptr;
+  if (zfigBziCutStraight(m, &at, &first, &second) != 1) return nullptr;
+  tagRPT3 f0{};
+  Z_CBziComn fb(first);
+  fb.GetVectPoi(0, &f0);
+  return onSegment(inside, f0, at) ? first : second;
+}
+
+}  // namespace
+
+void acmdSlebSeatSleeve(tagACD_SlebCross* c, const tagACD_SlebSpec& choice) {
+  c->runPieces.assign(1, c->run);
+  const int16_t kind = static_cast<int16_t>(Z_CBziComn(c->run).GetKindCode(1) & 0xFFFF);
+  bool blocked[2] = {false, false};
+  tagRPT3 shift[2]{};
+  for (int side = 0; side < 2; ++side) {
+    const tagRPT3& end = side == 0 ? c->p0 : c->p1;
+    const tagRPT3& other = side == 0 ? c->p1 : c->p0;
+    // The sleeve end beyond this end of the member (none: the sleeve ends on the member).
+    const tagRPT3* beyond = nullptr;
+    for (const tagRPT3* x : {&c->entry, &c->exit})
+      if (!onSegment(*x, c->p0, c->p1) && dist3(*x, other) > dist3(end, other)) beyond = x;
+    if (!beyond) continue;
+    B_FigNode* j = joinedAtEnd(c->run, side);
+    tagRPT3 j0{}, j1{};
+    const bool straight = alive(j) && bobjSend(j, ZFG_MSG_IS_STRAIGHT, nullptr) == 1 &&
+                          static_cast<int16_t>(Z_CBziComn(j).GetKindCode(1) & 0xFFFF) == kind &&
+                          Z_CBziComn(j).GetVectPoi(0, &j0) && Z_CBziComn(j).GetVectPoi(1, &j1);
+    if (straight && onSegment(*beyond, j0, j1)) {
+      c->runPieces.push_back(j);
+      continue;
+    }
+    blocked[side] = true;
+    shift[side] = {end.x - beyond->x, end.y - beyond->y, end.z - beyond->z};
+  }
+  if (blocked[0] && blocked[1]) return;
+  for (int side = 0; side < 2; ++side) {
+    if (!blocked[side] || c->moved) continue;
+    const tagRPT3 d = shift[side];
+    for (tagRPT3* x : {&c->entry, &c->exit}) *x = {x->x + d.x, x->y + d.y, x->z + d.z};
+    c->moved = 1;
+    acmdSlebSeatSleeve(c, choice);
+    return;
+  }
+}
+
+namespace {
+
+// The inline sleeve: the run is cut at the sleeve's two ends (on the run member, or on it and the
+// straight of the run joined to it where a sleeve end lies beyond it), the pieces between go, and
 // the sleeve stands there at the run's own size, joined to the pieces on either side.
 int placeInline(tagACD_SlebCross* c, const tagACD_SlebSpec& choice) {
   // A rectangular part (the inner-flange sleeve, the 1.6 mm short duct of rectangular ducts)
   // serves a rectangular duct, a round one (the short duct of round ducts) a round duct.
   const bool box = choice.kindCode == 0x4000 || choice.kindCode == 0x0000;
   if ((box && c->runKind != ACD_SLEB_RECT) || (!box && c->runKind != ACD_SLEB_ROUND)) return 0;
-  if (!onSegment(c->entry, c->p0, c->p1) || !onSegment(c->exit, c->p0, c->p1)) return 0;
+  acmdSlebSeatSleeve(c, choice);
+  c->moved = 0;
+  // Both ends on the member, or one on it and the other on the straight joined to it.
+  B_FigNode* next = c->runPieces.size() > 1 ? c->runPieces[1] : nullptr;
+  const bool entryOn = onSegment(c->entry, c->p0, c->p1), exitOn = onSegment(c->exit, c->p0, c->p1);
+  if (!entryOn && !exitOn) return 0;
+  if ((!entryOn || !exitOn) && !next) return 0;
   // The axis along the run member as it stands, before the member is cut.
   const std::vector<tagRPT3> outline = sleeveAxis(*c, choice);
   const double de = std::hypot(c->entry.x - c->p0.x, c->entry.y - c->p0.y) + std::fabs(c->entry.z - c->p0.z);
@@ -694,21 +822,29 @@ int placeInline(tagACD_SlebCross* c, const tagACD_SlebSpec& choice) {
     Z_CBziComn rb(c->run);
     if (rb.GetVectPoi(0, &r0) && rb.GetVectPoi(2, &r2)) turn = {r2.x - r0.x, r2.y - r0.y, r2.z - r0.z};
   }
-  // The piece the sleeve covers: the run from the near end to the far end of the sleeve.
-  B_FigNode* covered = c->run;
-  B_FigNode* a = nullptr;
-  B_FigNode* b = nullptr;
-  if (!lchkpos3dPtPt(&nearEnd, &c->p0)) {
-    if (zfigBziCutStraight(c->run, &nearEnd, &a, &b) != 1) return 0;
-    covered = b;
-  }
-  if (!lchkpos3dPtPt(&farEnd, &c->p1)) {
-    B_FigNode* rest = nullptr;
-    if (zfigBziCutStraight(covered, &farEnd, &a, &rest) != 1) return 0;
-    covered = a;
-  }
+  // The pieces the sleeve covers: the run from the near end to the far end of the sleeve.
   const uint16_t w = static_cast<uint16_t>(std::lround(c->secW)), h = static_cast<uint16_t>(std::lround(c->secH));
-  bobjDelete(covered, 0);
+  if (entryOn && exitOn) {
+    const tagRPT3 mid{(nearEnd.x + farEnd.x) / 2, (nearEnd.y + farEnd.y) / 2, (nearEnd.z + farEnd.z) / 2};
+    B_FigNode* covered = cutOff(c->run, nearEnd, mid);
+    if (covered) covered = cutOff(covered, farEnd, mid);
+    if (!covered) return 0;
+    bobjDelete(covered, 0);
+  } else {
+    // Across the joint of the two straights: each is cut at the sleeve's end on it and loses
+    // its piece toward the joint.
+    const tagRPT3& onRun = entryOn ? c->entry : c->exit;
+    const tagRPT3& onNext = entryOn ? c->exit : c->entry;
+    const tagRPT3 joint = dist3(onNext, c->p0) < dist3(onNext, c->p1) ? c->p0 : c->p1;
+    auto midOf = [](const tagRPT3& a, const tagRPT3& b) { return tagRPT3{(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2}; };
+    const bool cutHere = !lchkpos3dPtPt(&onRun, &joint), cutThere = !lchkpos3dPtPt(&onNext, &joint);
+    B_FigNode* here = cutHere ? cutOff(c->run, onRun, midOf(onRun, joint)) : nullptr;
+    if (cutHere && !here) return 0;
+    B_FigNode* there = cutThere ? cutOff(next, onNext, midOf(onNext, joint)) : nullptr;
+    if (cutThere && !there) return 0;
+    if (here) bobjDelete(here, 0);
+    if (there) bobjDelete(there, 0);
+  }
   tagACD_BziCreateParm rec;
   tagACD_BziAttrRec attr;
   acdPartRecordInit(&rec, &attr, choice.partCode);

@@ -92,6 +92,10 @@ struct tagACD_SlebCross {
   uint8_t fixedExit = 0;           // 1: the exit stays as the search built it (no exit adjustment)
   std::vector<tagACD_SlebJoint> joints;   // the run member's joints (read by the section rule)
   tagRPT3 sidePoint{};             // the segment start moved across the segment in plan
+  // The seating of a sleeve in the run (acmdSlebSeatSleeve): the run member, then the straight
+  // pieces of its run a sleeve end reaches onto; 1 once the sleeve was moved back off a fitting.
+  std::vector<B_FigNode*> runPieces;
+  uint8_t moved = 0;
 };
 
 // A crossing made empty (every field zero, no run, no sleeve).
@@ -139,6 +143,14 @@ const std::vector<B_FigNode*>& acmdSlebElementList(int cls);
 // 1 when b stands off the vertical line through a (the two differ in plan), 0 when on it, -1 when
 // the line cannot be made.
 int acmdSlebPlanApart(const tagRPT3& a, const tagRPT3& b);
+// Whether three points stand in one vertical plane: when P0 and P1 differ in plan, the plane
+// through the vertical line at P0 and through P2 is tested with P1; otherwise the plane through
+// the vertical line at P0 and through P1 with P2. 1 in the plane, 0 not, -1 no plane (the points
+// give none).
+int acmdSlebSameVerticalPlane(const tagRPT3& p0, const tagRPT3& p1, const tagRPT3& p2);
+// 1 when the 3-D segment meets neither the line through (x, 0, z) along the y axis nor the line
+// through (0, y, z) along the x axis, else 0.
+int acmdSlebSegMissesAxes(const tagRVCT3& seg, double x, double y, double z);
 // How the 3-D segment meets the element (the element's segment code: -1 it misses, 1 passes
 // through, 2 lies inside, 3 starts inside and leaves, 4 comes in and ends inside).
 int acmdSlebElemSegCode(const tagRPT3& s, const tagRPT3& e, B_FigNode* element);
@@ -161,6 +173,12 @@ inline void acmdSlebCrossLevelSide0(tagACD_SlebCross* cross) { acmdSlebEntryLeve
 inline void acmdSlebCrossLevelSide1(tagACD_SlebCross* cross) { acmdSlebExitLevel(cross); }
 // Segment k of a bent member's form as a 3-D segment; 0 when the form has no such segment.
 int acmdSlebPolySegment(B_FigNode* member, int k, tagRPT3* s, tagRPT3* e);
+// Segment b of a bent member of n vertices as it runs straight: the segment from vertex b to
+// b + 1, its start moved toward its end by the stretch the bend at vertex b takes (b > 0) and its
+// end toward its start by that of the bend at vertex b + 1 (b < n - 2): tan((180 - theta) / 2)
+// times the bend value of the drawing's settings at the sheet's display scale, in sheet units.
+// 0 (out the plain segment) for a member that has no bends (no bend radius), 1 otherwise.
+int acmdSlebPolySegStraight(B_FigNode* member, int b, int n, tagRVCT3* out);
 // The crossing builders: the candidates of one run (or one segment of a bent member) with the
 // elements of the set, appended to `out`; the number appended. `shape` is the outline form of
 // walls and beams (0, 1 or 2).
@@ -228,7 +246,9 @@ void acmdSlebSquareToFace(tagACD_SlebCross* cross, double ratio);
 // The building element under a pick of step 501: a wall picked on one of its faces, or a plain
 // line (a wall drawn as lines).
 struct tagACD_SlebElemPick {
-  uint8_t cls = 0;             // 2 a wall picked on a face, 1 a line figure, 0 nothing
+  uint8_t cls = 0;             // 2 a wall picked on a face, 3 a slab or ceiling picked on an
+                               // edge, 1 a line figure, 0 nothing
+  uint8_t side = 0;            // a slab: 0 the edge at its form point 0 was picked, 1 at point 1
   B_FigNode* element = nullptr;
   tagRLINE faceLine{};         // the face picked
   tagRPT inward{0, 0};         // unit plan direction from that face into the wall
@@ -238,6 +258,10 @@ struct tagACD_SlebElemPick {
 // 1 when b lies on the vertical line through a (a wall's start at the bottom under its start at
 // the top), 0 when not, -1 when the line cannot be made.
 int acmdSlebWallEdgeCheck(const tagRPT3& a, const tagRPT3& b);
+// The ply check of a slab or ceiling picked for step 501, on its form points 0, 2 and 3: 1 when
+// they do not stand in one vertical plane (the outline has an area in plan), 0 when they do, -1
+// when they give no plane. Below 1 the element is not taken.
+int acmdSlebPlyEdgeCheck(const tagRPT3& p0, const tagRPT3& p2, const tagRPT3& p3);
 // The wall of the drawing whose face passes within `aperture` of the point (the nearest), else
 // the nearest line figure there (a segment, level or upright line, polyline: the piece picked);
 // 1 when one was found.
@@ -365,6 +389,13 @@ int acmdSlebRollOutline(const tagRPT3& a, const tagRPT3& b, const tagRPT3& p0, c
 // (a choice of category 0, made where the run was cut to make room for it), its joints to the
 // pieces on either side. 1.
 int acmdSlebRejoinRun(tagACD_SlebCross* cross, const tagACD_SlebSpec& choice);
+// How a sleeve in the run sits on it, before the run is cut for it: the run pieces start with the
+// run member; a sleeve end beyond the member's end on one side lies on the straight of the run's
+// kind joined there (that straight joins the run pieces) or beyond a joint to a fitting (a member
+// of another kind or no straight, or no member): then the sleeve is moved back along the run so
+// that its end meets the joint, once (the crossing's entry and exit move, `moved` is set), and is
+// seated again. A sleeve blocked on both sides stays where it is.
+void acmdSlebSeatSleeve(tagACD_SlebCross* cross, const tagACD_SlebSpec& choice);
 
 // Writes into a placed sleeve's record the clearance (mm on each side) it was sized with round
 // the run; 1 when the sleeve took it.

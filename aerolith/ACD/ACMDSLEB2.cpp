@@ -504,6 +504,27 @@ int acmdSlebRubberBand(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
     lmtransPt(&f0, &c0);
     lmtransPt(&f1, &c1);
     lmtransPop();
+  } else if (s_pick.cls == 3) {
+    // A slab or ceiling edge: the band from the edge into the element by its thickness, in a frame
+    // along the edge at the foot of the first pick (the element on the side of its form point 1
+    // from point 0, or of point 0 from point 1).
+    const double w = s_pick.thickness;
+    tagRPT origin{};
+    if (lptNearToLine(&s_first, &s_pick.faceLine, &origin) == 0x80000000u) return 0;
+    const double a = lfigGetPtPtAng(&s_pick.faceLine.s, &s_pick.faceLine.e);
+    const tagRPT back{-origin.x, -origin.y};
+    lmtransPush();
+    lmtransSetMove(&back, 0);
+    lmtransOpeTurn(-a, nullptr);
+    tagRPT m{}, in{};
+    lmtransPt(&mouse, &m);
+    const tagRPT inward{origin.x + s_pick.inward.x, origin.y + s_pick.inward.y};
+    lmtransPt(&inward, &in);
+    const tagRPT f0{0, 0}, f1{m.x, in.y >= 0 ? w : -w};
+    lmtransInverse();
+    lmtransPt(&f0, &c0);
+    lmtransPt(&f1, &c1);
+    lmtransPop();
   }
   bclbSetRubArea(zid, &c0, &c1, 0, 1, static_cast<int>(std::lround(s_pick.angle)));
   return 0;

@@ -12,9 +12,11 @@
 #include "ACC_SourceInfo.h"
 #include "ACMDSLEB.h"
 #include "archkit.h"
+#include "codekit.h"
 #include "figstore.h"
 #include "figwalkarea.h"
 #include "geomkit.h"
+#include "lmen3d.h"
 #include "lline_helpers.h"
 #include "lseg3d_pos.h"
 #include "lxpt.h"
@@ -512,6 +514,19 @@ int acmdSlebCollectElements(B_FigNode* any, int walls1, int walls2, int beams, i
     const bool flatOrWall = e.kind == HOB_KIND_WALL || e.kind == HOB_KIND_ARC_WALL || e.kind == 520 ||
                             e.kind == HOB_KIND_SLAB || e.kind == HOB_KIND_CEILING;
     if (flatOrWall && (e.points.size() < 3 || acmdSlebPlanApart(e.points[0], e.points[2]) != 1)) continue;
+    // A beam (and an element of kind 521) by its form: the diagonal from its point 0 to its point
+    // 2 meets the level lines along x and y through its reference point (point 5 for beams of
+    // form 0 and kind 521, 6 for forms 8 to 11, 7 for forms 12 to 15; a form of fewer points, as
+    // the plan band of five points beams have here, gives its last point).
+    if (e.kind == HOB_KIND_BEAM || e.kind == 521) {
+      B_CFormVctPt form;
+      if (bobjGetForm(f, &form) != 1 || form.GetNum() < 3) continue;
+      const size_t ref = cls == 3 ? 6 : cls == 4 ? 7 : 5;
+      const tagRPT3 r = form.GetPt(uint32_t(std::min<size_t>(ref, form.GetNum() - 1)));
+      tagRVCT3 diagonal;
+      diagonal.Set(form.GetPt(0), form.GetPt(2));
+      if (acmdSlebSegMissesAxes(diagonal, r.x, r.y, r.z) != 0) continue;
+    }
     if ((e.kind == HOB_KIND_SLAB || e.kind == HOB_KIND_CEILING) && e.points.size() < 4) continue;
     s_elements[cls].push_back(f);
     ++n;
@@ -529,6 +544,28 @@ int acmdSlebPlanApart(const tagRPT3& a, const tagRPT3& b) {
   tagRVCT3 line{};
   if (lfig3dOptLine(&foot, &up, &line) != 0) return -1;
   return lchkpos3dPtLine(&b, &line) ? 0 : 1;
+}
+
+int acmdSlebSameVerticalPlane(const tagRPT3& p0, const tagRPT3& p1, const tagRPT3& p2) {
+  const int apart = acmdSlebPlanApart(p0, p1);
+  if (apart < 0) return -1;
+  // The vertical plane through P0 and the point it is laid through; the third point is tested.
+  const tagRPT3 up{p0.x, p0.y, p0.z + 1000};
+  const tagRPT3& through = apart == 1 ? p2 : p1;
+  const tagRPT3& tested = apart == 1 ? p1 : p2;
+  tagRMEN3 plane{};
+  if (lfig3dMakeMen(&p0, &up, &through, &plane) != 0 || lfig3dOptMen(&plane, &plane) != 0) return -1;
+  return lchkpos3dPtMen(&tested, &plane);
+}
+
+int acmdSlebSegMissesAxes(const tagRVCT3& seg, double x, double y, double z) {
+  tagRVCT3 alongY, alongX;
+  alongY.Set({x, 0, z}, {x, 1, z});
+  alongX.Set({0, y, z}, {1, y, z});
+  tagRPT3 at{};
+  for (const tagRVCT3* line : {&alongY, &alongX})
+    if (zlmGeom3dXptLineLine(&seg, line, &at) == 1) return 0;
+  return 1;
 }
 
 int acmdSlebElemSegCode(const tagRPT3& s, const tagRPT3& e, B_FigNode* element) {
@@ -565,6 +602,42 @@ int acmdSlebPolySegment(B_FigNode* member, int k, tagRPT3* s, tagRPT3* e) {
   Z_CBziComn b(member);
   if (k < 0 || k + 1 >= b.GetVectPoiNum()) return 0;
   return b.GetVectPoi(k, s) && b.GetVectPoi(k + 1, e) ? 1 : 0;
+}
+
+int acmdSlebPolySegStraight(B_FigNode* member, int b, int n, tagRVCT3* out) {
+  tagRPT3 s{}, e{};
+  if (!acmdSlebPolySegment(member, b, &s, &e)) return 0;
+  out->Set(s, e);
+  // Only a member drawn with bends at its vertices (a flexible member, whose axis bends on a
+  // radius) has bend data; the others keep their whole segments.
+  Z_CBzi part(member, 1);
+  if (lfigCmpr0D(part.GetFlexLimitLeng(-1)) == 0) return 0;
+  const BGB_CSheet* sheet = bfigGetNodeSheet(member);
+  const ZGB_CShoki* shoki = sheet ? ZGB_sCSys.GetShoki(sheet->zum) : nullptr;
+  if (!shoki) return 0;
+  const int band = shoki->GetShowScaleRat(accViewScale(sheet));
+  const double R = band >= 0 && band < 7 ? shoki->scaleRows[band].bandValue : 0;
+  // The stretch a bend of angle theta at a vertex takes from each leg: tan((180 - theta) / 2) R.
+  auto taken = [&](int at) {
+    tagRPT3 a{}, v{}, c{};
+    if (!part.GetVectPoi(at - 1, &a) || !part.GetVectPoi(at, &v) || !part.GetVectPoi(at + 1, &c)) return 0.0;
+    double theta = std::fabs(lfig3dGetPtPtPtAng(&v, &a, &c));
+    if (theta > 180) theta = 360 - theta;
+    const double t = lfigCmprAng(theta, 0) == 0 ? 0 : std::fabs(std::tan((180 - theta) / 2 * std::acos(-1.0) / 180));
+    return t * R * accViewScale2(sheet);
+  };
+  const double L = std::hypot(e.x - s.x, e.y - s.y, e.z - s.z);
+  if (lfigCmpr0D(L) == 0) return 1;
+  const tagRPT3 d{(e.x - s.x) / L, (e.y - s.y) / L, (e.z - s.z) / L};
+  if (b > 0) {
+    const double m = taken(b);
+    out->s = {s.x + d.x * m, s.y + d.y * m, s.z + d.z * m};
+  }
+  if (b < n - 2) {
+    const double m = taken(b + 1);
+    out->e = {e.x - d.x * m, e.y - d.y * m, e.z - d.z * m};
+  }
+  return 1;
 }
 
 int acmdSlebCrossRunWall(const tagACD_SlebRun& run, const std::map<B_FigNode*, int>& set, int,
@@ -631,8 +704,11 @@ int acmdSlebSelectionCrossings(std::vector<tagACD_SlebCross>* out) {
       B_FigNode* m = run.members.front().node;
       const int n = Z_CBziComn(m).GetVectPoiNum();
       for (int k = 0; k + 1 < n; ++k) {
-        tagRPT3 s{}, e{};
-        if (!acmdSlebPolySegment(m, k, &s, &e)) continue;
+        // The segment without the stretches its bends take at its ends.
+        tagRVCT3 seg{};
+        if (!acmdSlebPolySegment(m, k, &seg.s, &seg.e)) continue;
+        acmdSlebPolySegStraight(m, k, n, &seg);
+        const tagRPT3 s = seg.s, e = seg.e;
         const tagRPT a = plan(s), b = plan(e);
         const bool up = lchkposPtPt(&a, &b) != 0;
         const int classes[] = {0, 2, 3, 4, 5, 1, 6};

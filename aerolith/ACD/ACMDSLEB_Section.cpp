@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "ACMDSLEB.h"
+#include "primkit.h"
 #include "bziattr.h"
 #include "figstore.h"
 #include "figwalkarea.h"
@@ -98,7 +99,8 @@ int acmdSlebBoxSize(const tagACD_SlebCross& c, double w, double h, double ratio,
   // The run's two side lines in plan, W/2 to either side of its axis.
   const double ax = c.exitSaved.x - c.entrySaved.x, ay = c.exitSaved.y - c.entrySaved.y, l = std::hypot(ax, ay);
   if (l < 1e-9) return 0;
-  const tagRPT n{-ay / l, ax / l};
+  // The plan normal of the axis (to its left).
+  const tagRPT n = B_CSeg(plan(c.entrySaved), plan(c.exitSaved)).CrossVct();
   double dmax = 0;
   for (double s : {1.0, -1.0}) {
     const tagRLINE side{{c.entrySaved.x + n.x * s * w / 2, c.entrySaved.y + n.y * s * w / 2},

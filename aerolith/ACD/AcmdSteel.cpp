@@ -102,12 +102,32 @@ bool acmdSteelAxis(tagRPT3 p1, tagRPT3 p2, int orientation, double minLength, ta
   return true;
 }
 
-// Creates a support of the code on the sheet; the figure or null.
+void acmdPt3SetInit(tagACD_SteelPt3Set* set) {
+  if (set) *set = tagACD_SteelPt3Set{};
+}
+
 B_FigNode* acmdSteelMake(BGB_CSheet* sheet, const char* code, tagRPT3 p1, tagRPT3 p2, const int32_t* size,
-                         int orientation) {
+                         int orientation, int mode, B_CListForm* list, tagACD_SteelPt3Set* out) {
   if (!sheet || !code || !size) return nullptr;
   tagRPT3 axis[3];
   if (!acmdSteelAxis(p1, p2, orientation, 100.0, axis)) return nullptr;
+  if (out) *out = {axis[0], axis[1], axis[2]};
+  if (mode == 2) return nullptr;
+  if (mode == 0) {
+    if (!list) return nullptr;
+    B_CFormVctPt line;
+    line.Add(axis[0]);
+    line.Add(axis[1]);
+    list->Entry(line);
+    const tagRPT3 d{axis[2].x - axis[0].x, axis[2].y - axis[0].y, axis[2].z - axis[0].z};
+    const double l = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z), f = size[0] * acmdSheetScaleRatio(sheet);
+    if (lfigCmpr0D(l) == 0 || lfigCmpr0D(f) == 0) return nullptr;
+    B_CFormVctPt flange;
+    flange.Add(axis[0]);
+    flange.Add({axis[0].x + d.x / l * f, axis[0].y + d.y / l * f, axis[0].z + d.z / l * f});
+    list->Entry(flange);
+    return nullptr;
+  }
   BGB_CZum* cur = bgbZidToPtr(BGB_sCSys.curZid);
   if (!cur) cur = sheet->zum;
   tagACD_BziCreateParm rec;
@@ -411,23 +431,6 @@ tagRPT3 alongPlan(const tagRPT3& a, const tagRPT3& b, double d) {
 }
 
 // The preview of one support from p1 to p2: its axis and its flange from its start.
-void previewSupport(const tagRPT3& p1, const tagRPT3& p2, const int32_t* size, int orientation, double ratio,
-                    B_CListForm* list) {
-  tagRPT3 axis[3];
-  if (!acmdSteelAxis(p1, p2, orientation, 100.0, axis)) return;
-  B_CFormVctPt line;
-  line.Add(axis[0]);
-  line.Add(axis[1]);
-  list->Entry(line);
-  const tagRPT3 d{axis[2].x - axis[0].x, axis[2].y - axis[0].y, axis[2].z - axis[0].z};
-  const double l = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z), f = size[0] * ratio;
-  if (lfigCmpr0D(l) == 0 || lfigCmpr0D(f) == 0) return;
-  B_CFormVctPt flange;
-  flange.Add(axis[0]);
-  flange.Add({axis[0].x + d.x / l * f, axis[0].y + d.y / l * f, axis[0].z + d.z / l * f});
-  list->Entry(flange);
-}
-
 int32_t furtherPoint() {
   const uint32_t ev = BGB_sParmData.eventWord;
   if (ev == kMirrorKey || ev == kTurnKey) {
@@ -440,7 +443,9 @@ int32_t furtherPoint() {
   const tagRPT3 to{p.x, p.y, s_saved.level};
   const int32_t* size = s_panel ? s_panel->GetSizeData() : s_saved.size;
   if (extendNewest(to, size)) return BCD_TAKE_STAY;
-  B_FigNode* made = acmdSteelMake(s_run.sheet, s_saved.code, s_run.from, to, size, s_run.orientation);
+  tagACD_SteelPt3Set made3;
+  acmdPt3SetInit(&made3);
+  B_FigNode* made = acmdSteelMake(s_run.sheet, s_saved.code, s_run.from, to, size, s_run.orientation, 1, nullptr, &made3);
   if (!made) return BCD_CB_REFUSE;
   tagACD_SteelRec pl;
   acmdSteelRecInit(pl);
@@ -451,7 +456,7 @@ int32_t furtherPoint() {
   // The next support starts at this one's end on the side of the point given.
   tagZBA_SteelInfo info{};
   if (zfigBziGetSteelInfo(made, &info) && info.pointCount >= 2) s_run.from = info.pts[s_run.orientation % 2 ? 1 : 0];
-  else s_run.from = to;
+  else s_run.from = s_run.orientation % 2 ? made3.end : made3.start;
   burPartition();
   return BCD_TAKE_STAY;
 }
@@ -485,8 +490,8 @@ int acmdSteelRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   }
   tagZBA_SteelInfo info{};
   int endIdx = 0;
-  if (continuesNewest(m, size, &info, &endIdx)) previewSupport(info.pts[1 - endIdx], m, size, s_run.orientation, ratio, &list);
-  else previewSupport(a, m, size, s_run.orientation, ratio, &list);
+  const tagRPT3 from = continuesNewest(m, size, &info, &endIdx) ? info.pts[1 - endIdx] : a;
+  acmdSteelMake(s_run.sheet, s_saved.code, from, m, size, s_run.orientation, 0, &list);
   if (list.GetEntryNum() > 0) brubberDraw(zid, &list, 0, 0);
   return 0;
 }

@@ -23,10 +23,22 @@ int acmdSteelRotate(int orientation);
 // long at least. False for a code outside 1 to 8 or two points at one place.
 bool acmdSteelAxis(tagRPT3 p1, tagRPT3 p2, int orientation, double minLength, tagRPT3 out[3]);
 struct B_FigNode;
-// Creates a support of the code and size block on the sheet from the first point to the second;
-// the figure or null.
+class B_CListForm;
+// The three points a support is made on: its start, its end and its direction point.
+struct tagACD_SteelPt3Set {
+  tagRPT3 start{0, 0, 0};
+  tagRPT3 end{0, 0, 0};
+  tagRPT3 dir{0, 0, 0};
+};
+// Sets the nine coordinates of the set to 0.
+void acmdPt3SetInit(tagACD_SteelPt3Set* set);
+// A support of the code and size block on the sheet from the first point to the second: mode 0
+// appends its preview (the axis and the flange's direction at the start, the flange as wide as
+// the size block's first value on paper) to `list`, mode 2 gives only its points, any other mode
+// creates it. `out` (may be null) receives the three points it is (or would be) made on. The
+// created figure; null for a preview, the points only, or a support that cannot be made.
 B_FigNode* acmdSteelMake(BGB_CSheet* sheet, const char* code, tagRPT3 p1, tagRPT3 p2, const int32_t* size,
-                         int orientation);
+                         int orientation, int mode = 1, B_CListForm* list = nullptr, tagACD_SteelPt3Set* out = nullptr);
 struct tagBCD_IF_Item;
 struct tagBCD_WIZD_Save;
 // The back callback of step 501's further points: takes the newest placement of the run back.

@@ -4,6 +4,7 @@
 // selected member moves; the risers between the selection and members that keep their level
 // follow, and the joints are made again.
 #include "acmdslch.h"
+#include "acmdslch_twotap.h"
 #include "acmdslch_3d.h"
 #include "acmdslch_joints.h"
 
@@ -629,9 +630,17 @@ int acmdSlch2MoveOwnEnd(tagACD_Slch2SelData* e, const tagACD_Slch2PanelData* sta
 
 int acmdSlch2ApplyLevel(ACD_Slch2SelList* list, const tagACD_Slch2PanelData* state, double refLevel,
                         std::vector<B_FigNode*>* changed) {
-  for (tagACD_Slch2SelData& e : *list) {
+  for (size_t i = 0; i < list->size(); ++i) {
+    tagACD_Slch2SelData& e = (*list)[i];
     B_FigNode* n = e.node;
     if (!alive(n)) continue;
+    // Laid onto a floor level, a two-tap member joined to another selected member becomes the
+    // straight between its taps first, so that both its ends come onto the plane.
+    if (state->mode == ACD_SLCH2_MODE_FL && acmdSlchIsTwoTapMember(n) &&
+        std::any_of(e.setuInfo.begin(), e.setuInfo.end(), [&](const tagACD_Slch2SetuInfo& c) {
+          return c.node && c.node != n && std::any_of(list->begin(), list->end(), [&](const tagACD_Slch2SelData& o) { return o.node == c.node; });
+        }))
+      acmdSlch2RebuildTapMember(list, static_cast<int>(i));
     const double dz = acmdSlch2LevelDelta(n, state, refLevel);
     if (lfigCmpr0D(dz) == 0) continue;
     const int own = acmdSlch2MoveInItself(&e, dz);

@@ -1,6 +1,8 @@
 // "slchang" step 501's run engine (see acmdslch_propagate.h): the stretch moved through the part
 // objects' alternate forms, then the walk of the run's chain from each moved member.
 #include "acmdslch_propagate.h"
+#include "acmdslch_twotap.h"
+#include "acmdslch_work.h"
 
 #include <algorithm>
 #include <cmath>
@@ -234,6 +236,10 @@ int acmdSlchMoveStretch(const tagACD_SlchRun& run, ACD_Slch2SelList* list, const
     const int own = acmdSlch2MoveInItself(&e, dz);
     if (own < 0) return 1;
     if (own > 0) continue;
+    // Laid onto a floor level between two picked members, a two-tap member of the stretch becomes
+    // the straight between its taps first.
+    if (!relative && chain && run.work && run.work->member1 != run.work->member2 && acmdSlchIsTwoTapMember(n))
+      acmdSlchRebuildTapMember(chain, chain->GetChainTblNo(n));
     Z_CBzi part(n, 1);
     if (part.SetAltInit() != 1) return 1;
     const tagRPT3 by{0, 0, dz};

@@ -9,7 +9,11 @@
 #include <cmath>
 
 #include "ACD/ACMDSLEB.h"
+#include "ACC_Geom.h"
 #include "archkit.h"
+#include "drawing_view.h"
+#include "figure_maker.h"
+#include "codekit.h"
 #include "stepkit.h"
 #include "part_drawing.h"
 
@@ -257,6 +261,101 @@ TEST(SlebPickedArea, AngleAndCorners) {
     EXPECT_NEAR(e[k].e.y, want[(k + 1) % 4].y, 1e-9) << k;
   }
   EXPECT_EQ(acmdSlebPickedCorners({100, 100, 300, 200}, 0, {50, 50}, e), 0) << "no corner at the first pick";
+}
+
+// The segments of a bent member as they run straight: a flexible duct through (0, 0), (1000, 0),
+// (1000, 1000) and (2000, 1000) bends by 90 degrees at both inner vertices, and each bend takes
+// tan 45 = 1 times the settings' bend value (100 on paper here) from each leg it joins: the first
+// segment only at its end, the middle one at both ends, the last only at its start. A straight
+// without bends keeps its whole segment.
+TEST_F(SlebCross, TheSegmentsOfABentMemberLoseWhatTheirBendsTake) {
+  ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(zum);
+  for (ZGB_CScaleRow& row : shoki->scaleRows) row.bandValue = 100;
+  B_FigNode* flex = flexDuct({{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, {2000, 1000, 0}});
+  ASSERT_TRUE(flex);
+  const double m = 100 * accViewScale2(sheet);
+  ASSERT_GT(m, 0);
+  struct Case {
+    int b;
+    tagRPT3 s, e;
+  } cases[] = {{0, {0, 0, 0}, {1000 - m, 0, 0}}, {1, {1000, m, 0}, {1000, 1000 - m, 0}}, {2, {1000 + m, 1000, 0}, {2000, 1000, 0}}};
+  for (const Case& c : cases) {
+    tagRVCT3 seg{};
+    ASSERT_EQ(acmdSlebPolySegStraight(flex, c.b, 4, &seg), 1) << c.b;
+    EXPECT_LT(seg.s.Sub(c.s).Length(), 1e-6) << c.b;
+    EXPECT_LT(seg.e.Sub(c.e).Length(), 1e-6) << c.b;
+  }
+  B_FigNode* straight = duct({0, 3000, 0}, {3000, 3000, 0});
+  tagRVCT3 seg{};
+  EXPECT_EQ(acmdSlebPolySegStraight(straight, 0, 2, &seg), 0);
+  EXPECT_LT(seg.e.Sub({3000, 3000, 0}).Length(), 1e-6);
+}
+
+// Three points in one vertical plane or not, the ply check of a slab's outline on them, and a
+// segment against the level lines along x and y through a point.
+TEST_F(SlebCross, PlanesOfPointsAndSegmentsAgainstAxisLines) {
+  struct Plane {
+    tagRPT3 p0, p1, p2;
+    int same;
+  } planes[] = {
+      {{0, 0, 0}, {1000, 1000, 0}, {500, 500, 3000}, 1},    // P2 above the line P0 P1
+      {{0, 0, 0}, {1000, 1000, 0}, {500, 600, 0}, 0},       // beside it
+      {{0, 0, 0}, {0, 0, 500}, {700, 0, 0}, -1},            // P1 over P0: no plane through them
+  };
+  for (const Plane& c : planes) {
+    EXPECT_EQ(acmdSlebSameVerticalPlane(c.p0, c.p1, c.p2), c.same) << c.p2.x << " " << c.p2.y;
+    EXPECT_EQ(acmdSlebPlyEdgeCheck(c.p0, c.p1, c.p2), c.same < 0 ? -1 : 1 - c.same);
+  }
+  // A slab's outline: its points 0, 2 and 3 hold an area in plan.
+  EXPECT_EQ(acmdSlebPlyEdgeCheck({0, -1000, 3000}, {2000, 1000, 3000}, {0, 1000, 3000}), 1);
+  struct Seg {
+    tagRVCT3 seg;
+    tagRPT3 at;
+    int misses;
+  } segs[] = {
+      {{{0, 0, 100}, {1000, 1000, 100}}, {500, 900, 100}, 0},   // meets the line along y at x 500
+      {{{0, 0, 100}, {1000, 1000, 100}}, {1500, 1200, 100}, 0}, // the lines are endless
+      {{{0, 0, 100}, {1000, 1000, 100}}, {500, 900, 300}, 1},   // the lines lie 200 higher
+      {{{0, 0, 100}, {1000, 0, 100}}, {500, 300, 100}, 0},      // along x: meets the line along y
+  };
+  for (const Seg& c : segs) EXPECT_EQ(acmdSlebSegMissesAxes(c.seg, c.at.x, c.at.y, c.at.z), c.misses) << c.at.z;
+}
+
+// The seating of a sleeve on the straight A (0 to 3000) between a round duct D (at its start, of
+// another kind) and the straight B (3000 to 6000, of its kind): a sleeve from 2900 to 3100 lies
+// on A and B; one from -100 to 100 reaches beyond A's start onto D and is moved back by 100, so
+// that it ends at the joint; one wholly on A stays as it is.
+TEST_F(SlebCross, ASleeveIsSeatedOnTheStraightsOfItsRunAndMovedOffAFitting) {
+  B_FigNode* a = duct({0, 0, 0}, {3000, 0, 0});
+  B_FigNode* b = duct({3000, 0, 0}, {6000, 0, 0});
+  B_FigNode* d = part("DSPID01STT", {-3000, 0, 0}, {0, 0, 0}, 300, 0, 3);
+  ASSERT_TRUE(a && b && d);
+  hs::test::setPortPartner(a, 1, b->id, 0);
+  hs::test::setPortPartner(b, 0, a->id, 1);
+  hs::test::setPortPartner(a, 0, d->id, 1);
+  hs::test::setPortPartner(d, 1, a->id, 0);
+  tagACD_SlebSpec choice{};
+  struct Case {
+    double from, to;
+    size_t pieces;
+    double movedFrom, movedTo;
+    uint8_t moved;
+  } cases[] = {{2900, 3100, 2, 2900, 3100, 0}, {-100, 100, 1, 0, 200, 1}, {1000, 1200, 1, 1000, 1200, 0}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.from);
+    tagACD_SlebCross c;
+    acmdSlebCrossInit(&c);
+    c.run = a;
+    ASSERT_EQ(acmdSlebCrossFill(&c), 1);
+    c.entry = {k.from, 0, 0};
+    c.exit = {k.to, 0, 0};
+    acmdSlebSeatSleeve(&c, choice);
+    EXPECT_EQ(c.runPieces.size(), k.pieces);
+    if (k.pieces == 2) EXPECT_EQ(c.runPieces[1], b);
+    EXPECT_NEAR(c.entry.x, k.movedFrom, 1e-6);
+    EXPECT_NEAR(c.exit.x, k.movedTo, 1e-6);
+    EXPECT_EQ(c.moved, k.moved);
+  }
 }
 
 }  // namespace

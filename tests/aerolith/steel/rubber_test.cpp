@@ -12,6 +12,8 @@
 
 #include "../../support/drawing_view.h"
 #include "../../support/route_session.h"
+#include "ACD/AcmdSteel.h"
+#include "figstore.h"
 
 namespace {
 
@@ -74,6 +76,29 @@ TEST_F(SteelRubber, LengthenedOrNew) {
     EXPECT_TRUE(at(f[1][1], k.e.x, k.e.y, k.e.z)) << k.x << " " << k.y;
   }
   run("key escape\nkey escape\n");
+}
+
+}  // namespace
+
+namespace {
+
+// The support of a run asked for its points only: none is made, and the set holds the axis from
+// the first point to the second (position 1: from the first point) and the direction point one
+// unit from the start toward the flange, below it; a cleared set holds zeros.
+TEST_F(SteelRubber, ThePointsOfASupportWithoutMakingIt) {
+  run("load aerolith\nnew\n");
+  BGB_CZum* zum = tv::drawing();
+  ASSERT_TRUE(zum && zum->firstSheet);
+  int32_t size[50] = {50, 50, 6};
+  const size_t before = tv::figures(zum).size();
+  tagACD_SteelPt3Set pts;
+  EXPECT_EQ(acmdSteelMake(zum->firstSheet, "DSNTKOZIL0", {0, 0, 2500}, {3000, 0, 2500}, size, 1, 2, nullptr, &pts), nullptr);
+  EXPECT_EQ(tv::figures(zum).size(), before);
+  EXPECT_TRUE(at(pts.start, 0, 0, 2500));
+  EXPECT_TRUE(at(pts.end, 3000, 0, 2500));
+  EXPECT_TRUE(at(pts.dir, 0, 0, 2499));
+  acmdPt3SetInit(&pts);
+  for (const tagRPT3& p : {pts.start, pts.end, pts.dir}) EXPECT_TRUE(at(p, 0, 0, 0));
 }
 
 }  // namespace

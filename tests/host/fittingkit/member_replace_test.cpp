@@ -184,3 +184,28 @@ TEST_F(MemberReplace, ADamperFacesTheWayItIsGiven) {
 }
 
 }  // namespace
+
+// A replacement that names points makes the new part on them, with the block's (W, H) pairs where
+// both are given: a straight of 400 x 300 becomes one of 500 x 400 raised by 100, its first end
+// pair only given (the straight takes it at both ends).
+TEST_F(MemberReplace, AReplacementWithPointsIsMadeOnThem) {
+  B_FigNode* d = part("DDCTD01STT", {0, 0, 0}, {3000, 0, 0}, 400, 300);
+  ASSERT_TRUE(d);
+  B_CFormVctPt pts;
+  for (const tagRPT3& p : {tagRPT3{0, 0, 100}, tagRPT3{2500, 0, 100}, tagRPT3{0, 0, 101}}) pts.Add(p);
+  tagACD_SlatConvertParm conv{};
+  std::strncpy(conv.code, "DDCTD01STT", sizeof conv.code - 1);
+  conv.points = &pts;
+  conv.sizes[0] = 500, conv.sizes[1] = 400;
+  conv.sizes[2] = 500, conv.sizes[3] = 0;   // not both given: the member's own
+  tagZFG_BziRegenParm rq{};
+  rq.kind = ZFG_REGEN_REPLACE;
+  rq.convert = &conv;
+  ASSERT_EQ(bobjSend(d, ZFG_MSG_REBUILD, &rq), 0);
+  const auto& ports = hs::fig::data(d)->ports;
+  ASSERT_EQ(ports.size(), 2u);
+  EXPECT_LT(ports[0].pos.Sub({0, 0, 100}).Length(), 1e-9);
+  EXPECT_LT(ports[1].pos.Sub({2500, 0, 100}).Length(), 1e-9);
+  EXPECT_DOUBLE_EQ(ports[0].size[0], 500);
+  EXPECT_DOUBLE_EQ(ports[0].size[1], 400);
+}
