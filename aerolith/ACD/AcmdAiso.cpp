@@ -21,6 +21,7 @@
 #include "bsel.h"
 #include "geomkit.h"
 #include "lline_helpers.h"
+#include "lmen3d.h"
 #include "stepkit.h"
 #include "zlm_aisome.h"
 #include "figcode.h"
@@ -1274,11 +1275,13 @@ int acdIsoDimAddPoint(tagBCD_WIZD_Save* rec) {
   if (D.points.size() >= 2) {
     const tagRPT3& i0 = D.points[0].iso;
     const tagRPT3& i1 = D.points[1].iso;
-    const tagRPT3 base{i1.x - i0.x, i1.y - i0.y, i1.z - i0.z};
+    const tagRPT3 along{i0.x + d.iso.x, i0.y + d.iso.y, i0.z + d.iso.z};
     tagRMEN3 men;
     const bool flat = lfigCmpr0D(i0.z) == 0 && lfigCmpr0D(i1.z) == 0 && lfigCmpr0D(p.iso.z) == 0 &&
                       lfigCmpr0D(d.iso.z) == 0;
-    if (!flat && lfig3dOptMen(&i0, &base, &d.iso, &men) == 0 && lchkpos3dPtMen(&p.iso, &men)) return 0;
+    if (!flat && lfig3dMakeMen(&i0, &i1, &along, &men) == 0 && lfig3dOptMen(&men, &men) == 0 &&
+        lchkpos3dPtMen(&p.iso, &men))
+      return 0;
   }
   for (const tagACD_IsoDimPoint& q : D.points) {
     const tagRPT a = plan(p.iso), b = plan(q.iso);

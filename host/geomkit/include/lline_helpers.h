@@ -17,9 +17,3 @@ int lchkposIsParallel(const tagRLINE* a, const tagRLINE* b);
 int lfig3dOptLine(const tagRPT3* p, const tagRPT3* d, tagRVCT3* out);
 // The distance of a point from a plane (always 0 or above; 0 for a plane without a normal).
 double lfig3dLengPtMen(const tagRPT3* p, const tagRMEN3* men);
-// The plane through p spanned by the directions d1 and d2 (its normal d1 x d2, of unit length):
-// 0 done, 1 when a direction has no length or the two run along one line (out untouched).
-int lfig3dOptMen(const tagRPT3* p, const tagRPT3* d1, const tagRPT3* d2, tagRMEN3* out);
-// 1 when a point lies on the plane (its distance within the length tolerance of lfigCmpr0D),
-// else 0; 0 for a plane without a normal.
-int lchkpos3dPtMen(const tagRPT3* p, const tagRMEN3* men);

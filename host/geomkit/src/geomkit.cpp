@@ -723,19 +723,6 @@ double lfig3dLengPtMen(const tagRPT3* p, const tagRMEN3* men) {
   return std::fabs(men->a * p->x + men->b * p->y + men->c * p->z + men->d) / n;
 }
 
-int lfig3dOptMen(const tagRPT3* p, const tagRPT3* d1, const tagRPT3* d2, tagRMEN3* out) {
-  if (!p || !d1 || !d2 || !out) return 1;
-  const tagRPT3 a{p->x + d1->x, p->y + d1->y, p->z + d1->z};
-  const tagRPT3 b{p->x + d2->x, p->y + d2->y, p->z + d2->z};
-  if (lfigCmpr0D(lfig3dLengPtPt(p, &a)) == 0 || lfigCmpr0D(lfig3dLengPtPt(p, &b)) == 0) return 1;
-  return lfig3dMakeMen(p, &a, &b, out) == 0 ? 0 : 1;
-}
-
-int lchkpos3dPtMen(const tagRPT3* p, const tagRMEN3* men) {
-  if (!p || !men || men->a * men->a + men->b * men->b + men->c * men->c == 0) return 0;
-  return lfigCmpr0D(lfig3dLengPtMen(p, men)) == 0 ? 1 : 0;
-}
-
 // lmtrans_turn.h
 #include "lmtrans_turn.h"
 

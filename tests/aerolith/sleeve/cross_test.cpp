@@ -351,7 +351,9 @@ TEST_F(SlebCross, ASleeveIsSeatedOnTheStraightsOfItsRunAndMovedOffAFitting) {
     c.exit = {k.to, 0, 0};
     acmdSlebSeatSleeve(&c, choice);
     EXPECT_EQ(c.runPieces.size(), k.pieces);
-    if (k.pieces == 2) EXPECT_EQ(c.runPieces[1], b);
+    if (k.pieces == 2) {
+      EXPECT_EQ(c.runPieces[1], b);
+    }
     EXPECT_NEAR(c.entry.x, k.movedFrom, 1e-6);
     EXPECT_NEAR(c.exit.x, k.movedTo, 1e-6);
     EXPECT_EQ(c.moved, k.moved);

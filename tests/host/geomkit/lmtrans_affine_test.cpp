@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "lline_helpers.h"
+#include "lmen3d.h"
 #include "lmtrans_affine.h"
 
 namespace {
@@ -105,11 +106,12 @@ TEST(LineHelpers, DirectionParallelsLinesAndPlaneDistance) {
   EXPECT_NEAR(lfig3dLengPtMen(&q, &floor), 30, 1e-9);
 }
 
-TEST(PlaneHelpers, APlaneFromAPointAndTwoDirectionsAndThePointsOnIt) {
+TEST(PlaneHelpers, AnUprightPlaneThroughTwoPointsAndADirectionHoldsThePointsOnIt) {
   // The upright plane through (1000, 0, 0) along x: y = 0.
-  const tagRPT3 o{1000, 0, 0}, alongX{500, 0, 0}, up{0, 0, 2}, zero{0, 0, 0}, alsoX{-3, 0, 0};
+  const tagRPT3 o{1000, 0, 0}, alongX{1500, 0, 0}, up{1000, 0, 2}, alsoX{997, 0, 0};
   tagRMEN3 men{7, 7, 7, 7};
-  ASSERT_EQ(lfig3dOptMen(&o, &alongX, &up, &men), 0);
+  ASSERT_EQ(lfig3dMakeMen(&o, &alongX, &up, &men), 0);
+  ASSERT_EQ(lfig3dOptMen(&men, &men), 0);
   EXPECT_NEAR(std::fabs(men.b), 1, 1e-12);
   EXPECT_NEAR(men.a, 0, 1e-12);
   EXPECT_NEAR(men.c, 0, 1e-12);
@@ -120,10 +122,9 @@ TEST(PlaneHelpers, APlaneFromAPointAndTwoDirectionsAndThePointsOnIt) {
       {{-4000, 0, 2650}, 1}, {{3000, 0.0001, 10}, 1}, {{3000, 0.1, 10}, 0}, {{0, -250, 0}, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(lchkpos3dPtMen(&c.p, &men), c.on) << c.p.x << " " << c.p.y;
-  // No plane from a direction without length or two along one line; the plane is left as it was.
+  // No plane through three points on one line; the plane is left as it was.
   const tagRMEN3 kept = men;
-  EXPECT_EQ(lfig3dOptMen(&o, &zero, &up, &men), 1);
-  EXPECT_EQ(lfig3dOptMen(&o, &alongX, &alsoX, &men), 1);
+  EXPECT_EQ(lfig3dMakeMen(&o, &alongX, &alsoX, &men), 1);
   EXPECT_EQ(men.b, kept.b);
   EXPECT_EQ(men.d, kept.d);
   const tagRMEN3 none{0, 0, 0, 0};
