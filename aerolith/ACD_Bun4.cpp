@@ -601,6 +601,7 @@ struct PathBuild {
   tagACD_RouteSize size;
   int8_t sysKind;
   int16_t usage;
+  uint8_t style = 0;   // the representation every piece of the path is asked for
 
   
   // The run's straight that ends at `end` laid again from its far end to `to`, in place: it
@@ -617,7 +618,7 @@ struct PathBuild {
     tagRPT3 up{0, 0, 1};
     tagACD_RouteSize s = pieceSize ? *pieceSize : size;
     B_FigNode* made = acmdRouteMakeStraightRun(*b->ctx, b->sheet, piece, &line, &up, &s, list, mode, runKind,
-                                               0, 0, 1, sysKind,
+                                               0, style, 1, sysKind,
                                                usage, FIG_KIND_MEMBER, 0, nullptr, 1);
     if (mode != ACD_BUILD_COMMIT) return true;
     if (made) zfigSetBziSetugoInfo(made, 1, 0, nullptr, nullptr);
@@ -796,7 +797,7 @@ bool acdBunkiChainStraight(const PathBuild& pb, const tagRPT3& a, const tagRPT3&
   if (std::fabs(stretch.Vector().z) > 0.9999 * stretch.Length()) up = {1, 0, 0};   // a riser
   tagACD_RouteSize s = pb.size;
   B_FigNode* made = acmdRouteMakeStraightRun(*pb.b->ctx, pb.b->sheet, nullptr, &stretch, &up, &s, pb.list,
-                                             pb.mode, pb.runKind, 0, 0, 1,
+                                             pb.mode, pb.runKind, 0, pb.style, 1,
                                              pb.sysKind, pb.usage, FIG_KIND_MEMBER, 0, nullptr, 1);
   if (pb.mode != ACD_BUILD_COMMIT) return true;
   // The straight gets its joint information: it joins what meets its ends (an equipment port
@@ -823,15 +824,15 @@ bool acdBunkiBend(const PathBuild& pb, const tagRPT3& prev, const tagRPT3& at, c
   tagACD_RouteSize* second = firstSize ? &s2 : nullptr;
   int r;
   if (std::fabs(turn - 90) < 1e-6)
-    r = acmdRouteMakeElbow90(*pb.b->ctx, pb.b->sheet, &a, &z, &s, pb.list, 0, 1, pb.mode, pb.runKind, 0, 0,
+    r = acmdRouteMakeElbow90(*pb.b->ctx, pb.b->sheet, &a, &z, &s, pb.list, 0, 1, pb.mode, pb.runKind, 0, pb.style,
                              second, 0, 0,
                              pb.sysKind, pb.usage);
   else if (std::fabs(turn - 45) < 1e-6)
-    r = acmdRouteMakeElbow45(*pb.b->ctx, pb.b->sheet, &a, &z, &s, pb.list, 0, 1, pb.mode, pb.runKind, 0, 0,
+    r = acmdRouteMakeElbow45(*pb.b->ctx, pb.b->sheet, &a, &z, &s, pb.list, 0, 1, pb.mode, pb.runKind, 0, pb.style,
                              second, 0, 0,
                              pb.sysKind, pb.usage);
   else
-    r = acmdRouteMakeElbowAny(*pb.b->ctx, pb.b->sheet, &a, &z, &s, pb.list, 0, 1, pb.mode, pb.runKind, 0, 0,
+    r = acmdRouteMakeElbowAny(*pb.b->ctx, pb.b->sheet, &a, &z, &s, pb.list, 0, 1, pb.mode, pb.runKind, 0, pb.style,
                               second, 0,
                               pb.sysKind, pb.usage);
   if (!r) return false;
@@ -1131,6 +1132,17 @@ int acdBunkiLegCheck(const ACD_CBunkiBuilder* b, const tagRPT3& t, tagRPT3* runE
 
 }  // namespace
 
+uint8_t acdBunkiBuilderDrawStyle(const ACD_CBunkiBuilder* b) {
+  if (!b->sheet || !b->shoki) return 0;
+  const uint8_t runKind = b->settingKind == 0 ? ACD_RUN_PIPE : b->settingKind == 2 ? ACD_RUN_RECT : ACD_RUN_ROUND;
+  // The form the drawing's display-scale table gives the kind at the sheet's scale, as "route"
+  // asks its pieces for; where the table leaves the form to the piece's size, the piece is asked
+  // for no form of its own and the part engine draws it by its size at the scale, as it draws
+  // the route's pieces.
+  const uint8_t forced = acmdRouteDrawStyleAtScale(b->sheet, b->shoki, 0, runKind, 0);
+  return forced == 1 || forced == 2 ? forced : 0;
+}
+
 double acdBunkiBuilderTransitionLength(const ACD_CBunkiBuilder* b, const tagACD_RouteSize& from,
                                        const tagACD_RouteSize& to, int transition) {
   if (!b->sheet || !b->shoki) return 100;
@@ -1205,6 +1217,7 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
   PathBuild pb{b, list, mode, ACD_RUN_ROUND, {}, static_cast<int8_t>(b->settingKind), b->usage};
   pb.runKind = b->settingKind == 0 ? ACD_RUN_PIPE : b->settingKind == 2 ? ACD_RUN_RECT : ACD_RUN_ROUND;
   if (!acdBunkiBuilderSetSizes(b, 1, element, &pb.size)) return 0;
+  pb.style = acdBunkiBuilderDrawStyle(b);
   if (b->panel && b->panel->UseBranchDuct() && b->panel->GetBranchDuctSizeKind() == 4176) {
     // A flexible branch duct: the take-off on the run, then the branch's one straight piece.
     if (intoEnd || p.size() < 2 || p.size() > 10) return 0;
