@@ -967,7 +967,6 @@ int acdBunkiVertexCheck(const PathBuild& pb, const tagRPT3& prev, const tagRPT3&
     if (n == 0) first = hit;
     else if (hit.fig == first.fig) break;
     if (!hit.fig || bfigIsAlive(hit.fig) != 1 || bfigHandleID(hit.fig) != FIG_KIND_MEMBER) continue;
-    if (hit.fig == found->part) continue;
     Z_CBzi part(hit.fig, 1);
     for (int k = 0; k < part.GetFlngCnt(); ++k) {
       tagRPT3 port;
@@ -1011,7 +1010,7 @@ struct tagACD_BunkiStretch {
 // switched off while the straight is laid again. The walk's current point `cur` goes on from the
 // straight's far end, and `out` receives where the path's own straight along that leg ends (the
 // straight's far end); -1 for any other answer.
-int acdBunkiJoinExisting(const PathBuild& pb, int answer, int noStretch, tagRPT3* cur, tagRPT3* out,
+int acdBunkiJoinExisting(int answer, int noStretch, tagRPT3* cur, tagRPT3* out,
                          const tagACD_BunkiVertexFound& found, const tagRPT3& vertex, const tagRPT3& port,
                          std::vector<tagACD_BunkiStretch>* stretches) {
   if ((answer != ACD_BUNKI_JOIN_TOWARD_RUN && answer != ACD_BUNKI_JOIN_FROM_TARGET) || !found.part) return -1;
@@ -1019,7 +1018,6 @@ int acdBunkiJoinExisting(const PathBuild& pb, int answer, int noStretch, tagRPT3
   if (!noStretch && lchkpos3dPtPt(&vertex, &port) != 1) stretches->push_back({found.part, vertex, port});
   *out = found.far;
   if (answer == ACD_BUNKI_JOIN_TOWARD_RUN) *cur = found.far;
-  (void)pb;
   return answer;
 }
 
@@ -1038,7 +1036,7 @@ int acdBunkiVertexFitting(const PathBuild& pb, const tagRPT3& prev, const tagRPT
   if (check == 0) return 0;
   tagRPT3 cur = at;
   const tagRPT3 port = check == ACD_BUNKI_JOIN_FROM_TARGET ? *in : *out;
-  const int joined = acdBunkiJoinExisting(pb, check, 0, &cur, keep, found, at, port, stretches);
+  const int joined = acdBunkiJoinExisting(check, 0, &cur, keep, found, at, port, stretches);
   if (joined < 0) return -1;
   if (joined == ACD_BUNKI_JOIN_TOWARD_RUN) *out = cur;
   return joined;
