@@ -226,26 +226,42 @@ void joinedAt(B_FigNode* part, const tagRPT3& at, B_FigNode** node, int16_t* ctr
   }
 }
 
+// The kinds of flexible duct whose move takes one section of a longer run.
+bool singleSectionKind(int16_t typeCode) {
+  return (typeCode >= 0x514 && typeCode <= 0x517) || typeCode == 0x558D;
+}
+
 // A section of a flexible duct: the piece of its centre line from vertex `index` to the next.
-// Its ends are the duct's own vertices, except where the section is the duct's first or last:
-// there the member joined to the duct's end is the section's neighbour.
-int flexSection(ACC_CRouteMove& move, B_FigNode* node, int16_t index) {
+// Its ends are the duct's own vertices, except where the run it lies in (its sections along one
+// straight line) starts or ends at the duct's own end: there the member joined to the duct's end
+// is the section's neighbour.
+int flexSection(ACC_CRouteMove& move, B_FigNode* node, int16_t index, const tagRPT3* pick) {
   ZOB_BziGetFlexKukanInfo info;
   if (bobjSend(node, ZFG_MSG_FLEX_SECTIONS, &info) != 0) return 0;
   const INT_PTR n = info.sections.GetSize();
-  if (index < 0 || index >= n) return 0;
-  const tagZOB_FlexKukan& k = info.sections[index];
+  if (n < 1 || index < 0 || index >= n) return 0;
+  // The run of the picked section, and the section and vertices the move takes from it.
+  const int16_t type = Z_CBziComn(node).GetBziKind();
+  ZOB_GetFlexKeito run;
+  run.end0.id1 = info.sections[index].id;
+  if (singleSectionKind(type)) run.end0.id2 = info.sections[index].word;
+  if (!info.GetKeito(&run)) return 0;
+  int16_t section = index, first = index, last = static_cast<int16_t>(index + 1);
+  accRMoveFlexRunSection(type, index, run, pick ? *pick : move.pickPt, &section, &first, &last);
+  const tagZOB_FlexKukan& k = info.sections[section];
   const tagRVCT3 seg{k.start, k.end};
   // A vertical section cannot move sideways.
   if (lfigCmpr0D(std::hypot(seg.e.x - seg.s.x, seg.e.y - seg.s.y)) == 0) return 0;
-  move.flexIndex = index;
+  const tagRPT3 S = info.sections[0].start, E = info.sections[n - 1].end;
+  move.flexIndex = section;
   move.bziNode = node;
   move.sectionSeg = seg;
   move.sectionNodes.RemoveAll();
-  move.startIsEnd = index == 0 ? 1 : 0;
-  move.endIsEnd = index == n - 1 ? 1 : 0;
-  if (move.startIsEnd) joinedAt(node, seg.s, &move.startNode, &move.startCtrNo);
-  if (move.endIsEnd) joinedAt(node, seg.e, &move.endNode, &move.endCtrNo);
+  move.startIsEnd = section == 0 ? 1 : 0;
+  move.endIsEnd = section == n - 1 ? 1 : 0;
+  move.startNode = move.endNode = nullptr;
+  if (first == 0) joinedAt(node, S, &move.startNode, &move.startCtrNo);
+  if (last == n) joinedAt(node, E, &move.endNode, &move.endCtrNo);
   move.startPt = seg.s;
   move.endPt = seg.e;
   return 1;
@@ -253,13 +269,33 @@ int flexSection(ACC_CRouteMove& move, B_FigNode* node, int16_t index) {
 
 }  // namespace
 
+void accRMoveFlexRunSection(int16_t typeCode, int16_t index, const ZOB_GetFlexKeito& run, const tagRPT3& pick,
+                            int16_t* section, int16_t* firstVertex, int16_t* endVertex) {
+  const tagZOB_FlexKeitoEnd& r = run.end0;
+  if (!singleSectionKind(typeCode)) {
+    *section = index;
+    *firstVertex = r.w1;
+    *endVertex = r.w2;
+    return;
+  }
+  int16_t at = index;
+  if (r.w1 != index && r.w2 != index + 1) {
+    // Inside a longer run: the end section of the run nearer the pick.
+    const tagRPT3 p{pick.x, pick.y, r.p1.z};
+    const double toEnd = std::hypot(p.x - r.p2.x, p.y - r.p2.y, p.z - r.p2.z);
+    const double toStart = std::hypot(p.x - r.p1.x, p.y - r.p1.y, p.z - r.p1.z);
+    at = toEnd > toStart ? r.w1 : static_cast<int16_t>(r.w2 - 1);
+  }
+  *section = at;
+  *firstVertex = at;
+  *endVertex = static_cast<int16_t>(at + 1);
+}
+
 int accRMoveSetSection(ACC_CRouteMove& move, B_FigNode* node, int16_t index, const tagRPT3* pick) {
-  (void)index;
-  (void)pick;
   if (!node || !accIsMemberKind(accFigNodeKind(node))) return 0;
   const bool flex = bobjSend(node, ZFG_MSG_IS_STRAIGHT2, nullptr) == 1;
   move.isFlex = flex ? 1 : 0;
-  if (flex) return flexSection(move, node, index);
+  if (flex) return flexSection(move, node, index, pick);
   // Fittings do not move.
   if (bobjSend(node, ZFG_MSG_IS_STRAIGHT, nullptr) != 1) return 0;
   Z_CBzi bzi(node, 1);

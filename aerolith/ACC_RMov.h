@@ -122,7 +122,16 @@ __attribute__((visibility("default"))) void accRMoveOmit(CArray<B_FigNode*, B_Fi
 // members or equipment joined at the section's two ends. 1 when the member can be moved as a
 // section; 0 for no member, a fitting, a vertical piece or a flexible duct whose sections cannot
 // be read.
+class ZOB_GetFlexKeito;
 int accRMoveSetSection(ACC_CRouteMove& move, B_FigNode* node, int16_t index, const tagRPT3* pick);
+// The section of a flexible duct a move takes from the run (ZOB_BziGetFlexKukanInfo::GetKeito)
+// of the picked section `index`, and the vertices where its ends meet the duct's neighbours. For
+// the duct kinds 0x514 to 0x517 and 0x558D one section moves: the picked one when it starts or
+// ends the run, else the run's end section nearer the pick (its plan point at the run's start
+// height); both vertices are that section's. For any other kind the picked section moves and its
+// ends are met at the run's first and last vertex.
+void accRMoveFlexRunSection(int16_t typeCode, int16_t index, const ZOB_GetFlexKeito& run, const tagRPT3& pick,
+                            int16_t* section, int16_t* firstVertex, int16_t* endVertex);
 // A leg of a member that is not parallel to its connection ctrNo; 1 and the leg's centre line.
 // A flexible duct offers the second leg of its centre line from that end (the leg after the one
 // that leaves the connection).

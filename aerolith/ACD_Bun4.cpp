@@ -15,6 +15,7 @@
 #include "AcmdRolb2.h"
 #include "AcmdRootContext.h"
 #include "AcmdRootMember.h"
+#include "AcmdRootPoint.h"
 #include "AcmdRootStraight.h"
 #include "AcmdRouteSegEnd.h"
 #include "AcmdRootJoin.h"
@@ -33,6 +34,7 @@
 #include "partengine.h"
 #include "stepkit.h"
 #include "figref.h"
+#include "figplace.h"
 #include "ventui.h"
 #include "zfg_fitcode.h"
 #include "zfg_portstate.h"
@@ -599,6 +601,7 @@ struct PathBuild {
   tagACD_RouteSize size;
   int8_t sysKind;
   int16_t usage;
+  uint8_t style = 0;   // the representation every piece of the path is asked for
 
   
   // The run's straight that ends at `end` laid again from its far end to `to`, in place: it
@@ -615,7 +618,7 @@ struct PathBuild {
     tagRPT3 up{0, 0, 1};
     tagACD_RouteSize s = pieceSize ? *pieceSize : size;
     B_FigNode* made = acmdRouteMakeStraightRun(*b->ctx, b->sheet, piece, &line, &up, &s, list, mode, runKind,
-                                               0, 0, 1, sysKind,
+                                               0, style, 1, sysKind,
                                                usage, FIG_KIND_MEMBER, 0, nullptr, 1);
     if (mode != ACD_BUILD_COMMIT) return true;
     if (made) zfigSetBziSetugoInfo(made, 1, 0, nullptr, nullptr);
@@ -794,7 +797,7 @@ bool acdBunkiChainStraight(const PathBuild& pb, const tagRPT3& a, const tagRPT3&
   if (std::fabs(stretch.Vector().z) > 0.9999 * stretch.Length()) up = {1, 0, 0};   // a riser
   tagACD_RouteSize s = pb.size;
   B_FigNode* made = acmdRouteMakeStraightRun(*pb.b->ctx, pb.b->sheet, nullptr, &stretch, &up, &s, pb.list,
-                                             pb.mode, pb.runKind, 0, 0, 1,
+                                             pb.mode, pb.runKind, 0, pb.style, 1,
                                              pb.sysKind, pb.usage, FIG_KIND_MEMBER, 0, nullptr, 1);
   if (pb.mode != ACD_BUILD_COMMIT) return true;
   // The straight gets its joint information: it joins what meets its ends (an equipment port
@@ -821,15 +824,15 @@ bool acdBunkiBend(const PathBuild& pb, const tagRPT3& prev, const tagRPT3& at, c
   tagACD_RouteSize* second = firstSize ? &s2 : nullptr;
   int r;
   if (std::fabs(turn - 90) < 1e-6)
-    r = acmdRouteMakeElbow90(*pb.b->ctx, pb.b->sheet, &a, &z, &s, pb.list, 0, 1, pb.mode, pb.runKind, 0, 0,
+    r = acmdRouteMakeElbow90(*pb.b->ctx, pb.b->sheet, &a, &z, &s, pb.list, 0, 1, pb.mode, pb.runKind, 0, pb.style,
                              second, 0, 0,
                              pb.sysKind, pb.usage);
   else if (std::fabs(turn - 45) < 1e-6)
-    r = acmdRouteMakeElbow45(*pb.b->ctx, pb.b->sheet, &a, &z, &s, pb.list, 0, 1, pb.mode, pb.runKind, 0, 0,
+    r = acmdRouteMakeElbow45(*pb.b->ctx, pb.b->sheet, &a, &z, &s, pb.list, 0, 1, pb.mode, pb.runKind, 0, pb.style,
                              second, 0, 0,
                              pb.sysKind, pb.usage);
   else
-    r = acmdRouteMakeElbowAny(*pb.b->ctx, pb.b->sheet, &a, &z, &s, pb.list, 0, 1, pb.mode, pb.runKind, 0, 0,
+    r = acmdRouteMakeElbowAny(*pb.b->ctx, pb.b->sheet, &a, &z, &s, pb.list, 0, 1, pb.mode, pb.runKind, 0, pb.style,
                               second, 0,
                               pb.sysKind, pb.usage);
   if (!r) return false;
@@ -847,7 +850,7 @@ bool acdBunkiTransition(const PathBuild& pb, const tagRPT3& runEnd, const tagRPT
   tagACD_RouteSize to = pb.size;
   if (to.size1 <= 0) return false;
   BGB_CSheet* sheet = pb.b->sheet;
-  const double h = acmdRouteTransitionLength(sheet, &runSize, &to, 0, 0) * acmdSheetScaleRatio(sheet) * 0.5;
+  const double h = acdBunkiBuilderTransitionLength(pb.b, runSize, to, 1) * acmdSheetScaleRatio(sheet) * 0.5;
   const tagRPT3 far{runEnd.x + 2 * h * u.x, runEnd.y + 2 * h * u.y, runEnd.z};
   tagRVCT3 arriving{{runEnd.x - 2 * h * u.x, runEnd.y - 2 * h * u.y, runEnd.z}, runEnd};
   tagRVCT3 leaving{far, {far.x + 2 * h * u.x, far.y + 2 * h * u.y, far.z}};
@@ -902,11 +905,53 @@ bool acdBunkiTee(const PathBuild& pb, const tagRPT3& t, const tagRPT3& toward, t
   return true;
 }
 
+// A vertex check's answers: 0 nothing stands on the vertex; -1 a part's joint stands there that
+// the branch cannot take; 11 a straight of the branch's kind and size ends free on the vertex,
+// lying along the path's leg from the target (that leg is drawn already); 10 the same along the
+// leg toward the run.
+enum { ACD_BUNKI_JOIN_TOWARD_RUN = 10, ACD_BUNKI_JOIN_FROM_TARGET = 11 };
+
+// What a vertex check found: its answer, and for a join the straight and its far end.
+struct tagACD_BunkiVertexFound {
+  int answer = 0;
+  B_FigNode* part = nullptr;
+  tagRPT3 far{};
+};
+
+// Whether a member is a straight of the branch's kind and size.
+bool sameStraight(const PathBuild& pb, B_FigNode* member) {
+  if (bobjSend(member, ZFG_MSG_IS_STRAIGHT, reinterpret_cast<void*>(1)) != 1) return false;
+  Z_CBzi part(member, 1);
+  const uint32_t f = part.GetFlag();
+  switch (pb.runKind) {
+    case ACD_RUN_RECT:
+      return (f & 0x2) && !(f & 0x9000) && part.GetDdctSizeW() == pb.size.size1 &&
+             part.GetDdctSizeH() == pb.size.size2;
+    case ACD_RUN_ROUND: return (f & 0x4) && !(f & 0x9000) && part.GetDspiSize() == pb.size.size1;
+    case ACD_RUN_PIPE: return (f & 0x8) && !(f & 0x29000) && part.GetPipeSize() == pb.size.size1;
+    default: return false;
+  }
+}
+
+// Whether p lies on the segment from a to c (its ends included).
+bool onSegment(const tagRPT3& a, const tagRPT3& c, const tagRPT3& p) {
+  const tagRPT3 u = c.Sub(a), v = p.Sub(a);
+  const double len = u.Length();
+  if (len < 0.001) return false;
+  const double along = (u.x * v.x + u.y * v.y + u.z * v.z) / len;
+  const tagRPT3 off{v.x - u.x * along / len, v.y - u.y * along / len, v.z - u.z * along / len};
+  return off.Length() < 0.5 && along > -0.5 && along < len + 0.5;
+}
+
 // The existing parts at a vertex of a path: the air-conditioning members (kind 1280) in the pick
-// area about it in the run's drawing. 0 when none has a port standing on the vertex, so that an
-// elbow may be laid there; -1 when one has: the branch would be laid over that part's joint, and
-// its path is not drawn.
-int acdBunkiVertexCheck(const ACD_CBunkiBuilder* b, const tagRPT3& at) {
+// area about it in the run's drawing, with a port standing on the vertex. A straight of the
+// branch's kind and size whose end there is free and whose other end lies on one of the vertex's
+// legs answers a join (10 or 11, that straight and its far end); any other part with a port
+// there answers -1: the branch would be laid over that part's joint, and its path is not drawn.
+int acdBunkiVertexCheck(const PathBuild& pb, const tagRPT3& prev, const tagRPT3& at, const tagRPT3& next,
+                        tagACD_BunkiVertexFound* found) {
+  const ACD_CBunkiBuilder* b = pb.b;
+  *found = tagACD_BunkiVertexFound{};
   const int16_t zid = b->sheet && b->sheet->zum ? b->sheet->zum->zid : 0;
   tagRAREA area{};
   const tagRPT plan{at.x, at.y};
@@ -915,31 +960,86 @@ int acdBunkiVertexCheck(const ACD_CBunkiBuilder* b, const tagRPT3& at) {
   BGB_sCSel.InitSelCnd();
   BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
   BCLB_CPickOut2 pick(1);
-  const int found = pick.Set(zid, static_cast<int32_t>(area.Width() / 2 + 0.5), plan);
+  const int any = pick.Set(zid, static_cast<int32_t>(area.Width() / 2 + 0.5), plan);
   int answer = 0;
   tagBCLB_PickFig hit, first;
-  for (int n = 0; found && answer == 0 && pick.Get(&hit, 0); ++n) {
+  for (int n = 0; any && answer >= 0 && pick.Get(&hit, 0); ++n) {
     if (n == 0) first = hit;
     else if (hit.fig == first.fig) break;
     if (!hit.fig || bfigIsAlive(hit.fig) != 1 || bfigHandleID(hit.fig) != FIG_KIND_MEMBER) continue;
     Z_CBzi part(hit.fig, 1);
-    for (int k = 0; k < part.GetFlngCnt() && answer == 0; ++k) {
+    for (int k = 0; k < part.GetFlngCnt(); ++k) {
       tagRPT3 port;
-      if (part.GetCtrPos(k, &port) && lchkpos3dPtPt(&port, &at) == 1) answer = -1;
+      if (!part.GetCtrPos(k, &port) || lchkpos3dPtPt(&port, &at) != 1) continue;
+      // A joint of its own stands there, or a part the branch cannot continue: refused.
+      tagRPT3 a, c;
+      const bool straight = sameStraight(pb, hit.fig) && zfigBziGetSetuNo(hit.fig, k) == -1 &&
+                            part.GetVectPoi(0, &a) && part.GetVectPoi(1, &c);
+      const tagRPT3 far = straight && lchkpos3dPtPt(&a, &at) == 1 ? c : a;
+      int join = 0;
+      if (straight && answer == 0) {
+        if (onSegment(prev, at, far)) join = ACD_BUNKI_JOIN_FROM_TARGET;
+        else if (onSegment(at, next, far)) join = ACD_BUNKI_JOIN_TOWARD_RUN;
+      }
+      if (!join) {
+        answer = -1;
+        break;
+      }
+      answer = join;
+      found->part = hit.fig;
+      found->far = far;
+      break;
     }
   }
   BGB_sCSel.LoadActSelCnd();
+  found->answer = answer;
+  if (answer < 0) found->part = nullptr;
+  return answer;
+}
+
+// A stretch the path makes of a straight it joins: the straight, its end that moves and where.
+struct tagACD_BunkiStretch {
+  B_FigNode* piece;
+  tagRPT3 end;
+  tagRPT3 to;
+};
+
+// The join of a path to a straight already standing at one of its vertices (vertex-check answers
+// 10 and 11): the straight takes the place of the path's straight along its leg, its free end
+// moved to the elbow's port on that leg (`port`) unless `noStretch` is set. Placement groups are
+// switched off while the straight is laid again. The walk's current point `cur` goes on from the
+// straight's far end, and `out` receives where the path's own straight along that leg ends (the
+// straight's far end); -1 for any other answer.
+int acdBunkiJoinExisting(int answer, int noStretch, tagRPT3* cur, tagRPT3* out,
+                         const tagACD_BunkiVertexFound& found, const tagRPT3& vertex, const tagRPT3& port,
+                         std::vector<tagACD_BunkiStretch>* stretches) {
+  if ((answer != ACD_BUNKI_JOIN_TOWARD_RUN && answer != ACD_BUNKI_JOIN_FROM_TARGET) || !found.part) return -1;
+  if (BPG_CPlaceGroup::IsAlive()) BPG_CPlaceGroup::Instance()->SetMode(0);
+  if (!noStretch && lchkpos3dPtPt(&vertex, &port) != 1) stretches->push_back({found.part, vertex, port});
+  *out = found.far;
+  if (answer == ACD_BUNKI_JOIN_TOWARD_RUN) *cur = found.far;
   return answer;
 }
 
 // The fitting at an inner vertex of a path: the vertex angle chooses the fitting class (0x2900 a
 // right angle, 0x2400 a 135-degree vertex, 0x2F00 any other), and the elbow is laid between
-// the legs; 0 with its two ports, -1 when it cannot be laid.
+// the legs; 0 with its two ports, -1 when it cannot be laid. Where a straight of the branch
+// stands along one of the legs, ending free on the vertex, the elbow joins it (the answer of the
+// join, 10 or 11, with the straight's stretch noted and `keep` the far end of that straight).
 int acdBunkiVertexFitting(const PathBuild& pb, const tagRPT3& prev, const tagRPT3& at, const tagRPT3& next,
-                          tagRPT3* in, tagRPT3* out) {
+                          tagRPT3* in, tagRPT3* out, tagRPT3* keep, std::vector<tagACD_BunkiStretch>* stretches) {
   if (lchkpos3dPtPt(&prev, &at) == 1 || lchkpos3dPtPt(&at, &next) == 1) return -1;
-  if (acdBunkiVertexCheck(pb.b, at) != 0) return -1;
-  return acdBunkiBend(pb, prev, at, next, in, out) ? 0 : -1;
+  tagACD_BunkiVertexFound found;
+  const int check = acdBunkiVertexCheck(pb, prev, at, next, &found);
+  if (check < 0) return -1;
+  if (!acdBunkiBend(pb, prev, at, next, in, out)) return -1;
+  if (check == 0) return 0;
+  tagRPT3 cur = at;
+  const tagRPT3 port = check == ACD_BUNKI_JOIN_FROM_TARGET ? *in : *out;
+  const int joined = acdBunkiJoinExisting(check, 0, &cur, keep, found, at, port, stretches);
+  if (joined < 0) return -1;
+  if (joined == ACD_BUNKI_JOIN_TOWARD_RUN) *out = cur;
+  return joined;
 }
 
 // The take-off of the path's last leg at t on the run: a tee cut into the run's straight, or,
@@ -1030,6 +1130,33 @@ int acdBunkiLegCheck(const ACD_CBunkiBuilder* b, const tagRPT3& t, tagRPT3* runE
 
 }  // namespace
 
+uint8_t acdBunkiBuilderDrawStyle(const ACD_CBunkiBuilder* b) {
+  if (!b->sheet || !b->shoki) return 0;
+  const uint8_t runKind = b->settingKind == 0 ? ACD_RUN_PIPE : b->settingKind == 2 ? ACD_RUN_RECT : ACD_RUN_ROUND;
+  // The form the drawing's display-scale table gives the kind at the sheet's scale, as "route"
+  // asks its pieces for; where the table leaves the form to the piece's size, the piece is asked
+  // for no form of its own and the part engine draws it by its size at the scale, as it draws
+  // the route's pieces.
+  const uint8_t forced = acmdRouteDrawStyleAtScale(b->sheet, b->shoki, 0, runKind, 0);
+  return forced == 1 || forced == 2 ? forced : 0;
+}
+
+double acdBunkiBuilderTransitionLength(const ACD_CBunkiBuilder* b, const tagACD_RouteSize& from,
+                                       const tagACD_RouteSize& to, int transition) {
+  if (!b->sheet || !b->shoki) return 100;
+  const ZGB_CMarume& m = b->shoki->marume;
+  const double angle = m.transAngle;
+  if (transition) {
+    // A rectangular-to-round transition: the settings' length of such transitions (or the
+    // taper angle), as the route gives the transition at a change from one kind to the other.
+    return acmdRouteTransitionLengthFor(b->sheet, &from, &to, 0, 0, m.transLengthRound, angle);
+  }
+  // A change of size within one kind: the settings' length for the size difference.
+  const double dW = std::fabs(double(from.size1) - to.size1), dH = std::fabs(double(from.size2) - to.size2);
+  const double fixed = acmdRouteTransitionForDiff(b->shoki, static_cast<int>(std::max(dW, dH)));
+  return acmdRouteTaperLengthFor(b->sheet, dW, dH, AGB_sCSys.levelRef, 0, 2.0, fixed, angle);
+}
+
 int acdBunkiBuilderPartCode(const ACD_CBunkiBuilder* b, char* code, int16_t fittingClass) {
   code[0] = '\0';
   if (!b->sheet || !b->shoki) return 0;
@@ -1088,6 +1215,7 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
   PathBuild pb{b, list, mode, ACD_RUN_ROUND, {}, static_cast<int8_t>(b->settingKind), b->usage};
   pb.runKind = b->settingKind == 0 ? ACD_RUN_PIPE : b->settingKind == 2 ? ACD_RUN_RECT : ACD_RUN_ROUND;
   if (!acdBunkiBuilderSetSizes(b, 1, element, &pb.size)) return 0;
+  pb.style = acdBunkiBuilderDrawStyle(b);
   if (b->panel && b->panel->UseBranchDuct() && b->panel->GetBranchDuctSizeKind() == 4176) {
     // A flexible branch duct: the take-off on the run, then the branch's one straight piece.
     if (intoEnd || p.size() < 2 || p.size() > 10) return 0;
@@ -1101,11 +1229,14 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
   B_FigNode* stretched = nullptr;
   tagRPT3 stretchTo{};
   tagACD_RouteSize stretchSize = pb.size;   // the run's end piece keeps its own size
+  std::vector<tagACD_BunkiStretch> joins;
   tagRPT3 from = p[0];
   for (size_t i = 1; i + 1 < p.size(); ++i) {
-    tagRPT3 in, out;
-    if (acdBunkiVertexFitting(pb, p[i - 1], p[i], p[i + 1], &in, &out) < 0) return 0;
-    straights.push_back({from, in});
+    tagRPT3 in, out, keep;
+    const int fit = acdBunkiVertexFitting(pb, p[i - 1], p[i], p[i + 1], &in, &out, &keep, &joins);
+    if (fit < 0) return 0;
+    // A leg drawn already from the target: the path's straight runs only up to that straight.
+    straights.push_back({from, fit == ACD_BUNKI_JOIN_FROM_TARGET ? keep : in});
     from = out;
   }
   if (intoEnd) {
@@ -1189,6 +1320,8 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
   for (const auto& s : straights)
     if (!acdBunkiChainStraight(pb, s.first, s.second)) return 0;
   if (stretched && !pb.stretch(stretched, runEnd, stretchTo, &stretchSize)) return 0;
+  for (const tagACD_BunkiStretch& j : joins)
+    if (!pb.stretch(j.piece, j.end, j.to)) return 0;
   return 1;
 }
 

@@ -87,6 +87,18 @@ int acdBunkiBuilderPairPaths(ACD_CBunkiBuilder* b);
 // Creates every path that can be drawn whole; a path with a joint that cannot be made is left
 // out and the failure flag set.
 int acdBunkiBuilderCreate(ACD_CBunkiBuilder* b);
+// The representation the builder asks of each piece of its paths: 1 single line
+// or 2 double line where the drawing's display-scale table fixes the form of the builder's
+// setting kind at the sheet's scale; else 0, the part engine drawing the piece by its size at
+// the scale. The same answer "route" gives its own pieces, so one piece is drawn alike by both.
+uint8_t acdBunkiBuilderDrawStyle(const ACD_CBunkiBuilder* b);
+// The length of a transition the builder lays between the run's size `from` and the branch's
+// `to` (drawing units, before the sheet's scale ratio): a rectangular-to-round transition
+// (`transition` 1) or a change of size within one kind. Taken from the drawing's settings (the
+// lengths of transitions, or the taper angle, with the display scale's allowance) by the route
+// library's own rule, so that the route and the branch give one transition one length.
+double acdBunkiBuilderTransitionLength(const ACD_CBunkiBuilder* b, const tagACD_RouteSize& from,
+                                       const tagACD_RouteSize& to, int transition);
 // The part code (up to 12 characters, into `code`, which holds 13) that the part tables give a
 // fitting class (0x2900, 0x2400 or 0x2F00: the elbow of a right angle, of 45 degrees, of any other
 // angle) for the builder's setting kind, the run's usage and the settings. 0 (an empty code) when

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "bdsptemptext.h"
+#include "geomkit.h"
+#include "lmtrans3d_form.h"
 #include "zbzi.h"
 
 namespace {
@@ -41,8 +43,16 @@ std::vector<B_CFormString> acdPortNumberLabels(B_FigNode* member, const std::vec
     if (!b.GetCtrPos(ports[i], &at)) continue;
     if (!b.GetCtrVct(ports[i], &v)) v = {0, 0, 0};
     B_CFormString t = labelText(i + 1);
-    t.str.x = at.x + v.x * t.str.height;
-    t.str.y = at.y + v.y * t.str.height;
+    // The port's line, from inside the part out to the port, moved one text height on along
+    // the way the port faces: the label stands at its end.
+    tagRVCT3 line{at.Sub(v), at};
+    const tagRPT3 by{v.x * t.str.height, v.y * t.str.height, v.z * t.str.height};
+    lmtrans3dPush();
+    lmtrans3dSetMove(&by, 1);
+    lmtrans3dLine(&line, &line);
+    lmtrans3dPop();
+    t.str.x = line.e.x;
+    t.str.y = line.e.y;
     t.str.flags = (t.str.flags & ~0xF0000u) | (acdLabelAlign(v) << 16);
     labels.push_back(t);
   }

@@ -8,6 +8,7 @@
 
 #include <cstring>
 
+#include "ACD_PortLabels.h"
 #include "ACD_RmPg.h"
 #include "ACMDBTR1.h"
 #include "ACMDSRCH.h"
@@ -142,6 +143,14 @@ int acmdRmntReferenceSizes(B_FigNode* node, int16_t* size1, int16_t* size2) {
   *size1 = a;
   *size2 = 0;
   return 1;
+}
+
+BDP_HTEMP acmdRmntShowPortNumbers(B_FigNode* node) {
+  int16_t p1 = 0, p2 = 0;
+  if (acmdRmntRadiusPorts(node, &p1, &p2) != 2) return 0;
+  const std::vector<B_CFormString> labels = acdPortNumberLabels(node, {p1, p2});
+  if (labels.size() != 2) return 0;
+  return acdShowNumberLabels(BGB_sCSys.curZid, labels, 0x7F100011);
 }
 
 int acmdRmntConvertR(B_FigNode* node, int mode, double* r1, double* r2) {
@@ -429,7 +438,11 @@ void partsWork() {
     sheet.used[2 + k] = 1;
     if (list.size() == 1) readers[k](list[0], &P[2 + k]->r1);
   }
+  // One two-radius branch piece alone on the first page: its radius ports are numbered beside
+  // it while the sheet is open, for the page's two rows.
+  BDP_HTEMP numbers = c1 == 0 && c2 == 1 && c3 == 0 && L[3].empty() ? acmdRmntShowPortNumbers(L[1][0]) : 0;
   const INT_PTR confirmed = sheet.DoModal();
+  if (numbers) bdspTempDel(&numbers);
   bselExecSelFreeAll();
   if (confirmed != 1) return;
   s_curvature[0] = P[0]->curvature;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ACC_PipeKind.h"
+#include "figstore.h"
 #include "stepkit.h"
 
 struct B_FigNode;
@@ -38,6 +39,10 @@ int acmdRmntPortSize(B_FigNode* node, int port, int16_t* size);
 // shape is unknown.
 int acmdRmntRadiusPorts(B_FigNode* node, int16_t* port1, int16_t* port2);
 int acmdRmntReferenceSizes(B_FigNode* node, int16_t* size1, int16_t* size2);
+// The numbers 1 and 2 beside the two radius ports of a two-radius branch piece, shown as one
+// temporary display of the current drawing while the sheet is open; its handle, 0 for a part
+// without two radius ports (nothing is shown).
+BDP_HTEMP acmdRmntShowPortNumbers(B_FigNode* node);
 // mode 1: lengths into ratios; other modes: ratios into lengths. r2 may be null.
 int acmdRmntConvertR(B_FigNode* node, int mode, double* r1, double* r2);
 int acmdRmntReadDuctR(B_FigNode* node, int curvature, double* r1, double* r2);

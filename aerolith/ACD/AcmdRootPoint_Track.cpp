@@ -65,11 +65,18 @@ bool followIntoDrawing(tagBCD_WIZD_Save* w, int16_t zid, double* carriedLevel, b
     st.lastPassOk = 0;
     return false;
   }
-  tagRPT3 q = P;
-  if (from && from->GetSide()->GetKindOfPlan() == 2) acmdRouteToSectionCoords(from, sheet, &P, &q);
-  P = q;
-  if (to && to->GetSide()->GetKindOfPlan() != 1) acmdRouteFromSectionCoords(to, target, &P, &q);
-  P = q;
+  // The run's point carried into the event's drawing for a sheet: out of the last pick's
+  // section into the plan, then into the event's section. Carried again for another sheet, the
+  // run's own point is carried, not the one carried before.
+  const tagRPT3 runPoint = P;
+  auto carryFor = [&](BGB_CSheet* s) {
+    tagRPT3 a = runPoint, q = runPoint;
+    if (from && from->GetSide()->GetKindOfPlan() == 2) acmdRouteToSectionCoords(from, sheet, &a, &q);
+    a = q;
+    if (to && to->GetSide()->GetKindOfPlan() != 1) acmdRouteFromSectionCoords(to, s, &a, &q);
+    return q;
+  };
+  P = carryFor(target);
   B_FigNode* member = first.node;
   if (w->pickCount == 1) {
     if (run.retryNodeCopy) member = run.retryNodeCopy;
@@ -84,14 +91,14 @@ bool followIntoDrawing(tagBCD_WIZD_Save* w, int16_t zid, double* carriedLevel, b
       return false;
     }
     target = accNodeSheet(counterpart);
-    if (to && to->GetSide()->GetKindOfPlan() != 1) acmdRouteFromSectionCoords(to, target, &P, &q), P = q;
+    P = carryFor(target);
     if (first.endState == 2 && p) {
       p->levelTyped = 1;
       *carriedValid = true;
     }
   }
   const double ratio = to && to->GetSide()->GetKindOfPlan() == 2 ? 1.0 : acmdSheetScaleRatio(target);
-  *carriedLevel = ratio != 0 ? P.z / ratio : P.z;
+  *carriedLevel = (ratio != 0 ? P.z / ratio : P.z) + 0.0;   // no "-0" shown for a level of 0
   acmdRouteShowLevel(*carriedLevel, 1, 0, nullptr);
   const uint8_t m = first.endState;
   const uint8_t hint = (m == 4 || m == 5 || m == 6) ? 2 : m == 2 ? 0 : 1;

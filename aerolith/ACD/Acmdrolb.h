@@ -318,6 +318,13 @@ double acmdRouteTransitionLength(BGB_CSheet* sheet, const tagACD_RouteSize* size
 // display-scale allowance times the factor is added, and it is never below 100.
 double acmdRouteTaperLength(BGB_CSheet* sheet, double dW, double dH, uint8_t vAlign, uint8_t hAlign,
                             double allowanceFactor);
+// The same two lengths from given values in place of the route panel's transition field: the
+// fixed length (when the settings fix transitions by length) and the taper angle in degrees.
+// Every transition of one pair of sizes takes its length from these, whichever command lays it.
+double acmdRouteTaperLengthFor(BGB_CSheet* sheet, double dW, double dH, uint8_t vAlign, uint8_t hAlign,
+                               double allowanceFactor, double fixedLength, double angle);
+double acmdRouteTransitionLengthFor(BGB_CSheet* sheet, const tagACD_RouteSize* sizeA, const tagACD_RouteSize* sizeB,
+                                    uint8_t roundFlag, uint8_t hAlign, double fixedLength, double angle);
 // Lays the transition from the run line's end along it (list and mode handed to the creator);
 // the run line comes back on the transition's far half, moved to where the alignments put the
 // round end, so that the run continues from its far end. It reads the up axis of the context's

@@ -44,8 +44,8 @@ bool within(double a, double b) { return std::fabs(a - b) < LFIG_TOL_ANG; }
 
 }  // namespace
 
-double acmdRouteTaperLength(BGB_CSheet* sheet, double dW, double dH, uint8_t vAlign, uint8_t hAlign,
-                            double allowanceFactor) {
+double acmdRouteTaperLengthFor(BGB_CSheet* sheet, double dW, double dH, uint8_t vAlign, uint8_t hAlign,
+                               double allowanceFactor, double fixedLength, double angle) {
   // The allowance of the sheet's display scale band is added to every transition.
   const ZGB_CShoki* sk = sheet ? acmdShokiOf(sheet->zum) : nullptr;
   if (!sk) return 100;
@@ -60,17 +60,24 @@ double acmdRouteTaperLength(BGB_CSheet* sheet, double dW, double dH, uint8_t vAl
   }
   double len;
   if (d > 0) {
-    const double angle = AGB_sCSys.transAngle;
     len = oneSided ? d / lcalcTan(angle) + allowance : d / (2 * lcalcTan(angle / 2)) + allowance;
   } else {
-    len = AGB_sCSys.transLength;
+    len = fixedLength;
     if (len < allowance) len = allowance + 50;
   }
   return len < 100 ? 100 : len;
 }
 
-double acmdRouteTransitionLength(BGB_CSheet* sheet, const tagACD_RouteSize* sizeA, const tagACD_RouteSize* sizeB,
-                                 uint8_t roundFlag, uint8_t hAlign) {
+double acmdRouteTaperLength(BGB_CSheet* sheet, double dW, double dH, uint8_t vAlign, uint8_t hAlign,
+                            double allowanceFactor) {
+  // The route's own values: the transition field of its panel, which a size change of the run
+  // fills from the settings.
+  return acmdRouteTaperLengthFor(sheet, dW, dH, vAlign, hAlign, allowanceFactor, AGB_sCSys.transLength,
+                                 AGB_sCSys.transAngle);
+}
+
+double acmdRouteTransitionLengthFor(BGB_CSheet* sheet, const tagACD_RouteSize* sizeA, const tagACD_RouteSize* sizeB,
+                                    uint8_t roundFlag, uint8_t hAlign, double fixedLength, double angle) {
   // Per display scale band: the rectangular duct's single-line display (2: fixed size) and its
   // single-line size, which sets the transition length of a fixed single-line display.
   const ZGB_CShoki* sk = acmdShokiOf(sheet->zum);
@@ -78,13 +85,19 @@ double acmdRouteTransitionLength(BGB_CSheet* sheet, const tagACD_RouteSize* size
   const tagACD_RouteSize& round = roundFlag ? *sizeA : *sizeB;
   const tagACD_RouteSize& rect = roundFlag ? *sizeB : *sizeA;
   const double dia = round.size1;
-  double len = acmdRouteTaperLength(sheet, std::fabs(rect.size1 - dia), std::fabs(rect.size2 - dia),
-                                    AGB_sCSys.levelRef, hAlign, 1.0);
+  double len = acmdRouteTaperLengthFor(sheet, std::fabs(rect.size1 - dia), std::fabs(rect.size2 - dia),
+                                       AGB_sCSys.levelRef, hAlign, 1.0, fixedLength, angle);
   const int t = sk->GetShowScaleFract(acmdSheetScaleDen(sheet));
   if (roundFlag && t >= 0 && t < 7 && acmdRouteDrawnSingleLine(sheet, ACD_RUN_RECT, sizeB) == 1 &&
       sk->scaleRows[t].rectSymbol == 2)
     len = 2 * sk->scaleRows[t].rectSymbolA * sheetScale(sheet);
   return len;
+}
+
+double acmdRouteTransitionLength(BGB_CSheet* sheet, const tagACD_RouteSize* sizeA, const tagACD_RouteSize* sizeB,
+                                 uint8_t roundFlag, uint8_t hAlign) {
+  return acmdRouteTransitionLengthFor(sheet, sizeA, sizeB, roundFlag, hAlign, AGB_sCSys.transLength,
+                                      AGB_sCSys.transAngle);
 }
 
 void acmdRouteMakeTransition(tagACD_RootContext& ctx, BGB_CSheet* sheet, tagACD_RootMember* end, tagRVCT3* run,

@@ -721,7 +721,9 @@ int main(int argc, char** argv) {
     // With them in "ZBZ0000002" the pipe anchor and the pipe guide, set at a point of a pipe run
     // and turned along it (laid on three points of their own), and the air-outlet parts set at a
     // point of the ceiling and turned in plan in the same way: anemostats, line outlets, grilles,
-    // a diffuser, a nozzle, and the box and the sound chamber the outlets sit in.
+    // a diffuser, a nozzle, and the box and the sound chamber the outlets sit in. Among the
+    // inline parts the rectangular branch piece whose two outlets bend with radii of their own,
+    // set on a duct's open end.
     for (const char* file : {"ZBZ0000001.MDB", "ZBZ0000002.MDB"}) std::filesystem::remove(lib + file, ec);
     parts_library::writeLibrary(lib + "ZBZ0000001.MDB", {{{"B", "1", "1"}, "DSNTKOZIP0", "機器基礎", "KOZIP"},
                                                          {{"B", "1", "2"}, "DSNTBASEO0", "ベース", "BASE"},
@@ -738,6 +740,7 @@ int main(int argc, char** argv) {
                                                          {{"C", "3", "1"}, "DDCTHAG001", "ハゴイタ", "HAG"},
                                                          {{"C", "4", "1"}, "ZPMPT01ANC", "配管固定金具", "ANCHOR"},
                                                          {{"C", "4", "2"}, "ZPMPT01GID", "配管ガイド", "GUIDE"},
+                                                         {{"C", "5", "1"}, "DDCTD92R00", "角ダクト２Ｒ分岐", "D92R"},
                                                          {{"E", "1", "1"}, "DFKOANC250", "アネモ C-2 #25", "ANC25"},
                                                          {{"E", "1", "2"}, "DFKOANC125", "アネモ C-2 #12.5", "ANC12"},
                                                          {{"E", "1", "3"}, "DFKOANP200", "アネモ P-C #20", "ANP20"},

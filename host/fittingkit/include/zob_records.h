@@ -453,7 +453,8 @@ static_assert(sizeof(ZOB_GetFlexKeito) == 208 && offsetof(ZOB_GetFlexKeito, word
               offsetof(ZOB_GetFlexKeito, end2) == 144);
 
 // One section of a flexible duct (64 bytes as the part engine hands it over): its number, the
-// start and end of its centre line.
+// number of the run it belongs to (ZOB_BziGetFlexKukanInfo::GetKeito), the start and end of its
+// centre line.
 struct tagZOB_FlexKukan {
   int32_t id = -1;
   int32_t word = -1;
@@ -476,6 +477,12 @@ class ZOB_EXPORT ZOB_BziGetFlexKukanInfo {
     s2 = src.s2;
     return *this;
   }
+  // The run a section belongs to: the stretch of the duct's consecutive sections that lie along
+  // one straight line. From the section's id in `keito->end0.id1` (and, when it is not -1, the
+  // run's id in `end0.id2`, which must be the section's) the host writes the run's id into
+  // `end0.id2`, its first and last vertex into `end0.w1` and `end0.w2` and its two end points
+  // into `end0.p1` and `end0.p2`. 0 (the record unchanged) when no section has that id.
+  int GetKeito(ZOB_GetFlexKeito* keito) const;
   int32_t word;
   CArray<tagZOB_FlexKukan> sections;   // the duct's sections in order
   int32_t words[4];                     // words[3]: the number of sections

@@ -21,3 +21,5 @@ int lmtrans3dOpeTurn(const tagRVCT3* from, const tagRVCT3* to);
 // Every point of `in` taken through the current matrix into `out` (which may be `in`); `out`
 // gets as many points as `in` and keeps its other fields. 1 done, 0 for a null form.
 int lmtrans3dPoly(const B_CFormVctPt* in, B_CFormVctPt* out);
+// A 3-D line taken through the current matrix: both of its points; `out` may be `in`.
+void lmtrans3dLine(const tagRVCT3* in, tagRVCT3* out);

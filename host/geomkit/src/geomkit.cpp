@@ -773,6 +773,13 @@ int lmtrans3dOpeTurn(const tagRVCT3* from, const tagRVCT3* to) {
   return 1;
 }
 
+void lmtrans3dLine(const tagRVCT3* in, tagRVCT3* out) {
+  if (!in || !out) return;
+  const tagRVCT3 line = *in;
+  lmtrans3dPt(&line.s, &out->s);
+  lmtrans3dPt(&line.e, &out->e);
+}
+
 int lmtrans3dPoly(const B_CFormVctPt* in, B_CFormVctPt* out) {
   if (!in || !out) return 0;
   const std::vector<tagRPT3> pts = in->Points();

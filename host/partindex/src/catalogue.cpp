@@ -29,6 +29,7 @@ struct KindDef {
   uint8_t ends;
   double maxLength;       // straights: longest piece the engine makes
   const char* name;       // CP932
+  uint8_t category = 0;   // the part's own category byte, 0: its family's
 };
 
 constexpr FamilyDef kFamilies[] = {
@@ -74,6 +75,9 @@ constexpr KindDef kKinds[] = {
     {"DDCT", "D01SCV", Gen::Socket, 1010, 48, 2, 0, "角ダクト立上り継手"},
     {"DDCT", "D01DTS", Gen::Transition, 1020, 50, 2, 0, "角ダクト変形継手"},
     {"DDCT", "D92L00", Gen::DuctBranch, 3900, 128, 3, 0, "角ダクト分岐"},
+    // the branch piece whose two outlets bend with radii of their own (category 21): the bend
+    // radius change gives it two radii, one per outlet
+    {"DDCT", "D92R00", Gen::DuctBranch, 1130, 128, 3, 0, "角ダクト２Ｒ分岐", 21},
     {"DDCT", "D93L00", Gen::DuctBranch, 4900, 130, 4, 0, "角ダクトＴ"},
     {"DSPI", "D91S00", Gen::Elbow, 2900, 32, 2, 0, "スパイラルエルボ"},
     {"DSPI", "D41S00", Gen::Elbow, 2400, 32, 2, 0, "スパイラル45°エルボ"},
@@ -173,7 +177,7 @@ void fill(tagZ_BziSrchData* out, const std::string& code, const FamilyDef& f, co
   out->kindNo = k.kindNo;
   out->subId = hs::parts::memberKindOf(f.subGroup, k.gen, k.kind, k.shape);
   out->shapeId = static_cast<int16_t>(f.subGroup | static_cast<uint16_t>(k.shape));
-  out->category = f.category;
+  out->category = k.category ? k.category : f.category;
   out->generator = static_cast<uint8_t>(k.gen);
   out->ends = k.ends;
   uint32_t flags = f.sysFlag;

@@ -16,6 +16,8 @@
 #include "AcmdRootContext.h"
 #include "ACD_BunD.h"
 #include "ACMDSRCH.h"
+#include "Acmdrolb.h"
+#include "ACC_FigNode.h"
 #include "AcmdRootData.h"
 #include "AcmdRootDrv.h"
 #include "AcmdRootRun.h"
@@ -607,6 +609,67 @@ TEST_F(BranchStep, TheBuilderAsksThePartTablesForEachElbowClass) {
     EXPECT_EQ(std::string(code), want);
     panel.DestroyWindow();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The branch's pieces take the form the drawing's display-scale table gives round ducts at the
+// sheet's scale, as the route's pieces do: single line where the table says 1, double where it
+// says 2, and where it leaves the form to the piece (0) the part engine's own (double here).
+TEST_F(BranchStep, EveryPieceOfABranchTakesTheFormTheScaleTableGivesTheRoute) {
+  ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(zum);
+  const int idx = acmdSheetScaleIndex(zum->firstSheet, shoki);
+  ASSERT_LT(idx, 7);
+  struct Case {
+    uint8_t table, style, drawn;
+  } const cases[] = {{1, 1, 1}, {2, 2, 2}, {0, 0, 2}};
+  double y = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.table));
+    shoki->general.formRound[idx] = c.table;
+    B_FigNode* run = round({0, y, 900}, {6000, y, 900});
+    ACD_CBunkiSrcRun src;
+    acdBunkiRunPick(&src, 1000, y, run);
+    ASSERT_TRUE(src.node);
+    ACD_CBunkiDlg panel;
+    ASSERT_TRUE(panel.Create(ACD_BUNKI_TEMPLATE, hs::app::mainFrame()));
+    panel.SetSource(&src);
+    tagACD_BunkiTarget t;
+    ASSERT_EQ(acdBunkiTargetBuild(&t, &src, 3000, y + 3000, nullptr, &panel), 1);
+    panel.SetPictureFlags(static_cast<uint32_t>(t.patternFlags));
+    ACD_CBunkiBuilder b;
+    acdBunkiBuilderReset(&b);
+    ASSERT_EQ(acdBunkiBuilderSetup(&b, acmdRootContext, &src, &panel), 1);
+    EXPECT_EQ(acdBunkiBuilderDrawStyle(&b), c.style);
+    tagACD_BunkiPort e;
+    B_CFormVctPt path;
+    int32_t index = -1;
+    ASSERT_TRUE(acdBunkiTargetPlan(&t, &panel, &e, &path, &index));
+    acdBunkiBuilderAdd(&b, e, path, index);
+    const std::set<uint32_t> before = ids();
+    acdBunkiBuilderCreate(&b);
+    EXPECT_EQ(b.failed, 0);
+    int made = 0;
+    for (uint32_t id : ids()) {
+      if (before.count(id)) continue;
+      B_FigNode* n = bfigNode(zum, id);
+      if (!n || bfigHandleID(n) != FIG_KIND_MEMBER) continue;
+      // The run's own pieces on both sides of the tee keep the run's form.
+      tagRPT3 a, c2;
+      Z_CBziComn part(n);
+      if (part.GetVectPoi(0, &a) && part.GetVectPoi(1, &c2) && std::fabs(a.y - y) < 1e-6 && std::fabs(c2.y - y) < 1e-6 &&
+          bobjSend(n, ZFG_MSG_IS_STRAIGHT, nullptr) == 1)
+        continue;
+      ++made;
+      EXPECT_EQ(Z_CBziComn(n).GetTanFuku(), c.drawn) << Z_CBziComn(n).GetBziKind();
+    }
+    EXPECT_GT(made, 0);
+    panel.DestroyWindow();
+    y += 10000;
+  }
+  shoki->general.formRound[idx] = 0;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Route library: plan and section views (plan lists, the plan behind a section, the section
 // transform and linked figures).
 #include <gtest/gtest.h>
+
+#include "bgb_danmen.h"
 #include <cmath>
 
 #include "Acmdrolb.h"
@@ -64,37 +66,39 @@ TEST_F(Views, PlanListsAndThePlanBehindASection) {
   EXPECT_EQ(id, 42);
 }
 
-TEST_F(Views, SectionTransformRoundTripsAndUsesTheSheetsPlacements) {
-  BGB_CSheet* s1 = section->firstSheet;
-  s1->name = "A";
-  s1->place = {500, 200, 0};
-  BGB_CSheet* s2 = plan->firstSheet;
-  s2->name = "A";
-  s2->place = {-300, 40, 10};
-  tagRPT3 p{1234.5, -600, 2800}, q, back;
-  ASSERT_EQ(acmdRouteToSectionCoords(section, s1, &p, &q), 1);
-  EXPECT_GT(std::fabs(q.x - p.x) + std::fabs(q.y - p.y) + std::fabs(q.z - p.z), 1.0);   // it moved
-  ASSERT_EQ(acmdRouteFromSectionCoords(section, s1, &q, &back), 1);
-  EXPECT_NEAR(back.x, p.x, 1e-6);
-  EXPECT_NEAR(back.y, p.y, 1e-6);
-  EXPECT_NEAR(back.z, p.z, 1e-6);
-
-  // Without a sheet of the name in the plan the base point comes from the plan's depth point:
-  // another answer, and the two directions still undo each other.
-  s2->name = "B";
-  plan->side.SetDepth(300);
-  tagRPT3 q2, back2;
-  acmdRouteToSectionCoords(section, s1, &p, &q2);
-  EXPECT_GT(std::fabs(q2.x - q.x) + std::fabs(q2.y - q.y) + std::fabs(q2.z - q.z), 1.0);
-  acmdRouteFromSectionCoords(section, s1, &q2, &back2);
-  EXPECT_NEAR(back2.x, p.x, 1e-6);
-  EXPECT_NEAR(back2.y, p.y, 1e-6);
-  EXPECT_NEAR(back2.z, p.z, 1e-6);
-
-  // A plan drawing copies the point.
-  tagRPT3 same;
-  acmdRouteToSectionCoords(plan, s2, &p, &same);
+// A point carried between a plan and its section lands where the host carries the plan's
+// figures: a front section shows a plan point (x, y, z) as (x, z, -y), a right side section as
+// (-z, y, x); carried back, the point is the plan's again. A plan drawing copies the point.
+TEST_F(Views, SectionPointsAreCarriedInTheHostsSectionFrame) {
+  const tagRPT3 p{1234.5, -600, 2800};
+  struct Case {
+    int kind;
+    tagRPT3 want;
+  } const cases[] = {{1, {1234.5, 2800, 600}}, {2, {-2800, -600, 1234.5}}};
+  tagBGB_Danmen* dm = section->side.GetDanmenInf();
+  ASSERT_NE(dm, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    dm->kind = c.kind;
+    tagRPT3 q{}, back{};
+    ASSERT_EQ(acmdRouteFromSectionCoords(section, section->firstSheet, &p, &q), 1);
+    EXPECT_NEAR(q.x, c.want.x, 1e-6);
+    EXPECT_NEAR(q.y, c.want.y, 1e-6);
+    EXPECT_NEAR(q.z, c.want.z, 1e-6);
+    tagRPT3 host{};
+    bgbDanmenToSection(dm, &p, &host);
+    EXPECT_NEAR(q.x, host.x, 1e-9);
+    EXPECT_NEAR(q.y, host.y, 1e-9);
+    EXPECT_NEAR(q.z, host.z, 1e-9);
+    ASSERT_EQ(acmdRouteToSectionCoords(section, section->firstSheet, &q, &back), 1);
+    EXPECT_NEAR(back.x, p.x, 1e-6);
+    EXPECT_NEAR(back.y, p.y, 1e-6);
+    EXPECT_NEAR(back.z, p.z, 1e-6);
+  }
+  tagRPT3 same{};
+  acmdRouteToSectionCoords(plan, plan->firstSheet, &p, &same);
   EXPECT_EQ(same.x, p.x);
+  EXPECT_EQ(same.z, p.z);
 }
 
 TEST_F(Views, LinkedFigureOfAMemberInAView) {

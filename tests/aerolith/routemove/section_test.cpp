@@ -34,6 +34,7 @@
 #include "syskit.h"
 #include "session.h"
 #include "wizard.h"
+#include "zob_records.h"
 #include "drawing_view.h"
 #include "win32/win32_internal.h"
 #include "../../support/route_session.h"
@@ -1005,3 +1006,41 @@ TEST_F(RouteSection, Step502QueuesTheInterSheetCheckWhenAMovedMemberIsJoinedToAn
     EXPECT_EQ(hs::test::portsOf(beyond)[1].partner, leg->id) << "still joined";
   }
 }
+
+namespace {
+
+// The section a move takes of a flexible duct's run: a run of three sections along x from
+// (0, 0) to (3000, 0) (vertices 0 to 3). The duct kinds that move one section take the picked
+// one when it starts or ends the run, else the run's end section nearer the pick; any other kind
+// moves the picked section with its ends met at the run's first and last vertex.
+TEST(FlexRunSection, TheSectionAndVerticesFollowTheDuctsKind) {
+  ZOB_GetFlexKeito run;
+  run.end0.w1 = 0;
+  run.end0.w2 = 3;
+  run.end0.p1 = {0, 0, 100};
+  run.end0.p2 = {3000, 0, 100};
+  struct Case {
+    int16_t kind, index;
+    tagRPT3 pick;
+    int16_t section, first, end;
+  } const cases[] = {
+      {0x514, 1, {900, 50, 0}, 0, 0, 1},      // inside, nearer the run's start
+      {0x517, 1, {2100, -50, 0}, 2, 2, 3},    // inside, nearer its end
+      {0x515, 1, {1500, 0, 0}, 2, 2, 3},      // halfway: the end section
+      {0x516, 0, {2900, 0, 0}, 0, 0, 1},      // the run's first section stays the one picked
+      {0x558D, 2, {100, 0, 0}, 2, 2, 3},   // the run's last section stays too
+      {0x558D, 1, {100, 0, 0}, 0, 0, 1},
+      {1601, 1, {100, 0, 0}, 1, 0, 3},        // another kind: the run's ends
+      {0x518, 1, {100, 0, 0}, 1, 0, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.kind << " " << c.index);
+    int16_t section = -1, first = -1, end = -1;
+    accRMoveFlexRunSection(c.kind, c.index, run, c.pick, &section, &first, &end);
+    EXPECT_EQ(section, c.section);
+    EXPECT_EQ(first, c.first);
+    EXPECT_EQ(end, c.end);
+  }
+}
+
+}  // namespace

@@ -106,3 +106,53 @@ TEST_F(FlexSection, AVertexMovesWithItsSectionsAndAnEndTakesThePortAlong) {
 }
 
 }  // namespace
+
+namespace {
+
+// A duct whose first two sections lie along one line from (0, 0) through (1000, 0) to (2500, 0),
+// then turns up to (2500, 1000) and on along x to (4000, 1000): three runs, the first of two
+// sections. Each section carries its run's number, and a run is found from any of its sections
+// (with its id given, only when it is the section's).
+TEST_F(FlexSection, SectionsAlongOneLineFormOneRun) {
+  B_FigNode* duct = make("DFLXDFL001", {0, 5000, 0},
+                         {{1000, 5000, 0}, {2500, 5000, 0}, {2500, 6000, 0}, {4000, 6000, 0}, {4000, 6000, 1}});
+  ASSERT_TRUE(duct);
+  ZOB_BziGetFlexKukanInfo info;
+  ASSERT_EQ(bobjSend(duct, ZFG_MSG_FLEX_SECTIONS, &info), 0);
+  ASSERT_EQ(info.sections.GetSize(), 4);
+  const int32_t runOf[4] = {0, 0, 1, 2};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(info.sections[i].word, runOf[i]) << i;
+  struct Case {
+    int32_t section, runGiven;
+    int answer;
+    int16_t first, last;
+    tagRPT3 p1, p2;
+  };
+  const Case cases[] = {
+      {0, -1, 1, 0, 2, {0, 5000, 0}, {2500, 5000, 0}},
+      {1, -1, 1, 0, 2, {0, 5000, 0}, {2500, 5000, 0}},
+      {1, 0, 1, 0, 2, {0, 5000, 0}, {2500, 5000, 0}},
+      {2, -1, 1, 2, 3, {2500, 5000, 0}, {2500, 6000, 0}},
+      {3, 2, 1, 3, 4, {2500, 6000, 0}, {4000, 6000, 0}},
+      {3, 1, 0, -1, -1, {}, {}},   // the run given is not the section's
+      {7, -1, 0, -1, -1, {}, {}},  // no such section
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.section);
+    ZOB_GetFlexKeito run;
+    run.end0.id1 = c.section;
+    run.end0.id2 = c.runGiven;
+    ASSERT_EQ(info.GetKeito(&run), c.answer);
+    if (!c.answer) {
+      EXPECT_EQ(run.end0.w1, -1);
+      continue;
+    }
+    EXPECT_EQ(run.end0.id2, runOf[c.section]);
+    EXPECT_EQ(run.end0.w1, c.first);
+    EXPECT_EQ(run.end0.w2, c.last);
+    EXPECT_TRUE(same(run.end0.p1, c.p1));
+    EXPECT_TRUE(same(run.end0.p2, c.p2));
+  }
+}
+
+}  // namespace

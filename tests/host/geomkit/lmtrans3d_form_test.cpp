@@ -130,3 +130,22 @@ TEST(Trans3dForm, SetIdentityClearsOnlyTheCurrentMatrix) {
 }
 
 }  // namespace
+
+namespace {
+
+// A line taken through the matrix: a move by (10, -5, 2) carries both of its points, also when
+// the result is written over the line itself.
+TEST(Trans3dForm, ALineIsTakenThroughTheMatrixAtBothItsPoints) {
+  lmtrans3dPush();
+  const tagRPT3 by{10, -5, 2};
+  lmtrans3dSetMove(&by, 1);
+  tagRVCT3 line{{0, 0, 0}, {1, 2, 3}}, out;
+  lmtrans3dLine(&line, &out);
+  expectPt(out.s, 10, -5, 2);
+  expectPt(out.e, 11, -3, 5);
+  lmtrans3dLine(&line, &line);
+  expectPt(line.e, 11, -3, 5);
+  lmtrans3dPop();
+}
+
+}  // namespace
