@@ -54,6 +54,32 @@ ZTPB_CIfFormData elbowRow() {
 // Rows of the figure data into a segment.
 void figRows(const ZTPB_CIfFigData& f, SeiatuSegment& s) { ZTPF_CFigMain(f).GetFigData(s.rows); }
 
+// A rectangular straight duct that carries a branch on its side: one of its connections joins it
+// through a port of its own beyond its two ends.
+bool hasSideBranches(B_FigNode* member) {
+  if (!member || !bobjSend(member, 0xC005277F, nullptr) || !bobjSend(member, 0xC005277C, reinterpret_cast<void*>(1)))
+    return false;
+  Z_CBziComn part(member);
+  for (int i = 0; i < part.GetConnectNum(); ++i)
+    if (part.GetConnectOwnNo(i) >= 2) return true;
+  return false;
+}
+
+// Where the branch to `neighbour` stands on the side of a straight duct (the neighbour's vertex
+// at the joint), when the straight is joined to it by a side port; false for no such branch.
+bool sideBranchPoint(B_FigNode* straight, B_FigNode* neighbour, tagRPT* at) {
+  if (!neighbour || !hasSideBranches(straight)) return false;
+  Z_CBziComn part(straight);
+  for (int i = 0; i < part.GetConnectNum(); ++i) {
+    if (part.GetConnectNode(i) != neighbour || part.GetConnectOwnNo(i) < 2) continue;
+    tagRPT3 v{};
+    if (!Z_CBziComn(neighbour).GetVectPoi(part.GetConnectCtrNo(i), &v)) return false;
+    *at = {v.x, v.y};
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 namespace {
@@ -356,7 +382,13 @@ int acmdSeiatuPickNext(BGB_CZum* window, uint16_t aperture, tagRPT point) {
     // Along the system from the previous member to this one.
     SeiatuSegments path;
     acmdSeiatuBuildPath(prev, s, path);
-    for (SeiatuSegment& e : path) {
+    for (size_t at = 0; at < path.size(); ++at) {
+      SeiatuSegment& e = path[at];
+      // The path members before and after this one: a straight duct whose branch to one of them
+      // stands on its side is measured from its first end to that branch.
+      B_FigNode* before = at > 0 ? path[at - 1].member : nullptr;
+      B_FigNode* after = at + 1 < path.size() ? path[at + 1].member : nullptr;
+      tagRPT branch{};
       ZTPB_CIfFigData f;
       f.fig = e.member;
       if (e.member == prev.member) {
@@ -364,7 +396,12 @@ int acmdSeiatuPickNext(BGB_CZum* window, uint16_t aperture, tagRPT point) {
           e.rows.Clear();
           continue;
         }
-        if (e.kind == SEIATU_STRAIGHT) {
+        if (e.kind == SEIATU_STRAIGHT && sideBranchPoint(e.member, after, &branch)) {
+          f.tap1 = f.tap2 = 0;
+          if (!acmdSeiatuStraightDistance(e.member, prev.point, 0, &f.len1) ||
+              !acmdSeiatuStraightDistance(e.member, branch, 0, &f.len2))
+            return -1;
+        } else if (e.kind == SEIATU_STRAIGHT) {
           f.tap2 = acmdSeiatuTapTowardPath(e.member, path);
           if (!acmdSeiatuStraightDistance(e.member, prev.point, static_cast<int16_t>(f.tap2), &f.len1)) return -1;
         } else {
@@ -373,7 +410,12 @@ int acmdSeiatuPickNext(BGB_CZum* window, uint16_t aperture, tagRPT point) {
         }
       } else if (e.member == figure) {
         f.tap1 = acmdSeiatuTapTowardPath(e.member, path);
-        if (e.kind == SEIATU_STRAIGHT) {
+        if (e.kind == SEIATU_STRAIGHT && sideBranchPoint(e.member, before, &branch)) {
+          f.tap1 = f.tap2 = 0;
+          if (!acmdSeiatuStraightDistance(e.member, branch, 0, &f.len1) ||
+              !acmdSeiatuStraightDistance(e.member, point, 0, &f.len2))
+            return -1;
+        } else if (e.kind == SEIATU_STRAIGHT) {
           if (!acmdSeiatuStraightDistance(e.member, point, static_cast<int16_t>(f.tap1), &f.len2)) return -1;
         } else if (e.kind == SEIATU_OUTLET) {
           f.tap1 = f.tap2 = 0;
@@ -386,7 +428,22 @@ int acmdSeiatuPickNext(BGB_CZum* window, uint16_t aperture, tagRPT point) {
         acmdSeiatuPathTaps(e.member, path, &toPrev, &toNext);
         f.tap1 = toPrev;
         f.tap2 = toNext;
-        e.kind = SEIATU_OTHER;
+        e.kind = hasSideBranches(e.member) ? SEIATU_STRAIGHT : SEIATU_OTHER;
+        // A straight passed through from a branch on its side to one of its ends, or between
+        // two branches: measured from its first end to each branch (the branch toward the next
+        // member, taken last, decides the taps).
+        if (e.kind == SEIATU_STRAIGHT) {
+          if (sideBranchPoint(e.member, before, &branch)) {
+            f.tap1 = acmdSeiatuTapTowardPath(e.member, path);
+            f.tap2 = 0;
+            if (!acmdSeiatuStraightDistance(e.member, branch, 0, &f.len1)) return -1;
+          }
+          if (sideBranchPoint(e.member, after, &branch)) {
+            f.tap1 = 0;
+            f.tap2 = acmdSeiatuTapTowardPath(e.member, path);
+            if (!acmdSeiatuStraightDistance(e.member, branch, 0, &f.len2)) return -1;
+          }
+        }
       }
       e.rows.Clear();
       figRows(f, e);

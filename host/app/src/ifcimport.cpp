@@ -125,6 +125,10 @@ bool runIfcImport(const std::string& path, std::string& error) {
   progress.Start(nullptr, "IFCファイルを読み込んでいます。", 0, nullptr, 0, 0, 0);
   s.lastResult = import(handle, drawing, &progress);
   close(handle);
+  // The import is one step of the host's undo, whatever it answered: a run stopped in the
+  // progress bar (or one that failed part-way) keeps the sheets and figures it made so far, and
+  // an undo takes them back as it takes back a whole import.
+  if (hs::fig::currentDrawing() == drawing) burPartition();
   s.any = true;
   hs::logEvent({"import", s.lastResult, path, "", "IFC import ended"});
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "bgb_iflayer.h"
 #include "figstore.h"
 #include "geomkit.h"
 #include "partengine.h"
@@ -482,6 +483,10 @@ int16_t zfigBziGetSize(B_FigNode* node, int, int, tagZFG_BziGetSizeParm* query, 
   B_FigNode* best = nullptr;
   double bestDist = 0;
   for (B_FigNode* f : hs::fig::queryPoint(zum, tagRPT3{query->pt.x, query->pt.y, 0}, kSearch)) {
+    // What a click there could take: not a member of a sheet closed to editing, nor one of a
+    // locked or hidden layer (a run started there stays free rather than change it).
+    if (const BGB_CSheet* sh = bfigGetNodeSheet(f); sh && !sh->IsNowEditOn()) continue;
+    if (!bfigLayerOf(f).IsPickable()) continue;
     if (meet(f, query, false, &dist) != ZFG_SIZE_NONE && (!best || dist < bestDist)) {
       best = f;
       bestDist = dist;

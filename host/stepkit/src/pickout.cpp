@@ -5,6 +5,7 @@
 #include "framekit.h"
 #include "partengine.h"
 #include "stepkit.h"
+#include "figelem_engine.h"
 #include "figstore_internal.h"
 #include "partengine_internal.h"
 
@@ -20,14 +21,22 @@ double planDistSeg(const tagRPT& p, const tagRPT3& a, const tagRPT3& b) {
   return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
 }
 
-// Plan distance from p to what a figure shows of itself: its point polyline and its ports.
+// Plan distance from p to what a figure shows of itself: the lines its engine draws it with (a
+// member's outline and centre line) or else its point polyline, and its ports. A bend's points
+// are no line of it: past its ends they run out along both legs, over the straights that follow.
 double figDist(const tagRPT& p, B_FigNode* f) {
   const FigData* d = static_cast<const FigData*>(bfigGetNodeData(f));
   double best = 1e300;
   if (!d) return best;
-  for (size_t i = 0; i < d->points.size(); ++i)
-    best = std::min(best, i + 1 < d->points.size() ? planDistSeg(p, d->points[i], d->points[i + 1])
-                                                   : planDist(p, d->points[i]));
+  std::vector<B_CForm> forms;
+  uint16_t kind = 0;
+  if (hs::fig::engineElementForms(f, forms, &kind)) {
+    for (const B_CForm& form : forms) best = std::min(best, hs::fig::planDistToForm({p.x, p.y, 0}, form));
+  } else {
+    for (size_t i = 0; i < d->points.size(); ++i)
+      best = std::min(best, i + 1 < d->points.size() ? planDistSeg(p, d->points[i], d->points[i + 1])
+                                                     : planDist(p, d->points[i]));
+  }
   for (const FigPort& q : d->ports) best = std::min(best, planDist(p, q.pos));
   return best;
 }

@@ -1,6 +1,8 @@
 // Member queries answered from the stored figure: the connection group after joins and deletions,
 // the family tests and the size query of a pick.
 #include <gtest/gtest.h>
+
+#include "bgb_iflayer.h"
 #include <cmath>
 #include <cstring>
 #include "part_drawing.h"
@@ -110,6 +112,32 @@ TEST_F(MemberMsgs, SizeQueryTellsSideAndEndsWithTheirLines) {
 // A pick at a bend's corner or a tee's centre asks for a branch there: the answer tells which,
 // with lines from that point the ways a new run through the fitting would leave (a bend: on past
 // the corner away from each end; a tee: away from its branch), and the size of the new leg.
+// The query at a point takes what a click there could take: a duct on a sheet closed to
+// editing, or on a locked or hidden layer, is not found; opened again, it is.
+TEST_F(MemberMsgs, SizeQueryAtAPointPassesOverMembersThatCannotBePicked) {
+  B_FigNode* d = make("DDCTD01STT", {0, 0, 2800}, {3000, 0, 2800}, 400, 300);
+  ASSERT_NE(d, nullptr);
+  auto query = [this]() {
+    tagZFG_BziGetSizeParm q;
+    q.pt = {2990, -30};
+    q.zid = zum->zid;
+    return zfigBziGetSize(nullptr, 1, 0, &q, nullptr);
+  };
+  ASSERT_EQ(query(), ZFG_SIZE_END);
+  sheet->EditEnable(0);
+  EXPECT_EQ(query(), ZFG_SIZE_NONE);
+  sheet->EditEnable(1);
+  EXPECT_EQ(query(), ZFG_SIZE_END);
+  const int layer = hs::fig::data(d)->layer;
+  for (int state : {1, 0}) {
+    SCOPED_TRACE(state);
+    BGB_CIfLayer(zum, layer).SetState(state);
+    EXPECT_EQ(query(), ZFG_SIZE_NONE);
+    BGB_CIfLayer(zum, layer).SetState(3);
+    EXPECT_EQ(query(), ZFG_SIZE_END);
+  }
+}
+
 TEST_F(MemberMsgs, SizeQueryAtABendsCornerOrATeesCentre) {
   // A bend from its corner with its two leg ends and an up point; a tee from its centre with its
   // main line's two ends and its branch end.
