@@ -18,6 +18,7 @@
 #include "zfg_rtedtjoin.h"
 #include "zfg_zfigure.h"
 #include "lmtrans3d_form.h"
+#include "zhi_autohide.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\ACMDVRXGROUP3.cpp");
 
@@ -317,6 +318,8 @@ int acmdHGroupMoveBlock(ACD_HGroupSelMap* sel, const int flags[2], const tagRPT*
     acmdHGroupCutInfo(sel, &cut, flags, &joints);
     ZGB_sCSys.statusWord = kept;
   }
+  // Held over the cut, the move and the joins: hidden parts follow the members moved and laid.
+  ZHI_CAutoHideSectionEntry autoHide;
   ACC_CMainDataGuard guard(0, 1);
   acmdHGroupTransform(sel, vector, base, angle);
   if (vector) acmdHGroupMoveJointEnds(&joints, vector);

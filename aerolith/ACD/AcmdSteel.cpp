@@ -37,6 +37,7 @@
 #include "ventui.h"
 #include "zba_steel.h"
 #include "zbzi.h"
+#include "zhi_autohide.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdSteel");
 
@@ -440,7 +441,11 @@ int32_t furtherPoint() {
   const tagRPT3 to{p.x, p.y, s_saved.level};
   const int32_t* size = s_panel ? s_panel->GetSizeData() : s_saved.size;
   if (extendNewest(to, size)) return BCD_TAKE_STAY;
-  B_FigNode* made = acmdSteelMake(s_run.sheet, s_saved.code, s_run.from, to, size, s_run.orientation);
+  B_FigNode* made = nullptr;
+  {
+    ZHI_CAutoHideSectionEntry autoHide;
+    made = acmdSteelMake(s_run.sheet, s_saved.code, s_run.from, to, size, s_run.orientation);
+  }
   if (!made) return BCD_CB_REFUSE;
   tagACD_SteelRec pl;
   acmdSteelRecInit(pl);
