@@ -18,6 +18,7 @@
 #include "syskit.h"
 #include "ventlib.h"
 #include "ventui.h"
+#include "zbzi.h"
 #include "AcmdRootMember.h"
 #include "AcmdRunKind.h"
 
@@ -81,8 +82,14 @@ double acmdSupportHangLength(tagACD_RootMember* end) {
   const double second = accScaleByView3(end->further.z, end->sheet);
   if (c == "DSNTBRKTL0" || c == "DSNTSIJIL0") return first;
   if (c == "DSNTUKEKL0") return second;
-  if (c == "DSNTSIJIC0") return first;
-  if (c == "DSNTUKEKC0") return second;
+  if (c == "DSNTSIJIC0" || c == "DSNTUKEKC0") {
+    // A channel whose leg rises from its bar carries the run on its top: the height of its
+    // section is added.
+    double v = c == "DSNTSIJIC0" ? first : second;
+    Z_CBziComn part(end->node);
+    if (first < second && (part.GetPartFlag() & 0x20)) v += accScaleByView3(part.GetGbxDataEx(0), end->sheet);
+    return v;
+  }
   return 0;
 }
 

@@ -7,6 +7,7 @@
 #include "hostapp.h"
 #include "member_msgs.h"
 #include "win32/win32.h"
+#include "part_record.h"
 
 namespace {
 
@@ -115,6 +116,41 @@ TEST_F(PanelValues, PickedMemberOutsideMachineRoomModeStays) {
   EXPECT_EQ(acmdSupportHangLength(nullptr), 0);
   tagACD_RootMember e = end(duct, 0, size(400, 300), 0);
   EXPECT_EQ(acmdSupportHangLength(&e), 0);   // not a support
+}
+
+// The level a run takes from a hanger support: its bar's end for a hung support and the bracket,
+// its leg's far end for a support standing on a frame; a channel whose leg rises from its bar
+// adds the height of its section (100 when made without sizes), an angle adds nothing.
+TEST_F(PanelValues, HangerSupportLevels) {
+  auto hanger = [&](const char* code, double legZ, uint16_t w, uint16_t h) {
+    tagACD_BziCreateParm rec;
+    tagACD_BziAttrRec attr;
+    partRecord(&rec, &attr, zum, sheet, code, {0, 0, 2800}, {{600, 0, 2800}, {0, 0, legZ}, {0, 1, 2800}});
+    attr.sysKind = 2;
+    for (auto& p : attr.wh) p[0] = w, p[1] = h;
+    return bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  };
+  const struct {
+    const char* code;
+    double legZ;
+    uint16_t w, h;
+    double want;
+  } cases[] = {
+      {"DSNTSIJIC0", 3600, 75, 150, 2950},
+      {"DSNTSIJIC0", 2000, 75, 150, 2800},   // the leg goes down: the channel's top is not added
+      {"dsntukekc0", 3600, 0, 0, 3700},
+      {"DSNTUKEKC0", 2000, 75, 150, 2000},
+      {"DSNTSIJIL0", 3600, 75, 150, 2800},
+      {"DSNTUKEKL0", 3600, 75, 150, 3600},
+      {"DSNTBRKTL0", 3600, 75, 150, 2800},
+  };
+  for (const auto& c : cases) {
+    B_FigNode* n = hanger(c.code, c.legZ, c.w, c.h);
+    ASSERT_TRUE(n) << c.code;
+    tagACD_RootMember e = end(n, 0, size(400, 300), 2800);
+    e.further = {0, 0, c.legZ};
+    EXPECT_DOUBLE_EQ(acmdSupportHangLength(&e), c.want) << c.code << " " << c.legZ;
+  }
 }
 
 }  // namespace
