@@ -22,7 +22,6 @@
 #include "geomkit.h"
 #include "member_msgs.h"
 #include "ventui.h"
-#include "zbzi.h"
 #include "AcmdRootData.h"
 #include "AcmdRootRun.h"
 #include "AcmdRootContext.h"
@@ -63,30 +62,6 @@ double slopeOffset(const tagRPT cs[4], const tagRPT& P, const BGB_CSheet* sheet)
     if (st.panelSlope.slopeValue > 0 ? dist(X) < dist(Q) : dist(X) > dist(Q)) Q = X;
   }
   return accScaleByView2(dist(Q) * st.panelSlope.slopeValue, sheet);
-}
-
-// The plan rectangle a support with box data takes around its axis: half its box width to each
-// side of the axis (the segment between the ends of its two segments when they lie level, else
-// from its segment end to its further point), as four corners in the order c0, c1, c3, c2 of
-// slopeOffset. False for a support without box data or whose axis has no plan length.
-bool supportFootprint(const tagACD_RootMember& m, tagRPT top[4]) {
-  Z_CBziComn part(m.node);
-  if (!(part.GetPartFlag() & 0x20)) return false;
-  const double half = accScaleByView3(part.GetGbxDataEx(1) * 0.5, m.sheet);
-  const tagRPT3 a = m.seg.e;
-  const tagRPT3 b = lfigCmpr1D(m.seg.e.z, m.seg2.e.z) == 0 ? m.seg2.e : m.further;
-  tagRSEG axis{{a.x, a.y}, {b.x, b.y}};
-  if (lfigCmpr0D(std::hypot(b.x - a.x, b.y - a.y)) == 0) return false;
-  axis.Turn(axis.s, 90);
-  const tagRVCT3 across{{axis.s.x, axis.s.y, 0}, {axis.e.x, axis.e.y, 0}};
-  const tagRPT3 ends[2] = {{a.x, a.y, 0}, {b.x, b.y, 0}};
-  tagRPT3 c[4];
-  acmdRoutePointAlong(&ends[0], &across, half, &c[0]);
-  acmdRoutePointAlong(&ends[1], &across, half, &c[1]);
-  acmdRoutePointAlong(&ends[0], &across, -half, &c[2]);
-  acmdRoutePointAlong(&ends[1], &across, -half, &c[3]);
-  for (int i = 0; i < 4; ++i) top[i] = tagRPT{c[i].x, c[i].y};
-  return true;
 }
 
 // The level of a new point at a machine room: from the member's top or its support level, with
@@ -138,7 +113,7 @@ double machineRoomLevel(ACD_ROT1* p, const ZGB_CShoki* shoki, const tagRPT& P) {
   } else if (run.machineRoomSupport) {
     T = acmdSupportHangLength(&m);
     tagRPT top[4];
-    if (st.panelSlope.slopeCount > 0 && supportFootprint(m, top)) D = slopeOffset(top, P, m.sheet);
+    if (st.panelSlope.slopeCount > 0 && acmdSupportFootprint(&m, top)) D = slopeOffset(top, P, m.sheet);
   }
   const double B = accScaleByView2(T, m.sheet);
   double L;

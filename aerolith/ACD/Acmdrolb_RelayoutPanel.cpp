@@ -10,9 +10,11 @@
 #include "ACD_ROT1.h"
 #include "Acmdrolb.h"
 #include "Acmdrolb_Relayout.h"
+#include "AcmdRootLib.h"
 #include "AcmdRouteHost.h"
 #include "codekit.h"
 #include "figstore.h"
+#include "geomkit.h"
 #include "member_msgs.h"
 #include "partengine.h"
 #include "syskit.h"
@@ -91,6 +93,28 @@ double acmdSupportHangLength(tagACD_RootMember* end) {
     return v;
   }
   return 0;
+}
+
+bool acmdSupportFootprint(const tagACD_RootMember* end, tagRPT top[4]) {
+  if (!end || !top || !memberPart(end->node)) return false;
+  const tagACD_RootMember& m = *end;
+  Z_CBziComn part(m.node);
+  if (!(part.GetPartFlag() & 0x20)) return false;
+  const double half = accScaleByView3(part.GetGbxDataEx(1) * 0.5, m.sheet);
+  const tagRPT3 a = m.seg.e;
+  const tagRPT3 b = lfigCmpr1D(m.seg.e.z, m.seg2.e.z) == 0 ? m.seg2.e : m.further;
+  tagRSEG axis{{a.x, a.y}, {b.x, b.y}};
+  if (lfigCmpr0D(std::hypot(b.x - a.x, b.y - a.y)) == 0) return false;
+  axis.Turn(axis.s, 90);
+  const tagRVCT3 across{{axis.s.x, axis.s.y, 0}, {axis.e.x, axis.e.y, 0}};
+  const tagRPT3 ends[2] = {{a.x, a.y, 0}, {b.x, b.y, 0}};
+  tagRPT3 c[4];
+  acmdRoutePointAlong(&ends[0], &across, half, &c[0]);
+  acmdRoutePointAlong(&ends[1], &across, half, &c[1]);
+  acmdRoutePointAlong(&ends[0], &across, -half, &c[2]);
+  acmdRoutePointAlong(&ends[1], &across, -half, &c[3]);
+  for (int i = 0; i < 4; ++i) top[i] = tagRPT{c[i].x, c[i].y};
+  return true;
 }
 
 void acmdRoutePanelFromMember(int pickType, int mode, tagACD_RootMember* end, ACD_ROT1* panel, double* level,
