@@ -2,8 +2,8 @@
 // removes members. While it lives the members of the drawing are taken as they stood at its
 // start; at its end every member made or changed inside it is hidden again against the members it
 // had a hidden part with (as the one behind or the one in front), and a member made inside it
-// takes over the hidden parts of the members removed inside it (a member cut in two, one laid
-// again in another's place): each such pair is hidden again where the two still cross
+// takes over the hidden parts of the members changed or removed inside it (a member cut in two,
+// one laid again in another's place): each such pair is hidden again where the two still cross
 // (zhidAutoHideAreaExe: the lower one behind). Hidden parts whose members no longer cross are
 // dropped; a hidden-line stretch set by hand (no partner) and members the scope did not touch
 // stay as they are. Only the outermost of nested scopes acts, at its end.

@@ -122,14 +122,20 @@ int ZHI_CAutoHideSectionEntry::End() {
     if (!alive.count(id)) removed.insert(id);
   if (changed.empty() && removed.empty()) return 0;
 
-  // The pairs to hide again: those of a changed member, and those of a removed member handed to
-  // each member made inside the scope.
+  // The pairs to hide again: those of a changed member, and those of a changed or removed member
+  // handed to each member made inside the scope (its partner with each new piece).
   std::set<Pair> pairs;
   std::set<uint32_t> owners;   // members whose hidden parts are looked at again
   for (const Pair& p : start->hidden) {
     const bool aGone = removed.count(p.first) != 0, bGone = removed.count(p.second) != 0;
     if (!aGone && !bGone) {
-      if (changed.count(p.first) || changed.count(p.second)) pairs.insert(p);
+      const bool aChanged = changed.count(p.first) != 0, bChanged = changed.count(p.second) != 0;
+      if (aChanged || bChanged) pairs.insert(p);
+      // A member cut short: the pieces made inside the scope may now lie where it did.
+      for (uint32_t n : made) {
+        if (aChanged) pairs.insert(pairOf(p.second, n));
+        if (bChanged) pairs.insert(pairOf(p.first, n));
+      }
       continue;
     }
     if (aGone && bGone) continue;

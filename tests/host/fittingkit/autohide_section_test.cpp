@@ -82,6 +82,22 @@ TEST_F(AutoHideSection, AMemberLaidAgainInPiecesTakesOverTheHiddenPart) {
   EXPECT_NEAR(mid.x, 2000, 1e-6);
 }
 
+// A member cut short inside the scope with the rest laid as a new piece: the piece under the
+// member in front takes the hidden part, the shortened member keeps none.
+TEST_F(AutoHideSection, AMemberCutShortHandsItsHiddenPartToTheNewPiece) {
+  B_FigNode* rest = nullptr;
+  {
+    ZHI_CAutoHideSectionEntry entry;
+    ASSERT_EQ(newForm(low, {{0, 0, 2000}, {1000, 0, 2000}, {0, 0, 2001}}), 0);
+    rest = duct({1000, 0, 2000}, {4000, 0, 2000});
+    ASSERT_TRUE(rest);
+  }
+  EXPECT_TRUE(hidden(low).empty());
+  tagRPT mid{};
+  ASSERT_TRUE(middleUnder(rest, high, &mid));
+  EXPECT_NEAR(mid.x, 2000, 1e-6);
+}
+
 // A member the scope did not touch, a hand-set hidden-line stretch and a scope that changed
 // nothing keep what they had; inner scopes leave the work to the outermost.
 TEST_F(AutoHideSection, UntouchedMembersAndHandSetStretchesStay) {
