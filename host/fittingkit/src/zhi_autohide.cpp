@@ -11,7 +11,6 @@
 
 #include "figstore.h"
 #include "figstore_internal.h"
-#include "figwalksheet.h"
 #include "partengine_internal.h"
 #include "zhid_autohide.h"
 
@@ -50,18 +49,6 @@ void writeHidden(B_FigNode* m, const std::vector<tagZOB_HidePart>& parts) {
   bobjSend(m, ZHID_MSG_WRITE_HIDDEN, &p);
 }
 
-// The live members of a drawing, sheet by sheet.
-std::vector<B_FigNode*> membersOf(BGB_CZum* zum) {
-  std::vector<B_FigNode*> out;
-  for (BGB_CSheet* s = zum ? zum->firstSheet : nullptr; s; s = s->next)
-    for (uint16_t kind : {uint16_t(FIG_KIND_MEMBER), uint16_t(FIG_KIND_MEMBER_600)}) {
-      BFG_CWalkSheet walk(s, kind);
-      for (B_FigNode* n = walk.Current(); n; n = walk.Next())
-        if (liveMember(n)) out.push_back(n);
-    }
-  return out;
-}
-
 using Pair = std::pair<uint32_t, uint32_t>;   // the smaller figure number first
 Pair pairOf(uint32_t a, uint32_t b) { return a < b ? Pair{a, b} : Pair{b, a}; }
 
@@ -70,7 +57,7 @@ Pair pairOf(uint32_t a, uint32_t b) { return a < b ? Pair{a, b} : Pair{b, a}; }
 struct ZHI_CAutoHideSectionEntry::Snapshot {
   BGB_CZum* zum = nullptr;
   uint64_t serial = 0;
-  std::set<uint32_t> ids;                           // the members at the start
+  std::set<uint32_t> ids;                           // made in the open undo unit before the start
   std::map<uint32_t, std::vector<double>> shapes;   // member of a hidden pair -> its shape
   std::set<Pair> hidden;                            // members with a hidden part between them
 };
@@ -83,12 +70,16 @@ ZHI_CAutoHideSectionEntry::ZHI_CAutoHideSectionEntry(BGB_CZum* zum) {
   m_start = std::make_unique<Snapshot>();
   m_start->zum = zum;
   m_start->serial = hs::fig::drawingSerial(zum);
-  const std::vector<B_FigNode*> members = membersOf(zum);
-  for (B_FigNode* m : members) {
-    m_start->ids.insert(m->id);
+  for (B_FigNode* m : zhidMembersHiddenUnder(zum))
     for (const tagZOB_HidePart& h : hiddenOf(m))
       if (h.partner > 0 && uint32_t(h.partner) != m->id) m_start->hidden.insert(pairOf(m->id, uint32_t(h.partner)));
+  if (m_start->hidden.empty()) {
+    m_start.reset();   // nothing is hidden under another member: nothing to follow
+    return;
   }
+  // The members made before the scope in the drawing's open undo unit: those made later are the
+  // scope's.
+  for (B_FigNode* n : hs::fig::openUnitFigures(zum).created) m_start->ids.insert(n->id);
   // Only the members of a hidden pair can change what is hidden: their shapes are kept.
   for (const Pair& p : m_start->hidden)
     for (uint32_t id : {p.first, p.second})
@@ -106,20 +97,14 @@ int ZHI_CAutoHideSectionEntry::End() {
   BGB_CZum* zum = start->zum;
   if (hs::fig::drawingSerial(zum) != start->serial) return 0;   // the drawing was closed meanwhile
 
-  const std::vector<B_FigNode*> now = membersOf(zum);
-  std::set<uint32_t> made, changed, alive;
-  for (B_FigNode* m : now) {
-    alive.insert(m->id);
-    if (!start->ids.count(m->id)) {
-      made.insert(m->id);
-      continue;
-    }
-    auto it = start->shapes.find(m->id);
-    if (it != start->shapes.end() && it->second != shapeOf(m)) changed.insert(m->id);
+  std::set<uint32_t> made, changed, removed;
+  for (B_FigNode* n : hs::fig::openUnitFigures(zum).created)
+    if (liveMember(n) && !start->ids.count(n->id)) made.insert(n->id);
+  for (const auto& [id, shape] : start->shapes) {
+    B_FigNode* m = bfigNode(zum, id);
+    if (!liveMember(m)) removed.insert(id);
+    else if (shape != shapeOf(m)) changed.insert(id);
   }
-  std::set<uint32_t> removed;
-  for (const auto& [id, shape] : start->shapes)
-    if (!alive.count(id)) removed.insert(id);
   if (changed.empty() && removed.empty()) return 0;
 
   // The pairs to hide again: those of a changed member, and those of a changed or removed member
