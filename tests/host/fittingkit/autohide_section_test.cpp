@@ -98,6 +98,26 @@ TEST_F(AutoHideSection, AMemberCutShortHandsItsHiddenPartToTheNewPiece) {
   EXPECT_NEAR(mid.x, 2000, 1e-6);
 }
 
+// The part engine's list of members hidden under others follows the hidden parts written: the
+// low duct is on it, a member without hidden parts or with only a hand-set stretch is not, and
+// clearing the low duct's parts takes it off.
+TEST_F(AutoHideSection, TheMembersHiddenUnderOthersAreListed) {
+  tagACD_HideLineReq line;
+  line.wholeMember = 1;
+  ASSERT_EQ(bobjSend(high, ZHID_MSG_HIDDEN_LINE, &line), 1);
+  EXPECT_EQ(zhidMembersHiddenUnder(zum), std::vector<B_FigNode*>{low});
+  B_FigNode* other = duct({0, 9000, 2000}, {4000, 9000, 2000});
+  B_FigNode* over = duct({1000, 7000, 3000}, {1000, 11000, 3000});
+  const std::vector<B_FigNode*> pair{other, over};
+  ASSERT_EQ(zhidAutoHideArea(&pair, nullptr), 1);
+  EXPECT_EQ(zhidMembersHiddenUnder(zum), (std::vector<B_FigNode*>{low, other}));
+  tagACD_HideClearReq clear;
+  clear.wholeMember = 1;
+  ASSERT_EQ(bobjSend(low, ZHID_MSG_CLEAR_HIDDEN, &clear), 0);
+  EXPECT_EQ(zhidMembersHiddenUnder(zum), std::vector<B_FigNode*>{other});
+  EXPECT_TRUE(zhidMembersHiddenUnder(nullptr).empty());
+}
+
 // A member the scope did not touch, a hand-set hidden-line stretch and a scope that changed
 // nothing keep what they had; inner scopes leave the work to the outermost.
 TEST_F(AutoHideSection, UntouchedMembersAndHandSetStretchesStay) {
