@@ -55,6 +55,17 @@ int acmdHGroupTurnJointEnds(ACD_HGroupJoints* joints, const tagRPT* base, double
 // of the join with an open end nearest its reference point (the last made with none open), or,
 // when the join made nothing, the entry's live figure.
 void acmdHGroupRedirectJoints(ACD_HGroupJoints* joints, size_t done, const CArray<B_FigNode*>& made);
+// The far end of the outside figure of a joint before its join: the point of its end away from
+// the joint's port (its last port when that is its first, else its first), for a live member
+// whose kind flags mark a fitting (0x80) or any of 0x21000; false for any other.
+bool acmdHGroupFarEnd(B_FigNode* member, int port, tagRPT3* out);
+// After the join of entry `done`, for a fitting of that entry (its first figure, then its second)
+// joined at one of its ends to another fitting X whose far end (away from that joint) lies at
+// `farEnd`, the outside figure's far end noted before the join: X stands where that end was, and
+// the later entries follow it. An entry naming the fitting at the port of that end takes X at
+// X's port at its far end (as first or as second figure), and so does every later entry whose
+// second figure is gone. The number of entries changed.
+int acmdHGroupRedirectFarFlange(ACD_HGroupJoints* joints, size_t done, const tagRPT3& farEnd);
 // Moves (vector given) or turns (base point given, angle in degrees) the block and joins the cut
 // routes of the kinds the flags choose again. 1 done.
 int acmdHGroupMoveBlock(ACD_HGroupSelMap* sel, const int flags[2], const tagRPT* vector, const tagRPT* base,

@@ -18,6 +18,7 @@
 #include "zfg_rtedtjoin.h"
 #include "zfg_zfigure.h"
 #include "lmtrans3d_form.h"
+#include "zhi_autohide.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\ACMDVRXGROUP3.cpp");
 
@@ -264,6 +265,71 @@ void acmdHGroupRedirectJoints(ACD_HGroupJoints* joints, size_t done, const CArra
   }
 }
 
+namespace {
+
+// A live member whose kind flags mark a fitting or any of 0x21000 (not a component).
+bool fittingLike(B_FigNode* n) {
+  if (!alive(n) || (n->kind & 0xFFFF) == FIG_KIND_COMPONENT) return false;
+  Z_CBziComn part(n);
+  return part.GetNode() && (part.GetFlag() & (0x80u | 0x21000u)) != 0;
+}
+
+// The point of a member's end away from its port `port`: its last port when `port` is its first,
+// else its first (the part engine keeps a fitting's ends as its ports, in order along it, the
+// corner of a bend being an axis point of its own), and that port.
+bool farPort(B_FigNode* n, int port, tagRPT3* at, int* far) {
+  Z_CBzi b(n, 1);
+  const int count = b.GetFlngCnt();
+  if (count < 2 || port < 0 || port >= count) return false;
+  const int e = port == 0 ? count - 1 : 0;
+  if (b.GetCtrPos(e, at) != 1) return false;
+  if (far) *far = e;
+  return true;
+}
+
+bool samePoint(const tagRPT3& a, const tagRPT3& b) { return lfig3dLengPtPt(&a, &b) < 1e-6; }
+
+}  // namespace
+
+bool acmdHGroupFarEnd(B_FigNode* member, int port, tagRPT3* out) {
+  return out && fittingLike(member) && farPort(member, port, out, nullptr);
+}
+
+int acmdHGroupRedirectFarFlange(ACD_HGroupJoints* joints, size_t done, const tagRPT3& farEnd) {
+  if (!joints || done >= joints->size()) return 0;
+  int changed = 0;
+  const tagACD_HGroupCut entry = (*joints)[done];
+  for (B_FigNode* m : {entry.in, entry.out}) {
+    if (!fittingLike(m)) continue;
+    Z_CBziComn own(m);
+    for (int k = 0; k < own.GetConnectNum(); ++k) {
+      B_FigNode* x = own.GetConnectNode(k);
+      if (!fittingLike(x)) continue;
+      tagRPT3 xFar{};
+      int xPort = -1;
+      if (!farPort(x, own.GetConnectCtrNo(k), &xFar, &xPort) || !samePoint(xFar, farEnd)) continue;
+      const int flange = own.GetConnectOwnNo(k);
+      for (size_t j = done + 1; j < joints->size(); ++j) {
+        tagACD_HGroupCut& c = (*joints)[j];
+        if (c.in == m && c.inPort == flange) {
+          c.in = x, c.inPort = xPort;
+          ++changed;
+        } else if (c.out == m && c.outPort == flange) {
+          c.out = x, c.outPort = xPort;
+          ++changed;
+        }
+      }
+      for (size_t j = done + 1; j < joints->size(); ++j) {
+        tagACD_HGroupCut& c = (*joints)[j];
+        if (alive(c.out)) continue;
+        c.out = x, c.outPort = xPort;
+        ++changed;
+      }
+    }
+  }
+  return changed;
+}
+
 // A cut joint whose outside member is a straight running on through the moved port (the group
 // moved along the straight's line, towards it): the straight is cut back to the port and joined
 // to it there, as it stood before the move. True when joined so.
@@ -317,6 +383,8 @@ int acmdHGroupMoveBlock(ACD_HGroupSelMap* sel, const int flags[2], const tagRPT*
     acmdHGroupCutInfo(sel, &cut, flags, &joints);
     ZGB_sCSys.statusWord = kept;
   }
+  // Held over the cut, the move and the joins: hidden parts follow the members moved and laid.
+  ZHI_CAutoHideSectionEntry autoHide;
   ACC_CMainDataGuard guard(0, 1);
   acmdHGroupTransform(sel, vector, base, angle);
   if (vector) acmdHGroupMoveJointEnds(&joints, vector);
@@ -339,6 +407,10 @@ int acmdHGroupMoveBlock(ACD_HGroupSelMap* sel, const int flags[2], const tagRPT*
     if (c.inPort == -1) c.inPort = openPortAt(c.in, c.inSeg.s);
     if (c.outPort == -1) c.outPort = openPortAt(c.out, c.outPt);
     if (c.inPort >= 0 && closeOverlap(c)) continue;
+    // The outside fitting's far end before the join: a fitting beside it that ends there after
+    // the join stands in its place for the joints still to come.
+    tagRPT3 farEnd{};
+    const bool farNoted = acmdHGroupFarEnd(c.out, c.outPort, &farEnd);
     ZFG_CRtEdtJoinParm p;
     p.first = p.base = c.in;
     p.second = c.out;
@@ -350,6 +422,7 @@ int acmdHGroupMoveBlock(ACD_HGroupSelMap* sel, const int flags[2], const tagRPT*
     p.openEnd = 1;
     if (zfgRtEdtJoinMain(&p, 0) != 0 && p.result == 0x60) refused = true;
     acmdHGroupRedirectJoints(&joints, i, p.made);
+    if (farNoted) acmdHGroupRedirectFarFlange(&joints, i, farEnd);
   }
   if (refused) AfxMessageBox("対応していないパターンです。", MB_OK);
   return 1;

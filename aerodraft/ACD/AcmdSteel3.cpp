@@ -29,6 +29,7 @@
 #include "framekit.h"
 #include "partengine.h"
 #include "zba_steel.h"
+#include "zhi_autohide.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdSteel3");
 
@@ -556,8 +557,12 @@ int32_t endPoint() {
   } else if ((s.join == 3 || s.join == 1) && !applyJoin()) {
     return BCD_ASK_AGAIN;
   }
-  B_FigNode* fig = acmdSteelMakeMember(s.sheet, sp.start, sp.end, s.setting.code, s.setting.values, s.swap, s.basePoint,
-                                       s.rotation, 1, nullptr, nullptr);
+  B_FigNode* fig = nullptr;
+  {
+    ZHI_CAutoHideSectionEntry autoHide;
+    fig = acmdSteelMakeMember(s.sheet, sp.start, sp.end, s.setting.code, s.setting.values, s.swap, s.basePoint,
+                              s.rotation, 1, nullptr, nullptr);
+  }
   if (!fig) return BCD_ASK_AGAIN;
   s.placed.back().join = 0;
   s.startLevel = barLevel();

@@ -42,6 +42,7 @@
 #include "zfg_hgroup.h"
 #include "zfg_hgroupconn.h"
 #include "zfg_hoon.h"
+#include "zhi_autohide.h"
 
 namespace {
 
@@ -207,6 +208,7 @@ B_FigNode* acmdBziCompCreate() {
   CompState& s = S();
   acmdBziCompTempDelete();
   if (!alive(s.member) || !partNode() || !s.sheet) return nullptr;
+  ZHI_CAutoHideSectionEntry autoHide;
   ACC_CMainDataGuard guard(0, 1);
   // The member's look and insulation, for the pieces of a valve unit: its form's attribute, and
   // its own line widths, colours and body paint.

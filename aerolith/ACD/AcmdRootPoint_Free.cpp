@@ -3,6 +3,7 @@
 // creates the segment's straights and fittings, and the run's start moves to the new end.
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "ACC_FigNode.h"
 #include "AcmdRootLib.h"
@@ -27,6 +28,7 @@
 #include "AcmdRootMember.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
+#include "zhi_autohide.h"
 
 namespace {
 
@@ -110,6 +112,8 @@ double machineRoomLevel(ACD_ROT1* p, const ZGB_CShoki* shoki, const tagRPT& P) {
     }
   } else if (run.machineRoomSupport) {
     T = acmdSupportHangLength(&m);
+    tagRPT top[4];
+    if (st.panelSlope.slopeCount > 0 && acmdSupportFootprint(&m, top)) D = slopeOffset(top, P, m.sheet);
   }
   const double B = accScaleByView2(T, m.sheet);
   double L;
@@ -253,6 +257,7 @@ int32_t acmdRoutePointFree(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec, int 
   st.createdSize[1] = size.size2;
   if (trialGoesOn) P = tagRPT{run.trialPts[0], run.trialPts[1]};
 
+  std::optional<ZHI_CAutoHideSectionEntry> autoHide(std::in_place);
   acmdRouteMakeGroups();
   tagRVCT3 segOut;
   tagRPT pointOut = P;
@@ -260,6 +265,7 @@ int32_t acmdRoutePointFree(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec, int 
                            0, 0, &segOut, &pointOut, static_cast<uint8_t>(st.variantLow), run.list2);
   if (st.cornerRefused) {
     acmdRouteEndGroups();
+    autoHide.reset();
     acmdRouteDropLists(false);
     acmdRouteFittingsNotDrawn();
     return ACD_PT_REFUSED;
@@ -269,6 +275,7 @@ int32_t acmdRoutePointFree(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec, int 
       std::fabs(st.newLevel - st.pickLevel) < std::fabs(st.trialLevel - st.pickLevel))
     acmdRouteMessage(ACD_MSG_MACHINE_LEVEL);
   acmdRouteEndGroups();
+  autoHide.reset();
 
   tagACD_RouteSize shown;
   switch (kind) {

@@ -37,6 +37,7 @@
 #include "ventui.h"
 #include "zba_steel.h"
 #include "zbzi.h"
+#include "zhi_autohide.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdSteel");
 
@@ -445,7 +446,11 @@ int32_t furtherPoint() {
   if (extendNewest(to, size)) return BCD_TAKE_STAY;
   tagACD_SteelPt3Set made3;
   acmdPt3SetInit(&made3);
-  B_FigNode* made = acmdSteelMake(s_run.sheet, s_saved.code, s_run.from, to, size, s_run.orientation, 1, nullptr, &made3);
+  B_FigNode* made = nullptr;
+  {
+    ZHI_CAutoHideSectionEntry autoHide;
+    made = acmdSteelMake(s_run.sheet, s_saved.code, s_run.from, to, size, s_run.orientation, 1, nullptr, &made3);
+  }
   if (!made) return BCD_CB_REFUSE;
   tagACD_SteelRec pl;
   acmdSteelRecInit(pl);

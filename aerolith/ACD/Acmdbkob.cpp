@@ -4,6 +4,7 @@
 #include "Acmdbkob.h"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "ACC_PipeKind.h"
@@ -23,6 +24,7 @@
 #include "stepkit.h"
 #include "zbzi.h"
 #include "zchain.h"
+#include "zhi_autohide.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\Acmdbkob");
 
@@ -375,10 +377,14 @@ int32_t levelDialog502(int cur) {
   }
 }
 
-int32_t work(double upper, double angle) {
+int32_t work(double upper, double angle, bool autoHide = false) {
   if (s_w.cancelled) return ACMD_ANS_EXEC;
   ACD_CKb1ErrParmArray warnings;
-  acmdKobaiSetSlope(upper, angle, &warnings, s_w.first);
+  {
+    std::optional<ZHI_CAutoHideSectionEntry> hide;
+    if (autoHide) hide.emplace();
+    acmdKobaiSetSlope(upper, angle, &warnings, s_w.first);
+  }
   acmdKobaiReportWarnings(warnings);
   bwndRedrawCmd(BGB_sCSys.curZid);
   return ACMD_ANS_EXEC;
@@ -414,9 +420,9 @@ int acmdKobaiStep501(tagBCD_IF_Item* item) {
         case 2:
         case 3:
         case 4: return end(slopeDialog501(cur));
-        default: return end(work(s_w.upper, s_w.angle));
+        default: return end(work(s_w.upper, s_w.angle, true));
       }
-    case BCD_PHASE_EXEC: return end(work(s_w.upper, s_w.angle));
+    case BCD_PHASE_EXEC: return end(work(s_w.upper, s_w.angle, true));
     case BCD_PHASE_END: return end(ACMD_ANS_END);
     case BCD_PHASE_SUSPEND: return end(ACMD_ANS_SUSPEND);
     case BCD_PHASE_RESUME: return end(ACMD_ANS_RESUME);

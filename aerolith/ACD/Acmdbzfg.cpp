@@ -33,6 +33,7 @@
 #include "zfg_bziview.h"
 #include "zfg_fitcode.h"
 #include "zgb_drawslb.h"
+#include "zgb_dyotokro.h"
 #include "zgb_steel.h"
 #include "zgb_syslayer.h"
 
@@ -181,6 +182,12 @@ int32_t pictureLayer(const tagZ_BziSrchData& d, int family) {
     layer = ZGB_CDrawSlb::GetSlebLayer(cur, layer, ZGB_CDrawSlb::GetIndex(d.category));
   } else if (acmdIsSteelClass(d.kindNo)) {
     layer = ZGB_CSteel::GetLayer(cur, layer);
+  } else if (family == 0x0) {
+    layer = ZGB_CShoki::GetDyotoKroLayer(cur, layer, ZGB_DYOTO_KRO_RECT);
+  } else if (family == 0x3) {
+    layer = ZGB_CShoki::GetDyotoKroLayer(cur, layer, ZGB_DYOTO_KRO_REIBAI);
+  } else if (family == 0x7) {
+    layer = ZGB_CShoki::GetDyotoKroLayer(cur, layer, ZGB_DYOTO_KRO_SHEATH);
   }
   return layer;
 }

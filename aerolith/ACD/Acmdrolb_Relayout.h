@@ -99,6 +99,12 @@ void acmdRoutePanelFromMember(int pickType, int mode, tagACD_RootMember* end, AC
                               int baseLevel);
 int acmdRouteReadPickedMember(tagZFG_BziGetSizeParm* query, int16_t* pickCode);
 double acmdSupportHangLength(tagACD_RootMember* end);
+// The plan rectangle a support with box data takes around its axis: half its box width to each
+// side of the axis (the segment between the ends of its two segments when they lie level, else
+// from its segment end to its further point), as four corners c0, c1, c2, c3: c0 and c1 on one
+// side (at the axis's start and end), c2 and c3 on the other. False for no live support with box
+// data or an axis without plan length.
+bool acmdSupportFootprint(const tagACD_RootMember* end, tagRPT top[4]);
 
 // ---- the re-layout engine -------------------------------------------------------------------
 // The route state's fields that the engine keeps between calls (AcmdRootData.h):

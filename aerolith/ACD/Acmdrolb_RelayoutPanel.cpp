@@ -10,14 +10,17 @@
 #include "ACD_ROT1.h"
 #include "Acmdrolb.h"
 #include "Acmdrolb_Relayout.h"
+#include "AcmdRootLib.h"
 #include "AcmdRouteHost.h"
 #include "codekit.h"
 #include "figstore.h"
+#include "geomkit.h"
 #include "member_msgs.h"
 #include "partengine.h"
 #include "syskit.h"
 #include "ventlib.h"
 #include "ventui.h"
+#include "zbzi.h"
 #include "AcmdRootMember.h"
 #include "AcmdRunKind.h"
 
@@ -81,9 +84,37 @@ double acmdSupportHangLength(tagACD_RootMember* end) {
   const double second = accScaleByView3(end->further.z, end->sheet);
   if (c == "DSNTBRKTL0" || c == "DSNTSIJIL0") return first;
   if (c == "DSNTUKEKL0") return second;
-  if (c == "DSNTSIJIC0") return first;
-  if (c == "DSNTUKEKC0") return second;
+  if (c == "DSNTSIJIC0" || c == "DSNTUKEKC0") {
+    // A channel whose leg rises from its bar carries the run on its top: the height of its
+    // section is added.
+    double v = c == "DSNTSIJIC0" ? first : second;
+    Z_CBziComn part(end->node);
+    if (first < second && (part.GetPartFlag() & 0x20)) v += accScaleByView3(part.GetGbxDataEx(0), end->sheet);
+    return v;
+  }
   return 0;
+}
+
+bool acmdSupportFootprint(const tagACD_RootMember* end, tagRPT top[4]) {
+  if (!end || !top || !memberPart(end->node)) return false;
+  const tagACD_RootMember& m = *end;
+  Z_CBziComn part(m.node);
+  if (!(part.GetPartFlag() & 0x20)) return false;
+  const double half = accScaleByView3(part.GetGbxDataEx(1) * 0.5, m.sheet);
+  const tagRPT3 a = m.seg.e;
+  const tagRPT3 b = lfigCmpr1D(m.seg.e.z, m.seg2.e.z) == 0 ? m.seg2.e : m.further;
+  tagRSEG axis{{a.x, a.y}, {b.x, b.y}};
+  if (lfigCmpr0D(std::hypot(b.x - a.x, b.y - a.y)) == 0) return false;
+  axis.Turn(axis.s, 90);
+  const tagRVCT3 across{{axis.s.x, axis.s.y, 0}, {axis.e.x, axis.e.y, 0}};
+  const tagRPT3 ends[2] = {{a.x, a.y, 0}, {b.x, b.y, 0}};
+  tagRPT3 c[4];
+  acmdRoutePointAlong(&ends[0], &across, half, &c[0]);
+  acmdRoutePointAlong(&ends[1], &across, half, &c[1]);
+  acmdRoutePointAlong(&ends[0], &across, -half, &c[2]);
+  acmdRoutePointAlong(&ends[1], &across, -half, &c[3]);
+  for (int i = 0; i < 4; ++i) top[i] = tagRPT{c[i].x, c[i].y};
+  return true;
 }
 
 void acmdRoutePanelFromMember(int pickType, int mode, tagACD_RootMember* end, ACD_ROT1* panel, double* level,

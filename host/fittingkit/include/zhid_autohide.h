@@ -29,6 +29,7 @@
 #include "mfc/afxcoll.h"
 
 struct B_FigNode;
+struct BGB_CZum;
 
 enum : uint32_t {
   ZHID_MSG_HIDDEN_PARTS = 0xC0050005u,
@@ -114,3 +115,7 @@ int zhidAutoHideArea(const std::vector<B_FigNode*>* members, void* reserved);
 int zhidHideInRegion(B_FigNode* member, const B_CEntRegion& region);
 // Whether the two members cross in plan so that one can hide the other.
 int zhidMembersCross(B_FigNode* a, B_FigNode* b);
+// The live members of a drawing that keep a hidden part under another member, in figure number
+// order. The part engine finds them by one walk of the drawing the first time it is asked (again
+// after an undo or for a drawing opened anew) and then keeps the list as hidden parts are written.
+std::vector<B_FigNode*> zhidMembersHiddenUnder(BGB_CZum* zum);

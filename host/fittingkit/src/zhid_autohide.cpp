@@ -6,11 +6,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <set>
 #include <string>
 
 #include "figstore.h"
 #include "forms.h"
 #include "figstore_internal.h"
+#include "figwalksheet.h"
 #include "fittingkit_internal.h"
 #include "partengine_internal.h"
 #include "win32/win32_internal.h"
@@ -34,7 +37,37 @@ std::vector<tagZOB_HidePart> partsOf(B_FigNode* m) {
   return out;
 }
 
+// Per drawing, the members that keep a hidden part under another member (found by a walk when
+// first asked, then kept by setParts; an undo or a drawing opened anew makes it walk again).
+struct HiddenIndex {
+  uint64_t serial = 0;
+  bool valid = false;
+  std::set<uint32_t> ids;
+};
+std::map<BGB_CZum*, HiddenIndex>& hiddenIndexes() {
+  static std::map<BGB_CZum*, HiddenIndex> m;
+  return m;
+}
+const bool g_indexReset = (hs::registerReset([] { hiddenIndexes().clear(); }), true);
+const bool g_indexUndo = (hs::fig::registerUnitUndone([](BGB_CZum* zum, uint64_t) { hiddenIndexes().erase(zum); }), true);
+
+bool underAnother(const std::vector<tagZOB_HidePart>& parts) {
+  for (const tagZOB_HidePart& h : parts)
+    if (h.partner > 0) return true;
+  return false;
+}
+
+// Keeps the drawing's index, when it has one, for a member whose hidden parts were written.
+void indexParts(B_FigNode* m, const std::vector<tagZOB_HidePart>& parts) {
+  BGB_CZum* zum = bfigGetNodeZum(m);
+  auto it = hiddenIndexes().find(zum);
+  if (it == hiddenIndexes().end() || !it->second.valid) return;
+  if (underAnother(parts)) it->second.ids.insert(m->id);
+  else it->second.ids.erase(m->id);
+}
+
 void setParts(B_FigNode* m, const std::vector<tagZOB_HidePart>& parts) {
+  indexParts(m, parts);
   if (parts.empty()) {
     bfigAltAttrDel(m, ZHID_ALT_HIDDEN);
   } else {
@@ -282,6 +315,27 @@ int zhidHideInRegion(B_FigNode* member, const B_CEntRegion& region) {
   });
   setParts(member, parts);
   return addStretch(member, t0, t1, 0, 0) ? 1 : 0;
+}
+
+std::vector<B_FigNode*> zhidMembersHiddenUnder(BGB_CZum* zum) {
+  std::vector<B_FigNode*> out;
+  if (!zum) return out;
+  HiddenIndex& index = hiddenIndexes()[zum];
+  const uint64_t serial = hs::fig::drawingSerial(zum);
+  if (!index.valid || index.serial != serial) {
+    index = HiddenIndex{};
+    index.serial = serial;
+    for (BGB_CSheet* s = zum->firstSheet; s; s = s->next)
+      for (uint16_t kind : {uint16_t(FIG_KIND_MEMBER), uint16_t(FIG_KIND_MEMBER_600)}) {
+        BFG_CWalkSheet walk(s, kind);
+        for (B_FigNode* n = walk.Current(); n; n = walk.Next())
+          if (liveMember(n) && underAnother(partsOf(n))) index.ids.insert(n->id);
+      }
+    index.valid = true;
+  }
+  for (uint32_t id : index.ids)
+    if (B_FigNode* n = bfigNode(zum, id); liveMember(n)) out.push_back(n);
+  return out;
 }
 
 int zhidMembersCross(B_FigNode* a, B_FigNode* b) {

@@ -14,6 +14,9 @@
 #include "Acmdbzfg.h"
 #include "ACMDSRCH.h"
 #include "bgbsys.h"
+#include "bgb_layername.h"
+#include "codekit.h"
+#include "zgb_dyotokro.h"
 #include "drawing_view.h"
 #include "figstore.h"
 #include "dao/jet.h"
@@ -204,6 +207,42 @@ TEST_F(BziFig, APictureIsPlainFiguresInItsColours) {
   }
   EXPECT_EQ(acmdBziFigDraw("DSPID91S00", zum->zid), 0);
   EXPECT_TRUE(hs::test::figures(zum).empty());
+}
+
+// A picture of a part of the rectangular-duct group (the supports, the hangers) lies on the layer
+// the drawing's settings name for that class (code 2), not on those of the refrigerant and sheath
+// classes (4, 5), and on "通常" of group 4 while the settings name none. (The host gives pictures
+// of supports and sleeves only: refrigerant and sheath parts have none to draw.)
+TEST_F(BziFig, PicturesLieOnTheLayerOfTheirClass) {
+  BGB_CZum* zum = hs::test::drawing();
+  ZGB_CDyotoKroLayer* rec = zgbDyotoKroLayer(ZGB_sCSys.GetShoki(zum));
+  ASSERT_NE(rec, nullptr);
+  const int32_t rect = bgbLayerAdd(zum, 4, "角ダクト部材");
+  const int32_t reibai = bgbLayerAdd(zum, 4, "冷媒部材");
+  const int32_t sheath = bgbLayerAdd(zum, 4, "さや管部材");
+  const struct {
+    const char* code;
+    int32_t want;
+  } cases[] = {{"DSNTD01SED", rect}, {"DSNTSIJIC0", rect}, {"DSNTBRKTL0", rect}};
+  for (bool named : {false, true}) {
+    if (named) {
+      rec->SetLayer(ZGB_DYOTO_KRO_RECT, rect);
+      rec->SetLayer(ZGB_DYOTO_KRO_REIBAI, reibai);
+      rec->SetLayer(ZGB_DYOTO_KRO_SHEATH, sheath);
+    }
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.code) + (named ? " named" : " none"));
+      ASSERT_EQ(acmdBziFigDraw(c.code, zum->zid), 1);
+      const std::vector<B_FigNode*> figs = hs::test::figures(zum);
+      ASSERT_FALSE(figs.empty());
+      for (B_FigNode* f : figs) {
+        const char* name = bgbLayerName(zum, hs::test::layerOf(f));
+        ASSERT_NE(name, nullptr);
+        EXPECT_STREQ(name, named ? bgbLayerName(zum, c.want) : "通常");
+        bobjDelete(f, 0);
+      }
+    }
+  }
 }
 
 TEST(BziFigRules, ColoursSteelClassesShapeBytesAndFiles) {

@@ -7,6 +7,7 @@
 #include "hostapp.h"
 #include "member_msgs.h"
 #include "win32/win32.h"
+#include "part_record.h"
 
 namespace {
 
@@ -115,6 +116,89 @@ TEST_F(PanelValues, PickedMemberOutsideMachineRoomModeStays) {
   EXPECT_EQ(acmdSupportHangLength(nullptr), 0);
   tagACD_RootMember e = end(duct, 0, size(400, 300), 0);
   EXPECT_EQ(acmdSupportHangLength(&e), 0);   // not a support
+}
+
+// The level a run takes from a hanger support: its bar's end for a hung support and the bracket,
+// its leg's far end for a support standing on a frame; a channel whose leg rises from its bar
+// adds the height of its section (100 when made without sizes), an angle adds nothing.
+TEST_F(PanelValues, HangerSupportLevels) {
+  auto hanger = [&](const char* code, double legZ, uint16_t w, uint16_t h) {
+    tagACD_BziCreateParm rec;
+    tagACD_BziAttrRec attr;
+    partRecord(&rec, &attr, zum, sheet, code, {0, 0, 2800}, {{600, 0, 2800}, {0, 0, legZ}, {0, 1, 2800}});
+    attr.sysKind = 2;
+    for (auto& p : attr.wh) p[0] = w, p[1] = h;
+    return bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  };
+  const struct {
+    const char* code;
+    double legZ;
+    uint16_t w, h;
+    double want;
+  } cases[] = {
+      {"DSNTSIJIC0", 3600, 75, 150, 2950},
+      {"DSNTSIJIC0", 2000, 75, 150, 2800},   // the leg goes down: the channel's top is not added
+      {"dsntukekc0", 3600, 0, 0, 3700},
+      {"DSNTUKEKC0", 2000, 75, 150, 2000},
+      {"DSNTSIJIL0", 3600, 75, 150, 2800},
+      {"DSNTUKEKL0", 3600, 75, 150, 3600},
+      {"DSNTBRKTL0", 3600, 75, 150, 2800},
+  };
+  for (const auto& c : cases) {
+    B_FigNode* n = hanger(c.code, c.legZ, c.w, c.h);
+    ASSERT_TRUE(n) << c.code;
+    tagACD_RootMember e = end(n, 0, size(400, 300), 2800);
+    e.further = {0, 0, c.legZ};
+    EXPECT_DOUBLE_EQ(acmdSupportHangLength(&e), c.want) << c.code << " " << c.legZ;
+  }
+}
+
+// The plan rectangle a channel hanger takes around its bar for the slope offset: half its section
+// width to each side of the bar (the bar along x from (1000, 0) to (1600, 0), a section 80 wide);
+// a hanger of angle steel, a bar without plan length or no support give none.
+TEST_F(PanelValues, ChannelHangerFootprint) {
+  auto hanger = [&](const char* code, tagRPT3 bar, tagRPT3 end) {
+    tagACD_BziCreateParm rec;
+    tagACD_BziAttrRec attr;
+    partRecord(&rec, &attr, zum, sheet, code, bar, {end, {bar.x, bar.y, bar.z + 800}, {bar.x, bar.y + 1, bar.z}});
+    attr.sysKind = 2;
+    for (auto& p : attr.wh) p[0] = 80, p[1] = 150;
+    return bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  };
+  const tagRPT3 bar{1000, 0, 2800}, far{1600, 0, 2800};
+  auto record = [&](B_FigNode* n) {
+    tagACD_RootMember e;
+    acmdRouteEndInit(&e);
+    e.node = n;
+    e.sheet = sheet;
+    e.seg = {far, bar};
+    e.seg2 = {bar, far};
+    e.further = {bar.x, bar.y, bar.z + 800};
+    return e;
+  };
+  B_FigNode* channel = hanger("DSNTSIJIC0", bar, far);
+  ASSERT_TRUE(channel);
+  tagACD_RootMember e = record(channel);
+  tagRPT c[4];
+  ASSERT_TRUE(acmdSupportFootprint(&e, c));
+  // From the bar's end at (1000, 0) to its other end at (1600, 0), 40 to either side, the left
+  // side (turned a quarter counter-clockwise from the bar) first.
+  const double want[4][2] = {{1000, 40}, {1600, 40}, {1000, -40}, {1600, -40}};
+  std::vector<std::pair<double, double>> got, expected;
+  for (int i = 0; i < 4; ++i) got.push_back({c[i].x, c[i].y}), expected.push_back({want[i][0], want[i][1]});
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(got[i].first, expected[i].first, 1e-9) << i;
+    EXPECT_NEAR(got[i].second, expected[i].second, 1e-9) << i;
+  }
+  // The ends at other heights: the rectangle runs from the bar's end to the further point, which
+  // stands above it: no plan length.
+  e.seg2.e.z = 2000;
+  EXPECT_FALSE(acmdSupportFootprint(&e, c));
+  tagACD_RootMember angle = record(hanger("DSNTSIJIL0", {0, 3000, 2800}, {600, 3000, 2800}));
+  EXPECT_FALSE(acmdSupportFootprint(&angle, c));
+  EXPECT_FALSE(acmdSupportFootprint(nullptr, c));
+  tagACD_RootMember none = record(nullptr);
+  EXPECT_FALSE(acmdSupportFootprint(&none, c));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "framekit.h"
 #include "partindex.h"
 #include "zba_steel.h"
+#include "zbzi.h"
 #include "figstore_internal.h"
 #include "host_test.h"
 #include "temp_folder.h"
@@ -219,6 +220,25 @@ TEST_F(Steel, AMemberHangsItsSectionFromItsAxisTowardsTheOrientation) {
   tagZBA_SteelInfo none;
   B_FigNode* duct = nullptr;
   EXPECT_EQ(zfigBziGetSteelInfo(duct, &none), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A steel member's dimension data is its extended box data, flagged 0x20 in its part flag word.
+TEST_F(Steel, TheDimensionDataIsTheExtendedBoxData) {
+  B_FigNode* channel = make("DSNTKOZIC0", {0, 0, 2000}, {3000, 0, 2000}, {0, 0, 2001}, {75, 40, 500, 700});
+  ASSERT_TRUE(channel);
+  Z_CBziComn part(channel);
+  EXPECT_EQ(part.GetPartFlag() & 0x20u, 0x20u);
+  EXPECT_EQ(zfigBziPartFlagOfCode("DSNTKOZIL0") & 0x20u, 0x20u);
+  int32_t v[16];
+  ASSERT_EQ(part.GetGbxDataEx(v), 1);
+  const int32_t want[4] = {75, 40, 500, 700};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(v[i], want[i]) << i;
+  for (int i = 4; i < 16; ++i) EXPECT_EQ(v[i], 0) << i;
+  EXPECT_EQ(part.GetGbxDataEx(2), 500);
 }
 
 }  // namespace
