@@ -397,16 +397,15 @@ bool Acd_CPipeWickChg::Apply(const tagRPT& point) {
   }
   B_FigNode* driving = stub ? stub : neighbour;
   ACD_CZumFlagGuard flags(accFigNodeGetZum(piece));
+  // A member the route move cannot take as a section (a vertical straight) is still shifted, so
+  // that the run stays joined to the refitted end; it takes no linked members.
   ACC_CRouteMove move;
-  if (accRMoveSetSection(move, driving, 0, &jointPt) != 1) {
-    if (stub) bobjDelete(stub, 0);
-    return true;
-  }
+  const bool attached = accRMoveSetSection(move, driving, 0, &jointPt) == 1;
   // With inter-sheet connections on, the members that keep other sheets' members joined move
   // with the run and have their omission marks made again.
   const ZGB_CShoki* shoki = accGetNodeShoki(&ZGB_sCSys, driving);
   CArray<B_FigNode*> linked;
-  if (shoki && shoki->general.interSheet == 1) {
+  if (attached && shoki && shoki->general.interSheet == 1) {
     CollectLinked(&linked);
     move.SetLinkedNodes(linked);
   }
