@@ -104,7 +104,8 @@ TEST_F(PipeAttrFlagGuard, AStubStraightStandsBesideAFittingOnly) {
   EXPECT_EQ(bobjSend(stub, ZFG_MSG_IS_STRAIGHT, nullptr), 1);
   char code[16] = {0};
   ASSERT_EQ(zfigBziGetBziCode(stub, code), 1);
-  EXPECT_EQ(std::string(code), "PIPE" + std::string(shoki->pipeYoto[0].pipeFamily, strnlen(shoki->pipeYoto[0].pipeFamily, 4)));
+  const std::string family(shoki->pipeYoto[0].pipeFamily, strnlen(shoki->pipeYoto[0].pipeFamily, 4));
+  EXPECT_EQ(std::string(code), "PIPE" + family);
   tagRPT3 a{}, b{};
   ASSERT_EQ(Z_CBzi(stub, 1).GetCtrPos(0, &a), 1);
   ASSERT_EQ(Z_CBzi(stub, 1).GetCtrPos(1, &b), 1);

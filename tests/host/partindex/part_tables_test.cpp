@@ -119,7 +119,8 @@ TEST(PartTables, SplitFittingsAndTheSplitOfAnyAngle) {
   struct Case {
     const char* code;
     int split, anyAngle;
-  } cases[] = {{"DDCTD92W00", 1, 0}, {"DDCTD93W00", 1, 0}, {"DDCTDX3W01", 1, 1}, {"DDCTDX2W00", 0, 0}, {"DDCTD93L00", 0, 0}};
+  } cases[] = {{"DDCTD92W00", 1, 0}, {"DDCTD93W00", 1, 0}, {"DDCTDX3W01", 1, 1},
+               {"DDCTDX2W00", 0, 0}, {"DDCTD93L00", 0, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(zbiIsSplitFitting(c.code), c.split) << c.code;
     EXPECT_EQ(zbiIsAnyAngleSplit(c.code), c.anyAngle) << c.code;
