@@ -132,6 +132,21 @@ int runDialog(B_FigNode* node) {
   return 1;
 }
 
+// The fitting made again with the new split; 0 when the part engine refused it.
+int rebuild(B_FigNode* node) {
+  if (!node || bfigIsAlive(node) != 1) return 0;
+  ACC_CMainDataGuard guard(0, 1);
+  const int16_t split[2] = {s_wari.newA, s_wari.newB};
+  tagZFG_BziRegenParm rq{};
+  rq.kind = ZFG_REGEN_SPLIT;
+  rq.split = split;
+  rq.zum = bfigGetNodeZum(node);
+  rq.shoki = Z_CBziComn(node).GetShoki();
+  return bobjSend(node, ZFG_MSG_REBUILD, &rq) == 0 ? 1 : 0;
+}
+
+}  // namespace
+
 // A split of any angle changed by its outline: each leg runs from its port (the form's pairs:
 // the port, then a point beyond it) in to its inner end (the form's points after the pairs). The
 // inner end of an outlet whose split value changes by d moves along its leg by d / (2 sin t),
@@ -186,14 +201,8 @@ int acmdDdcWariOutline(Z_CBziComn* part) {
     tagRPT3& inletInner = moved[2 * legs];
     inletInner = inletInner.Sub(tagRPT3{in.x * alongIn, in.y * alongIn, in.z * alongIn});
   }
+  if (!rebuild(node)) return 0;
   ACC_CMainDataGuard guard(0, 1);
-  const int16_t values[2] = {s_wari.newA, s_wari.newB};
-  tagZFG_BziRegenParm rq{};
-  rq.kind = ZFG_REGEN_SPLIT;
-  rq.split = values;
-  rq.zum = bfigGetNodeZum(node);
-  rq.shoki = part->GetShoki();
-  if (bobjSend(node, ZFG_MSG_REBUILD, &rq) != 0) return 0;
   B_CFormVctPt shape;
   for (const tagRPT3& p : moved) shape.Add(p);
   tagZFG_BziChgRec chg{};
@@ -203,18 +212,7 @@ int acmdDdcWariOutline(Z_CBziComn* part) {
   return bobjSend(node, FIT_MSG_NEW_FORM, &chg) == 0 ? 1 : 0;
 }
 
-// The fitting made again with the new split; 0 when the part engine refused it.
-int rebuild(B_FigNode* node) {
-  if (!node || bfigIsAlive(node) != 1) return 0;
-  ACC_CMainDataGuard guard(0, 1);
-  const int16_t split[2] = {s_wari.newA, s_wari.newB};
-  tagZFG_BziRegenParm rq{};
-  rq.kind = ZFG_REGEN_SPLIT;
-  rq.split = split;
-  rq.zum = bfigGetNodeZum(node);
-  rq.shoki = Z_CBziComn(node).GetShoki();
-  return bobjSend(node, ZFG_MSG_REBUILD, &rq) == 0 ? 1 : 0;
-}
+namespace {
 
 AcmdStepTables<1> s_tables;
 
