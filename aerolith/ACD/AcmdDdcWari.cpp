@@ -201,8 +201,8 @@ int acmdDdcWariOutline(Z_CBziComn* part) {
     tagRPT3& inletInner = moved[2 * legs];
     inletInner = inletInner.Sub(tagRPT3{in.x * alongIn, in.y * alongIn, in.z * alongIn});
   }
-  if (!rebuild(node)) return 0;
   ACC_CMainDataGuard guard(0, 1);
+  if (!rebuild(node)) return 0;
   B_CFormVctPt shape;
   for (const tagRPT3& p : moved) shape.Add(p);
   tagZFG_BziChgRec chg{};
