@@ -577,14 +577,16 @@ bool ACL_CListCellArr::BlockOutline(const tagACL_ListSel& sel, B_CListForm* outl
 int ACL_CListCellArr::CreateFigure(double x, double y, B_CListForm* lines, std::vector<B_CFormString>* texts) const {
   if (!ready) return -1;
   BGB_CZum* zum = bgbZidToPtr(m_zid);
-  // A copy placed at the table's corner: its texts, its side lines (each shared line owned
-  // once), then every text at its cell's base position.
+  // A copy placed at the table's corner: its texts and the figures of its figure cells, its side
+  // lines (each shared line owned once), then every text at its cell's base position.
   CCLB_CCellArr<CCLB_CCell> placed;
   PlaceAt(x, y, &placed);
   for (int r = 0; r < nRows; ++r)
     for (int c = 0; c < nCols; ++c) {
       const int kind = placed.GetCell(r, c).dataKind;
-      if ((kind == 1 || kind == 2) && placed.GetCell(r, c).rowSpan > 0) placed.CreateData(r, c, zum, texts);
+      if (placed.GetCell(r, c).rowSpan <= 0) continue;
+      if (kind == 1 || kind == 2) placed.CreateData(r, c, zum, texts);
+      else if (kind == 3) placed.CreateDataNode(r, c, zum, lines);
     }
   placed.NormalizeLines();
   placed.CreateLines(zum, lines);

@@ -94,8 +94,11 @@ std::string size2(double v) {
 // The text of an attribute in its list; empty for an unset value.
 std::string textOf(const A& a, int flag) {
   switch (flag) {
-    case A::F_LAYER: return a.layer < 0 ? "" : std::to_string(a.layer);
-    case A::F_COLOR: return a.color == BKB_COLOR_PECULIAR ? "" : std::to_string(a.color);
+    case A::F_LAYER: return a.layer == B_CIfLayer::Undefined() ? "" : std::to_string(a.layer);
+    case A::F_COLOR: {
+      uint32_t c = a.color;
+      return B_CIfColor(&c).IsPeculiar() ? "" : std::to_string(a.color);
+    }
     case A::F_WIDTH: return a.lineWidth < 0 ? "" : std::to_string(a.lineWidth);
     case A::F_HEIGHT: return a.height == 0 ? "" : acdWordLengthText(a.height);
     case A::F_WIDTH_TEXT: return a.width == 0 ? "" : acdWordLengthText(a.width);

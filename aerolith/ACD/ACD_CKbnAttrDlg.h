@@ -7,13 +7,14 @@
 
 #include "ACD_SetBokiStr.h"
 #include "adl_dialog.h"
+#include "bform.h"
 #include "bkiban_attr.h"
 
 struct BGB_CZum;
 
 // The attributes of labels and which of them to change (the dialog's order of the flags).
 struct tagACD_KibanAttr {
-  int32_t layer = BKB_LAYER_UNDEFINED;
+  int32_t layer = B_CIfLayer::Undefined();
   uint32_t color = BKB_COLOR_PECULIAR;
   int16_t lineWidth = BKB_WIDTH_PECULIAR;
   uint8_t shape = 255;      // 0 circle, 1 ellipse, 2 hexagon
@@ -27,6 +28,10 @@ struct tagACD_KibanAttr {
   uint8_t flags[F_COUNT] = {};
 };
 using tagACD_KibanDlgAttr = tagACD_KibanAttr;
+// The unset layer and colour of a label record are the attribute views' undefined layer and
+// "figure" colour, so that the host reads a merged record as it reads its own.
+static_assert(B_CIfLayer::Undefined() == BKB_LAYER_UNDEFINED, "undefined layer of a label record");
+static_assert(BKB_COLOR_PECULIAR == 0xFFFFFFFFu, "peculiar colour of a label record (B_CIfColor::SetPeculiar(1))");
 
 // Resets the record to its unset values; layer, colour and line width stay.
 void acdKibanAttrReset(tagACD_KibanAttr* rec);

@@ -3,7 +3,9 @@
 // is selected, takes a dimension typed or, through "寸法取得", that of a damper picked next; every
 // selected damper is made again with its handle at that dimension.
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "ACC_BziRegionSet.h"
@@ -26,6 +28,9 @@
 #include "partengine.h"
 #include "ventlib.h"
 #include "zbo_bokigroup.h"
+#include "zbo_bokilayout.h"
+#include "zgb_bokistr.h"
+#include "zgb_bokitext.h"
 #include "zfg_reibai.h"
 #include "zfg_sizechg.h"
 
@@ -106,6 +111,43 @@ int acmdDcDamperDialog(std::vector<B_FigNode*>* list, double* value, B_FigNode* 
   return r == IDOK ? 1 : r == IDCANCEL ? 0 : r == IDC_DCA2_TAKE ? 2 : -1;
 }
 
+// The text settings an annotation drawn again in place of `old` is drawn with: a copy of the
+// drawing's settings whose annotation-text settings are those of the old annotation (colour and
+// whether it follows its member, word pattern, font, character height, width, spacing and slant,
+// row and item spacing, single-byte digits) when it answers for its record and its layout;
+// otherwise the drawing's own. `sizeType` receives the old text's word pattern then, `colour`
+// its colour, and true is answered.
+bool acmdDcDamperBokiStyle(B_FigNode* old, const ZGB_CShoki* drawing, ZGB_CShoki* copy, uint32_t* sizeType,
+                           uint32_t* colour) {
+  if (!drawing || !copy) return false;
+  *copy = *drawing;
+  void* rec[2] = {nullptr, nullptr};
+  const bool hasRec = bobjSend(old, ZBO_MSG_LEAD_DATA, rec) == 0 && rec[0];
+  std::free(rec[0]);
+  void* layoutAsk[2] = {nullptr, nullptr};
+  if (!hasRec || bobjSend(old, ZBO_MSG_LAYOUT, layoutAsk) != 0 || !layoutAsk[0]) return false;
+  const ZBO_BokiLayout layout = *static_cast<const ZBO_BokiLayout*>(layoutAsk[0]);
+  ZBO_TextFormat format;
+  B_CFormString text;
+  if (bobjSend(old, ZBO_MSG_TEXT_FORMAT, &format) != 0 || !bobjGetFormString(old, &text)) return false;
+  ZGB_CBoki_String_Attr attr(static_cast<const ZGB_CShoki*>(copy));
+  attr.SetColor(text.attr.color);
+  attr.SetColorFlg(layout.colorFollows);
+  attr.SetSzType(format.pattern);
+  attr.SetFont(format.font);
+  attr.SetHeight(format.height);
+  attr.SetWidth(format.width);
+  attr.SetColuSpc(format.spacing);
+  attr.SetItalics(format.slant);
+  attr.SetRowSpc(layout.rowSpc);
+  attr.SetKouSpc(layout.itemSpc);
+  attr.SetSingleByteFlg(layout.singleByte);
+  zgbStoreBokiText(copy, attr);
+  *sizeType = format.pattern;
+  *colour = text.attr.color;
+  return true;
+}
+
 // After a damper was made again: its annotation, when the damper's outline now runs into it, is
 // drawn again on the outline's edge square to the damper's axis. The annotation taken is the one
 // placed by hand (the last such), else, when the drawing does not keep annotation positions, the
@@ -145,9 +187,20 @@ int acmdDcDamperMoveBoki(B_FigNode* member) {
   int crossed = 0;
   const int side = acmdBziSounyuLabelPoint(pts, family, 1e-6, &regions.Outline(), &at, &crossed);
   if (!side || !crossed) return 0;
+  // The annotation drawn again keeps the text settings of the old one.
+  auto style = std::make_unique<ZGB_CShoki>();
+  uint32_t sizeType = 0, colour = 0;
+  const bool styled = acmdDcDamperBokiStyle(boki, shoki, style.get(), &sizeType, &colour);
+  double rowSpacing = 0;
+  if (styled) rowSpacing = ZGB_CBoki_String_Attr(static_cast<const ZGB_CShoki*>(style.get())).GetRowSpc();
   if (bobjDelete(boki, 0) != 0) return 0;
   tagZBO_BuzaiBokiDraw rec;
   acmdBatdDrawRecInit(rec, member, true);
+  if (styled) {
+    rec.shoki = style.get();
+    rec.sizeType = sizeType;
+    rec.rowSpacing = rowSpacing;
+  }
   rec.x = at.x;
   rec.y = at.y;
   rec.leadX = rec.leadY = 0.0;
@@ -158,7 +211,18 @@ int acmdDcDamperMoveBoki(B_FigNode* member) {
   std::memset(rec.narabi, 0, sizeof rec.narabi);
   rec.narabi[0] = 1;
   rec.mode = 1;
-  return aclBuzaiBokiDraw(&rec, 1) ? 1 : 0;
+  if (!aclBuzaiBokiDraw(&rec, 1)) return 0;
+  // Its texts in the old annotation's colour.
+  if (styled)
+    for (uint32_t i = 0; i < rec.figures.count; ++i) {
+      B_FigNode* t = rec.figures.data[i];
+      if (!t || (t->kind & 0xFFFF) != 0x0070) continue;
+      ZBO_TextFormatChange c;
+      c.mask = ZBO_FORMAT_COLOR;
+      c.color = colour;
+      bobjSend(t, ZBO_MSG_SET_TEXT_FORMAT, &c);
+    }
+  return 1;
 }
 
 // Every listed damper made again with its handle at the dimension.

@@ -9,14 +9,22 @@
 #include "ACC_Geom.h"
 #include "ACC_MainDataGuard.h"
 #include "ACC_RecInit.h"
+#include "ACD_SheetIter.h"
+#include "acd_damper.h"
 #include "codekit.h"
 #include "corekit.h"
+#include "figattrchange.h"
 #include "figstore.h"
+#include "figwalksheet.h"
 #include "member_msgs.h"
 #include "partengine.h"
 #include "partindex.h"
 #include "zbzi.h"
+#include "zfg_compose.h"
+#include "zfg_fitcode.h"
 #include "zfg_radius.h"
+#include "zfg_sizechg.h"
+#include "zgb_bzidraw.h"
 #include "zfg_rejucompose.h"
 
 namespace {
@@ -309,6 +317,63 @@ B_FigNode* Acd_CPipeWickChg::FindNeighbour(const tagRPT& point) {
   return nullptr;
 }
 
+B_FigNode* Acd_CPipeWickChg::MakeStub(B_FigNode* neighbour) const {
+  if (!alive(neighbour) || !alive(piece)) return nullptr;
+  // A plain straight (not a flexible one) is moved as its own section.
+  const uint16_t nk = neighbour->kind & 0xFFFF;
+  if ((nk == FIG_KIND_MEMBER || nk == 0x600 || nk == 0x480) && bobjSend(neighbour, ZFG_MSG_IS_STRAIGHT, nullptr) == 1 &&
+      bobjSend(neighbour, ZFG_MSG_IS_STRAIGHT2, nullptr) != 1)
+    return nullptr;
+  BGB_CSheet* sheet = accNodeSheet(piece);
+  BGB_CZum* zum = bfigGetNodeZum(piece);
+  ZGB_CShoki* shoki = ZGB_sCSys.GetShokiFigEqup(piece->kind & 0xFFFF, zum);
+  if (!shoki) shoki = ZGB_sCSys.GetShoki(zum);
+  if (!sheet || !shoki) return nullptr;
+  Z_CBziComn c(piece);
+  // The straight of the piece's usage, as the part class names it.
+  ZFG_FittingCodeQuery query;
+  query.usageGroup = c.GetBziYotoGrp();
+  query.kind = ZFG_FITTING_STRAIGHT;
+  query.usage = c.GetBziYoto();
+  query.settings = shoki;
+  ZFG_FittingCodeRequest request;
+  request.query = &query;
+  if (bobjSendStatic(piece->kind & 0xFFFF, sheet, ZFG_MSG_FITTING_CODE, &request) != 0) return nullptr;
+  tagACD_BziAttrRec attr;
+  accBziAttrRecInit(&attr);
+  accCopyAgbSettings(&attr);
+  attr.sysKind = c.GetBziYotoGrp();
+  if (attr.sysKind < 6) attr.usage[attr.sysKind] = c.GetBziYoto();
+  attr.pipe[0] = attr.pipe[1] = 50;
+  ZFG_CBziChknCompose composer;
+  composer.Init();
+  composer.SetSheet(sheet);
+  composer.SetSupply(&attr, shoki);
+  const tagRPT3 to = add(jointPt, mul(jointAxis, 50));
+  B_FigNode* stub = composer.BziCreate(query.code, jointPt, to, 0, c.GetTanFuku(), 255);
+  if (!alive(stub)) return nullptr;
+  BFG_AttrChange colour;
+  colour.flags = BFG_ATTR_COLOR;
+  colour.attr.color = ZGB_CBziColor(shoki).GetBziColor_Flx_v1_Pipe(c.GetBziYoto());
+  bobjSend(stub, FIG_MSG_SET_ATTR, &colour);
+  return stub;
+}
+
+void Acd_CPipeWickChg::CollectLinked(CArray<B_FigNode*>* out) const {
+  if (!out || !alive(piece)) return;
+  const double scale = acmdDamperSheetScale(accNodeSheet(piece));
+  ACD_CSheetIter it(bfigGetNodeZum(piece));
+  for (BGB_CSheet* sh = acmdGetCurSheet(it); sh; sh = it.Next()) {
+    if (acmdDamperSheetScale(sh) != scale) continue;
+    for (uint16_t kind : {uint16_t(FIG_KIND_MEMBER), uint16_t(0x600)}) {
+      BFG_CWalkSheet walk(sh, kind);
+      for (B_FigNode* f = walk.Current(); f; f = walk.Next())
+        if (bobjSend(f, ZFG_MSG_IS_RECT_SLEEVE, nullptr) == 1 || bobjSend(f, ZFG_MSG_IS_ROUND_SLEEVE, nullptr) == 1)
+          out->Add(f);
+    }
+  }
+}
+
 bool Acd_CPipeWickChg::Apply(const tagRPT& point) {
   if (!alive(piece)) return false;
   if (HasWantedKind()) return true;
@@ -322,8 +387,38 @@ bool Acd_CPipeWickChg::Apply(const tagRPT& point) {
   if (!neighbour) return true;
   tagRPT3 newEnd{};
   if (Z_CBzi(newPiece, 1).GetCtrPos(end, &newEnd) != 1) return true;
-  // The run at the refitted end follows the end; a run that cannot be moved stays where it is.
-  ACD_CZumFlagGuard flags(bfigGetNodeZum(piece));
-  zfigVectShiftWithRoute(neighbour, &newEnd, &oldEnd, 1, newPiece);
+  // The run at the refitted end follows the end: the member joined there (or a stub straight
+  // joined to the fitting there) is attached to the route move and shifted by the end's shift
+  // with the route beyond it; a run that cannot be moved stays where it is.
+  B_FigNode* stub = MakeStub(neighbour);
+  if (stub) {
+    B_FigNode* only[2] = {neighbour, nullptr};
+    zfigSetBziSetugoInfo(stub, 0, 0, only, nullptr);
+  }
+  B_FigNode* driving = stub ? stub : neighbour;
+  ACD_CZumFlagGuard flags(accFigNodeGetZum(piece));
+  // A member the route move cannot take as a section (a vertical straight) is still shifted, so
+  // that the run stays joined to the refitted end; it takes no linked members.
+  ACC_CRouteMove move;
+  const bool attached = accRMoveSetSection(move, driving, 0, &jointPt) == 1;
+  // With inter-sheet connections on, the members that keep other sheets' members joined move
+  // with the run and have their omission marks made again.
+  const ZGB_CShoki* shoki = accGetNodeShoki(&ZGB_sCSys, driving);
+  CArray<B_FigNode*> linked;
+  if (attached && shoki && shoki->general.interSheet == 1) {
+    CollectLinked(&linked);
+    move.SetLinkedNodes(linked);
+  }
+  zfigVectShiftWithRoute(driving, &newEnd, &oldEnd, 1, newPiece);
+  flags.Restore();
+  CArray<B_FigNode*, B_FigNode*> refresh;
+  for (B_FigNode* n : {driving, neighbour, newPiece})
+    if (alive(n)) refresh.Add(n);
+  for (INT_PTR i = 0; i < move.linkedNodes.GetSize(); ++i)
+    if (alive(move.linkedNodes[i])) refresh.Add(move.linkedNodes[i]);
+  accRMoveOmit(&refresh);
+  if (alive(stub)) bobjDelete(stub, 0);
+  // The run meets the new piece's end again: joined there.
+  zfigSetBziSetugoInfo(newPiece, 0, 0, nullptr, nullptr);
   return true;
 }

@@ -7,6 +7,7 @@
 #include "ACC_RMov.h"
 #include "forms.h"
 #include "geomtypes.h"
+#include "mfc/afxcoll.h"
 
 struct B_FigNode;
 
@@ -44,6 +45,14 @@ class Acd_CPipeWickChg {
   // the first child drawing-line figure (kind 1283) of the piece that gives one, a line along x
   // before one along y before any other line of some length. False when no such child has one.
   static bool SideVector(B_FigNode* node, tagRPT3* out);
+  // The straight that drives the move of the run at the refitted end when the member joined
+  // there is no plain straight (a fitting is moved by the section of a straight joined to it):
+  // 50 long from the joint point along the joint axis, of the picked piece's usage, in the pipe
+  // colour of that usage. None for a plain straight, or when it cannot be made.
+  B_FigNode* MakeStub(B_FigNode* neighbour) const;
+  // The members that keep members of other sheets joined (the box and round sleeves) on every
+  // sheet of the picked piece's drawing whose scale is that of the piece's sheet, into `out`.
+  void CollectLinked(CArray<B_FigNode*>* out) const;
   // The next variant: state 0 (straight joint), 1 and -1 (eccentric, set off to either side).
   void Cycle() { state = state == 0 ? 1 : state == 1 ? -1 : 0; }
 

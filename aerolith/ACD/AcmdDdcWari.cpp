@@ -1,8 +1,10 @@
 // "ddcattri" step 502: the split of a split fitting. The user picks the fitting; its outlets are
 // numbered on the drawing ("①", "②", "③"), the dialog "割込変更" shows their widths, which must
 // add up to the inlet's, and on OK with another split the fitting is made again with it.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "ACC_MainDataGuard.h"
@@ -17,6 +19,9 @@
 #include "forms.h"
 #include "framekit.h"
 #include "member_wari.h"
+#include "partengine.h"
+#include "partindex.h"
+#include "partsplit.h"
 #include "stepkit.h"
 #include "zbzi.h"
 #include "zfg_reibai.h"
@@ -140,6 +145,75 @@ int rebuild(B_FigNode* node) {
   return bobjSend(node, ZFG_MSG_REBUILD, &rq) == 0 ? 1 : 0;
 }
 
+}  // namespace
+
+// A split of any angle changed by its outline: each leg runs from its port (the form's pairs:
+// the port, then a point beyond it) in to its inner end (the form's points after the pairs). The
+// inner end of an outlet whose split value changes by d moves along its leg by d / (2 sin t),
+// t being 180 degrees less the angle between its leg and the inlet's, and the inlet's inner end
+// along the inlet by d cos t / (2 sin t), so that the split edge moves by d and every port stays
+// where it is joined; the new split values are then given to the fitting and the new outline
+// after them. 1 when it made the change (or found nothing to change: an outlet in line with the
+// inlet), 0 when the fitting is made again the standard way (no such split, or one the part
+// engine refused).
+int acmdDdcWariOutline(Z_CBziComn* part) {
+  B_FigNode* node = part ? part->GetNode() : nullptr;
+  char code[16] = {0};
+  if (!node || bfigIsAlive(node) != 1 || zfigBziGetBziCode(node, code) != 1) return 0;
+  Z_CBziSrch srch;
+  if (std::strlen(code) < 10 || code[5] != 'X' || !srch.GetBziSrchData(code)) return 0;
+  const int16_t item = srch.Data().kindNo;
+  const bool three = item == 1155 || item == 1248;
+  if (!three && item != 1154 && item != 1247) return 0;
+  tagZFG_WariInfo split;
+  B_CFormVctPt form;
+  if (!zfigBziWariInfo(node, &split) || !bobjGetForm(node, &form)) return 0;
+  const size_t legs = size_t(split.outlets) + 1;
+  std::vector<tagRPT3> pts = form.Points();
+  if (pts.size() < 3 * legs) return 0;
+  auto outward = [&](size_t k) {
+    const tagRPT3 d = pts[2 * k + 1].Sub(pts[2 * k]);
+    const double l = d.Length();
+    return l > 0 ? tagRPT3{d.x / l, d.y / l, d.z / l} : tagRPT3{};
+  };
+  const tagRPT3 in = outward(0);
+  // The outlets whose split values change: the second (A) and, with three outlets, the third (B);
+  // of two outlets split across the width the first is A's.
+  struct Follow {
+    size_t leg;
+    double delta;
+  };
+  std::vector<Follow> follow;
+  const size_t aLeg = split.outlets == 3 ? 2 : split.letter == 'W' ? 1 : 2;
+  follow.push_back({aLeg, double(s_wari.newA - part->GetDuctWari(0))});
+  if (split.outlets == 3) follow.push_back({3, double(s_wari.newB - part->GetDuctWari(1))});
+  std::vector<tagRPT3> moved = pts;
+  for (const Follow& f : follow) {
+    if (f.delta == 0) continue;
+    const tagRPT3 out = outward(f.leg);
+    const double c = -(in.x * out.x + in.y * out.y + in.z * out.z);   // cos t
+    const double sn = std::sqrt(std::max(0.0, 1 - c * c));             // sin t
+    if (sn < 1e-9) return 1;
+    // Along each leg from its port inward.
+    const double alongLeg = f.delta / (2 * sn), alongIn = f.delta * c / (2 * sn);
+    tagRPT3& inner = moved[2 * legs + f.leg];
+    inner = inner.Sub(tagRPT3{out.x * alongLeg, out.y * alongLeg, out.z * alongLeg});
+    tagRPT3& inletInner = moved[2 * legs];
+    inletInner = inletInner.Sub(tagRPT3{in.x * alongIn, in.y * alongIn, in.z * alongIn});
+  }
+  ACC_CMainDataGuard guard(0, 1);
+  if (!rebuild(node)) return 0;
+  B_CFormVctPt shape;
+  for (const tagRPT3& p : moved) shape.Add(p);
+  tagZFG_BziChgRec chg{};
+  chg.fig = node;
+  chg.mode = 3;
+  chg.form = &shape;
+  return bobjSend(node, FIT_MSG_NEW_FORM, &chg) == 0 ? 1 : 0;
+}
+
+namespace {
+
 AcmdStepTables<1> s_tables;
 
 tagBCD_WIZD_Save s_rec = [] {
@@ -180,7 +254,8 @@ int acmdDdcWariStep(tagBCD_IF_Item* item) {
     }
     case BCD_PHASE_EXEC: {
       release();
-      const int32_t detail = rebuild(s_wari.node) ? 0 : kChangeFailed;
+      Z_CBziComn part(s_wari.node);
+      const int32_t detail = acmdDdcWariOutline(&part) || rebuild(s_wari.node) ? 0 : kChangeFailed;
       s_wari.node = nullptr;
       bwndRedrawCmd(BGB_sCSys.curZid);
       return end(ACMD_ANS_EXEC, detail);

@@ -402,8 +402,8 @@ bool acmdKibanMergeAttr(tagACD_KibanAttr* m) {
   *m = acmdKibanReadAttr(sel.front());
   for (size_t i = 1; i < sel.size(); ++i) {
     const tagACD_KibanAttr o = acmdKibanReadAttr(sel[i]);
-    if (o.layer != m->layer) m->layer = BKB_LAYER_UNDEFINED;
-    if (o.color != m->color) m->color = BKB_COLOR_PECULIAR;
+    if (o.layer != m->layer) m->layer = B_CIfLayer::Undefined();
+    if (o.color != m->color) B_CIfColor(&m->color).SetPeculiar(1);
     if (o.lineWidth != m->lineWidth) m->lineWidth = BKB_WIDTH_PECULIAR;
     if (o.shape != m->shape) {
       m->shape = 255;

@@ -13,6 +13,7 @@
 
 struct BGB_CZum;
 struct BGB_CSheet;
+struct B_FigNode;
 
 // A size on paper in the sheet's drawing units (mode 1: times the sheet's scale; a sheet without
 // a scale leaves the size as it is).
@@ -28,7 +29,8 @@ class CCLB_CCell {
   uint32_t color[4] = {0, 0, 0, 0};
   int colSpan = 1, rowSpan = 1;     // spans of a merge head, -1 and -1 for a covered cell
   double width = 0, height = 0;
-  int dataKind = 0;                 // 1 or 2 a text cell
+  int dataKind = 0;                 // 1 or 2 a text cell, 3 a figure cell
+  B_FigNode* node = nullptr;        // the figure a figure cell shows
   int basePos = 1;
   BGB_CZum* zum = nullptr;
   int extra = 0;
@@ -66,6 +68,16 @@ class CCLB_CCell {
   // its base position); 1, or 0 for a cell without a text. `w` and `h` are those of a merged
   // area (0: the cell's own).
   int CreateData(BGB_CZum* window, std::vector<B_CFormString>* texts, double w, double h);
+  // A figure cell: it shows a copy of the figure's form.
+  void SetNodeData(B_FigNode* figure) {
+    node = figure;
+    text.clear();
+    dataKind = 3;
+  }
+  // A figure cell's figure form entered into `form`, moved so that the middle of its extent
+  // stands at the middle of the cell (`w` and `h` as for CreateData). 1, or 0 for a cell that
+  // shows no figure or one that is gone.
+  int CreateDataNode(BGB_CZum* window, B_CListForm* form, double w, double h) const;
   // The text CreateData entered put at the cell's base position inside the cell (w and h as
   // there): 2 centred, 3 and 9 against the right side, any other against the left side, each
   // across the middle of the cell's height. 1, or 0 when the cell entered no text.
@@ -93,6 +105,7 @@ class CCLB_CCell {
     text.clear();
     data.SetBuffData("");
     dataKind = 0;
+    node = nullptr;
   }
 
  private:
@@ -302,7 +315,7 @@ class CCLB_CCellArr {
   }
   // The cell operations of one cell at (row, column): a merge head passes the width and height
   // of its whole area, any other cell 0 (its own). CreateFormPoly enters the cell's outline;
-  // CreateData its text; CreateBasePt puts the text at its base position, for every cell when row
+  // CreateData its text; CreateDataNode its figure; CreateBasePt puts the text at its base position, for every cell when row
   // or column is -1 (then 1).
   virtual int CreateFormPoly(int row, int column, BGB_CZum* zum, B_CFormVctPt* form) {
     double w = 0, h = 0;
@@ -313,6 +326,11 @@ class CCLB_CCellArr {
     double w = 0, h = 0;
     SpanSize(row, column, &w, &h);
     return GetCell(row, column).CreateData(zum, texts, w, h);
+  }
+  virtual int CreateDataNode(int row, int column, BGB_CZum* zum, B_CListForm* form) {
+    double w = 0, h = 0;
+    SpanSize(row, column, &w, &h);
+    return GetCell(row, column).CreateDataNode(zum, form, w, h);
   }
   virtual int CreateBasePt(int row, int column, BGB_CZum* zum, std::vector<B_CFormString>* texts) {
     if (row == -1 || column == -1) {

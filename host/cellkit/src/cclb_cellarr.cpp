@@ -47,6 +47,29 @@ int CCLB_CCell::CreateData(BGB_CZum*, std::vector<B_CFormString>* texts, double,
   return 1;
 }
 
+int CCLB_CCell::CreateDataNode(BGB_CZum*, B_CListForm* form, double w, double h) const {
+  if (!form || dataKind != 3 || !node || bfigIsAlive(node) != 1) return 0;
+  B_CFormVctPt f;
+  if (!bobjGetForm(node, &f) || f.GetNum() == 0) return 0;
+  if (w <= 0) w = width;
+  if (h <= 0) h = height;
+  double x0 = f.GetPt(0).x, x1 = x0, y0 = f.GetPt(0).y, y1 = y0;
+  for (uint32_t i = 1; i < f.GetNum(); ++i) {
+    const tagRPT3 p = f.GetPt(i);
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  }
+  const double dx = x + w / 2 - (x0 + x1) / 2, dy = y - h / 2 - (y0 + y1) / 2;
+  B_CFormVctPt placed = f;
+  placed.SetNum(0);
+  for (uint32_t i = 0; i < f.GetNum(); ++i) {
+    const tagRPT3 p = f.GetPt(i);
+    placed.Add(tagRPT3{p.x + dx, p.y + dy, p.z});
+  }
+  form->Entry(placed);
+  return 1;
+}
+
 int CCLB_CCell::CreateBasePt(BGB_CZum*, std::vector<B_CFormString>* texts, double w, double h) const {
   if (!texts || m_entered < 0 || size_t(m_entered) >= texts->size()) return 0;
   if (w <= 0) w = width;

@@ -111,6 +111,9 @@ class ZGB_CBziColor {
   void SetColorTanPipe(int entry, uint32_t c) { Set(true, ZGB_ATTR_TAN, entry, c); }
   uint32_t GetColorTanFlgPipe(int entry) const { return Get(true, ZGB_ATTR_TANFLG, entry); }
   void SetColorTanFlgPipe(int entry, uint32_t c) { Set(true, ZGB_ATTR_TANFLG, entry, c); }
+  // The colour a pipe of that usage is drawn in: the body (W) colour of the usage's pipe entry
+  // (0 for a usage outside the table).
+  uint32_t GetBziColor_Flx_v1_Pipe(int usage) const { return GetColorWPipe(usage); }
   // The colour parametric members are drawn in (zgb_bzicolor.h): 0 without settings; the setter
   // does nothing then.
   uint32_t GetColorPrmBzi() const;

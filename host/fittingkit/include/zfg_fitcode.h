@@ -12,6 +12,10 @@
 //                                when the part tables hold that code; "JREIR91S00", "JREIR41S00"
 //                                or "JREIRX1S00" for a refrigerant usage (category 21)
 //
+// Request kind 0x1000 is the straight of the usage: "DDCTD01STT" (group 2), "DSPID01STT" (group
+// 3), "JREIR01STT" for a refrigerant usage and "PIPE" with the usage row's pipe family for the
+// other pipe usages.
+//
 // Answer 0 with the code written, non-zero (nothing written) for another request kind, no
 // settings, a usage outside its table or a code the part tables do not hold.
 #pragma once
@@ -23,6 +27,7 @@ struct ZGB_CShoki;
 
 enum : uint32_t { ZFG_MSG_FITTING_CODE = 0xE0052714u };
 enum : int16_t { ZFG_FITTING_RISE_ELBOW = 0x2900, ZFG_FITTING_HALF_ELBOW = 0x2400, ZFG_FITTING_ANY_ELBOW = 0x2F00 };
+enum : int16_t { ZFG_FITTING_STRAIGHT = 0x1000 };
 
 // The query of 0xE0052714. Byte layout up to the first address field; after it the fields are
 // pointer-sized, in the record's order.

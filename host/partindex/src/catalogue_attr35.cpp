@@ -1,7 +1,8 @@
 // The split fittings of rectangular ducts: one inlet whose width is divided among two or three
 // outlets side by side. "D92W00" has two outlets (the one going on and the one turned off, laid
 // as the branch piece "D92L00" is), "D93W00" three (laid as the tee "D93L00"). The letter at the
-// eighth place of the code says which dimension is split ("W": across the width). The outlet
+// eighth place of the code says which dimension is split ("W": across the width). "DX3W01" is
+// the split of any angle: three outlets whose legs each run from the port in to the split. The outlet
 // widths add up to the inlet's; the part object gives the split values (zbzi.h GetDuctWari).
 #include <cstring>
 #include <string>
@@ -16,11 +17,15 @@ struct SplitDecl {
   const char* kind;   // the split fitting's kind
   const char* like;   // the branch kind whose ends it has
   const char* name;   // CP932
+  int16_t kindNo;     // its own kind number (0: that of the branch kind)
 };
 
 constexpr SplitDecl kDecls[] = {
-    {"D92W00", "D92L00", "角ダクト割込分岐"},
-    {"D93W00", "D93L00", "角ダクト割込Ｔ"},
+    {"D92W00", "D92L00", "角ダクト割込分岐", 0},
+    {"D93W00", "D93L00", "角ダクト割込Ｔ", 0},
+    // The split of any angle: its three outlets leave at the angles of its legs, and each leg
+    // runs from its port in to where the split divides it (kind number 1155: three legs split).
+    {"DX3W01", "D93L00", "角ダクト任意角割込Ｔ", 1155},
 };
 
 }  // namespace
@@ -42,6 +47,7 @@ bool lookupSplit(const std::string& code, tagZ_BziSrchData* out) {
     copyText(out->code, code.c_str(), sizeof(out->code) - 1);
     copyText(out->kind, d.kind, 6);
     copyText(out->name, d.name, sizeof(out->name) - 1);
+    if (d.kindNo) out->kindNo = d.kindNo;
     return true;
   }
   return false;
@@ -52,6 +58,12 @@ void splitCodes(std::vector<std::string>* out) {
 }
 
 }  // namespace hs::parts
+
+int zbiIsAnyAngleSplit(const char* code) {
+  if (!code) return 0;
+  const std::string c(code, strnlen(code, 10));
+  return c.size() == 10 && c[5] == 'X' && hs::parts::lookupSplit(c, nullptr) ? 1 : 0;
+}
 
 int zbiIsSplitFitting(const char* code) {
   if (!code) return 0;

@@ -215,3 +215,42 @@ TEST(CellGrid, PaperSizesInTheSheetsUnits) {
   EXPECT_EQ(b.Rows(), 2);
   EXPECT_DOUBLE_EQ(b.GetCell(1, 1).x, 10);
 }
+
+#include "part_drawing.h"
+
+namespace {
+
+class CellGridFigure : public PartDrawing {};
+
+// A figure cell enters a copy of its figure's form with the middle of the figure's extent at the
+// middle of the cell (of its merged area for a merge head); a text cell, and a figure cell whose
+// figure is gone, enter nothing.
+TEST_F(CellGridFigure, AFigureCellShowsItsFigureInTheMiddleOfTheCell) {
+  B_FigNode* fig = polyline({{100, 100, 0}, {104, 100, 0}, {104, 102, 0}});
+  ASSERT_NE(fig, nullptr);
+  Grid g = MakeGrid(2, 3);
+  g.GetCell(0, 1).SetNodeData(fig);
+  g.GetCell(1, 0).SetStringData("A");
+  B_CListForm form;
+  EXPECT_EQ(g.CreateDataNode(0, 1, nullptr, &form), 1);
+  ASSERT_EQ(form.GetEntryNum(), 1);
+  // Cell (0, 1): x 10..20, y 0..-5, its middle (15, -2.5); the figure's middle (102, 101).
+  const B_CFormVctPt* placed = form.GetFirstNode()->form;
+  ASSERT_EQ(placed->GetNum(), 3u);
+  EXPECT_DOUBLE_EQ(placed->GetPt(0).x, 13);
+  EXPECT_DOUBLE_EQ(placed->GetPt(0).y, -3.5);
+  EXPECT_DOUBLE_EQ(placed->GetPt(2).x, 17);
+  EXPECT_DOUBLE_EQ(placed->GetPt(2).y, -1.5);
+  EXPECT_EQ(g.CreateDataNode(1, 0, nullptr, &form), 0);
+  // Merged over two columns the middle is at x 20.
+  g.Merge(0, 1, 0, 2);
+  B_CListForm merged;
+  EXPECT_EQ(g.CreateDataNode(0, 1, nullptr, &merged), 1);
+  EXPECT_DOUBLE_EQ(merged.GetFirstNode()->form->GetPt(0).x, 18);
+  bobjDelete(fig, 0);
+  B_CListForm gone;
+  EXPECT_EQ(g.CreateDataNode(0, 1, nullptr, &gone), 0);
+  EXPECT_EQ(gone.GetEntryNum(), 0);
+}
+
+}  // namespace

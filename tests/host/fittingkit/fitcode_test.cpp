@@ -50,4 +50,17 @@ TEST_F(FittingCode, EachElbowClassOfEachGroup) {
   EXPECT_EQ(ask(0, ZFG_FITTING_HALF_ELBOW, ZGB_PIPE_YOTO_COUNT), "refused");
 }
 
+// The straight of a usage: the two duct straights, and for a pipe usage "PIPE" with the usage
+// row's pipe family (the code the part tables hold as that usage's pipe).
+TEST_F(FittingCode, TheStraightOfEachGroup) {
+  const ZGB_CShoki* s = ZGB_sCSys.GetShoki(zum);
+  ASSERT_NE(s, nullptr);
+  const std::string family(s->pipeYoto[0].pipeFamily, strnlen(s->pipeYoto[0].pipeFamily, 4));
+  ASSERT_EQ(family.size(), 4u);
+  EXPECT_EQ(ask(2, ZFG_FITTING_STRAIGHT), "DDCTD01STT");
+  EXPECT_EQ(ask(3, ZFG_FITTING_STRAIGHT), "DSPID01STT");
+  EXPECT_EQ(ask(0, ZFG_FITTING_STRAIGHT), "PIPE" + family);
+  EXPECT_EQ(ask(0, ZFG_FITTING_STRAIGHT, -1), "refused");
+}
+
 }  // namespace

@@ -105,3 +105,33 @@ TEST(PartTables, PipeOutsideDiameters) {
 }
 
 }  // namespace
+
+#include <string>
+
+#include "partsplit.h"
+
+namespace {
+
+// The split fittings: the two of one angle and the split of any angle, whose kind number is its
+// own (1155: three legs split) while its ends are the cross's; the twisted twin bend that shares
+// the letters "DX2W" is no split.
+TEST(PartTables, SplitFittingsAndTheSplitOfAnyAngle) {
+  struct Case {
+    const char* code;
+    int split, anyAngle;
+  } cases[] = {{"DDCTD92W00", 1, 0}, {"DDCTD93W00", 1, 0}, {"DDCTDX3W01", 1, 1},
+               {"DDCTDX2W00", 0, 0}, {"DDCTD93L00", 0, 0}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(zbiIsSplitFitting(c.code), c.split) << c.code;
+    EXPECT_EQ(zbiIsAnyAngleSplit(c.code), c.anyAngle) << c.code;
+  }
+  tagZ_BziSrchData x{}, cross{};
+  ASSERT_TRUE(hs::parts::lookup("DDCTDX3W01", &x));
+  ASSERT_TRUE(hs::parts::lookup("DDCTD93L00", &cross));
+  EXPECT_EQ(x.kindNo, 1155);
+  EXPECT_EQ(x.ends, cross.ends);
+  EXPECT_EQ(x.generator, cross.generator);
+  EXPECT_EQ(std::string(x.kind, 6), "DX3W01");
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 // The stand-in's answer to the standard fitting code request 0xE0052714 (see zfg_fitcode.h): the
-// right-angle, 45-degree or any-angle elbow of the usage's family, as the part tables hold it.
+// right-angle, 45-degree or any-angle elbow of the usage's family, or its straight, as the part
+// tables hold it.
 #include "zfg_fitcode.h"
 
 #include <cstdio>
@@ -26,9 +27,22 @@ const char* angleOf(int16_t kind) {
   }
 }
 
-// The elbow code of a usage for the request kind, or empty when the settings name none the tables
-// hold.
+// The straight of a usage: the duct straights of the two duct groups, the refrigerant straight,
+// else "PIPE" with the usage row's pipe family.
+std::string straightCode(const ZFG_FittingCodeQuery& q) {
+  if (q.usageGroup == 2) return "DDCTD01STT";
+  if (q.usageGroup == 3) return "DSPID01STT";
+  if (!q.settings || q.usage < 0 || q.usage >= ZGB_PIPE_YOTO_COUNT) return {};
+  const ZGB_CPipeYoto& row = q.settings->pipeYoto[q.usage];
+  if (row.code == kRefrigerantCategory) return "JREIR01STT";
+  const std::string family(row.pipeFamily, strnlen(row.pipeFamily, 4));
+  return family.size() == 4 ? "PIPE" + family : std::string{};
+}
+
+// The elbow code of a usage for the request kind (the straight for ZFG_FITTING_STRAIGHT), or
+// empty when the settings name none the tables hold.
 std::string elbowCode(const ZFG_FittingCodeQuery& q) {
+  if (q.kind == ZFG_FITTING_STRAIGHT) return straightCode(q);
   const char* angle = angleOf(q.kind);
   if (!angle) return {};
   const std::string a(angle);

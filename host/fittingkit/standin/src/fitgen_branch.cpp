@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include "fitgen.h"
+#include "partsplit.h"
 
 namespace hs::fit::gen {
 
@@ -39,6 +40,46 @@ void legOutline(PartState* st, const tagRPT3& from, const tagRPT3& to, double w)
   const tagRPT3 d = unit(sub(to, from));
   if (!singleLine(*st)) st->outline.push_back(band(from, to, cross(d, across(d, {0, 0, 1})), w));
   st->outline.push_back(line({from, to}));
+}
+
+// Where the first leg's line meets the line of the first leg across it, in plan at the first
+// port's height; false when every leg runs in line with the first.
+bool legsMeet(const PartState& st, tagRPT3* out) {
+  const PartPort& a = st.ports[0];
+  for (size_t k = 1; k < st.ports.size(); ++k) {
+    const PartPort& b = st.ports[k];
+    const double det = a.dir.x * b.dir.y - a.dir.y * b.dir.x;
+    if (std::fabs(det) < 1e-9) continue;
+    const double t = ((b.pt.x - a.pt.x) * b.dir.y - (b.pt.y - a.pt.y) * b.dir.x) / det;
+    *out = tagRPT3{a.pt.x + a.dir.x * t, a.pt.y + a.dir.y * t, a.pt.z};
+    return true;
+  }
+  return false;
+}
+
+// The legs of a split of any angle: each from its port in to a point of its own, kept after the
+// legs' pairs (a split made from a tee starts with every leg running in to the tee's middle),
+// each leg drawn at its port's width.
+bool anyAngleSplitLegs(PartState* st, std::string* why) {
+  PartInput& in = st->in;
+  const size_t legs = st->ports.size(), pairs = 2 * legs;
+  if (in.pts.size() < pairs) return refuse(why, "a split needs its legs");
+  std::vector<tagRPT3> inner;
+  if (in.pts.size() >= pairs + legs) {
+    inner.assign(in.pts.begin() + long(pairs), in.pts.begin() + long(pairs + legs));
+  } else {
+    tagRPT3 middle;
+    if (!legsMeet(*st, &middle)) return refuse(why, "the legs of a split do not meet");
+    inner.assign(legs, middle);
+  }
+  in.pts.resize(pairs);
+  for (const tagRPT3& p : inner) {
+    in.pts.push_back(p);
+    st->axis.push_back(p);
+  }
+  st->length = dist(st->ports[0].pt, inner[0]);
+  for (size_t k = 0; k < legs; ++k) legOutline(st, st->ports[k].pt, inner[k], st->ports[k].size[0]);
+  return true;
 }
 
 }  // namespace
@@ -95,8 +136,9 @@ bool ductBranch(PartState* st, std::string* why) {
   double sz[4], wm = 0, wb = 0;
   if (!slotSize(*st, 0, sz, &wm) || !slotSize(*st, 2, sz, &wb)) return refuse(why, "no size for the part");
   st->outline.clear();
-  if (!kindIs(in.code, "93")) splitKeepPorts(st, wb);
-  if (kindIs(in.code, "93")) {
+  const bool anyAngle = zbiIsAnyAngleSplit(in.code.c_str()) == 1;
+  if (!kindIs(in.code, "93") && !anyAngle) splitKeepPorts(st, wb);
+  if (kindIs(in.code, "93") || anyAngle) {
     // One run per leg: the first leg arrives at the tee (its end is the port), the others leave it
     // (their starts are the ports).
     if (in.pts.size() < 6) return refuse(why, "a tee needs three legs");
@@ -112,6 +154,7 @@ bool ductBranch(PartState* st, std::string* why) {
       st->ports.push_back(port(*st, nearEnd, sub(farEnd, nearEnd), k, ctr));
     }
     if (st->ports.size() < 3) return refuse(why, "a tee needs three legs");
+    if (anyAngle) return anyAngleSplitLegs(st, why);
     st->length = dist(st->axis[0], st->axis[2]);
     tagRPT3 c = st->axis[0];
     for (size_t k = 0; k < st->ports.size(); ++k) legOutline(st, c, st->ports[k].pt, k < 2 ? wm : wb);

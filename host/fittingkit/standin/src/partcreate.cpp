@@ -28,6 +28,7 @@
 #include "part_refusal.h"
 #include "part_unbuilt.h"
 #include "partindex_internal.h"
+#include "partsplit.h"
 #include "win32/win32_internal.h"
 
 namespace hs::fit {
@@ -641,7 +642,7 @@ std::vector<tagRPT3> inputPointsOfAxis(const std::string& code, const tagZ_BziSr
       if ((kindIs("93") || kindIs("43")) && pts.size() >= 5) std::swap(pts[3], pts[4]);
       break;
     case hs::parts::Gen::DuctBranch:
-      if (kindIs("93")) {
+      if (kindIs("93") || zbiIsAnyAngleSplit(code.c_str())) {
         if (pts.size() >= 2) std::swap(pts[0], pts[1]);
       } else if (pts.size() >= 6 && !ports.empty()) {
         // foot, end 1, end 2, end 2, end 3, branch end -> three runs: in (ending at end 1),

@@ -14,6 +14,7 @@
 #include "ventui.h"
 #include "partengine_internal.h"
 #include "partindex_internal.h"
+#include "partsplit.h"
 
 namespace hs::fit {
 namespace {
@@ -94,7 +95,7 @@ void levelToRunLine(PartInput* in, const BGB_CSheet* sheet) {
       break;
     case hs::parts::Gen::DuctBranch:
       if (p.size() < 6) break;
-      if (kindIs(in->code, "D93")) {
+      if (kindIs(in->code, "D93") || zbiIsAnyAngleSplit(in->code.c_str())) {
         // Tees: every leg by the first leg's height when the first leg is horizontal.
         if (horizontal(p[0], p[1])) s.undo(0, p.size(), s.of(0, true));
       } else if (dist(p[0], p[2]) < 0.001) {
