@@ -462,8 +462,13 @@ struct Attempt {
   tagRPT3 start2() const { return rise[1].on ? rise[1].start : s2; }
   uint8_t twoBendsBetween(const tagRPT3& from, tagACD_RootMember* atFrom, const tagRPT3& to, tagACD_RootMember* atTo,
                           const tagRPT3& c1, const tagRPT3& c2, double bend);
+  // The two bends between the ends; an end on a member's side leaves it through the take-off
+  // built there first (a tee cut into the member), the run starting from its branch port.
   uint8_t twoBends(const tagRPT3& c1, const tagRPT3& c2, double bend) {
-    return twoBendsBetween(p1, &w1, p2, &w2, c1, c2, bend);
+    tagRPT3 from1 = p1, to2 = p2;
+    if (!b.sideJoint(&w1, u1, p1, c1, &from1)) return ACD_RELAY_GAP;
+    if (!b.sideJoint(&w2, u2, p2, c2, &to2)) return ACD_RELAY_GAP;
+    return twoBendsBetween(from1, &w1, to2, &w2, c1, c2, bend);
   }
   double bendRadius() const;
   double sBendAngle(double R, double off) const;
