@@ -99,3 +99,12 @@ std::vector<tagRPT3> portLine(const FigPort& p);
 // of its port, so that it is read, stored and drawn as that port.
 void settlePortFigures(B_FigNode* owner);
 }  // namespace hs::fit
+
+namespace hs::fit {
+// A live member figure of the drawing (kind 0x500 or 0x600) that holds its data.
+inline bool liveMemberFigure(B_FigNode* n) {
+  if (!n || bfigIsAlive(n) != 1 || !n->data) return false;
+  const uint32_t k = n->kind & 0xFFFF;
+  return k == FIG_KIND_MEMBER || k == FIG_KIND_MEMBER_600;
+}
+}  // namespace hs::fit

@@ -9,6 +9,7 @@
 
 #include "bziattr.h"
 #include "figstore.h"
+#include "fittingkit_internal.h"
 #include "figstore_internal.h"
 #include "member_symbol_internal.h"
 #include "partengine.h"
@@ -18,11 +19,7 @@
 
 namespace {
 
-bool liveMember(B_FigNode* node) {
-  if (!node || bfigIsAlive(node) != 1 || !node->data) return false;
-  const uint32_t k = node->kind & 0xFFFF;
-  return k == FIG_KIND_MEMBER || k == FIG_KIND_MEMBER_600;
-}
+bool liveMember(B_FigNode* node) { return hs::fit::liveMemberFigure(node); }
 
 ZBA_Symbol symbolOf(const FigData& d) {
   ZBA_Symbol s{};

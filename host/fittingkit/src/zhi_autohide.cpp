@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "figstore.h"
+#include "fittingkit_internal.h"
 #include "figstore_internal.h"
 #include "partengine_internal.h"
 #include "zhid_autohide.h"
@@ -18,11 +19,7 @@ namespace {
 
 int g_depth = 0;   // scopes alive
 
-bool liveMember(B_FigNode* n) {
-  if (!n || bfigIsAlive(n) != 1 || !n->data) return false;
-  const uint32_t k = n->kind & 0xFFFF;
-  return k == FIG_KIND_MEMBER || k == FIG_KIND_MEMBER_600;
-}
+bool liveMember(B_FigNode* n) { return hs::fit::liveMemberFigure(n); }
 
 // What a member's hiding depends on: where its ports stand and their sizes.
 std::vector<double> shapeOf(B_FigNode* m) {

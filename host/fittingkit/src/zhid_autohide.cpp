@@ -21,11 +21,7 @@
 
 namespace {
 
-bool liveMember(B_FigNode* n) {
-  if (!n || bfigIsAlive(n) != 1 || !n->data) return false;
-  const uint32_t k = n->kind & 0xFFFF;
-  return k == FIG_KIND_MEMBER || k == FIG_KIND_MEMBER_600;
-}
+bool liveMember(B_FigNode* n) { return hs::fit::liveMemberFigure(n); }
 
 std::vector<tagZOB_HidePart> partsOf(B_FigNode* m) {
   std::vector<tagZOB_HidePart> out;
