@@ -424,7 +424,7 @@ int acmdFlowSizeChangeStep(tagBCD_IF_Item* item) {
   tagBCD_WIZD_Save* rec = &s_rec;
   const int a = bclbWizdStart(item, rec);
   if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
-  if (a != 0) return bclbWizdEndTrue(item, rec, a == 0x2000012 ? 0x48300000 : a, 0, 0);
+  if (a != 0) return bclbWizdEndTrue(item, rec, a == 0x2000012 ? bcdRedraw(BCD_ASK_AGAIN) : a, 0, 0);
   auto end = [&](int32_t w) { return bclbWizdEndTrue(item, rec, w, 0, 0); };
   switch (item->counter) {
     case BCD_PHASE_START:

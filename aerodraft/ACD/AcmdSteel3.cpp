@@ -704,7 +704,7 @@ namespace {
 int32_t startPoint() {
   tagACD_SteelState& s = S();
   const uint32_t ev = BGB_sParmData.eventWord;
-  if (ev & kCancel) return 0x42000001;
+  if (ev & kCancel) return bcdRedraw(ACMD_ANS_CANCELLED);
   // The keys step the bar's base point and rotation before a chain starts as well.
   if (ev == kKeyBase || ev == kKeyRotation) {
     if (bar()) {

@@ -285,7 +285,7 @@ int32_t applyAll() {
 int acmdSteelEditStep(tagBCD_IF_Item* item) {
   const int start = bclbWizdStart(item, &s_rec);
   if (start == -1) return bclbWizdEndFalse(item, &s_rec, 0, 0);
-  if (start != 0) return bclbWizdEndTrue(item, &s_rec, start == 0x2000012 ? 0x48300000 : start, 0, 0);
+  if (start != 0) return bclbWizdEndTrue(item, &s_rec, start == 0x2000012 ? bcdRedraw(BCD_ASK_AGAIN) : start, 0, 0);
   auto end = [&](int32_t w) { return bclbWizdEndTrue(item, &s_rec, w, 0, 0); };
   const uint32_t ev = BGB_sParmData.eventWord;
   switch (item->counter) {

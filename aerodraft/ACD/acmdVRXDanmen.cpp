@@ -40,7 +40,7 @@ constexpr int32_t kAnsRefuse = BCD_ASK_AGAIN;
 constexpr int32_t kAnsEnded = bcdMove(2);
 constexpr int32_t kAnsWait = BCD_TAKE_NEXT;
 constexpr int32_t kAnsAutoStart = 0x42000021;
-constexpr int32_t kAnsAutoAgain = 0x42000001;
+constexpr int32_t kAnsAutoAgain = bcdRedraw(ACMD_ANS_CANCELLED);
 constexpr uint32_t kEventCancel = 0x20000;
 constexpr uint32_t kEventConfirm = 0x400;
 

@@ -327,7 +327,7 @@ int32_t afterSelection() {
     acmdBChgZoomTo((*s_list)[size_t(s_cur)].node);
     acmdBChgHighlight();
     acmdBChg502Preview(nullptr, nullptr);
-    return 0x4C300003;
+    return bcdRedraw(bcdTake(3));
   }
   if (r == 3) {
     showPanel(true);
@@ -367,14 +367,14 @@ int32_t orientInput(uint32_t ev) {
     s_cur = next;
     acmdBChgZoomTo((*s_list)[size_t(s_cur)].node);
     acmdBChg502Preview(nullptr, nullptr);
-    return 0x48300000;
+    return bcdRedraw(BCD_ASK_AGAIN);
   }
   if (ev == kTurnWord) {
     tagACD_BChgItem& it = (*s_list)[size_t(s_cur)];
     it.orient = it.orient >= 2 ? 0 : it.orient + 1;
     acmdBChgPlace(&it, 1);
     acmdBChg502Preview(nullptr, nullptr);
-    return 0x48300000;
+    return bcdRedraw(BCD_ASK_AGAIN);
   }
   if (ev == kCancel) {
     dropPreview();

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr uint32_t kNoPoint = 0x400;   // the input ended without a point
-constexpr int32_t kBackOutRedraw = 0x42000001;
+constexpr int32_t kBackOutRedraw = bcdRedraw(ACMD_ANS_CANCELLED);
 constexpr int32_t kStartRedraw = 0x42000021;
 
 tagACD_FormItemSetting makeSetting() {

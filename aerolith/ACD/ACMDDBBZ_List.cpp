@@ -8,8 +8,8 @@
 namespace {
 
 // Answers with the host's redraw bit: the list shown while it was dragged goes from the screen.
-constexpr int32_t kStartedRedraw = 0x40000000 | ACMD_ANS_START;
-constexpr int32_t kBackOutRedraw = 0x40000000 | ACMD_ANS_CANCELLED;
+constexpr int32_t kStartedRedraw = bcdRedraw(ACMD_ANS_START);
+constexpr int32_t kBackOutRedraw = bcdRedraw(ACMD_ANS_CANCELLED);
 constexpr int kNoListData = 63;   // the host's notice that a list's data cannot be read
 
 Acl_MakeList s_list;

@@ -314,7 +314,7 @@ int acmdDcDamperStep(tagBCD_IF_Item* item) {
           default: return end(ACMD_ANS_POSTED);
         }
       }
-      if (cancelled) return end(0x42000001);
+      if (cancelled) return end(bcdRedraw(ACMD_ANS_CANCELLED));
       if (!rec->inputItems[1].node) return end(BCD_TAKE_STAY);
       {
         B_FigNode* ref = rec->inputItems[1].node;

@@ -295,7 +295,7 @@ int hoonStep(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int32_t (*ask)(), int3
       if (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED) return end(ACMD_ANS_CANCELLED);
       // A pick adds a member to the selection; Enter takes the selection.
       if (!(BGB_sParmData.eventWord & kConfirm)) return end(BCD_TAKE_STAY);
-      return end(ask ? ask() : 0x4C300001);
+      return end(ask ? ask() : bcdRedraw(BCD_TAKE_NEXT));
     case BCD_PHASE_EXEC: {
       const int32_t detail = apply();
       bwndRedrawCmd(BGB_sCSys.curZid);

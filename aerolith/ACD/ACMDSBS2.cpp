@@ -242,7 +242,7 @@ int32_t input1(uint32_t ev) {
     if (panel) st.mirror = panel->IsCtlChecked(IDC_SBS_MIRROR) ? 1 : 0;
     acmdSubsetPlaceObjectsDestroy();
     bdragErase();
-    return 0x42000001;
+    return bcdRedraw(ACMD_ANS_CANCELLED);
   }
   panel->EnableCtl(IDC_SBS_BASE, false);
   bdragErase();

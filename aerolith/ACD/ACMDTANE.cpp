@@ -469,7 +469,7 @@ int32_t input1(uint32_t ev) {
   TanemoState& st = S();
   if (!(ev & 0x20000) && st.picked) bdspVivid(st.picked, 0x10001, 0);
   st.showDialog = true;
-  return 0x42000001;
+  return bcdRedraw(ACMD_ANS_CANCELLED);
 }
 
 int32_t input2(uint32_t ev) {

@@ -393,7 +393,7 @@ int32_t inputSelection() {
 }
 
 int32_t inputInfo(uint32_t ev) {
-  if (ev & 0x20000) return 0x42000001;
+  if (ev & 0x20000) return bcdRedraw(ACMD_ANS_CANCELLED);
   std::vector<B_FigNode*> none;
   B_FigNode* picked = s_infoOutlet;
   if (picked) bdspVivid(picked, 0x10001, 0);

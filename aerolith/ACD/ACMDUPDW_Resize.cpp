@@ -569,7 +569,7 @@ int acmdUpdnStep506(tagBCD_IF_Item* item) {
   if (a != 0) return answer(item, a);
   tagACMD_UpdnSizeChange& z = acmdUpdnSizeChange();
   if (item->counter == BCD_PHASE_INPUT && (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED)) {
-    if (s_rec.curInput == 1) return answer(item, 0x42000001);
+    if (s_rec.curInput == 1) return answer(item, bcdRedraw(ACMD_ANS_CANCELLED));
     if (s_rec.curInput == 2) {
       // Back to the dialog with the arrows selected again.
       for (B_FigNode* f : s_state.SelectedArrows)
@@ -636,7 +636,7 @@ int acmdUpdnStep506(tagBCD_IF_Item* item) {
             if (s_state.ArrowSizeValues.lineAngle == oldN) return answer(item, bcdTake(3));
             s_state.ArrowCursor = 0;
             // The first arrow whose lead turns is shown; without one the rebuild follows at once.
-            return answer(item, nextArrowWantingPoint(item) ? 0x4C300002 : bcdTake(3));
+            return answer(item, nextArrowWantingPoint(item) ? bcdRedraw(bcdTake(2)) : bcdTake(3));
           }
           default: return answer(item, 0x2000001);
         }

@@ -102,7 +102,7 @@ int acmdUpdnStep507(tagBCD_IF_Item* item) {
   if (a == -1) return bclbWizdEndFalse(item, &s_rec, 0, 0);
   if (a != 0) return answer(item, a);
   if (item->counter == BCD_PHASE_INPUT && (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED))
-    return answer(item, s_rec.curInput == 1 ? 0x42000001 : 0x2000001);
+    return answer(item, s_rec.curInput == 1 ? bcdRedraw(ACMD_ANS_CANCELLED) : 0x2000001);
   switch (item->counter) {
     case BCD_PHASE_START:
       AGB_sCSys.GetUpdnArrowSetting(&ArrowSizeSetting);

@@ -390,7 +390,7 @@ int acmdXselYotoStep(tagBCD_IF_Item* item) {
       return end(0x42000021);
     case BCD_PHASE_INPUT: {
       const int in = rec->curInput;
-      if (ev & kCancel) return end(in >= 3 && in <= 6 ? ACMD_ANS_CANCELLED : 0x42000001);
+      if (ev & kCancel) return end(in >= 3 && in <= 6 ? ACMD_ANS_CANCELLED : bcdRedraw(ACMD_ANS_CANCELLED));
       switch (in) {
         case 0: return end(openDialog());
         case 1: {
@@ -421,7 +421,7 @@ int acmdXselYotoStep(tagBCD_IF_Item* item) {
           B_FigNode* m = s_ytTables.item[7].node;
           const bool taken = acdYotoSelTakeUsage(m);
           acmdXselVivid(m, 0);
-          if (taken) return end(0x42000001);
+          if (taken) return end(bcdRedraw(ACMD_ANS_CANCELLED));
           const char* const inserts[] = {"\n", nullptr};
           if (bmsgSet(0x500400F5, 0, inserts, 0)) bmsgDispMsgBox(0);
           return end(BCD_CB_REFUSE);

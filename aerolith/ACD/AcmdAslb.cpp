@@ -185,7 +185,7 @@ int32_t pointInput(tagBCD_IF_Item* item) {
     bdragErase();
     const int back = o->BackPick();
     if (back < 0) return 0x2000026;
-    if (back == 1) return 0x42000001;
+    if (back == 1) return bcdRedraw(ACMD_ANS_CANCELLED);
     if (o->PickCount() == 1 && !AGB_sCSys.GetSekkeiMode() && o->IsArea()) o->LockHeight(0);
     // The pick before stays the current input: the points given before it are kept.
     return BCD_ASK_AGAIN;

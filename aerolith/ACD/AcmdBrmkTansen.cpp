@@ -350,7 +350,7 @@ int acmdBrmkTansenStep(tagBCD_IF_Item* item) {
           default: return end(ACMD_ANS_POSTED);
         }
       }
-      if (cancelled) return end(0x42000001);
+      if (cancelled) return end(bcdRedraw(ACMD_ANS_CANCELLED));
       if (!s_reference || !alive(s_reference)) return end(BCD_TAKE_STAY);
       {
         B_FigNode* ref = s_reference;

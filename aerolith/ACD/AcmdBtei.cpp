@@ -115,8 +115,8 @@ tagRSEG* acdSeg2DivideEnd(const tagRSEG* seg, tagRSEG* out, double a, double b) 
 
 namespace {
 
-constexpr int32_t kDialogOk = 0x4C300002;   // taken; the next input is the preview's
-constexpr int32_t kRedrawStay = 0x48300000;   // the same input again, redrawn
+constexpr int32_t kDialogOk = bcdRedraw(bcdTake(2));   // taken; the next input is the preview's
+constexpr int32_t kRedrawStay = bcdRedraw(BCD_ASK_AGAIN);   // the same input again, redrawn
 constexpr int32_t kBackTwo = 0x082FFFFE;
 constexpr int32_t kConfirm = bcdMove(1);
 constexpr uint32_t kChoiceKey = 0x90001;

@@ -181,11 +181,11 @@ int32_t siyoInput(ACD_CSubEntryBase& rec) {
   if (s_siyoFigure && bfigIsAlive(s_siyoFigure) == 1) bdspVivid(s_siyoFigure, 0x10000, 0);
   s_siyoFigure = nullptr;
   if (r == 2) return bcdMove(1);
-  return 0x42000001;
+  return bcdRedraw(ACMD_ANS_CANCELLED);
 }
 
 int32_t pickInput(tagBCD_WIZD_Save* rec, int input, bool setState) {
-  if (BGB_sParmData.eventWord & kBack) return 0x42000001;
+  if (BGB_sParmData.eventWord & kBack) return bcdRedraw(ACMD_ANS_CANCELLED);
   B_FigNode* f = rec->inputItems[input].node;
   if (!f || bfigIsAlive(f) != 1) {
     if (setState) acmdSubEntryStatus().state = ACD_SUBENTRY_CANCELLED;
@@ -194,7 +194,7 @@ int32_t pickInput(tagBCD_WIZD_Save* rec, int input, bool setState) {
   }
   s_siyoFigure = f;
   bdspVivid(f, 0x10001, 0);
-  return 0x42000001;
+  return bcdRedraw(ACMD_ANS_CANCELLED);
 }
 
 // ---- step 501 ------------------------------------------------------------------------------
@@ -216,7 +216,7 @@ int32_t startPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
     if (in == 0) {
       const int d = acmdSubEntryDialog(&r, ACD_SUBENTRY_MODE_START);
       if (d == 0) return bcdTake(3);
-      if (d == 2) return 0x4C300001;
+      if (d == 2) return bcdRedraw(BCD_TAKE_NEXT);
       st.state = ACD_SUBENTRY_CANCELLED;
       notifyEnd();
       return BCD_ASK_AGAIN;
@@ -375,7 +375,7 @@ int32_t registPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
       return ACMD_ANS_CANCELLED;
     }
     switch (in) {
-      case 0: return acmdSubEntryCheckZum(inputZid(rec, 0)) ? 0x4C300001 : BCD_ASK_AGAIN;
+      case 0: return acmdSubEntryCheckZum(inputZid(rec, 0)) ? bcdRedraw(BCD_TAKE_NEXT) : BCD_ASK_AGAIN;
       case 1: {
         if (!acmdSubEntryFindFrame(inputZid(rec, 0), &r)) {
           message(ACD_SUBENTRY_MSG_NO_FRAME);
@@ -713,7 +713,7 @@ int32_t placePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
     // The figures selected go into the frame; without a selection a library part does.
     s_placeRun.src = BGB_sCSys.curZid;
     s_placeRun.part = acmdSubEntrySelCount(s_placeRun.src, nullptr, 1) <= 0;
-    return s_placeRun.part ? 0x4C300001 : BCD_TAKE_NEXT;
+    return s_placeRun.part ? bcdRedraw(BCD_TAKE_NEXT) : BCD_TAKE_NEXT;
   }
   if (phase == BCD_PHASE_INPUT && in == 1 && s_placeRun.part) {
     // The part is chosen from its library, with the record of the registration so far.
@@ -1254,9 +1254,9 @@ int32_t outlineMakePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) 
             outlineShow(false);
             return BCD_TAKE_NEXT;
           }
-          if (found != 1) return 0x4C300005;
+          if (found != 1) return bcdRedraw(bcdTake(5));
         }
-        return 0x4C300005;
+        return bcdRedraw(bcdTake(5));
       }
       if (in == 1) {
         if (BGB_sParmData.eventWord & kConfirm) {
@@ -1269,7 +1269,7 @@ int32_t outlineMakePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) 
           outlineUnlight();
           ++s_outRun.view;
           s_outRun.working.clear();
-          return 0x42000001;
+          return bcdRedraw(ACMD_ANS_CANCELLED);
         }
         const tagBCD_InputItem& it = rec->inputItems[1];
         if (it.zid && it.zid != s_outRun.zid) return BCD_ASK_AGAIN;

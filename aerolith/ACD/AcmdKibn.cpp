@@ -491,7 +491,7 @@ int32_t attrInput(tagBCD_WIZD_Save* rec) {
   }
   if (rec->curInput == 1) {
     if (s_attr.dialog) s_attr.dialog->m_bTakeAttr = 0;
-    if (ev & kCancel) return 0x42000001;
+    if (ev & kCancel) return bcdRedraw(ACMD_ANS_CANCELLED);
     if (!alive(s_attr.reference)) return BCD_CB_REFUSE;
     const tagACD_KibanAttr picked = acmdKibanReadAttr(s_attr.reference);
     switch (showAttrDialog(&picked)) {

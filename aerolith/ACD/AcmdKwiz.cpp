@@ -104,7 +104,7 @@ int32_t saveInput() {
       notifyEnd();
       return BCD_ASK_AGAIN;
     }
-    if (saved == 1) return 0x48300000;
+    if (saved == 1) return bcdRedraw(BCD_ASK_AGAIN);
   }
   if (bmsgSet(0x50040112, 0, nullptr, 0)) bmsgDispStsBar(0);
   postStage(6);

@@ -395,7 +395,7 @@ void finish() {
 // The confirmation and the table form shown from the picking; the answer of the picking input.
 int32_t confirmAnswer() {
   switch (confirmPages()) {
-    case PageEnd::Placed: return 0x4C300002;
+    case PageEnd::Placed: return bcdRedraw(bcdTake(2));
     case PageEnd::Cancelled: cancelled(); return BCD_CB_REFUSE;
     case PageEnd::MorePicks: acmdCtableRoomPanel(); return BCD_CB_REFUSE;
     case PageEnd::Emptied:
@@ -415,7 +415,7 @@ int32_t onInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
     acmdCtableOutletsVivid(0x10000);
     acmdCtableReselectOutlets();
     const bool next = marks.endedWithoutPick && !s_out.collected.empty();
-    if (marks.back && !s_out.confirmShown) return 0x42000001;
+    if (marks.back && !s_out.confirmShown) return bcdRedraw(ACMD_ANS_CANCELLED);
     if (!next && !marks.back) {
       cancelled();
       if (!marks.cancelled) return ACMD_ANS_CANCELLED;
@@ -425,7 +425,7 @@ int32_t onInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
   }
   if (ev & kCancel) {
     if (in == 4 && alive(s_out.roomText)) bdspVivid(s_out.roomText, 0x10000, 0);
-    if (in == 4) return 0x42000001;
+    if (in == 4) return bcdRedraw(ACMD_ANS_CANCELLED);
     if (in == 5) {
       acmdCtableTempDel(2);
       resetSelection();
@@ -498,7 +498,7 @@ int32_t onInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
     }
     case 4:
       if (alive(s_out.roomText)) bdspVivid(s_out.roomText, 0x10000, 0);
-      return 0x42000001;
+      return bcdRedraw(ACMD_ANS_CANCELLED);
     default: return 0;
   }
 }

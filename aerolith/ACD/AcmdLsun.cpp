@@ -207,7 +207,7 @@ int acmdLsunStep(tagBCD_IF_Item* item) {
         bselExecSelFreeAll();
         if (s_bar) s_bar->EnableTargets(1);
         showBar(true);
-        return end(0x4C300001);
+        return end(bcdRedraw(BCD_TAKE_NEXT));
       }
       if (cancelled) return end(ACMD_ANS_CANCELLED);
       if (!(BGB_sParmData.eventWord & kConfirm)) {

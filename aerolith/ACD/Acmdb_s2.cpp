@@ -9,6 +9,7 @@
 #include "ACC_MainDataGuard.h"
 #include "ACC_RecInit.h"
 #include "ACD_Bzi_Denpyo.h"
+#include "AcmdDriver.h"
 #include "ACC_VertexValue.h"
 #include "zba_xbziparm.h"
 #include "ACC_SourceInfo.h"
@@ -268,7 +269,7 @@ int32_t acmdBsubsetPathInput(tagBCD_IF_Item* item, ACC_CBsubset1* o, int16_t* pi
     if (back < 0) return 0x2000022;
     if (back == 1) {
       acmdBsubsetWorkInit();
-      return 0x42000001;
+      return bcdRedraw(ACMD_ANS_CANCELLED);
     }
     trimPath(o);
     s_path.endSnapped = false;

@@ -401,7 +401,7 @@ int acmdKobaiStep501(tagBCD_IF_Item* item) {
   auto end = [&](int32_t w) { return bclbWizdEndTrue(item, rec, w, 0, 0); };
   const int cur = rec->curInput;
   if (item->counter == BCD_PHASE_INPUT && (BGB_sParmData.eventWord & kBackFlag))
-    return end(cur == 4 ? 0x42000001 : kBack);
+    return end(cur == 4 ? bcdRedraw(ACMD_ANS_CANCELLED) : kBack);
   switch (item->counter) {
     case BCD_PHASE_START:
       s_w.baseMode = 0;
@@ -416,7 +416,7 @@ int acmdKobaiStep501(tagBCD_IF_Item* item) {
           s_w.baseMember = nullptr;
           // A run of pipes takes a level point next; any other goes on to the dialog.
           if (hasStraightPipe()) return end(ACMD_ANS_TAKEN);
-          return end(0x40000000 | slopeDialog501(cur));
+          return end(bcdRedraw(slopeDialog501(cur)));
         case 2:
         case 3:
         case 4: return end(slopeDialog501(cur));
@@ -439,7 +439,7 @@ int acmdKobaiStep502(tagBCD_IF_Item* item) {
   auto end = [&](int32_t w) { return bclbWizdEndTrue(item, rec, w, 0, 0); };
   const int cur = rec->curInput;
   if (item->counter == BCD_PHASE_INPUT && (BGB_sParmData.eventWord & kBackFlag))
-    return end(cur == 3 ? 0x42000001 : kBack);
+    return end(cur == 3 ? bcdRedraw(ACMD_ANS_CANCELLED) : kBack);
   switch (item->counter) {
     case BCD_PHASE_START: return end(ACMD_ANS_START);
     case BCD_PHASE_INPUT:

@@ -396,7 +396,7 @@ int32_t registerFigures(tagBCD_IF_Item* item, ACD_CCompBase& rec) {
 // Input 5: the component whose design data the sheet shows.
 int32_t takeFromComponent(tagBCD_IF_Item* item, ZSA_CSiyoAttr& attrs) {
   const uint32_t ev = BGB_sParmData.eventWord;
-  if (ev & kBack) return answer(item, 0x42000001);
+  if (ev & kBack) return answer(item, bcdRedraw(ACMD_ANS_CANCELLED));
   B_FigNode* comp = s_rec.pickList && s_rec.pickList->GetSize() > 0
                         ? s_rec.pickList->GetAt(s_rec.pickList->GetSize() - 1)->node
                         : nullptr;
@@ -457,18 +457,18 @@ int acmdSubsetRegistStep(tagBCD_IF_Item* item) {
             return answer(item, BCD_ASK_AGAIN);
           }
           attrs.RemoveAll();
-          return answer(item, 0x4C300001);
-        case 2: return answer(item, acmdSubsetChooseClass(&rec) ? 0x4C300001 : 0x42000001);
+          return answer(item, bcdRedraw(BCD_TAKE_NEXT));
+        case 2: return answer(item, acmdSubsetChooseClass(&rec) ? bcdRedraw(BCD_TAKE_NEXT) : bcdRedraw(ACMD_ANS_CANCELLED));
         case 3:
           switch (acmdSubsetRegistDialog(&rec, &attrs)) {
-            case 0: return answer(item, 0x42000001);
-            case 2: return answer(item, 0x48300000);
-            case 3: return answer(item, 0x4C300001);
+            case 0: return answer(item, bcdRedraw(ACMD_ANS_CANCELLED));
+            case 2: return answer(item, bcdRedraw(BCD_ASK_AGAIN));
+            case 3: return answer(item, bcdRedraw(BCD_TAKE_NEXT));
             default: return answer(item, bcdTake(3));
           }
         case 4: {
           int acquire = 0;
-          if (!acmdSubsetSpecAttrSheet(&attrs, &acquire, false)) return answer(item, 0x42000001);
+          if (!acmdSubsetSpecAttrSheet(&attrs, &acquire, false)) return answer(item, bcdRedraw(ACMD_ANS_CANCELLED));
           return answer(item, acquire ? BCD_TAKE_NEXT : 0x4C2FFFFF);
         }
         case 5: return takeFromComponent(item, attrs);

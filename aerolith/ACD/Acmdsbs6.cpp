@@ -527,7 +527,7 @@ int32_t attrInput(tagBCD_WIZD_Save* rec) {
     }
     s_attr.second = n;
     if (!(ev & 0x20000)) bdspVivid(n, 0x10001, 0);
-    return 0x42000001;
+    return bcdRedraw(ACMD_ANS_CANCELLED);
   }
   // Input 0: the component picked, or the one selected before (Enter).
   if (B_FigNode* picked = lastPick(rec); isAirComponent(picked) && !(ev & kConfirm)) s_attr.comp = picked;

@@ -210,7 +210,7 @@ int acmdCurveStep(tagBCD_IF_Item* item) {
         if (!bclbZidExistChk(s_zid)) return bclbWizdEndTrue(item, rec, ACMD_ANS_EXEC, kGone, 0);
         s_modeWas = viewModeSet(s_zid);
         if (s_modeWas) acmdViewModeOff(s_zid);
-        return end(0x4C300001);
+        return end(bcdRedraw(BCD_TAKE_NEXT));
       }
       if (rec->curInput == 1) {
         if (ev & kEvCancel) {

@@ -99,7 +99,7 @@ bool toInt(const std::string& s, int64_t& v) {
 
 // A step's answer that takes nothing and asks the same input again, with or without the redraw
 // bit (0x40000000) that the wizard takes off before it reads the rest.
-bool asksAgain(int64_t code) { return (uint32_t(code) & ~0x40000000u) == uint32_t(BCD_ASK_AGAIN); }
+bool asksAgain(int64_t code) { return (uint32_t(code) & ~uint32_t(BCD_REDRAW)) == uint32_t(BCD_ASK_AGAIN); }
 
 std::string hex(int64_t v) {
   char buf[24];

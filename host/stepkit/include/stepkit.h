@@ -63,6 +63,10 @@ constexpr int BCD_TAKE_NEXT = 0xC300001;   // take the input and go on to the ne
 constexpr int bcdTake(int n) { return BCD_TAKE_STAY + n; }   // take the input and move n on
 constexpr int BCD_ASK_AGAIN = 0x8300000;   // take nothing and ask the same input again
 constexpr int bcdMove(int n) { return BCD_ASK_AGAIN + n; }   // move n on without taking the input
+// The redraw bit of an answer: the host redraws the drawing, takes the bit off and reads the rest
+// (bcdRedraw(BCD_TAKE_NEXT) takes the input, redraws and goes on).
+constexpr int BCD_REDRAW = 0x40000000;
+constexpr int bcdRedraw(int answer) { return BCD_REDRAW | answer; }
 
 // Status answers of a step's callbacks.
 constexpr int BCD_CB_ACCEPT = 0;

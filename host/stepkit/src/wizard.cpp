@@ -633,8 +633,8 @@ namespace hs::wizard {
 Answer decode(int32_t word, int phase) {
   Answer a;
   if (word < 0) return a;
-  a.redraw = (word & 0x40000000) != 0;
-  int32_t w = word & ~0x40000000;
+  a.redraw = (word & BCD_REDRAW) != 0;
+  int32_t w = word & ~BCD_REDRAW;
   switch (w) {
     case 0:
       if (a.redraw) a.act = phase == BCD_PHASE_START ? Act::Started : Act::HostAnswered;
