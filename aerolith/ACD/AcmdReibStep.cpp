@@ -1776,6 +1776,20 @@ void trimIntoFitting(B_FigNode* pipe, B_FigNode* fitting, const tagRPT3& end) {
   zfigSetBziSetugoInfo(fitting, 0, 0, both, nullptr);
 }
 
+// The sheet a run's new pipes go on, in order of preference: that of the pipe the run ends on (it
+// gives way to them), the run's own, that of the member the run starts at, of the start unit, the
+// running end's while it holds runs to come back to, the window's.
+BGB_CSheet* newRunSheet(BGB_CZum* zum) {
+  if (alive(s_run.memberNode) && s_run.memberNode != s_run.joinedNode)
+    if (BGB_CSheet* sh = bfigGetNodeSheet(s_run.memberNode)) return sh;
+  if (s_run.sheet) return s_run.sheet;
+  for (B_FigNode* n : {s_run.branchStart, s_run.startEquipment})
+    if (alive(n))
+      if (BGB_CSheet* sh = bfigGetNodeSheet(n)) return sh;
+  if (s_runEnd && s_runEnd->HasSnapshots() && s_runEnd->sheet) return s_runEnd->sheet;
+  return zum ? zum->firstSheet : nullptr;
+}
+
 int32_t complete(std::vector<B_FigNode*>* laid) {
   if (!s_run.routePts || s_run.routePts->GetNum() < 2 || !bclbZidExistChk(s_run.zid)) {
     acmdReibFreeWork();
@@ -1783,7 +1797,7 @@ int32_t complete(std::vector<B_FigNode*>* laid) {
   }
   BGB_CZum* zum = bgbZidToPtr(s_run.zid);
   ZGB_CShoki* shoki = zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
-  BGB_CSheet* sheet = s_run.sheet ? s_run.sheet : (zum ? zum->firstSheet : nullptr);
+  BGB_CSheet* sheet = newRunSheet(zum);
   double gas = 0, liquid = 0;
   runSizes(&gas, &liquid);
   AGB_sCSys.block.tubeKind = pipeMode();
