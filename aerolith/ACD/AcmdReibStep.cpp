@@ -1866,7 +1866,8 @@ int32_t complete(std::vector<B_FigNode*>* laid) {
         if (alive(c.member) && bfigHandleID(c.member) == kEquip && c.ctrNo != 0xFFFF)
           acmdReibSetTapSizes(c.member, c.ctrNo, made.front(), shoki, gas, liquid);
       for (B_FigNode* n : made) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
-      acmdRouteReattachNoted(noted, made, 0);
+      // A joint noted across sheets has its linked views told once.
+      acmdRouteReattachNoted(noted, made, 1);
     }
     if (laid) *laid = made;
   }
