@@ -136,6 +136,12 @@ intptr_t aclDspTempPoi(int16_t zid, double x, double y) {
   return h > 1 ? static_cast<intptr_t>(h) : 0;
 }
 
+tagRSEG* acmdReibaiSegToVector(tagRSEG* seg) {
+  seg->e = {seg->e.x - seg->s.x, seg->e.y - seg->s.y};
+  seg->s = {0, 0};
+  return seg;
+}
+
 void acmdReibaiClearCandidates(tagACD_ReibaiWork* w) {
   for (tagACD_ReibaiWork::Candidate& c : w->candidates) c = {};
 }

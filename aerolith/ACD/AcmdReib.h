@@ -14,6 +14,8 @@
 #include "bliCAEAR.h"
 #include "forms.h"
 #include "geomtypes.h"
+
+class ACC_CReibaiRunEnd;
 #include "stepkit.h"
 
 class ACC_CReibaiBunki;
@@ -132,6 +134,9 @@ void acmdReibNextBend(tagACD_ReibaiWork* w);
 intptr_t aclDspTempPoi(int16_t zid, double x, double y);
 // Clears the four kit port candidates of a run.
 void acmdReibaiClearCandidates(tagACD_ReibaiWork* w);
+// A plan segment made its own direction: the end becomes the vector from the start, the start
+// (0, 0). The record given is answered.
+tagRSEG* acmdReibaiSegToVector(tagRSEG* seg);
 
 // Frees what the block holds; with `keepTaps` the two tap choices survive the clearing.
 void acmdReibaiWorkReset(tagACD_ReibaiWork* w, bool keepTaps);
@@ -423,6 +428,26 @@ void acmdRoutePtsDropBacktrack(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags);
 // this near its free end continues the pipe (farther in it branches off), and a run leaves a
 // unit's tap with a stub of this length.
 double acmdReibTakeOutLength(const BGB_CSheet* sheet);
+// Rebuilds a refrigerant pipe along a new centre-line (`form`, its in-line middle points dropped):
+// the part engine's first line (`atHead`: the run grows at its head) becomes the pipe's shape, the
+// pipe takes the sizes of line composition `mode` and gets its annotation groups and omitted parts
+// again; each further line of the pair becomes a pipe beside it on its sheet, joined, in its
+// placement group and its hidden group. 1 done, 0 when the part engine yields no line or refuses
+// the shape (the pipe is left as it was). `made` (may be null) takes the pipe and the new ones.
+uint8_t acmdReibaiRebuildPipe(B_CFormVctPt* form, BGB_CSheet* sheet, uint8_t mode, uint8_t atHead, B_FigNode* member,
+                              std::vector<B_FigNode*>* made = nullptr);
+// Creates the refrigerant pipes of a centre-line on a sheet in the sizes of line composition
+// `mode`, or rebuilds `member` along it when it is given and alive (`acmdReibaiRebuildPipe`).
+// With `list` the pipes are only outlined into it (0). Otherwise every line becomes a pipe (a line
+// the engine cannot make is skipped; none without the first), joined to its neighbours, the first
+// last; 1 when the first pipe was made. `made` (may be null) takes the pipes made.
+uint8_t acmdReibaiCreatePipes(B_CFormVctPt* form, BGB_CSheet* sheet, uint8_t mode, uint8_t atHead, B_CListForm* list,
+                              B_FigNode* member, std::vector<B_FigNode*>* made = nullptr);
+// Lays the run of the refrigerant command held pending by its running end: in the sizes and line
+// composition the run was drawn with, on the run end's sheet (the window's by default), the pipe
+// it continues rebuilt along it (not for a run leaving a kit of the kit button), the fittings at
+// its ends noted to follow their pipes. 1 when a pipe was laid; `laid` (may be null) takes them.
+uint8_t acmdReibaiCreatePending(ACC_CReibaiRunEnd* runEnd, std::vector<B_FigNode*>* laid = nullptr);
 // Resizes a refrigerant member to the sizes of a line composition (`runType` 16 gas only, 17
 // liquid only, others the pair): the member is made again in them, and the parts of it that
 // were drawn omitted under other members are hidden again.

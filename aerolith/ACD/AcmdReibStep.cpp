@@ -14,6 +14,7 @@
 #include <cstring>
 #include <memory>
 
+#include "ACC_BokiReattach.h"
 #include "ACC_FigNode.h"
 #include "ACC_MainDataGuard.h"
 #include "bgb_danmen.h"
@@ -35,7 +36,11 @@
 #include "partengine.h"
 #include "propkit.h"
 #include "ventui.h"
+#include "bpg_placegroup.h"
+#include "figplace.h"
+#include "zfg_hgroupconn.h"
 #include "zfg_reibai.h"
+#include "zomt.h"
 #include "zco_compdisp.h"
 #include "zlm_trans3d.h"
 
@@ -872,7 +877,8 @@ int acmdReibaiPreviewRun(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
     double gas = 0, liquid = 0;
     runSizes(&gas, &liquid);
     std::vector<B_CFormVctPt> lines;
-    addPipes(s_run.routePts, gas, liquid, sheet, zum, &list, &lines);
+    acmdReibaiCreatePipes(s_run.routePts, sheet, pipeMode(), s_run.atHead, &list, nullptr);
+    if (s_run.routePts->GetNum() >= 2) zfigReibaiCreatePramPt(s_run.routePts, &lines, s_run.atHead);
     previewInLinkedWindows(lines, gas, liquid);
     s_run.routePts->Copy(kept);
     acmdReibaiCopyVariant(nullptr, &keptFlags, nullptr, s_run.ptFlags);
@@ -1053,7 +1059,8 @@ int endOnBody(const EngineRun& r, B_FigNode* pipe, const tagRPT3& at, bool footS
   }
   // The foot of the run's end on the stretch, when it exists and the pick is near it.
   const tagRVCT3 seg = takeOut->pipeSeg;
-  const tagRPT3 along = seg.e.Sub(seg.s);
+  tagRSEG plan{{seg.s.x, seg.s.y}, {seg.e.x, seg.e.y}};
+  const tagRPT along = acmdReibaiSegToVector(&plan)->e;
   const double l2 = along.x * along.x + along.y * along.y;
   const double t = ((e.x - seg.s.x) * along.x + (e.y - seg.s.y) * along.y) / l2;
   const tagRPT3 foot{seg.s.x + along.x * t, seg.s.y + along.y * t, seg.s.z};
@@ -1062,7 +1069,8 @@ int endOnBody(const EngineRun& r, B_FigNode* pipe, const tagRPT3& at, bool footS
   tagRVCT3 o{};
   takeOut->Track(e, &o, 0);
   // Square onto the outlet's line: the foot of the run's end on it, at the run's level.
-  const tagRPT3 d = o.e.Sub(o.s);
+  tagRSEG outletPlan{{o.s.x, o.s.y}, {o.e.x, o.e.y}};
+  const tagRPT d = acmdReibaiSegToVector(&outletPlan)->e;
   const double dl = std::hypot(d.x, d.y);
   if (dl < kTol) return 0;
   const tagRPT3 u{d.x / dl, d.y / dl, 0};
@@ -1285,10 +1293,8 @@ int32_t branchAtSizeChange(const tagRPT3& p) {
   const int16_t zid = s_run.zid, zid2 = s_run.pickWord;
   const bool grew = s_runEnd->BarSizesGrew() != 0;
   // The run so far in the sizes it was drawn with.
-  s_runEnd->active = 1;
-  s_runEnd->ApplySizes();
   std::vector<B_FigNode*> laid;
-  complete(&laid);
+  acmdReibaiCreatePending(s_runEnd, &laid);
   putBarSizes(now);
   B_FigNode* pipe = nullptr;
   for (B_FigNode* m : laid) {
@@ -1584,24 +1590,119 @@ void display(B_FigNode* n, int16_t code) {
   bobjSend(n, ZFG_MSG_DISPLAY_CONTROL, &rec);
 }
 
-// Gives a refrigerant pipe the points of a line and the run's sizes; false when the part engine
-// refuses the new shape (the pipe is left as it was).
-bool reshape(B_FigNode* pipe, const B_CFormVctPt& line, double gas, double liquid) {
-  display(pipe, 1);
-  B_CFormVctPt form;
-  form.Copy(line);
-  const tagRPT3 last = form.GetPt(form.GetNum() - 1);
-  form.Add({last.x, last.y, last.z + 1});
-  tagZFG_BziChgRec chg{};
-  chg.fig = pipe;
-  chg.mode = 3;
-  chg.form = &form;
-  if (bobjSend(pipe, FIT_MSG_NEW_FORM, &chg) == FIG_MSG_REFUSED) return false;
-  display(pipe, 0x1E12);
-  acmdReibResizeMember(pipe, gas, liquid, s_run.zid, pipeMode());
-  display(pipe, 0x2000);
-  return true;
+// The zid of a sheet's window (0 without one).
+int16_t sheetZid(BGB_CSheet* sheet) { return sheet && sheet->zum ? sheet->zum->zid : 0; }
+
+// The figures of a pipe that follow a change of its shape: its annotation groups rebuilt.
+void refreshBoki(B_FigNode* n, int16_t zid) {
+  static const uint8_t kFlags[6] = {1, 1, 1, 1, 1, 1};
+  acmdRefreshMemberBoki(n, zid, kFlags, nullptr, nullptr, 0, 0);
 }
+
+}  // namespace
+
+uint8_t acmdReibaiRebuildPipe(B_CFormVctPt* form, BGB_CSheet* sheet, uint8_t mode, uint8_t atHead, B_FigNode* member,
+                              std::vector<B_FigNode*>* made) {
+  if (!form || form->GetNum() < 2 || !alive(member)) return 0;
+  acmdRoutePtsDropInline(form, nullptr);
+  std::vector<B_CFormVctPt> lines;
+  if (zfigReibaiCreatePramPt(form, &lines, atHead) <= 0 || lines.empty()) return 0;
+  BGB_CSheet* own = bfigGetNodeSheet(member);
+  const int16_t zid = sheetZid(own ? own : sheet);
+  double gas = 0, liquid = 0;
+  acmdReibaiCompositionSizes(mode, &gas, &liquid);
+  display(member, 1);
+  Z_COmitBziGetLinkAttr links;
+  bobjSend(member, ZFG_MSG_OMIT_LINK_ATTR, &links);
+  // The first line becomes the pipe's shape; a refused shape leaves the pipe as it was.
+  B_CFormVctPt shape;
+  shape.Copy(lines.front());
+  const tagRPT3 last = shape.GetPt(shape.GetNum() - 1);
+  shape.Add({last.x, last.y, last.z + 1});
+  tagZFG_BziChgRec chg{};
+  chg.fig = member;
+  chg.mode = 3;
+  chg.form = &shape;
+  if (bobjSend(member, FIT_MSG_NEW_FORM, &chg) == FIG_MSG_REFUSED) return 0;
+  refreshBoki(member, zid);
+  display(member, 0x1E12);
+  if (links.GetSize() > 0) zomtSubOmitHide(member, &links, 1, 1);
+  acmdReibResizeMember(member, gas, liquid, zid, mode);
+  if (made) made->push_back(member);
+  // The further lines of the pair stand beside the pipe on its sheet: each is a pipe of its own in
+  // the pipe's placement group and hidden group.
+  if (lines.size() > 1) {
+    auto* group = new ZFG_CSetHGroupConnect;
+    group->Set(member, 0);
+    ZGB_CShoki* shoki = bfigGetNodeZum(member) ? ZGB_sCSys.GetShoki(bfigGetNodeZum(member)) : nullptr;
+    BPG_CPlaceGroup::Instance()->SetMode(0);
+    ZFG_CBziCreateNormal creator(FIG_KIND_MEMBER, own, &AGB_sCSys.block, shoki);
+    for (size_t i = 1; i < lines.size(); ++i) {
+      tagACD_BziCreateParm parm;
+      tagACD_BziAttrRec attr;
+      acmdRouteReibaiFillParm(&parm, &attr, lines[i], own, bfigGetNodeZum(member), gas, liquid);
+      B_FigNode* node = creator.BziCreate(&parm);
+      if (!node) continue;
+      zfigSetBziSetugoInfo(node, 0, 0, nullptr, nullptr);
+      bpgPlaceGroupAttrAdd(member, node);
+      group->Add(node);
+      refreshBoki(node, zid);
+      display(node, 0x1E12);
+      if (links.GetSize() > 0) zomtSubOmitHide(node, &links, 1, 1);
+      if (made) made->push_back(node);
+    }
+    BPG_CPlaceGroup::DeleteInstance();
+    bfigConnectTblEntry(group, 1);
+  }
+  display(member, 0x2000);
+  return 1;
+}
+
+uint8_t acmdReibaiCreatePipes(B_CFormVctPt* form, BGB_CSheet* sheet, uint8_t mode, uint8_t atHead, B_CListForm* list,
+                              B_FigNode* member, std::vector<B_FigNode*>* made) {
+  if (alive(member)) return acmdReibaiRebuildPipe(form, sheet, mode, atHead, member, made);
+  if (!form || form->GetNum() < 2 || !sheet) return 0;
+  BGB_CZum* zum = sheet->zum;
+  AGB_sCSys.block.tubeKind = mode;
+  ZFG_CBziCreateNormal creator(FIG_KIND_MEMBER, sheet, &AGB_sCSys.block, zum ? ZGB_sCSys.GetShoki(zum) : nullptr);
+  acmdRoutePtsDropInline(form, nullptr);
+  std::vector<B_CFormVctPt> lines;
+  if (zfigReibaiCreatePramPt(form, &lines, atHead) <= 0 || lines.empty()) return 0;
+  double gas = 0, liquid = 0;
+  acmdReibaiCompositionSizes(mode, &gas, &liquid);
+  if (list) {
+    // Only the outline of the pipes, into the list.
+    for (const B_CFormVctPt& line : lines) {
+      tagACD_BziCreateParm parm;
+      tagACD_BziAttrRec attr;
+      acmdRouteReibaiFillParm(&parm, &attr, line, sheet, zum, gas, liquid);
+      if (creator.PreBziCreate(&parm) == 0) creator.GetFig(list);
+    }
+    return 0;
+  }
+  B_FigNode* first = nullptr;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    tagACD_BziCreateParm parm;
+    tagACD_BziAttrRec attr;
+    acmdRouteReibaiFillParm(&parm, &attr, lines[i], sheet, zum, gas, liquid);
+    B_FigNode* node = creator.BziCreate(&parm);
+    if (!node) {
+      if (!first) return 0;   // without the first pipe nothing further is made
+      continue;               // a further line that cannot be made is skipped
+    }
+    refreshBoki(node, sheetZid(sheet));
+    if (made) made->push_back(node);
+    if (!first) {
+      first = node;
+      continue;
+    }
+    zfigSetBziSetugoInfo(node, 0, 0, nullptr, nullptr);
+  }
+  zfigSetBziSetugoInfo(first, 0, 0, nullptr, nullptr);
+  return 1;
+}
+
+namespace {
 
 // Whether a point lies on a member's axis in plan.
 bool onAxis(B_FigNode* member, const tagRPT3& p) {
@@ -1675,6 +1776,20 @@ void trimIntoFitting(B_FigNode* pipe, B_FigNode* fitting, const tagRPT3& end) {
   zfigSetBziSetugoInfo(fitting, 0, 0, both, nullptr);
 }
 
+// The sheet a run's new pipes go on, in order of preference: that of the pipe the run ends on (it
+// gives way to them), the run's own, that of the member the run starts at, of the start unit, the
+// running end's while it holds runs to come back to, the window's.
+BGB_CSheet* newRunSheet(BGB_CZum* zum) {
+  if (alive(s_run.memberNode) && s_run.memberNode != s_run.joinedNode)
+    if (BGB_CSheet* sh = bfigGetNodeSheet(s_run.memberNode)) return sh;
+  if (s_run.sheet) return s_run.sheet;
+  for (B_FigNode* n : {s_run.branchStart, s_run.startEquipment})
+    if (alive(n))
+      if (BGB_CSheet* sh = bfigGetNodeSheet(n)) return sh;
+  if (s_runEnd && s_runEnd->HasSnapshots() && s_runEnd->sheet) return s_runEnd->sheet;
+  return zum ? zum->firstSheet : nullptr;
+}
+
 int32_t complete(std::vector<B_FigNode*>* laid) {
   if (!s_run.routePts || s_run.routePts->GetNum() < 2 || !bclbZidExistChk(s_run.zid)) {
     acmdReibFreeWork();
@@ -1682,7 +1797,7 @@ int32_t complete(std::vector<B_FigNode*>* laid) {
   }
   BGB_CZum* zum = bgbZidToPtr(s_run.zid);
   ZGB_CShoki* shoki = zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
-  BGB_CSheet* sheet = s_run.sheet ? s_run.sheet : (zum ? zum->firstSheet : nullptr);
+  BGB_CSheet* sheet = newRunSheet(zum);
   double gas = 0, liquid = 0;
   runSizes(&gas, &liquid);
   AGB_sCSys.block.tubeKind = pipeMode();
@@ -1697,7 +1812,6 @@ int32_t complete(std::vector<B_FigNode*>* laid) {
   s_run.startEquipMoved = s_run.equipMoved = s_run.kitPlaced = 0;
   if (zfigReibaiCreatePramPt(s_run.routePts, s_run.lines, s_run.atHead) > 0) {
     ACC_CMainDataGuard guard(0, 1);
-    size_t first = 0;
     if (s_run.startBranchUsed && s_takeOut) {
       // The take-out's fitting goes into the pipe first; the run leaves from its outlet.
       tagRVCT3 o{};
@@ -1729,32 +1843,20 @@ int32_t complete(std::vector<B_FigNode*>* laid) {
         if (alive(fitting)) s_runEnd->syncFigures.push_back(fitting);
       s_runEnd->zid = s_run.zid;
     }
-    if (alive(s_run.joinedNode)) {
-      // The pipe the run continues takes the first line.
-      if (!reshape(s_run.joinedNode, s_run.lines->front(), gas, liquid)) {
-        acmdReibFreeWork();
-        return ACD_PT_DONE;
-      }
-      made.push_back(s_run.joinedNode);
-      first = 1;
-    }
-    if (alive(s_run.memberNode) && s_run.memberNode != s_run.joinedNode) {
-      bobjDelete(s_run.memberNode, 0);
+    // A pipe the run ends on gives way to the run; the pipe the run continues is rebuilt along
+    // the whole run, else new pipes are made.
+    B_FigNode* rebuilt = alive(s_run.joinedNode) ? s_run.joinedNode : nullptr;
+    auto dropEndPipe = [] {
+      if (alive(s_run.memberNode) && s_run.memberNode != s_run.joinedNode) bobjDelete(s_run.memberNode, 0);
       s_run.memberNode = nullptr;
+    };
+    if (!rebuilt) dropEndPipe();
+    if (!acmdReibaiCreatePipes(s_run.routePts, sheet, pipeMode(), s_run.atHead, nullptr, rebuilt, &made) && rebuilt) {
+      // A refused shape: the pipes stay as they were.
+      acmdReibFreeWork();
+      return ACD_PT_DONE;
     }
-    ZFG_CBziCreateNormal creator(FIG_KIND_MEMBER, sheet, &AGB_sCSys.block, shoki);
-    for (size_t i = first; i < s_run.lines->size(); ++i) {
-      const B_CFormVctPt& line = (*s_run.lines)[i];
-      tagACD_BziCreateParm parm;
-      tagACD_BziAttrRec attr;
-      acmdRouteReibaiFillParm(&parm, &attr, line, sheet, zum, gas, liquid);
-      B_FigNode* node = creator.BziCreate(&parm);
-      if (!node) {
-        if (made.empty()) break;   // without the first pipe nothing further is made
-        continue;
-      }
-      made.push_back(node);
-    }
+    dropEndPipe();
     if (!made.empty()) {
       acmdReibSetTapSizes(s_run.startEquipment, s_run.startTap, made.front(), shoki, gas, liquid);
       acmdReibSetTapSizes(s_run.equipNode, s_run.tapIndex, made.front(), shoki, gas, liquid);
@@ -1764,7 +1866,8 @@ int32_t complete(std::vector<B_FigNode*>* laid) {
         if (alive(c.member) && bfigHandleID(c.member) == kEquip && c.ctrNo != 0xFFFF)
           acmdReibSetTapSizes(c.member, c.ctrNo, made.front(), shoki, gas, liquid);
       for (B_FigNode* n : made) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
-      acmdRouteReattachNoted(noted, made, 0);
+      // A joint noted across sheets has its linked views told once.
+      acmdRouteReattachNoted(noted, made, 1);
     }
     if (laid) *laid = made;
   }
@@ -1774,6 +1877,32 @@ int32_t complete(std::vector<B_FigNode*>* laid) {
   Acd_RootBaseDlg::ClearUpDownMode();
   return ACD_PT_DONE;
 }
+
+}  // namespace
+
+uint8_t acmdReibaiCreatePending(ACC_CReibaiRunEnd* runEnd, std::vector<B_FigNode*>* laid) {
+  if (!runEnd || !s_run.routePts || s_run.routePts->GetNum() < 2) return 0;
+  // The run's window; the run end's sheet defaults to the window's sheet.
+  runEnd->zid = s_run.zid;
+  if (!runEnd->sheet)
+    if (BGB_CZum* zum = bgbZidToPtr(s_run.zid)) runEnd->sheet = zum->firstSheet;
+  // The run is laid in the sizes and line composition it was drawn with.
+  runEnd->active = 1;
+  runEnd->ApplySizes();
+  // A run that starts at a kit of the kit button leaves the kit, not a pipe it continues.
+  if (s_bar && s_bar->dragKit) s_run.joinedNode = nullptr;
+  std::vector<B_FigNode*> made;
+  complete(&made);
+  // The fittings at the run's ends follow the pipes now joined to them when the work is freed.
+  for (B_FigNode* fitting : {s_run.startFitting, s_run.kitEquipment})
+    if (alive(fitting) && std::find(runEnd->syncFigures.begin(), runEnd->syncFigures.end(), fitting) ==
+                              runEnd->syncFigures.end())
+      runEnd->syncFigures.push_back(fitting);
+  if (laid) *laid = made;
+  return made.empty() ? 0 : 1;
+}
+
+namespace {
 
 // ---- the phases -----------------------------------------------------------------------------
 

@@ -323,10 +323,16 @@ struct Builder {
 
   // A leg through the leg builder: the leg from the end along the probe at the level given,
   // measured without building anything. False when none is linked or no leg can be laid.
-  bool leg(const tagACD_RootMember* w, const tagRVCT3& probe, double level, tagRVCT3* out) const {
+  // The builder leaves the connection-kind variants as they were; only on the pattern's last leg
+  // (`keep`) does a kind it found possible keep the variant it chose.
+  bool leg(const tagACD_RootMember* w, const tagRVCT3& probe, double level, tagRVCT3* out, uint8_t keep = 0) const {
     if (!acmdRelayoutLegHook) return false;
     tagACD_RouteSize s = job->work;
-    return acmdRelayoutLegHook(job->sheet, job->runKind, &s, &probe, level, w, mode, out) == 1;
+    uint8_t saved[4], marks[4] = {};
+    acmdRouteSavePatternCounters(ctx->data, saved);
+    const bool laid = acmdRelayoutLegHook(job->sheet, job->runKind, &s, &probe, level, w, mode, out) == 1;
+    acmdRouteRestorePatternCounters(ctx->data, marks, saved, keep);
+    return laid;
   }
 };
 
@@ -681,7 +687,7 @@ std::optional<uint8_t> Attempt::checkLegs() {
   const tagRVCT3 probe2{p2, p2.Add(mul(u2, 5000))};
   tagRVCT3 measured{};
   if (b.leg(&w1, probe, p1.z, &measured) && !leavesAlong(measured, p1, u1, up)) return ACD_RELAY_GAP;
-  if (b.leg(&w2, probe2, p2.z, &measured) && !leavesAlong(measured, p2, u2, up)) return ACD_RELAY_GAP;
+  if (b.leg(&w2, probe2, p2.z, &measured, 1) && !leavesAlong(measured, p2, u2, up)) return ACD_RELAY_GAP;
   return std::nullopt;
 }
 

@@ -3,6 +3,8 @@
 // an end without anything being built; the attempt builds the members once its checks passed.
 #include <cmath>
 
+#include <cstring>
+
 #include "ACD_ROT1.h"
 #include "AcmdRootData.h"
 #include "AcmdRootRun.h"
@@ -73,6 +75,13 @@ int acmdRouteRelayoutMeasureLeg(BGB_CSheet* sheet, uint8_t runKind, tagACD_Route
   if (!sheet || !size || !probe || !end || !leg) return 0;
   const int32_t mode = acmdRouteNormalizeShapeKind(pass);
   if (mode != ACD_BUILD_PREVIEW && mode != ACD_BUILD_RELAY_PREVIEW) return 0;
+  // The kinds of connection the builder found possible at the junction outlive the dispatch;
+  // everything else it changed is put back.
+  uint8_t marks[4] = {};
+  struct KeepMarks {
+    uint8_t* marks;
+    ~KeepMarks() { std::memcpy(acmdRootData.kindAllowed, marks, sizeof(acmdRootData.kindAllowed)); }
+  } keepMarks{marks};
   DispatchState keep;
   tagACD_RootMember e = *end;
   e.sheet = sheet;
@@ -101,6 +110,7 @@ int acmdRouteRelayoutMeasureLeg(BGB_CSheet* sheet, uint8_t runKind, tagACD_Route
   tagRPT used{};
   acmdRouteDispatchSegment(acmdRootContext, sheet, runKind, 0, &s, ratio != 0 ? z / ratio : z, picked, &e, &form, 1,
                            mode, &out, &used, 0, &form2);
+  std::memcpy(marks, acmdRootData.kindAllowed, sizeof(marks));
   form.DelAll();
   form2.DelAll();
   if (acmdRootData.builtFlag != 1 || out.Length() < 0.001) return 0;

@@ -2,6 +2,8 @@
 // message of each result, a failure that leaves the drawing and the display as they were, a
 // right-angle layout from a picked member (preview, then the confirming pass that rebuilds the
 // member), the collinear fallback socket and the flexible duct of a flexible connection.
+#include <cstring>
+
 #include "relayout_fixture.h"
 #include "ACD_ROT1_Host.h"
 #include "forms.h"
@@ -220,6 +222,33 @@ TEST_F(Engine, RightAngleFromAPickedMemberRebuildsItAndJoinsItsNeighbours) {
   EXPECT_TRUE(startsAtZero);
   EXPECT_TRUE(endsAtPoint);
   EXPECT_EQ(acmdRootData.relayoutWidth, -1);
+}
+
+// A leg builder that, like the segment builder, moves every connection-kind variant on and marks
+// connection kind 3 (the second flag) possible at the junction.
+int markingLeg(BGB_CSheet* sheet, uint8_t kind, tagACD_RouteSize* size, const tagRVCT3* probe, double level,
+               const tagACD_RootMember* end, int32_t pass, tagRVCT3* leg) {
+  const int r = acmdRouteRelayoutMeasureLeg(sheet, kind, size, probe, level, end, pass, leg);
+  for (uint8_t& v : acmdRootData.kindVariant) v = 7;
+  const uint8_t marks[4] = {0, 1, 0, 0};
+  std::memcpy(acmdRootData.kindAllowed, marks, 4);
+  return r;
+}
+
+TEST_F(Engine, EachLegPutsTheKindVariantsBackAndTheLastKeepsThoseItFoundPossible) {
+  twoStraights();
+  routeResetState();
+  const uint8_t before[4] = {2, 2, 0, 0};
+  std::memcpy(acmdRootData.kindVariant, before, 4);
+  tagACD_RootMember s = memberEnd(A, {0, 0, 0}, {1000, 0, 0}, 0, size(400, 300));
+  tagACD_RootMember e = freeEnd({2000, 1000, 0});
+  acmdRelayoutLegHook = markingLeg;
+  ASSERT_EQ(run(&s, &e, ACD_RELAY_NEW, ACD_BUILD_PREVIEW), ACD_RELAY_OK);
+  // Only kind 3, which the last leg marked possible, keeps the variant that leg left.
+  const uint8_t after[4] = {2, 7, 0, 0};
+  EXPECT_EQ(std::memcmp(acmdRootData.kindVariant, after, 4), 0);
+  EXPECT_EQ(acmdRootData.kindAllowed[1], 1);
+  EXPECT_EQ(acmdRootData.kindAllowed[0] + acmdRootData.kindAllowed[2] + acmdRootData.kindAllowed[3], 0);
 }
 
 TEST_F(Engine, AMemberOfAnotherSizeKeepsItsSizeWhenTheRunLeavesIt) {
