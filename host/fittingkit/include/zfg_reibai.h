@@ -160,8 +160,10 @@ struct tagZFG_BziRegenParm {
   const int16_t* split = nullptr;            // kind 1286: a split fitting's new values {A, B} (member_wari.h)
 };
 
-// Splits a route into pipe lines of at most 19 vertices (consecutive lines share their joint
-// vertex), reversed when the flag is set; the number of lines (0 below two vertices).
+// Splits a route into pipe lines of at most 19 vertices, reversed when the flag is set; a line
+// that cannot take the rest ends halfway along the segment after its 18th vertex, where the next
+// line begins (so consecutive lines meet on a straight stretch); the number of lines (0 below two
+// vertices).
 int zfigReibaiCreatePramPt(const B_CFormVctPt* route, std::vector<B_CFormVctPt>* lines, int reversed);
 
 // The part creator of one figure kind on a sheet: outlines (PreBziCreate, 0 = outline made, then

@@ -200,10 +200,26 @@ int zfigReibaiCreatePramPt(const B_CFormVctPt* route, std::vector<B_CFormVctPt>*
   if (!route || route->GetNum() < 2) return 0;
   std::vector<tagRPT3> pts = route->Points();
   if (reversed) std::reverse(pts.begin(), pts.end());
-  for (size_t s = 0; s + 1 < pts.size(); s += kLineVertices - 1) {
+  // A line that cannot take the rest ends halfway along the segment after its last vertex, where
+  // the next line starts: the two lines meet on one straight stretch, facing each other, and are
+  // joined there (split at a vertex they would meet at a corner, turned against each other).
+  tagRPT3 head = pts[0];
+  size_t next = 1;   // the first vertex after the line's head
+  for (;;) {
     B_CFormVctPt line;
-    for (size_t k = s; k < pts.size() && k < s + kLineVertices; ++k) line.Add(pts[k]);
+    line.Add(head);
+    if (pts.size() - next + 1 <= kLineVertices) {
+      for (size_t k = next; k < pts.size(); ++k) line.Add(pts[k]);
+      lines->push_back(line);
+      break;
+    }
+    const size_t last = next + kLineVertices - 3;   // the line's last vertex of the route
+    for (size_t k = next; k <= last; ++k) line.Add(pts[k]);
+    head = {(pts[last].x + pts[last + 1].x) / 2, (pts[last].y + pts[last + 1].y) / 2,
+            (pts[last].z + pts[last + 1].z) / 2};
+    line.Add(head);
     lines->push_back(line);
+    next = last + 1;
   }
   return static_cast<int>(lines->size());
 }

@@ -200,12 +200,15 @@ TEST_F(Reibai, AFlexibleTubeFollowsAMovedPartnerPortAlongItsLine) {
   EXPECT_LT(hs::fig::data(flex)->ports[0].pos.Sub({0, 0, 0}).Length(), 1e-9);
 }
 
-TEST_F(Reibai, ARouteIsSplitIntoLinesOfAtMostNineteenVerticesSharingTheirJoints) {
+TEST_F(Reibai, ARouteIsSplitIntoLinesOfAtMostNineteenVerticesMeetingOnAStraightStretch) {
   struct Case {
     size_t vertices;
     int lines;
   };
-  for (const Case& c : {Case{1, 0}, Case{2, 1}, Case{19, 1}, Case{20, 2}, Case{37, 2}, Case{38, 3}}) {
+  // 19 vertices fit one line; beyond, the first line takes 18 of them and the middle of the next
+  // segment, each further line the middle it starts at and 17 more (18 when it is the last).
+  for (const Case& c : {Case{1, 0}, Case{2, 1}, Case{19, 1}, Case{20, 2}, Case{36, 2}, Case{37, 3}, Case{53, 3},
+                        Case{54, 4}}) {
     SCOPED_TRACE(c.vertices);
     B_CFormVctPt route;
     for (size_t k = 0; k < c.vertices; ++k) route.Add({double(k) * 100, double(k % 2) * 50, 0});
@@ -216,12 +219,20 @@ TEST_F(Reibai, ARouteIsSplitIntoLinesOfAtMostNineteenVerticesSharingTheirJoints)
       EXPECT_LE(lines[i].GetNum(), 19u);
       EXPECT_GE(lines[i].GetNum(), 2u);
       if (i) {
-        EXPECT_LT(lines[i].GetPt(0).Sub(lines[i - 1].GetPt(lines[i - 1].GetNum() - 1)).Length(), 1e-9);
+        // The lines meet halfway along a segment of the route, on one straight stretch.
+        const tagRPT3 at = lines[i].GetPt(0);
+        const size_t n = lines[i - 1].GetNum();
+        EXPECT_LT(at.Sub(lines[i - 1].GetPt(n - 1)).Length(), 1e-9);
+        const tagRPT3 before = lines[i - 1].GetPt(n - 2), after = lines[i].GetPt(1);
+        const tagRPT3 mid{(before.x + after.x) / 2, (before.y + after.y) / 2, (before.z + after.z) / 2};
+        EXPECT_LT(at.Sub(mid).Length(), 1e-9);
+        EXPECT_EQ(lines[i - 1].GetNum(), 19u);
       }
       covered += lines[i].GetNum() - 1;
     }
     if (c.lines) {
-      EXPECT_EQ(covered, c.vertices - 1);
+      // Every segment of the route once, the split ones in two halves.
+      EXPECT_EQ(covered, c.vertices - 1 + size_t(c.lines - 1));
     }
     // Reversed, the first line starts at the route's last vertex.
     if (c.lines) {
