@@ -1638,11 +1638,8 @@ void serveKeys(bool rotate) {
     w.keyDFlag = 0;
     w.redoSizes = 1;
     if (round) w.turnAngle = std::fmod(w.turnAngle + w.angleB + 360.0, 360.0);
-    else if (w.memberKind == 0 && !w.sleevePage) {
-      w.faceAngle = std::fmod(w.faceAngle + w.angleB + 360.0, 360.0);
-      // A quarter turn about an upright axis puts the width where the height was.
-      if (lfigCmpr1D(w.axisS.z, w.axisE.z) != 0) w.sizeSwap = !w.sizeSwap;
-    }
+    // (the way a rectangular part faces turns; its section stays the run's, so `sizeSwap` holds)
+    else if (w.memberKind == 0 && !w.sleevePage) w.faceAngle = std::fmod(w.faceAngle + w.angleB + 360.0, 360.0);
     return;
   }
   const bool plain = !w.optA && !w.opt34 && !w.opt2C && !w.opt2F && !w.opt30 && !w.opt31 && !w.opt32 && !w.rdSleeve;

@@ -1,7 +1,8 @@
-// The fixed lengths a creation record hands in its length block: an inline part takes the first
-// as its body length when the record's own length is 0 or another one; a block that only repeats
-// the record's length, or none, leaves the part its own length. The part outlined without being
-// made reaches as far as the one made.
+// The fixed lengths a creation record hands in its length block: an inline part of its own length
+// takes the first as its body length when the record's own length is 0 or another one; a block
+// that only repeats the record's length, or none, leaves the part its own length, and a part laid
+// along its base length reaches its line's end whatever the block holds. The part outlined
+// without being made reaches as far as the one made.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -55,6 +56,18 @@ TEST_F(FixedLength, AnInlinePartTakesTheBlocksFirstLengthWhenTheRecordHandsItThe
     ASSERT_NE(n, nullptr) << c.first << " " << c.recordLength;
     EXPECT_NEAR(span(n), c.span, 1e-6) << c.first << " " << c.recordLength;
   }
+}
+
+TEST_F(FixedLength, APartOfItsBaseLengthKeepsItsLine) {
+  tagACD_BziCreateParm rec;
+  tagACD_BziAttrRec attr;
+  partRecord(&rec, &attr, zum, sheet, "DDCTDMP0VD", {1000, 0, 0}, {{1600, 0, 0}, {1000, 0, 1}});
+  sizes(&attr, 400, 300, 2, 0);
+  int32_t block[8] = {7, 9, 0, 0, 0, 0, 0, 0};
+  rec.valueSlot = block;
+  B_FigNode* n = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  ASSERT_NE(n, nullptr);
+  EXPECT_NEAR(span(n), 600, 1e-6);
 }
 
 TEST_F(FixedLength, TheOutlinedPartReachesItsFixedLength) {

@@ -433,8 +433,8 @@ struct PartInput {
                                      // built with that pair the other way round and the port
                                      // keeps it as given, with the turn mark
   uint16_t fixedLength = 0;          // the first fixed length the creation record hands in its
-                                     // length block, whole millimetres: an inline part's body
-                                     // length (0: the part's own)
+                                     // length block, whole millimetres: the body length of an
+                                     // inline part of its own length (0: the part's own)
   int segCount = 1;                  // axis points after the start point (beside the small
                                      // fields, where it takes no room of its own)
   SparseNumbers<2> radius;           // bend radii given to the part (0: by its code): a curvature
