@@ -7,6 +7,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
 
 #include "bziattr.h"
 #include "bzicreate.h"
@@ -15,6 +18,8 @@
 #include "partengine.h"
 #include "part_drawing.h"
 #include "part_view.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
 
 namespace {
 
@@ -68,6 +73,31 @@ TEST_F(FixedLength, APartOfItsBaseLengthKeepsItsLine) {
   B_FigNode* n = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
   ASSERT_NE(n, nullptr);
   EXPECT_NEAR(span(n), 600, 1e-6);
+}
+
+// A drawing saved and opened again keeps the part at its fixed length: moved after the opening it
+// is built again as long as it was made.
+TEST_F(FixedLength, APartKeepsItsFixedLengthAfterTheDrawingIsOpenedAgain) {
+  tagACD_BziCreateParm rec;
+  tagACD_BziAttrRec attr;
+  valveRecord(&rec, &attr);
+  int32_t block[8] = {420, 0, 0, 0, 0, 0, 0, 0};
+  rec.valueSlot = block;
+  B_FigNode* n = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  ASSERT_NE(n, nullptr);
+  const uint32_t id = n->id;
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("fixed_length_" + std::to_string(::getpid()) + ".db")).string();
+  std::string error;
+  ASSERT_TRUE(hs::fig::saveDrawing(path, &error)) << error;
+  hs::resetAll();
+  ASSERT_TRUE(hs::fig::openDrawing(path, &error)) << error;
+  std::filesystem::remove(path);
+  B_FigNode* opened = bfigNode(hs::fig::currentDrawing(), id);
+  ASSERT_NE(opened, nullptr);
+  tagRPT3 by{10, 20, 0};
+  ASSERT_EQ(bobjSend(opened, FIT_MSG_MOVE_PART, &by), 0);
+  EXPECT_NEAR(span(opened), 420, 1e-6);
 }
 
 TEST_F(FixedLength, TheOutlinedPartReachesItsFixedLength) {

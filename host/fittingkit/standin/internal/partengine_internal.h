@@ -721,6 +721,9 @@ enum : uint32_t { BZA_ENGINE_INPUT = 1520 };
 // The engine's turn marks of a part's rectangular ports (one byte, bit k for port k), kept with
 // the drawing beside the input record, only while a port is turned.
 enum : uint32_t { BZA_ENGINE_TURN = 1521 };
+// The fixed length a part was made at (PartInput::fixedLength, 16 bits), kept with the drawing
+// beside the input record, only while the part has one.
+enum : uint32_t { BZA_ENGINE_FIXED_LENGTH = 1524 };
 // Whether port k of a member holds its pair height first: its own turn mark, or the member-wide
 // mark of a riser or a turned inline part (the orientation byte of its duct end).
 bool portTurned(const FigData* d, size_t k);
