@@ -75,9 +75,9 @@ int buildOutline(B_FigNode* run, const char* code, uint8_t mode, bool duct, cons
   for (uint32_t i = 2; i < base.GetNum() && i <= 19; ++i) rec.pts[i - 1] = base.GetPt(i);
   rec.segCount = 1;
   rec.length = length;
-  int32_t lengthBlock = static_cast<int32_t>(length);
+  int32_t lengthBlock[8] = {static_cast<int32_t>(length)};   // the record's eight lengths
   uint8_t zeros[64] = {};
-  rec.valueSlot = &lengthBlock;
+  rec.valueSlot = lengthBlock;
   rec.valueBlock = zeros;
   rec.zum = owner;
   rec.shoki = ZGB_sCSys.GetShoki(owner);

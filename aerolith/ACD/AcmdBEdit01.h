@@ -214,6 +214,9 @@ struct tagACD_BziSounyuWork {
   // holds them (point 0 its base point on the member's axis, point 1 the way its axis runs, then
   // the reference points of its shape), as many as the selection uses (the rest zero).
   tagRPT3 previewPts[20]{};
+  // The width and height of a rectangular part are handed the other way round (height first):
+  // a part set into a riser whose ends are held height first, so that it lies as the riser does.
+  int sizeSwap = 0;
   tagRPT3 dir{1, 0, 0};            // the direction the part lies in from its start
   uint8_t reversed = 0;            // the end lies behind the start along the axis
   uint8_t insFlip = 0;             // the part is turned end for end (flip key)
@@ -335,7 +338,23 @@ struct tagACD_BziPreviewCreateParm {
   BOB_CAltAttrParm alt;
   int fract = 0;
   bool lent = false;
+  // The part's fixed lengths, handed to the part engine through the record's length block when
+  // the part takes them (acmdBziSounyuTakeLengths), else all 0 and not handed.
+  int32_t lengthBlock[8]{};
 };
+// The length of the record: the sheet's length (acmdBziSounyuInsLength). A part of the sheet's
+// length on a duct of its own family (a rectangular part with the sheet's first or second class,
+// a round part with the round page's second) takes it as its fixed length instead, through the
+// length block; the round page's third class takes the part search parameter's default lengths
+// (at most eight), its first length at least the diameter and 100 (row 0) or 150 (row 1), its
+// second the sheet's length.
+void acmdBziSounyuTakeLengths(tagACD_BziPreviewCreateParm* p);
+// Whether the rectangular part's width and height go into its record the other way round
+// (`sizeSwap`), from the orientation byte of the picked member's first size entry: a member that
+// is no rectangular duct (a box on a round duct or pipe) holds 1 and swaps; a rectangular duct
+// whose ends are held height first (2, a riser turned against the level run it meets) swaps for a
+// part along an upright axis; any other keeps the order.
+int acmdBziSounyuSizeSwap();
 // The part the host makes for the record on the record's sheet, null when it makes none.
 B_FigNode* acmdBziSounyuCreateMember(tagACD_BziPreviewCreateParm* rec);
 // The request by which a side piece of the cut run is made or reshaped (figure message 0x50001,

@@ -47,6 +47,7 @@
 #include "ventlib.h"
 #include "ventui.h"
 #include "zbzi.h"
+#include "zba_xbziparm.h"
 #include "bgb_sheetcontrol.h"
 #include "zco_compdisp.h"
 #include "zbo_updn.h"
@@ -181,8 +182,8 @@ tagACD_BziPreviewCreateParm::tagACD_BziPreviewCreateParm(const char* code, const
   attr.flag465 = 1;
   attr.flag466 = 1;
   for (auto& p : attr.wh) {
-    p[0] = static_cast<uint16_t>(w.sizeW);
-    p[1] = static_cast<uint16_t>(w.sizeH);
+    p[0] = static_cast<uint16_t>(w.sizeSwap ? w.sizeH : w.sizeW);
+    p[1] = static_cast<uint16_t>(w.sizeSwap ? w.sizeW : w.sizeH);
   }
   for (auto& d : attr.dia) d = static_cast<uint16_t>(w.sizeW);
   for (auto& p : attr.pipe) p = static_cast<uint16_t>(w.pipeSize);
@@ -203,6 +204,7 @@ tagACD_BziPreviewCreateParm::tagACD_BziPreviewCreateParm(const char* code, const
   rec.zum = sheet ? sheet->zum : nullptr;
   rec.attr = &attr;
   rec.sheet = sheet;
+  acmdBziSounyuTakeLengths(this);
   // The part is made with the member's usage and look: a copy of the drawing's settings whose
   // entry of that usage carries the member's line type, widths, colours and paint.
   const ZGB_CShoki* own = sheet ? ZGB_sCSys.GetShoki(sheet->zum) : nullptr;
@@ -228,6 +230,67 @@ void tagACD_BziPreviewCreateParm::Finish(B_FigNode* part) {
 }
 
 tagACD_BziPreviewCreateParm::~tagACD_BziPreviewCreateParm() { Finish(nullptr); }
+
+void acmdBziSounyuTakeLengths(tagACD_BziPreviewCreateParm* p) {
+  if (!p) return;
+  const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  const tagACD_BziSounyuParm& prm = acmdBziSounyuParm;
+  tagACD_BziCreateParm& rec = p->rec;
+  const double len = acmdBziSounyuInsLength();
+  rec.length = len;
+  rec.flag552 = 0;
+  std::fill(std::begin(p->lengthBlock), std::end(p->lengthBlock), 0);
+  auto hand = [&]() {
+    rec.length = 0.0;
+    rec.valueSlot = p->lengthBlock;
+  };
+  // A part of the sheet's length in a duct of its own family takes it as a fixed length.
+  const bool lsun = w.code.bLsun == 1;
+  if (lsun && w.memberKind == 0 && w.insKind == 0 && prm.kakuSel == 1) {
+    p->lengthBlock[0] = static_cast<int32_t>(len);
+    hand();
+  }
+  if (lsun && w.memberKind == 0x1000 && w.insKind == 0x1000 && prm.maruSel == 1) {
+    p->lengthBlock[0] = static_cast<int32_t>(len);
+    hand();
+  }
+  if (w.memberKind != 0x1000 || w.sqSleeve || w.rdSleeve || prm.maruSel != 2) return;
+  // The round page's third class: the lengths of the part's search parameter, the defaults of its
+  // columns after the first.
+  const auto parm = std::make_unique<ZbaXBziParm>(1);
+  if (parm->GetXbziParm(w.partCode) == 0) {
+    std::fill(std::begin(p->lengthBlock), std::end(p->lengthBlock), 0);
+    const int n = std::min<int>(parm->head.cols - 1, 8);
+    for (int k = 0; k < n; ++k) std::memcpy(&p->lengthBlock[k], parm->block + 56 + 4 * k, sizeof(int32_t));
+    rec.flag552 = 1;
+    rec.drawStyle = 0;
+    rec.unsetMarker = 0xFF;
+    hand();
+  }
+  const int32_t d = w.sizeW;
+  if (prm.maruRow != 0 && prm.maruRow != 1) return;
+  if (d > p->lengthBlock[0]) p->lengthBlock[0] = d + (prm.maruRow == 0 ? 100 : 150);
+  p->lengthBlock[1] = static_cast<int32_t>(len);
+  // The fan needs room of its size whatever its parameter gives: the block goes to the engine.
+  hand();
+}
+
+int acmdBziSounyuSizeSwap() {
+  const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  const bool square = w.memberKind == 0 || (w.sqSleeveOnRound && w.sqSleeve);
+  if (!square) return 0;
+  uint8_t o = 1;
+  if (w.memberKind == 0) {
+    ZBA_DuctEnd e{};
+    if (w.sizeTable.size() < sizeof e) return 0;
+    std::memcpy(&e, w.sizeTable.data(), sizeof e);
+    o = e.orient;
+  }
+  if (o == 1) return w.memberKind == 0 ? 0 : 1;
+  if (o != 2) return 0;
+  // Along an upright axis only: the ends of the axis at different heights.
+  return lfigCmpr1D(w.axisS.z, w.axisE.z) != 0 ? 1 : 0;
+}
 
 B_FigNode* acmdBziSounyuCreateMember(tagACD_BziPreviewCreateParm* p) {
   if (!p) return nullptr;
@@ -1336,6 +1399,7 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
   takeSizeTable(node);
   ZBA_Route route{};
   w.memberOpt = acmdQueryAttr(node, BZA_ROUTE, &route) && route.option != 255 ? route.option : 0;
+  w.sizeSwap = acmdBziSounyuSizeSwap();
   // The previews of a part and of the flange mark's split are built in a work drawing.
   if (w.workZumId == 0 && w.pickSheet && w.pickSheet->zum) acmdBziSounyuWorkZumOpen(w.pickSheet->zum->zid);
   // The start: the pick snapped onto the member, on its axis.
@@ -1574,6 +1638,7 @@ void serveKeys(bool rotate) {
     w.keyDFlag = 0;
     w.redoSizes = 1;
     if (round) w.turnAngle = std::fmod(w.turnAngle + w.angleB + 360.0, 360.0);
+    // (the way a rectangular part faces turns; its section stays the run's, so `sizeSwap` holds)
     else if (w.memberKind == 0 && !w.sleevePage) w.faceAngle = std::fmod(w.faceAngle + w.angleB + 360.0, 360.0);
     return;
   }

@@ -77,4 +77,47 @@ TEST_F(PartOutline, TheLengthArrayTakesTheInsertedLengthOrTheFixedLengthsOfOnePa
   }
 }
 
+// The creation record of the inserted part: the sheet's length as the record's length, or as a
+// fixed length in the length block for a part of its own duct family with the sheet's class; on
+// the round page's third class the first length at least the diameter and 100 (row 0) or 150
+// (row 1), the second the sheet's length.
+TEST_F(PartOutline, TheInsertedPartsLengthsGoIntoTheRecordOrItsLengthBlock) {
+  struct Case {
+    int16_t member, ins;
+    int kakuSel, maruSel, maruRow;
+    bool handed;
+    double length;
+    int32_t first, second;
+  } cases[] = {
+      {0, 0, 0, 0, 0, false, 750, 0, 0},           // the damper class: the record's length
+      {0, 0, 1, 0, 0, true, 0, 750, 0},            // the VAV class: through the block
+      {0x1000, 0x1000, 0, 0, 0, false, 500, 0, 0},
+      {0x1000, 0x1000, 0, 1, 0, true, 0, 500, 0},
+      {0x1000, 0x1000, 0, 2, 0, true, 0, 300, 500},  // diameter 200 + 100
+      {0x1000, 0x1000, 0, 2, 1, true, 0, 350, 500},  // diameter 200 + 150
+      {0x1000, 0x1000, 0, 2, 2, false, 500, 0, 0},   // other rows keep the parameter's lengths
+      {0, 0, 0, 2, 0, false, 750, 0, 0},             // the round page's class on a rectangular duct
+  };
+  acmdBziSounyuParm.maruLen = 500;
+  for (const Case& c : cases) {
+    acmdBziSounyuWork.memberKind = c.member;
+    acmdBziSounyuWork.insKind = c.ins;
+    acmdBziSounyuWork.sizeW = 200;
+    lstrCopyField(acmdBziSounyuWork.partCode, "DSPIDMP0VD", sizeof(acmdBziSounyuWork.partCode) - 1);
+    acmdBziSounyuParm.kakuSel = c.kakuSel;
+    acmdBziSounyuParm.maruSel = c.maruSel;
+    acmdBziSounyuParm.maruRow = c.maruRow;
+    tagACD_BziPreviewCreateParm p(acmdBziSounyuWork.partCode, {0, 0, 0}, {1000, 0, 0});
+    const auto* block = static_cast<const int32_t*>(p.rec.valueSlot);
+    EXPECT_EQ(block != nullptr, c.handed) << c.member << " " << c.maruSel << " " << c.maruRow;
+    EXPECT_NEAR(p.rec.length, c.length, 1e-9) << c.member << " " << c.maruSel << " " << c.maruRow;
+    if (block) {
+      EXPECT_EQ(block[0], c.first) << c.maruSel << " " << c.maruRow;
+      EXPECT_EQ(block[1], c.second) << c.maruSel << " " << c.maruRow;
+    }
+  }
+  acmdBziSounyuParm.maruSel = acmdBziSounyuParm.maruRow = 0;
+  acmdBziSounyuWork.partCode[0] = 0;
+}
+
 }  // namespace

@@ -432,6 +432,9 @@ struct PartInput {
                                      // would: a bend standing in a vertical plane); the part is
                                      // built with that pair the other way round and the port
                                      // keeps it as given, with the turn mark
+  uint16_t fixedLength = 0;          // the first fixed length the creation record hands in its
+                                     // length block, whole millimetres: the body length of an
+                                     // inline part of its own length (0: the part's own)
   int segCount = 1;                  // axis points after the start point (beside the small
                                      // fields, where it takes no room of its own)
   SparseNumbers<2> radius;           // bend radii given to the part (0: by its code): a curvature
@@ -640,6 +643,11 @@ bool build(const PartInput& in, PartState* out, std::string* why = nullptr);
 
 // Reads the creation record (its attribute record supplies the sizes); false without a code.
 bool inputFromRecord(const tagACD_BziCreateParm& rec, PartInput* out);
+// The fixed length of the record's length block (byte 544, eight 32-bit lengths). The block
+// counts when the record's length (byte 520) is 0, the lengths being handed through the block,
+// or when the block's first length differs from it (a part of its own fixed lengths); a block
+// that only repeats the record's length gives none.
+void fixedLengthsFromRecord(const tagACD_BziCreateParm& rec, PartInput* in);
 // The one rule of where a part lies against its run: a part's axis and ports lie on the run line
 // the user drew, whatever the level reference; the level reference only says where a
 // rectangular duct's height lies against that line. The straight creators hand the run line
@@ -713,6 +721,9 @@ enum : uint32_t { BZA_ENGINE_INPUT = 1520 };
 // The engine's turn marks of a part's rectangular ports (one byte, bit k for port k), kept with
 // the drawing beside the input record, only while a port is turned.
 enum : uint32_t { BZA_ENGINE_TURN = 1521 };
+// The fixed length a part was made at (PartInput::fixedLength, 16 bits), kept with the drawing
+// beside the input record, only while the part has one.
+enum : uint32_t { BZA_ENGINE_FIXED_LENGTH = 1524 };
 // Whether port k of a member holds its pair height first: its own turn mark, or the member-wide
 // mark of a riser or a turned inline part (the orientation byte of its duct end).
 bool portTurned(const FigData* d, size_t k);

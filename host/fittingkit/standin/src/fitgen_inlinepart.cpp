@@ -128,7 +128,10 @@ bool inlinePart(PartState* st, std::string* why) {
     width = sz[1];
   }
   const bool base = (st->srch->flags & BZI_FLAG_BASE_LENGTH) != 0;
-  const double body = base ? dist(along, s) : ownLength(in.code, group == BZI_SUB_PIPE ? sz[0] : width);
+  // A part laid along its base length reaches its line's end; one of its own length takes the
+  // fixed length the creation record hands in its length block, else its own.
+  const double fixed = in.fixedLength;
+  const double body = base ? dist(along, s) : fixed > 0 ? fixed : ownLength(in.code, group == BZI_SUB_PIPE ? sz[0] : width);
   const tagRPT3 e = add(s, mul(d, body));
   // The orientation: the creation record's third point, or the way a valve's handle stands.
   tagRPT3 orient = add(s, tagRPT3{0, 0, 1});

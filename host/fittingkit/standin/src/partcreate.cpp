@@ -215,6 +215,8 @@ void writeGroups(FigData* d, const PartState& st) {
   d->attrs.setSharedAll(sets, n, kEnds);
   if (st.in.turned) d->attrs[BZA_ENGINE_TURN] = bzaBlock(st.in.turned);
   else d->attrs.erase(BZA_ENGINE_TURN);
+  if (st.in.fixedLength) d->attrs[BZA_ENGINE_FIXED_LENGTH] = bzaBlock(st.in.fixedLength);
+  else d->attrs.erase(BZA_ENGINE_FIXED_LENGTH);
 }
 
 // A kept state's point lists that hold the very same points as its figure refer to the
@@ -778,6 +780,8 @@ void keptInputOfOpened(const FigData& d, PartInput* in) {
     applyInputRecord(kept, in);
     uint8_t turned = 0;
     if (auto t = d.attrs.find(BZA_ENGINE_TURN); t != d.attrs.end() && bzaRead(t->second, &turned)) in->turned = turned & 0x0F;
+    uint16_t fixed = 0;
+    if (auto f = d.attrs.find(BZA_ENGINE_FIXED_LENGTH); f != d.attrs.end() && bzaRead(f->second, &fixed)) in->fixedLength = fixed;
     return;
   }
   // Drawings without the engine's group: the sizes of the ends and the route attributes.

@@ -296,8 +296,19 @@ bool inputFromRecord(const tagACD_BziCreateParm& rec, PartInput* out) {
     }
     if (std::any_of(radii.begin(), radii.end(), [](double r) { return r > 0; })) in.bendRadii = std::move(radii);
   }
+  fixedLengthsFromRecord(rec, &in);
   *out = std::move(in);
   return true;
+}
+
+void fixedLengthsFromRecord(const tagACD_BziCreateParm& rec, PartInput* in) {
+  if (!in) return;
+  in->fixedLength = 0;
+  if (!rec.valueSlot) return;
+  int32_t first = 0;
+  std::memcpy(&first, rec.valueSlot, sizeof first);
+  const bool given = rec.length == 0 || first != static_cast<int32_t>(rec.length);
+  if (given && first > 0) in->fixedLength = static_cast<uint16_t>(std::min<int32_t>(first, 65535));
 }
 
 void writeBack(const PartState& st, tagACD_BziCreateParm* rec) {

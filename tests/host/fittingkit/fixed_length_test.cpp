@@ -1,0 +1,117 @@
+// The fixed lengths a creation record hands in its length block: an inline part of its own length
+// takes the first as its body length when the record's own length is 0 or another one; a block
+// that only repeats the record's length, or none, leaves the part its own length, and a part laid
+// along its base length reaches its line's end whatever the block holds. The part outlined
+// without being made reaches as far as the one made.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "bziattr.h"
+#include "bzicreate.h"
+#include "figstore.h"
+#include "member_msgs.h"
+#include "partengine.h"
+#include "part_drawing.h"
+#include "part_view.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
+
+namespace {
+
+class FixedLength : public PartDrawing {
+ protected:
+  // A screwed valve of 25 (its own length 100) laid along x from (1000, 0, 0).
+  void valveRecord(tagACD_BziCreateParm* rec, tagACD_BziAttrRec* attr) {
+    partRecord(rec, attr, zum, sheet, "ZVLVGB05IS", {1000, 0, 0}, {{1600, 0, 0}, {1000, 0, 1}});
+    sizes(attr, 25, 0, 0, 0);
+  }
+  static double span(B_FigNode* n) {
+    const hs::test::PartView v = hs::test::partOf(n);
+    if (v.ports.size() < 2) return 0;
+    return std::fabs(v.ports[1].pt.x - v.ports[0].pt.x);
+  }
+};
+
+TEST_F(FixedLength, AnInlinePartTakesTheBlocksFirstLengthWhenTheRecordHandsItThere) {
+  struct Case {
+    bool block;
+    int32_t first;
+    double recordLength;
+    double span;
+  } cases[] = {
+      {true, 420, 0, 420},     // the length handed through the block
+      {true, 420, 300, 420},   // a fixed length of the part's own beside the sheet's length
+      {true, 420, 420, 100},   // the block only repeats the record's length
+      {true, 0, 0, 100},       // an empty block
+      {false, 0, 0, 100},      // no block
+  };
+  for (const Case& c : cases) {
+    tagACD_BziCreateParm rec;
+    tagACD_BziAttrRec attr;
+    valveRecord(&rec, &attr);
+    int32_t block[8] = {c.first, 192, 261, 0, 0, 0, 0, 0};
+    rec.valueSlot = c.block ? block : nullptr;
+    rec.length = c.recordLength;
+    B_FigNode* n = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+    ASSERT_NE(n, nullptr) << c.first << " " << c.recordLength;
+    EXPECT_NEAR(span(n), c.span, 1e-6) << c.first << " " << c.recordLength;
+  }
+}
+
+TEST_F(FixedLength, APartOfItsBaseLengthKeepsItsLine) {
+  tagACD_BziCreateParm rec;
+  tagACD_BziAttrRec attr;
+  partRecord(&rec, &attr, zum, sheet, "DDCTDMP0VD", {1000, 0, 0}, {{1600, 0, 0}, {1000, 0, 1}});
+  sizes(&attr, 400, 300, 2, 0);
+  int32_t block[8] = {7, 9, 0, 0, 0, 0, 0, 0};
+  rec.valueSlot = block;
+  B_FigNode* n = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  ASSERT_NE(n, nullptr);
+  EXPECT_NEAR(span(n), 600, 1e-6);
+}
+
+// A drawing saved and opened again keeps the part at its fixed length: moved after the opening it
+// is built again as long as it was made.
+TEST_F(FixedLength, APartKeepsItsFixedLengthAfterTheDrawingIsOpenedAgain) {
+  tagACD_BziCreateParm rec;
+  tagACD_BziAttrRec attr;
+  valveRecord(&rec, &attr);
+  int32_t block[8] = {420, 0, 0, 0, 0, 0, 0, 0};
+  rec.valueSlot = block;
+  B_FigNode* n = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  ASSERT_NE(n, nullptr);
+  const uint32_t id = n->id;
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("fixed_length_" + std::to_string(::getpid()) + ".db")).string();
+  std::string error;
+  ASSERT_TRUE(hs::fig::saveDrawing(path, &error)) << error;
+  hs::resetAll();
+  ASSERT_TRUE(hs::fig::openDrawing(path, &error)) << error;
+  std::filesystem::remove(path);
+  B_FigNode* opened = bfigNode(hs::fig::currentDrawing(), id);
+  ASSERT_NE(opened, nullptr);
+  tagRPT3 by{10, 20, 0};
+  ASSERT_EQ(bobjSend(opened, FIT_MSG_MOVE_PART, &by), 0);
+  EXPECT_NEAR(span(opened), 420, 1e-6);
+}
+
+TEST_F(FixedLength, TheOutlinedPartReachesItsFixedLength) {
+  tagACD_BziCreateParm rec;
+  tagACD_BziAttrRec attr;
+  valveRecord(&rec, &attr);
+  int32_t block[8] = {380, 0, 0, 0, 0, 0, 0, 0};
+  rec.valueSlot = block;
+  ZFG_PreBziQuery q;
+  q.parm = &rec;
+  ASSERT_EQ(bobjSendStatic(FIG_KIND_MEMBER, sheet, ZFG_MSG_PRE_BZI, &q), 0);
+  ASSERT_GE(zfigPrePointCount(&q.points), 2);
+  EXPECT_NEAR(zfigPrePoint(&q.points, 1)->x - zfigPrePoint(&q.points, 0)->x, 380, 1e-6);
+  zfigPrePointsFree(&q.points);
+}
+
+}  // namespace
