@@ -341,24 +341,6 @@ std::vector<tagRPT3> polyAxis(B_FigNode* n, tagRPT3* orient) {
   return p;
 }
 
-// A polyline longer than a flexible member takes (nineteen points) is laid as several members,
-// each next one starting at the last point of the one before. Each member that does not reach the
-// end gets a point half-way along its last segment to end at, so that the two meet end to end on
-// a straight line and are joined there.
-constexpr size_t kFlexPoints = 19;
-void splitHalfWay(B_CFormVctPt* form) {
-  std::vector<tagRPT3> pts = form->Points();
-  if (pts.size() <= kFlexPoints) return;
-  for (size_t from = 0; pts.size() - from > kFlexPoints; from += kFlexPoints - 1) {
-    const tagRPT3 a = pts[from + kFlexPoints - 2], b = pts[from + kFlexPoints - 1];
-    pts.insert(pts.begin() + static_cast<std::ptrdiff_t>(from + kFlexPoints - 1),
-               tagRPT3{(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2});
-  }
-  B_CFormVctPt split;
-  for (const tagRPT3& p : pts) split.Add(p);
-  form->Copy(split);
-}
-
 // The plan distance from a point to a polyline (its points in order).
 double planDistToLine(const std::vector<tagRPT3>& f, const tagRPT3& p) {
   double best = 1.7976931348623157e308;
@@ -429,7 +411,8 @@ int acmdBEditMergeAcross(B_FigNode* removed) {
     orient = fa ? orientA : orientB;
   }
   acmdRoutePtsDropBacktrack(&merged, nullptr);
-  splitHalfWay(&merged);
+  // A polyline longer than a flexible member takes is laid as several members meeting half-way
+  // along a segment, end to end on a straight line, where they are joined.
   std::vector<B_CFormVctPt> pieces;
   if (zfigReibaiCreatePramPt(&merged, &pieces, 0) < 1) return 0;
   B_FigNode* gone = kept == a.fig ? b.fig : a.fig;
