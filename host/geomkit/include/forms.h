@@ -102,12 +102,25 @@ class B_CListForm {
   uint32_t m_count = 0;
 };
 
-// Temporary-display information: the colour a preview is locked to.
+// Temporary-display information: the colour, line type and line width a preview is locked to.
+// A preview whose line type or width is not locked draws each form in its own.
 struct BDP_CTempInf {
   uint32_t lockColor = 0;
   int32_t locked = 0;
+  int32_t lockStyle = 0;     // a line type as B_CIfLineType keeps it
+  int32_t lockWidth = 0;     // a line width as B_CIfLineWidth keeps it
+  int32_t styleLocked = 0;
+  int32_t widthLocked = 0;
   void SetLockColor(uint32_t c) {
     lockColor = c;
     locked = 1;
+  }
+  void SetLockStyle(int32_t type) {
+    lockStyle = type;
+    styleLocked = 1;
+  }
+  void SetLockWidth(int32_t width) {
+    lockWidth = width;
+    widthLocked = 1;
   }
 };
