@@ -106,7 +106,11 @@ struct ZGB_CBziDisp {
   double riserOverhang;        // 16
   uint8_t reserved24[8];
   int16_t jointSwitchLimit;    // 32 (33424): size limit of the joint-family switch
-  uint8_t reserved34[4];
+  uint8_t reserved34[2];
+  uint8_t hideLineKind;        // 36 (33428, 0x8294): the line type of stretches given the
+                               // hidden-line style: 1 the drawing's hidden line type, else the
+                               // dashed font 97 (ZGB_CShoki::GetHideLineType)
+  uint8_t reserved37;
   uint8_t jointSwitchOn;       // 38 (33430): 1 = the joint family switches by size
   uint8_t reserved39;
   char jointFamilySmall[5];    // 40 (33432): family for sizes up to the limit
@@ -117,6 +121,7 @@ static_assert(sizeof(ZGB_CBziDisp) == 208);
 static_assert(offsetof(ZGB_CBziDisp, jointSwitchLimit) == 32);
 static_assert(offsetof(ZGB_CBziDisp, hideClearance) == 0);
 static_assert(offsetof(ZGB_CBziDisp, jointSwitchOn) == 38);
+static_assert(offsetof(ZGB_CBziDisp, hideLineKind) == 36);
 static_assert(offsetof(ZGB_CBziDisp, jointFamilySmall) == 40);
 static_assert(offsetof(ZGB_CBziDisp, jointFamilyLarge) == 45);
 
@@ -389,6 +394,16 @@ struct ZGB_CShoki {
   // 0 off (a new drawing's mode); any other byte a drawing was saved with reads as 0.
   int GetInsenMode() const;
   void SetInsenMode(int mode);
+  // The style a stretch of a member given the hidden-line style (the hidden-line command's stretch
+  // or whole member) is drawn in. Its line type: the drawing's hidden line type
+  // (B_CIfLineType::Hidden) when the member display block's line-kind byte is 1 (a new drawing's),
+  // else the dashed font 97. Its width and colour follow the hidden-line settings (zgb_hideset.h):
+  // mode 0, the normal width 0 and the undefined colour (the figure keeps its own) where hidden
+  // lines keep their figure's width or colour (a new drawing's), else mode 2 with the width or
+  // colour the settings give hidden lines. zgb_hideset.cpp.
+  int16_t GetHideLineType() const;
+  int GetHideLineWidth(int16_t* width) const;
+  int GetHideLineColor(uint32_t* color) const;
   // Whether the drawing holds annotation positions fixed: non-zero when it does (a new drawing's
   // annotations follow their members).
   int IsBokiIchiHoji() const { return bokiIchiHoji != 0 ? 1 : 0; }

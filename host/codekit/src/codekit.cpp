@@ -152,6 +152,7 @@ void ZGB_CShoki::SetDefaults() {
   bziDisp.hideClearance[0] = bziDisp.hideClearance[1] = 1.0;
   bziDisp.jointSwitchLimit = 50;
   bziDisp.jointSwitchOn = 0;
+  bziDisp.hideLineKind = 1;
   copyText(bziDisp.jointFamilySmall, 5, "JNEJ");
   copyText(bziDisp.jointFamilyLarge, 5, "JTSP");
 

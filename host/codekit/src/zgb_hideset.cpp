@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "bform.h"
 #include "codekit.h"
 
 static_assert(ZGB_OFS_HIDE_SET >= 18704, "the hidden-line block lies inside the reserved block");
@@ -41,4 +42,28 @@ void ZGB_CHideSet::SetDefaults() {
   cutDouble = 1.0;
   for (int8_t& p : pipePriority) p = 50;
   for (int8_t& p : ductPriority) p = 50;
+}
+
+// The style of stretches given the hidden-line style: the line-kind byte of the member display
+// block, the rest from the hidden-line block the settings page writes.
+int16_t ZGB_CShoki::GetHideLineType() const {
+  int32_t type = 0;
+  B_CIfLineType t(&type);
+  if (bziDisp.hideLineKind == 1) t.Set(B_CIfLineType::Hidden());
+  else t.FontNo(97, 0);
+  return t.Get();
+}
+
+int ZGB_CShoki::GetHideLineWidth(int16_t* width) const {
+  const ZGB_CHideSet* h = zgbHideSet(this);
+  const bool own = h->ownWidth != 0;
+  if (width) *width = own ? B_CIfLineWidth::Normal() : int16_t(h->lineWidth);
+  return own ? 0 : 2;
+}
+
+int ZGB_CShoki::GetHideLineColor(uint32_t* color) const {
+  const ZGB_CHideSet* h = zgbHideSet(this);
+  const bool own = h->ownColor != 0;
+  if (color) *color = own ? B_CIfColor::Undefined() : h->color;
+  return own ? 0 : 2;
 }

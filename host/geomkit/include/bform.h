@@ -7,6 +7,7 @@
 #include <vector>
 #include "forms.h"
 #include "geomtypes.h"
+#include "lhzline.h"
 #include "mfc/afxstr.h"
 #include <string>
 
@@ -76,6 +77,26 @@ class B_CForm {
   int Clip(const class B_CEntRegion& area, double angle, std::vector<std::vector<tagRPT3>>* pieces) const;
   int ClipLine(const tagRSEG& line, B_CForm* left, B_CForm* right) const;
   int ChkPos(const tagRPT& point) const;
+
+  // Horizontal and vertical segments (figure kinds 24 and 32 of a drawing, which the figure store
+  // keeps as their two ends). HzSeg reads a form whose first and last points lie at one height
+  // (within the length tolerance) as the horizontal segment from the first to the last; VtSeg one
+  // whose first and last points share their x as the vertical segment; a segment form (kind 16)
+  // is read from its two ends. 1 done; 0 for a form without two ends or one that does not lie so
+  // (out untouched). SetHzSeg and SetVtSeg make the form the segment of kind 24 or 32, its two
+  // ends at level 0 (the attribute other than the kind kept).
+  int HzSeg(tagRHZSEG* out) const;
+  int VtSeg(tagRVTSEG* out) const;
+  void SetHzSeg(const tagRHZSEG& seg);
+  void SetVtSeg(const tagRVTSEG& seg);
+  // The control points of the outline that lie inside the area (its border included): the ends
+  // of each piece of the outline and the middle of each, in the outline's order, each place
+  // once; the array is emptied first. 1 when any was found, else 0.
+  int EntCtrlPt(const tagRAREA& area, B_CXptArr* out) const;
+  // The feet of the perpendiculars from p on the lines through the pieces of the outline, piece
+  // by piece in the outline's order; the array is emptied first. 1 when the outline has a piece
+  // with length, else 0.
+  int VertPt(const tagRPT& p, B_CXptArr* out) const;
 
   // Plan geometry of any form (bform_ops.cpp). The outline of a form is its segment (kind 16),
   // its points in order (kinds 24 and 56 open, 32 closed back to the first) or its arc (kind 72).

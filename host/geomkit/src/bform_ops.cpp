@@ -280,3 +280,80 @@ uint32_t B_CIfColor::GetRGB() const {
   auto c = [](double v) { return static_cast<uint32_t>(std::lround(v * 255)); };
   return c(r) | (c(g) << 8) | (c(b) << 16);
 }
+
+namespace {
+
+// The first and last point of a form (a segment's two ends): false for fewer than two.
+bool endsOf(const B_CForm& f, tagRPT* a, tagRPT* b) {
+  const std::vector<tagRPT> pts = f.Poly();
+  if (pts.size() < 2) return false;
+  *a = pts.front();
+  *b = pts.back();
+  return true;
+}
+
+}  // namespace
+
+int B_CForm::HzSeg(tagRHZSEG* out) const {
+  tagRPT a, b;
+  if (!out || !endsOf(*this, &a, &b) || lfigCmpr1D(a.y, b.y) != 0) return 0;
+  *out = tagRHZSEG{a.y, a.x, b.x};
+  return 1;
+}
+
+int B_CForm::VtSeg(tagRVTSEG* out) const {
+  tagRPT a, b;
+  if (!out || !endsOf(*this, &a, &b) || lfigCmpr1D(a.x, b.x) != 0) return 0;
+  *out = tagRVTSEG{a.x, a.y, b.y};
+  return 1;
+}
+
+void B_CForm::SetHzSeg(const tagRHZSEG& seg) {
+  m_attr.kind = BFORM_POLY3;
+  m_poly = {{seg.x1, seg.y, 0}, {seg.x2, seg.y, 0}};
+  m_seg = tagRSEG{seg.First(), seg.Second()};
+}
+
+void B_CForm::SetVtSeg(const tagRVTSEG& seg) {
+  m_attr.kind = BFORM_POLY3C;
+  m_poly = {{seg.x, seg.y1, 0}, {seg.x, seg.y2, 0}};
+  m_seg = tagRSEG{seg.First(), seg.Second()};
+}
+
+int B_CForm::EntCtrlPt(const tagRAREA& area, B_CXptArr* out) const {
+  if (!out) return 0;
+  out->RemoveAll();
+  tagRAREA box = area;
+  if (box.x1 > box.x2) std::swap(box.x1, box.x2);
+  if (box.y1 > box.y2) std::swap(box.y1, box.y2);
+  auto inside = [&](const tagRPT& p) {
+    return lfigCmpr1D(p.x, box.x1) >= 0 && lfigCmpr1D(p.x, box.x2) <= 0 && lfigCmpr1D(p.y, box.y1) >= 0 &&
+           lfigCmpr1D(p.y, box.y2) <= 0;
+  };
+  std::vector<tagRPT> taken;
+  auto take = [&](const tagRPT& p) {
+    if (!inside(p)) return;
+    for (const tagRPT& q : taken)
+      if (lfigCmpr0D(p.Distance(q)) == 0) return;
+    taken.push_back(p);
+    out->Add(p);
+  };
+  for (const tagRSEG& s : outlineSegments(*this)) {
+    take(s.s);
+    take({(s.s.x + s.e.x) / 2, (s.s.y + s.e.y) / 2});
+    take(s.e);
+  }
+  return out->GetNum() > 0 ? 1 : 0;
+}
+
+int B_CForm::VertPt(const tagRPT& p, B_CXptArr* out) const {
+  if (!out) return 0;
+  out->RemoveAll();
+  for (const tagRSEG& s : outlineSegments(*this)) {
+    const double dx = s.e.x - s.s.x, dy = s.e.y - s.s.y, l2 = dx * dx + dy * dy;
+    if (lfigCmpr0D(std::sqrt(l2)) == 0) continue;
+    const double t = ((p.x - s.s.x) * dx + (p.y - s.s.y) * dy) / l2;
+    out->Add({s.s.x + t * dx, s.s.y + t * dy});
+  }
+  return out->GetNum() > 0 ? 1 : 0;
+}

@@ -16,3 +16,10 @@ int lxptSegHzLine(const tagRSEG* seg, int infinite, const tagRHZLINE* line, tagR
   *out = tagRPT{seg->s.x + t * (seg->e.x - seg->s.x), line->y};
   return 1;
 }
+
+void ltransMoveHzSeg(tagRHZSEG* seg, double dx, double dy) {
+  if (!seg) return;
+  seg->x1 += dx;
+  seg->x2 += dx;
+  seg->y += dy;
+}

@@ -210,3 +210,93 @@ TEST(ColourValues, AManagementNumberNamesAStandardColour) {
 }
 
 }  // namespace
+
+namespace {
+
+// Horizontal and vertical segments read from the two ends a drawing keeps, and made again.
+TEST(BFormAxisSegments, ReadFromTheirEndsAndMadeAgain) {
+  const struct {
+    const char* name;
+    B_CForm form;
+    int hz;
+    tagRHZSEG h;
+    int vt;
+    tagRVTSEG v;
+  } cases[] = {
+      {"level pair", poly(BFORM_POLY3, {{500, 200, 0}, {1500, 200, 0}}), 1, {200, 500, 1500}, 0, {}},
+      {"level, drawn leftwards", poly(BFORM_POLY3, {{1500, 200, 0}, {500, 200, 0}}), 1, {200, 1500, 500}, 0, {}},
+      {"upright pair", poly(BFORM_POLY3C, {{300, -100, 0}, {300, 900, 0}}), 0, {}, 1, {300, -100, 900}},
+      {"segment form", seg({0, 50}, {0, 10}), 0, {}, 1, {0, 50, 10}},
+      {"slanted", poly(BFORM_POLY3, {{0, 0, 0}, {100, 1, 0}}), 0, {}, 0, {}},
+      {"one point", poly(BFORM_POLY3, {{0, 0, 0}}), 0, {}, 0, {}},
+      {"polyline, first and last level", poly(BFORM_POLYLINE, {{0, 0, 0}, {50, 80, 0}, {100, 0, 0}}), 1, {0, 0, 100}, 0, {}},
+  };
+  for (const auto& c : cases) {
+    tagRHZSEG h{-1, -1, -1};
+    tagRVTSEG v{-1, -1, -1};
+    EXPECT_EQ(c.form.HzSeg(&h), c.hz) << c.name;
+    EXPECT_EQ(c.form.VtSeg(&v), c.vt) << c.name;
+    if (c.hz) EXPECT_TRUE(h.y == c.h.y && h.x1 == c.h.x1 && h.x2 == c.h.x2) << c.name;
+    else EXPECT_EQ(h.y, -1) << c.name << ": untouched";
+    if (c.vt) EXPECT_TRUE(v.x == c.v.x && v.y1 == c.v.y1 && v.y2 == c.v.y2) << c.name;
+    else EXPECT_EQ(v.x, -1) << c.name << ": untouched";
+  }
+  B_CForm f(BFORM_SEG, 0);
+  f.SetHzSeg({700, 100, 400});
+  EXPECT_EQ(f.Kind(), 24u);
+  const std::vector<tagRPT> pts = f.Poly();
+  ASSERT_EQ(pts.size(), 2u);
+  EXPECT_EQ(pts[0].x, 100);
+  EXPECT_EQ(pts[1].x, 400);
+  EXPECT_EQ(pts[1].y, 700);
+  f.SetVtSeg({-20, 5, 65});
+  EXPECT_EQ(f.Kind(), 32u);
+  tagRAREA a{};
+  ASSERT_EQ(f.ExistArea(&a), 1);
+  EXPECT_TRUE(a.x1 == -20 && a.x2 == -20 && a.y1 == 5 && a.y2 == 65);
+}
+
+TEST(BFormAxisSegments, MovedByAVectorStayLevel) {
+  tagRHZSEG s{200, 500, 1500};
+  ltransMoveHzSeg(&s, 30, -50);
+  EXPECT_TRUE(s.y == 150 && s.x1 == 530 && s.x2 == 1530);
+  EXPECT_EQ(s.First().x, 530);
+  EXPECT_EQ(s.Second().y, 150);
+}
+
+// Control points: ends and middles of each piece inside the box (border counted), each once.
+TEST(BFormControlPoints, EndsAndMiddlesInsideTheBox) {
+  const B_CForm l = poly(BFORM_POLYLINE, {{0, 0, 0}, {100, 0, 0}, {100, 100, 0}});
+  const struct {
+    const char* name;
+    tagRAREA box;
+    std::vector<tagRPT> want;
+  } cases[] = {
+      {"about the corner", {90, -10, 110, 10}, {{100, 0}}},
+      {"the first piece and its middle", {-1, -1, 101, 1}, {{0, 0}, {50, 0}, {100, 0}}},
+      {"on the border", {50, 0, 60, 20}, {{50, 0}}},
+      {"corners given the wrong way", {110, 60, 90, 40}, {{100, 50}}},
+      {"none", {200, 200, 300, 300}, {}},
+  };
+  for (const auto& c : cases) {
+    B_CXptArr out;
+    out.Add({-9, -9});
+    EXPECT_EQ(l.EntCtrlPt(c.box, &out), c.want.empty() ? 0 : 1) << c.name;
+    ASSERT_EQ(out.GetNum(), int(c.want.size())) << c.name;
+    for (int i = 0; i < out.GetNum(); ++i) EXPECT_TRUE(out[i].x == c.want[i].x && out[i].y == c.want[i].y) << c.name << i;
+  }
+}
+
+// Feet of the perpendiculars on the lines through each piece, beyond the piece too.
+TEST(BFormControlPoints, FeetOnTheLinesOfEachPiece) {
+  const B_CForm l = poly(BFORM_POLYLINE, {{0, 0, 0}, {100, 0, 0}, {100, 0, 0}, {100, 100, 0}});
+  B_CXptArr out;
+  ASSERT_EQ(l.VertPt({300, 40}, &out), 1);
+  ASSERT_EQ(out.GetNum(), 2);  // the piece without length gives none
+  EXPECT_TRUE(out[0].x == 300 && out[0].y == 0);
+  EXPECT_TRUE(out[1].x == 100 && out[1].y == 40);
+  EXPECT_EQ(poly(BFORM_POLY3, {{5, 5, 0}}).VertPt({0, 0}, &out), 0);
+  EXPECT_EQ(out.GetNum(), 0);
+}
+
+}  // namespace
