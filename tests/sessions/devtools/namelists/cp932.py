@@ -1,7 +1,9 @@
 """The name lists' files as the developer step reads and writes them (CP932): `write IN OUT`
-writes the UTF-8 text IN as CP932 to OUT (its folder made); `compare OUT EXPECTED` fails unless the CP932 file OUT
+writes the UTF-8 text IN as CP932 to OUT, in its folder made afresh (what an earlier run wrote
+there goes); `compare OUT EXPECTED` fails unless the CP932 file OUT
 holds the lines of the UTF-8 text EXPECTED (line ends aside)."""
 import os
+import shutil
 import sys
 
 
@@ -13,7 +15,9 @@ def main(argv):
     if len(argv) == 4 and argv[1] == "write":
         with open(argv[2], encoding="utf-8") as f:
             text = f.read()
-        os.makedirs(os.path.dirname(os.path.abspath(argv[3])), exist_ok=True)
+        folder = os.path.dirname(os.path.abspath(argv[3]))
+        shutil.rmtree(folder, ignore_errors=True)
+        os.makedirs(folder)
         with open(argv[3], "wb") as f:
             f.write(text.encode("cp932"))
         return 0
