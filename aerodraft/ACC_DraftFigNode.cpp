@@ -63,6 +63,18 @@ B_FigNode* acdWalkTopFirst(tagACD_WalkTop* walk) {
   return first;
 }
 
+B_FigNode* acdFigNodeLink(B_FigNode* node) {
+  if (!node || (node->flags & ACD_NODE_ALTERNATE)) return nullptr;
+  return bfigGetConnect(node, BFG_LINK_PLAN);
+}
+
 BGB_CIfLayer acdZumLayer(BGB_CZum* zum, B_CIfLayer layer) { return BGB_CIfLayer(zum, layer.Number()); }
+
+int acdZumCreateLayer(BGB_CZum* zum, int32_t* layer, const BGB_CLayerAttr& attr, int32_t appNo, const char* name) {
+  BGB_CIfLayer made(zum, 0);
+  if (!made.CreateEntity(appNo, name, attr.GetState(), attr.GetColor())) return 0;
+  if (layer) *layer = made.GetNumber();
+  return 1;
+}
 
 void acdSelCndSetMode(int mode) { BGB_sCSel.SetPickMode(mode); }

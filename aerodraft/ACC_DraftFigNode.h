@@ -6,6 +6,7 @@
 #include "codekit.h"
 #include "bform.h"
 #include "bgb_iflayer.h"
+#include "bgb_layerattr.h"
 #include "figstore.h"
 
 // Node flag of an alternate figure (a figure without data of its own).
@@ -27,8 +28,16 @@ int acdFigNodeDelete(B_FigNode* node, uint32_t option);
 ZGB_CShoki* acdZidShoki(int16_t zid);
 ZGB_CShoki* acdFigNodeShokiEqup(B_FigNode* node);
 
+// The node's linked node: for a figure of a section, the plan figure it was cut from (the
+// section follows that figure). Null for no node, an alternate figure or a figure not linked.
+B_FigNode* acdFigNodeLink(B_FigNode* node);
+
 // The host's layer object of a drawing's layer, the layer given by its number's view.
 BGB_CIfLayer acdZumLayer(BGB_CZum* zum, B_CIfLayer layer);
+// Makes the layer of the application number and name in the drawing with the attributes (a
+// layer of that name there already is kept as it is) and writes its number into `layer` (when
+// given): 1 done, 0 for no drawing or an empty name.
+int acdZumCreateLayer(BGB_CZum* zum, int32_t* layer, const BGB_CLayerAttr& attr, int32_t appNo, const char* name);
 // Sets the pick mode of the first selection condition of the host's selection record.
 void acdSelCndSetMode(int mode);
 

@@ -4,6 +4,7 @@
 // sets the states of the layer groups in one dialog; step 506 moves the selected equipment
 // figures to the layer of the equipment's detail figures or of its base lines.
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -197,18 +198,35 @@ tagBCD_WIZD_Save s_moveRec = [] {
 std::string s_moveLayer;
 
 // Every selected figure (and every figure below it) goes to the chosen layer of the current
-// application, made when the drawing has none.
+// application, made in its drawing when the drawing has none. A figure of a section goes there
+// with the plan figure it was cut from: the plan figure takes the layer in the plan, and the
+// section, which follows its plan, takes it for its copy (moved alone, the copy would fall back
+// to the plan's layer at the plan's next change).
 void moveToLayer(const std::vector<B_FigNode*>& figures) {
-  BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
-  if (!zum || s_moveLayer.empty()) return;
-  int32_t layer = bgbLayerFind(zum, ADFT_FLOW_LAYER_APL, s_moveLayer.c_str());
-  if (layer < 0) layer = bgbLayerAdd(zum, ADFT_FLOW_LAYER_APL, s_moveLayer.c_str());
-  if (layer < 0) return;
-  BFG_LayerChoice choice;
-  choice.number = layer;
-  for (B_FigNode* f : figures)
-    if (f && bfigIsAlive(f) == 1) bobjSend(f, FIG_MSG_SET_LAYER, &choice);
-  bwndRedrawCmd(zum->zid);
+  if (s_moveLayer.empty()) return;
+  std::map<BGB_CZum*, int32_t> layers;
+  auto layerIn = [&](BGB_CZum* zum) {
+    auto it = layers.find(zum);
+    if (it != layers.end()) return it->second;
+    int32_t number = -1;
+    if (!acdZumCreateLayer(zum, &number, BGB_CLayerAttr(), ADFT_FLOW_LAYER_APL, s_moveLayer.c_str())) number = -1;
+    return layers[zum] = number;
+  };
+  std::set<BGB_CZum*> changed;
+  for (B_FigNode* f : figures) {
+    if (!f || bfigIsAlive(f) != 1) continue;
+    B_FigNode* plan = acdFigNodeLink(f);
+    for (B_FigNode* g : {f, plan}) {
+      if (!g || bfigIsAlive(g) != 1) continue;
+      BGB_CZum* zum = acdFigNodeZum(g);
+      BFG_LayerChoice choice;
+      choice.number = zum ? layerIn(zum) : -1;
+      if (choice.number < 0) continue;
+      bobjSend(g, FIG_MSG_SET_LAYER, &choice);
+      changed.insert(zum);
+    }
+  }
+  for (BGB_CZum* zum : changed) bwndRedrawCmd(zum->zid);
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "hostapp.h"
 #include "session_usage.h"
 #include "wizard.h"
+#include "figkind.h"
 #include "figstore_internal.h"
 #include "fittingkit_internal.h"
 #include "part_refusal.h"
@@ -684,6 +685,27 @@ struct SessionVerbs {
     error = "omit: member " + std::to_string(ids[0]) + " does not pass under member " + std::to_string(ids[1]) +
             " in plan, or has that mark already";
     return false;
+  }
+  // Members drawn by the air-conditioning product's commands made members of the sanitary
+  // product (kind 0x600), as a drawing of the sanitary product holds them: its commands take them
+  // for their own. One undo step of its own.
+  static bool sanitary(Session&, const Args& a, std::string& error) {
+    BGB_CZum* zum = hs::fig::currentDrawing();
+    std::vector<B_FigNode*> members;
+    for (size_t i = 1; i < a.size(); ++i) {
+      int64_t id = 0;
+      if (!toIntIn(a[i], 1, kUint32Max, id)) return bad(a, i, "a figure id", error);
+      B_FigNode* m = zum ? bfigNode(zum, uint32_t(id)) : nullptr;
+      if (!m || !bfigIsAlive(m) || (m->kind & 0xFFFFu) != FIG_KIND_MEMBER || !(m->link & 1u)) {
+        error = "sanitary: figure " + a[i] + " is no member of the air-conditioning product (kind 0x500)";
+        return false;
+      }
+      members.push_back(m);
+    }
+    burPartition();
+    for (B_FigNode* m : members) hs::fig::setKind(m, uint16_t(FIG_KIND_MEMBER_600));
+    burPartition();
+    return true;
   }
   // A plain line drawn on the current drawing's first sheet, as the CAD's line command draws one
   // (a segment figure, kind 16): a wall or an edge drawn as lines. One undo step of its own.
@@ -1618,6 +1640,10 @@ const SessionVerbs::Verb SessionVerbs::kVerbs[] = {
     {"omit", "omit MEMBER PARTNER", "draw an omission mark on MEMBER where it passes under PARTNER (figure ids)", 2, 2,
      omit},
     {"group", "group NAME ID...", "put the figures (ids) into one new placement group of that name", 2, kAny, group},
+    {"sanitary", "sanitary ID...",
+     "make members of the air-conditioning product (ids, kind 0x500) members of the sanitary product (kind 0x600), as a "
+     "drawing of the sanitary product holds them",
+     1, kAny, sanitary},
     {"line", "line X1 Y1 X2 Y2", "draw a plain line (a segment figure) from X1 Y1 to X2 Y2 on the current drawing", 4, 4,
      line},
     {"threed", "threed ID X Y Z DISTANCE | threed off",

@@ -29,6 +29,10 @@ class BGB_CIfLayer {
   // layer, or for its layer 0 or its current layer (those stay). Figures still on the layer are
   // the caller's to look after first.
   int DeleteEntity();
+  // Makes the layer of the application number and name in the drawing held, with the state and
+  // colour given, and holds it: 1 done; a layer of that name there already is held as it is.
+  // 0, nothing made, for no drawing or an empty name.
+  int CreateEntity(int32_t appNo, const char* name, uint8_t state = BGB_LAYER_STATE_USED, uint32_t colour = 0);
   // Names the layer of that number in the drawing; 1 when the drawing defines it, 0 otherwise
   // (the layer is named all the same, and IsUndefined tells).
   int SetEntity(BGB_CZum* zum, int32_t number);

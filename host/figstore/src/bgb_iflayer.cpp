@@ -1,5 +1,6 @@
 // The layer object of a drawing's layer and of a figure's layer.
 #include "bgb_iflayer.h"
+#include "bgb_layername.h"
 #include "figstore.h"
 #include "figstore_internal.h"
 
@@ -18,6 +19,16 @@ int BGB_CIfLayer::SetState(uint8_t state) {
       return 1;
     }
   return 0;
+}
+
+int BGB_CIfLayer::CreateEntity(int32_t appNo, const char* name, uint8_t state, uint32_t colour) {
+  if (!m_zum || !name || !*name) return 0;
+  int32_t found = bgbLayerFind(m_zum, appNo, name);
+  // Layer 0 is the drawing's own layer: a named layer takes a new number after it.
+  if (found < 0) found = hs::fig::addLayer(m_zum, {0, name, appNo, state, colour}, 1);
+  if (found < 0) return 0;
+  m_number = found;
+  return 1;
 }
 
 bool BGB_CIfLayer::IsShown() const {

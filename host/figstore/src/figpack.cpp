@@ -8,13 +8,16 @@
 #include <map>
 
 #include "bpg_placegroup.h"
+#include "figcopyrefs.h"
 #include "store.h"
 
 namespace {
 using namespace hs::fig::detail;
 
 constexpr uint32_t kMagic = 0x4B504746u;   // "FGPK"
-constexpr uint32_t kVersion = 1;
+// Version 2 keeps the figure numbers of registered alternates (figcopyrefs.h) as places in the
+// pack; a version 1 pack kept them as they were in the drawing it came from.
+constexpr uint32_t kVersion = 2;
 constexpr uint32_t kMaxFigures = 100000;
 
 struct Writer {
@@ -81,7 +84,13 @@ struct Packed {
   std::vector<Packed> kids;
 };
 
-void writeBlocks(Writer& w, const hs::fig::AttrMap& m, bool skipGroup) {
+// The figure numbers and points of the registered alternates of a packed top-level figure.
+struct RefPack {
+  const std::map<uint32_t, uint32_t>* places;   // figure number -> place in the pack + 1
+  hs::fig::CopyRefPlace about;                   // the base point taken off
+};
+
+void writeBlocks(Writer& w, const hs::fig::AttrMap& m, bool skipGroup, const RefPack* refs = nullptr) {
   uint32_t n = 0;
   for (const auto& kv : m)
     if (!(skipGroup && kv.first == BPG_ALT_PLACE_GROUP)) ++n;
@@ -89,7 +98,9 @@ void writeBlocks(Writer& w, const hs::fig::AttrMap& m, bool skipGroup) {
   for (const auto& [k, v] : m) {
     if (skipGroup && k == BPG_ALT_PLACE_GROUP) continue;
     w.u32(k);
-    w.bytes(v.data(), v.size());
+    std::vector<uint8_t> b = v.copy();
+    if (refs) hs::fig::renameFigRefBytes(k, b, *refs->places, false, &refs->about);
+    w.bytes(b.data(), b.size());
   }
 }
 
@@ -106,7 +117,11 @@ void writeFigure(Writer& w, NodeBox* n, const tagRPT3& base, const std::map<uint
   w.u32(uint32_t(shown.size()));
   for (const tagRPT3& p : shown) w.f64(p.x - base.x), w.f64(p.y - base.y), w.f64(p.z - base.z);
   writeBlocks(w, d.attrs, false);
-  writeBlocks(w, d.altAttrs, true);
+  std::map<uint32_t, uint32_t> places;
+  for (const auto& [id, i] : index) places[id] = i + 1;
+  RefPack refs{&places, {}};
+  refs.about.base = base;
+  writeBlocks(w, d.altAttrs, true, depth == 0 ? &refs : nullptr);
   w.text(d.text.str());
   w.u32(uint32_t(d.ports.size()));
   for (const FigPort& p : d.ports) {
@@ -266,7 +281,9 @@ int bfigUnpackFigures(BGB_CSheet* sheet, const std::string& pack, const tagRPT3&
   if (out) out->clear();
   if (!sheet || !drawingOf(sheet->zum) || !std::isfinite(angle) || !hs::fig::pointOk(at)) return 0;
   Reader r{reinterpret_cast<const uint8_t*>(pack.data()), pack.size()};
-  if (r.u32() != kMagic || r.u32() != kVersion) return 0;
+  if (r.u32() != kMagic) return 0;
+  const uint32_t version = r.u32();
+  if (version != 1 && version != kVersion) return 0;
   const uint32_t count = r.u32();
   if (!r.ok || count == 0 || count > kMaxFigures || count > r.left / 8) return 0;
   std::vector<Packed> figs(count);
@@ -292,6 +309,23 @@ int bfigUnpackFigures(BGB_CSheet* sheet, const std::string& pack, const tagRPT3&
       if (j.figure == 0 || j.figure > count || j.port < 0) continue;
       hs::fig::connect(made[i], int(p), made[j.figure - 1], j.port);
     }
+  // The registered alternates name the figures made of their places, their points placed as the
+  // figures' own (a version 1 pack's numbers name figures of another drawing: those records go).
+  std::map<uint32_t, uint32_t> ids;
+  if (version == kVersion)
+    for (uint32_t i = 0; i < count; ++i) ids[i + 1] = made[i]->id;
+  hs::fig::CopyRefPlace placed;
+  placed.at = at, placed.c = c, placed.s = s;
+  for (B_FigNode* m : made) {
+    NodeBox* n = box(m);
+    std::vector<uint32_t> kinds;
+    for (const auto& kv : n->fig.altAttrs) kinds.push_back(kv.first);
+    for (uint32_t k : kinds) {
+      std::vector<uint8_t> b = n->fig.altAttrs.find(k)->second.copy();
+      if (hs::fig::renameFigRefBytes(k, b, ids, false, &placed)) n->fig.altAttrs.set(k, b.data(), b.size());
+    }
+  }
+  for (B_FigNode* m : made) hs::fig::noteCopyMade(m);
   if (out) *out = made;
   return 1;
 }

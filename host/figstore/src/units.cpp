@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "figkind.h"
 #include "store.h"
 
 namespace hs::fig::detail {
@@ -151,6 +152,22 @@ bool remakeFigure(B_FigNode* node, B_FigNode* from, const std::vector<uint32_t>&
       if (t->fig.ports[i].partner) disconnect(t, int(i));
   });
   fillFrom(n, src, keep);
+  return true;
+}
+
+}  // namespace hs::fig
+
+namespace hs::fig {
+using namespace hs::fig::detail;
+
+bool setKind(B_FigNode* node, uint16_t kind) {
+  NodeBox* n = liveBox(node);
+  if (!n) return false;
+  if ((n->kind & 0xFFFFu) == kind) return true;
+  noteChange(n);
+  n->kind = (n->kind & ~0xFFFFu) | kind;
+  if (isTopBox(n)) noteSheetTop(drawingOfBox(n), n);   // listed with its new kind
+  touch(n);
   return true;
 }
 

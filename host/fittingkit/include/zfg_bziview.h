@@ -10,6 +10,12 @@
 // from their origin one unit along x (the placement lays it along the run and gives it its
 // length). They are not drawn in several views (zfigBziHasViews stays 0 for them).
 //
+// Refrigerant parts (member family 0x3) and sheath and refrigerant flexible pipes (family 0x7)
+// answer their outline in plan in view 1 alone, as the part engine draws one of the first pipe
+// size of the settings, about its middle (a band; a tee with its branch, a reducer's taper, the
+// two pipes of a refrigerant line, a flexible pipe's corrugation). They are not drawn in several
+// views either.
+//
 // Supports have views: seen from above (1), from the front (2), from the right (3), from the
 // left (4) and from behind (5), drawn as the part engine draws a support of the first size of
 // the settings hung at its own height.

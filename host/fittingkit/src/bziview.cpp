@@ -73,12 +73,63 @@ int sleeveView(tagZFG_BziViewReq* q) {
   return 0;
 }
 
+// The member family (the high four bits of the kind code) of a refrigerant part (0x3) or of a
+// sheath or refrigerant flexible pipe (0x7); 0 for any other code.
+int planPictureFamily(const char* code, tagZ_BziSrchData* d) {
+  Z_CBziSrch srch;
+  if (!srch.GetBziSrchData(code)) return 0;
+  *d = srch.Data();
+  const int family = d->subId >> 12;
+  return family == 0x3 || family == 0x7 ? family : 0;
+}
+
+// The outline in plan of a refrigerant, sheath or refrigerant flexible pipe part as the part
+// engine draws one of the first pipe size of the settings w, about its middle, in view 1 alone:
+// a flexible pipe a band of 6 w with its corrugation across it every w / 2; a tee the run of 4 w
+// and its branch of 1.5 w off the run's side; a reducer a taper from w to w / 2 over 2 w; a
+// refrigerant line its two pipes side by side (gas w, liquid w / 2, w / 2 apart) over 4 w; any
+// other part a band of 4 w.
+int planPictureView(tagZFG_BziViewReq* q, const tagZ_BziSrchData& d) {
+  const double w = AGB_sCSys.block.pipe[0] > 0 ? AGB_sCSys.block.pipe[0] : 50.0, h = w / 2;
+  for (int k = 0; k < ZFG_BZI_VIEW_LISTS; ++k) {
+    q->avail[k] = k == 0 ? 1 : 0;
+    if (q->lists[k]) q->lists[k]->DelAll();
+  }
+  q->view = 1;
+  B_CListForm* l = q->lists[0];
+  if (!l) return 0;
+  auto band = [&](double x1, double y1, double x2, double y2) {
+    addLine(l, {{x1, y1, 0}, {x2, y1, 0}, {x2, y2, 0}, {x1, y2, 0}, {x1, y1, 0}});
+  };
+  switch (hs::parts::Gen(d.generator)) {
+    case hs::parts::Gen::Flex:
+      band(-3 * w, -h, 3 * w, h);
+      for (double x = -3 * w + h; x < 3 * w - 1e-9; x += h) addLine(l, {{x, -h, 0}, {x, h, 0}});
+      break;
+    case hs::parts::Gen::Tee:
+      addLine(l, {{-2 * w, -h, 0}, {2 * w, -h, 0}, {2 * w, h, 0}, {h, h, 0}, {h, 2 * w, 0}, {-h, 2 * w, 0},
+                  {-h, h, 0}, {-2 * w, h, 0}, {-2 * w, -h, 0}});
+      break;
+    case hs::parts::Gen::Socket:
+      addLine(l, {{-w, -h, 0}, {w, -h / 2, 0}, {w, h / 2, 0}, {-w, h, 0}, {-w, -h, 0}});
+      break;
+    case hs::parts::Gen::ReibaiLine:
+      band(-2 * w, 0, 2 * w, w);
+      band(-2 * w, -h - h, 2 * w, -h);
+      break;
+    default: band(-2 * w, -h, 2 * w, h); break;
+  }
+  return 0;
+}
+
 int viewsMsg(uint32_t, BGB_CSheet*, uint32_t, void* data) {
   auto* q = static_cast<tagZFG_BziViewReq*>(data);
   if (!q) return 1;
   char code[14] = {0};
   std::memcpy(code, q->code, sizeof q->code);
   if (sleevePart(code)) return sleeveView(q);
+  tagZ_BziSrchData part{};
+  if (planPictureFamily(code, &part)) return planPictureView(q, part);
   if (!zfigBziHasViews(code)) return 1;
   const double w = supportWidth(code);
   for (int k = 0; k < ZFG_BZI_VIEW_LISTS; ++k) {

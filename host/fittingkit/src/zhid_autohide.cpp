@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "figcopyrefs.h"
 #include "figstore.h"
 #include "forms.h"
 #include "figstore_internal.h"
@@ -61,6 +62,17 @@ void indexParts(B_FigNode* m, const std::vector<tagZOB_HidePart>& parts) {
   if (underAnother(parts)) it->second.ids.insert(m->id);
   else it->second.ids.erase(m->id);
 }
+
+// A copy of figures keeps a member's hidden parts true of the copy (the member in front by the
+// number of its copy when the two were copied together, the stretches where the copy lies) and
+// the index takes a copy hidden under another in.
+const bool g_copyRefs = (hs::fig::registerFigRefAlternate({ZHID_ALT_HIDDEN, sizeof(tagZOB_HidePart),
+                                                           offsetof(tagZOB_HidePart, partner),
+                                                           {offsetof(tagZOB_HidePart, from), offsetof(tagZOB_HidePart, to)}}),
+                         hs::fig::registerCopyMade([](B_FigNode* copy) {
+                           if (liveMember(copy)) indexParts(copy, partsOf(copy));
+                         }),
+                         true);
 
 void setParts(B_FigNode* m, const std::vector<tagZOB_HidePart>& parts) {
   indexParts(m, parts);

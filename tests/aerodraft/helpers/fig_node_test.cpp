@@ -120,4 +120,42 @@ TEST_F(DraftFigNode, TheLayerObjectOfADrawingsLayerAndThePickMode) {
   EXPECT_EQ(BGB_sCSel.pickMode, 0);
 }
 
+// A layer made by name and group with its attributes: a new one takes them and its number is
+// given; one of that name in that group is kept with its own attributes and number; an empty name
+// or no drawing make nothing.
+TEST_F(DraftFigNode, ALayerIsMadeOnceWithItsAttributes) {
+  const int32_t before = int32_t(bgbLayerNumbers(zum).size());
+  int32_t number = -1;
+  ASSERT_EQ(acdZumCreateLayer(zum, &number, BGB_CLayerAttr(1, 5), 4, "機器詳細図形"), 1);
+  EXPECT_EQ(number, bgbLayerFind(zum, 4, "機器詳細図形"));
+  EXPECT_GT(number, 0);
+  EXPECT_EQ(BGB_CIfLayer(zum, number).GetState(), 1);
+  int32_t again = -1;
+  ASSERT_EQ(acdZumCreateLayer(zum, &again, BGB_CLayerAttr(0, 7), 4, "機器詳細図形"), 1);
+  EXPECT_EQ(again, number);
+  EXPECT_EQ(BGB_CIfLayer(zum, number).GetState(), 1);
+  int32_t other = -1;
+  ASSERT_EQ(acdZumCreateLayer(zum, &other, BGB_CLayerAttr(), 5, "機器詳細図形"), 1);   // another group
+  EXPECT_NE(other, number);
+  EXPECT_EQ(BGB_CIfLayer(zum, other).GetState(), 3);
+  int32_t untouched = 42;
+  EXPECT_EQ(acdZumCreateLayer(zum, &untouched, BGB_CLayerAttr(), 4, ""), 0);
+  EXPECT_EQ(acdZumCreateLayer(nullptr, &untouched, BGB_CLayerAttr(), 4, "x"), 0);
+  EXPECT_EQ(untouched, 42);
+  EXPECT_EQ(int32_t(bgbLayerNumbers(zum).size()), before + 2);
+}
+
+// The linked node of a section's figure is the plan figure it was cut from; a figure without
+// one, no figure and an alternate figure (even with the link set) have none.
+TEST_F(DraftFigNode, TheLinkedNodeIsThePlanFigureOfASectionFigure) {
+  B_FigNode* plan = hs::test::makeFigure(first, FIG_KIND_TEXT);
+  B_FigNode* cut = hs::test::makeFigure(second, FIG_KIND_TEXT);
+  ASSERT_EQ(bfigSetConnect(cut, BFG_LINK_PLAN, plan), 1);
+  EXPECT_EQ(acdFigNodeLink(cut), plan);
+  EXPECT_EQ(acdFigNodeLink(plan), nullptr);
+  EXPECT_EQ(acdFigNodeLink(nullptr), nullptr);
+  hs::test::setFigureFlags(cut, cut->flags | ACD_NODE_ALTERNATE);
+  EXPECT_EQ(acdFigNodeLink(cut), nullptr);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // pipe component file of the common-data folder; the failures logged; the closing messages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -24,6 +25,7 @@
 #include "route_session.h"
 #include "session.h"
 #include "temp_folder.h"
+#include "ventui.h"
 #include "wizard.h"
 
 namespace {
@@ -209,10 +211,10 @@ TEST_F(BziFig, APictureIsPlainFiguresInItsColours) {
   EXPECT_TRUE(hs::test::figures(zum).empty());
 }
 
-// A picture of a part of the rectangular-duct group (the supports, the hangers) lies on the layer
-// the drawing's settings name for that class (code 2), not on those of the refrigerant and sheath
-// classes (4, 5), and on "通常" of group 4 while the settings name none. (The host gives pictures
-// of supports and sleeves only: refrigerant and sheath parts have none to draw.)
+// A picture of a part of the rectangular-duct group (the supports, the hangers), of a refrigerant
+// part (a copper tee, a refrigerant line) or of a sheath or refrigerant flexible pipe lies on the
+// layer the drawing's settings name for that class (codes 2, 4 and 5), and on "通常" of group 4
+// while the settings name none. Each picture is centred on the origin.
 TEST_F(BziFig, PicturesLieOnTheLayerOfTheirClass) {
   BGB_CZum* zum = hs::test::drawing();
   ZGB_CDyotoKroLayer* rec = zgbDyotoKroLayer(ZGB_sCSys.GetShoki(zum));
@@ -223,7 +225,8 @@ TEST_F(BziFig, PicturesLieOnTheLayerOfTheirClass) {
   const struct {
     const char* code;
     int32_t want;
-  } cases[] = {{"DSNTD01SED", rect}, {"DSNTSIJIC0", rect}, {"DSNTBRKTL0", rect}};
+  } cases[] = {{"DSNTD01SED", rect},   {"DSNTSIJIC0", rect},   {"DSNTBRKTL0", rect},  {"ZCU1T92S00", reibai},
+               {"ZCU1HFK001", reibai}, {"ZFLXRFL001", sheath}, {"PFLXCDP001", sheath}};
   for (bool named : {false, true}) {
     if (named) {
       rec->SetLayer(ZGB_DYOTO_KRO_RECT, rect);
@@ -235,14 +238,41 @@ TEST_F(BziFig, PicturesLieOnTheLayerOfTheirClass) {
       ASSERT_EQ(acmdBziFigDraw(c.code, zum->zid), 1);
       const std::vector<B_FigNode*> figs = hs::test::figures(zum);
       ASSERT_FALSE(figs.empty());
+      double x1 = 1e9, y1 = 1e9, x2 = -1e9, y2 = -1e9;
       for (B_FigNode* f : figs) {
         const char* name = bgbLayerName(zum, hs::test::layerOf(f));
         ASSERT_NE(name, nullptr);
         EXPECT_STREQ(name, named ? bgbLayerName(zum, c.want) : "通常");
+        for (const tagRPT3& p : hs::test::axisOf(f))
+          x1 = std::min(x1, p.x), y1 = std::min(y1, p.y), x2 = std::max(x2, p.x), y2 = std::max(y2, p.y);
         bobjDelete(f, 0);
       }
+      EXPECT_GT(x2 - x1, 0);
+      EXPECT_NEAR(x1 + x2, 0, 1e-6);
+      EXPECT_NEAR(y1 + y2, 0, 1e-6);
     }
   }
+}
+
+// The refrigerant and sheath parts' pictures are drawn at the first pipe size of the settings:
+// a copper tee is a run of four sizes and a branch rising 1.5 sizes beyond its side.
+TEST_F(BziFig, ARefrigerantTeeIsDrawnAtTheFirstPipeSize) {
+  BGB_CZum* zum = hs::test::drawing();
+  const int16_t kept = AGB_sCSys.block.pipe[0];
+  for (int16_t size : {int16_t(20), int16_t(50)}) {
+    SCOPED_TRACE(size);
+    AGB_sCSys.block.pipe[0] = size;
+    ASSERT_EQ(acmdBziFigDraw("ZCU1T92S00", zum->zid), 1);
+    double x1 = 1e9, y1 = 1e9, x2 = -1e9, y2 = -1e9;
+    for (B_FigNode* f : hs::test::figures(zum)) {
+      for (const tagRPT3& p : hs::test::axisOf(f))
+        x1 = std::min(x1, p.x), y1 = std::min(y1, p.y), x2 = std::max(x2, p.x), y2 = std::max(y2, p.y);
+      bobjDelete(f, 0);
+    }
+    EXPECT_NEAR(x2 - x1, 4.0 * size, 1e-6);
+    EXPECT_NEAR(y2 - y1, 2.5 * size, 1e-6);
+  }
+  AGB_sCSys.block.pipe[0] = kept;
 }
 
 TEST(BziFigRules, ColoursSteelClassesShapeBytesAndFiles) {

@@ -3,14 +3,42 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "bpg_placegroup.h"
+#include "figcopy.h"
+#include "figcopyrefs.h"
 #include "figpack.h"
 #include "figstore.h"
 #include "figstore_internal.h"
 #include "host_test.h"
 
 namespace {
+
+// An alternate of this test naming other figures: records of 32 bytes, a figure number at 0 and a
+// point at 8.
+constexpr uint32_t kRefAlt = 64001;
+struct RefRecord {
+  int32_t figure = 0;
+  int32_t pad = 0;
+  tagRPT3 at{};
+};
+static_assert(sizeof(RefRecord) == 32);
+std::vector<B_FigNode*> g_copiesMade;
+const bool g_registered = (hs::fig::registerFigRefAlternate({kRefAlt, sizeof(RefRecord), 0, {8}}),
+                           hs::fig::registerCopyMade([](B_FigNode* n) { g_copiesMade.push_back(n); }), true);
+
+void setRefs(B_FigNode* n, const std::vector<RefRecord>& recs) {
+  hs::fig::data(n)->altAttrs.set(kRefAlt, reinterpret_cast<const uint8_t*>(recs.data()), recs.size() * sizeof(RefRecord));
+}
+std::vector<RefRecord> refsOf(B_FigNode* n) {
+  std::vector<RefRecord> out;
+  auto it = hs::fig::data(n)->altAttrs.find(kRefAlt);
+  if (it == hs::fig::data(n)->altAttrs.end()) return out;
+  out.resize(it->second.size() / sizeof(RefRecord));
+  std::memcpy(out.data(), it->second.data(), out.size() * sizeof(RefRecord));
+  return out;
+}
 
 class FigurePacks : public HostTest {
  protected:
@@ -112,6 +140,46 @@ TEST_F(FigurePacks, DamagedPacksAndBadPlacesMakeNothing) {
     EXPECT_TRUE(made.empty()) << c.what;
     EXPECT_EQ(hs::fig::figures(zum).size(), before) << c.what;
   }
+}
+
+// Records naming other figures: a pack keeps those naming a packed figure, which name the figure
+// made of it, their points placed with the figures (held at (5000, 3000), turned by 90 degrees);
+// one naming a figure left out goes, one naming none stays. A copy names the copy of a figure
+// copied with it and keeps a figure not copied. The engines hear of each top-level copy.
+TEST_F(FigurePacks, FiguresNamedByAlternatesAreTheCopiesMadeWithThem) {
+  B_FigNode* outside = member({{0, 5000, 0}, {1000, 5000, 0}});
+  setRefs(a, {{int32_t(b->id), 0, {500, 0, 2650}}, {int32_t(outside->id), 0, {1, 2, 3}}, {0, 0, {100, 0, 2650}}});
+  const std::string pack = bfigPackFigures({a, b}, {0, 0, 2000});
+  g_copiesMade.clear();
+  std::vector<B_FigNode*> made;
+  ASSERT_EQ(bfigUnpackFigures(zum->firstSheet, pack, {5000, 3000, 100}, 90, &made), 1);
+  ASSERT_EQ(made.size(), 2u);
+  EXPECT_EQ(g_copiesMade, made);
+  const std::vector<RefRecord> placed = refsOf(made[0]);
+  ASSERT_EQ(placed.size(), 2u);
+  EXPECT_EQ(placed[0].figure, int32_t(made[1]->id));
+  EXPECT_NEAR(placed[0].at.x, 5000, 1e-9);
+  EXPECT_NEAR(placed[0].at.y, 3500, 1e-9);
+  EXPECT_NEAR(placed[0].at.z, 750, 1e-9);
+  EXPECT_EQ(placed[1].figure, 0);
+  EXPECT_NEAR(placed[1].at.y, 3100, 1e-9);
+  // The source keeps its records as they were.
+  EXPECT_EQ(refsOf(a).size(), 3u);
+
+  BOB_CCopyParm parm;
+  B_FigNode* both[] = {a, b};
+  parm.figures = both;
+  parm.count = 2;
+  g_copiesMade.clear();
+  B_FigNode* copy = bobjCopy(zum->firstSheet, 0, &parm, 0);
+  ASSERT_NE(copy, nullptr);
+  ASSERT_EQ(g_copiesMade.size(), 2u);
+  const std::vector<RefRecord> copied = refsOf(copy);
+  ASSERT_EQ(copied.size(), 3u);
+  EXPECT_EQ(copied[0].figure, int32_t(g_copiesMade[1]->id));
+  EXPECT_NE(copied[0].figure, int32_t(b->id));
+  EXPECT_EQ(copied[1].figure, int32_t(outside->id));
+  EXPECT_NEAR(copied[0].at.x, 500, 1e-9);
 }
 
 }  // namespace

@@ -132,6 +132,27 @@ TEST(LayerTable, UsedLayers) {
 // A layer deleted while the undo history still holds a figure that lay on it keeps its number:
 // layers made afterwards, by any of the ways the host makes one, take new numbers, and undoing
 // the figure's deletion brings the layer back with its name, group and state.
+// The layer object makes a layer of a group and name with the state and colour given and holds
+// it; one that exists is held as it is; no drawing or no name makes nothing.
+TEST(LayerTable, TheLayerObjectMakesALayerOnce) {
+  hs::resetAll();
+  BGB_CZum* zum = hs::fig::currentDrawing();
+  BGB_CIfLayer made(zum, 0);
+  ASSERT_EQ(made.CreateEntity(4, "機器基準線", 1, 6), 1);
+  EXPECT_EQ(made.GetNumber(), bgbLayerFind(zum, 4, "機器基準線"));
+  EXPECT_NE(made.GetNumber(), 0);
+  EXPECT_EQ(made.GetState(), 1);
+  BGB_CIfLayer again(zum, 0);
+  ASSERT_EQ(again.CreateEntity(4, "機器基準線", 3, 0), 1);
+  EXPECT_EQ(again.GetNumber(), made.GetNumber());
+  EXPECT_EQ(again.GetState(), 1);
+  BGB_CIfLayer none(nullptr, 0), unnamed(zum, 0);
+  EXPECT_EQ(none.CreateEntity(4, "x"), 0);
+  EXPECT_EQ(unnamed.CreateEntity(4, ""), 0);
+  EXPECT_EQ(unnamed.CreateEntity(4, nullptr), 0);
+  EXPECT_EQ(unnamed.GetNumber(), 0);
+}
+
 TEST(LayerTable, DeletedLayerComesBackWithUndo) {
   const struct {
     const char* how;
@@ -145,6 +166,10 @@ TEST(LayerTable, DeletedLayerComesBackWithUndo) {
        }},
       {"by attribute", [](BGB_CZum* z) { return BGB_ZumWick::LayerAttr(z, "新しい層", 16).layer; }},
       {"system layer", [](BGB_CZum* z) { return BGB_CIfLayerSysData(z, BWICK_SYS_LINE).GetLayerNo(); }},
+      {"by the layer object", [](BGB_CZum* z) {
+         BGB_CIfLayer l(z, 0);
+         return l.CreateEntity(4, "新しい層") ? l.GetNumber() : -1;
+       }},
   };
   for (const auto& m : makers) {
     hs::resetAll();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "figstore.h"
+#include "figkind.h"
 #include "figstore_internal.h"
 #include "figsheetmove.h"
 #include "figwalksheet.h"
@@ -202,6 +203,31 @@ TEST_F(SheetWalk, AKindsWalkMeetsTheSheetsFiguresOfThatKind) {
   EXPECT_EQ(ids(walkedKind(plan, 16)), (std::vector<uint32_t>{l1->id, l3->id}));
   EXPECT_EQ(ids(walkedKind(marks, FIG_KIND_TEXT)), (std::vector<uint32_t>{t2->id}));
   expectKinds("opened");
+}
+
+// A figure given another kind is walked under its new kind, keeps its kind extension, and an undo
+// gives the old kind back to the figure and to the walk.
+TEST_F(SheetWalk, AFigureGivenAnotherKindIsWalkedUnderIt) {
+  auto ofKind = [&](uint16_t kind) {
+    Figs out;
+    BFG_CWalkSheet w(plan, kind);
+    for (B_FigNode* f = w.Current(); f; f = w.Next()) out.push_back(f);
+    return out;
+  };
+  B_FigNode* a = hs::fig::createFigure(plan, 0x50500);
+  B_FigNode* b = hs::fig::createFigure(plan, 0x50500);
+  burPartition();
+  ASSERT_TRUE(hs::fig::setKind(a, 0x600));
+  burPartition();
+  EXPECT_EQ(ofKind(0x500), (Figs{b}));
+  EXPECT_EQ(ofKind(0x600), (Figs{a}));
+  EXPECT_EQ(a->kind & ~0xFFFFu, b->kind & ~0xFFFFu);
+  ASSERT_TRUE(hs::fig::undoLast());
+  EXPECT_EQ(a->kind, b->kind);
+  EXPECT_EQ(ofKind(0x500), (Figs{a, b}));
+  EXPECT_TRUE(ofKind(0x600).empty());
+  ASSERT_EQ(bobjDelete(b, 0), 0);
+  EXPECT_FALSE(hs::fig::setKind(b, 0x600));
 }
 
 }  // namespace

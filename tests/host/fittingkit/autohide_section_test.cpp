@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "figcopy.h"
+#include "figpack.h"
 #include "part_drawing.h"
 #include "zhi_autohide.h"
 #include "zhid_autohide.h"
@@ -116,6 +118,39 @@ TEST_F(AutoHideSection, TheMembersHiddenUnderOthersAreListed) {
   ASSERT_EQ(bobjSend(low, ZHID_MSG_CLEAR_HIDDEN, &clear), 0);
   EXPECT_EQ(zhidMembersHiddenUnder(zum), std::vector<B_FigNode*>{other});
   EXPECT_TRUE(zhidMembersHiddenUnder(nullptr).empty());
+}
+
+// Members copied with their hidden parts, by a copy in place or a pack placed elsewhere, are on
+// the list at once (the list was made before the copies), and the copy of the low duct hides
+// under the copy of the high one: a later move of that copy takes the hidden part along.
+TEST_F(AutoHideSection, CopiesOfAHiddenMemberAreListedAndFollowTheirCopiedPartner) {
+  ASSERT_EQ(zhidMembersHiddenUnder(zum), std::vector<B_FigNode*>{low});
+  B_FigNode* pair[] = {low, high};
+  BOB_CCopyParm parm;
+  parm.figures = pair;
+  parm.count = 2;
+  B_FigNode* lowCopy = bobjCopy(zum->firstSheet, 0, &parm, 0);
+  ASSERT_NE(lowCopy, nullptr);
+  std::vector<B_FigNode*> placed;
+  ASSERT_EQ(bfigUnpackFigures(zum->firstSheet, bfigPackFigures({low, high}, {0, 0, 0}), {0, 10000, 0}, 0, &placed), 1);
+  ASSERT_EQ(placed.size(), 2u);
+  const std::vector<B_FigNode*> listed = zhidMembersHiddenUnder(zum);
+  EXPECT_EQ(listed, (std::vector<B_FigNode*>{low, lowCopy, placed[0]}));
+  // The placed copy of the low duct hides under the placed copy of the high one, at y 10000.
+  tagRPT mid{};
+  ASSERT_TRUE(middleUnder(placed[0], placed[1], &mid));
+  EXPECT_NEAR(mid.x, 2000, 1e-6);
+  EXPECT_NEAR(mid.y, 10000, 1e-6);
+  EXPECT_FALSE(middleUnder(placed[0], high, &mid));
+  {
+    ZHI_CAutoHideSectionEntry entry;
+    ASSERT_EQ(newForm(placed[1], {{3000, 8000, 3000}, {3000, 12000, 3000}, {3000, 8000, 3001}}), 0);
+  }
+  ASSERT_TRUE(middleUnder(placed[0], placed[1], &mid));
+  EXPECT_NEAR(mid.x, 3000, 1e-6);
+  EXPECT_NEAR(mid.y, 10000, 1e-6);
+  ASSERT_TRUE(middleUnder(low, high, &mid));
+  EXPECT_NEAR(mid.x, 2000, 1e-6);
 }
 
 // A member the scope did not touch, a hand-set hidden-line stretch and a scope that changed
