@@ -20,6 +20,7 @@
 #include "AcmdSelCond.h"
 #include "asl_hidecheck.h"
 #include "bsel.h"
+#include "codekit.h"
 #include "figregion.h"
 #include "figstore.h"
 #include "forms.h"
@@ -474,6 +475,12 @@ bool lineExec(tagBCD_WIZD_Save* rec) {
     stretch = {{a.x, a.y}, {b.x, b.y}};
   }
   req.points = &stretch;
+  // The style the drawing's initial settings give stretches in the hidden-line style.
+  if (const ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(bfigGetNodeZum(m))) {
+    req.lineType = shoki->GetHideLineType();
+    req.widthMode = static_cast<uint8_t>(shoki->GetHideLineWidth(&req.lineWidth));
+    req.colorMode = static_cast<uint8_t>(shoki->GetHideLineColor(&req.color));
+  }
   if (bobjSend(m, ZHID_MSG_HIDDEN_LINE, &req) == 0 && bmsgSet(0x40404, 8, nullptr, 0)) bmsgDispStsBar(0);
   return true;
 }

@@ -319,6 +319,14 @@ int acmdUpdnFindNextPick(int16_t zid, int16_t sheet, const tagRPT& p, tagBCLB_Pi
 // The primitive of a figure nearest to the point.
 B_FigNode* acmdUpdnElementAt(B_FigNode* top, const tagRPT& p);
 int acmdUpdnNearestCtrlPoint(B_FigNode* figure, const tagRPT& p, tagRPT* out);
+// The line of a primitive (a part's axis, a line figure's points) as a host form of its kind: a
+// segment (16), a horizontal (24) or vertical segment (32) read from its ends, else a polyline of
+// its points. 1 done, 0 for a figure without points.
+class B_CForm;
+int acmdUpdnLineForm(B_FigNode* prim, B_CForm* out);
+// Where the horizontal probe segment through p (2000 either side of it) crosses the segment a-b,
+// its ends included: 1 and *out (at p's height); 0 for none, or a level segment.
+int acmdUpdnProbeCross(const tagRPT& p, const tagRPT& a, const tagRPT& b, tagRPT* out);
 // The crossing of the figure with the line through l0 and l1 nearest to p (the first one
 // without p).
 int acmdUpdnNearestCrossPoint(B_FigNode* figure, const tagRPT& l0, const tagRPT& l1, const tagRPT* p, tagRPT* out);

@@ -291,9 +291,8 @@ int acmdUpdnBuildArrow(int useSizeSettings) {
   if (row.arrowShown) {
     // The barb: the arrow's Y length from the tip towards the tail, turned by the apex angle.
     const tagRPT k = acmdUpdnShaftOf(q1, 1, dir, 0, set, s).k;
-    const double dy = q1.y - q0.y;
-    const double t = lfigCmpr0D(dy) == 0 ? -1 : (k.y - q0.y) / dy;
-    if (t < -1e-9 || t > 1 + 1e-9) {
+    tagRPT j;
+    if (!acmdUpdnProbeCross(k, q0, q1, &j)) {
       // No room for the tip on the lead.
       if (resizing) {
         z.FailedArrows.push_back(z.ResizeTarget);
@@ -301,7 +300,6 @@ int acmdUpdnBuildArrow(int useSizeSettings) {
       }
       return 0;
     }
-    const tagRPT j{q0.x + t * (q1.x - q0.x), k.y};
     forms.push_back(acmdUpdnForm(56, zum, layer, row.tipColor, row.tipWidth, {q1, k, j, q1}));
   }
   // The sewage mark in place of a symbol: the lead starts again past the mark.

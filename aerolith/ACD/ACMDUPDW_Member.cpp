@@ -7,6 +7,7 @@
 #include "ACC_PipeKind.h"
 #include "ACC_FigNode.h"
 #include "ACMDUPDW.h"
+#include "bform.h"
 #include "codekit.h"
 #include "zgb_scalerow.h"
 #include "geomkit.h"
@@ -199,13 +200,18 @@ tagACMD_UpdnShaft acmdUpdnShaftOf(const tagRPT& a, int side, int b, double lengt
   const double sn = lcalcSin(dir);
   if (lfigCmpr0D(sn) == 0) return s;
   s.k = polar(s.tip, std::fabs(set.yLength * k / sn), dir);
-  const double dy = s.b.y - s.a.y;
-  if (lfigCmpr0D(dy) == 0) return s;
-  const double t = (s.k.y - s.a.y) / dy;
-  if (t < -1e-9 || t > 1 + 1e-9) return s;
-  s.j = {s.a.x + t * (s.b.x - s.a.x), s.k.y};
+  if (!acmdUpdnProbeCross(s.k, s.a, s.b, &s.j)) return s;
   s.barb = true;
   return s;
+}
+
+int acmdUpdnProbeCross(const tagRPT& p, const tagRPT& a, const tagRPT& b, tagRPT* out) {
+  B_CForm probe;
+  probe.SetHzSeg(tagRHZSEG{p.y, p.x - 2000, p.x + 2000});
+  B_CXptArr x;
+  if (probe.XPt(tagRSEG{a, b}, &x, 112) != 1 || x.GetNum() < 1) return 0;
+  if (out) *out = tagRPT{x[0].x, p.y};
+  return 1;
 }
 
 double acmdUpdnSewageRadius(BGB_CZum* zum) {

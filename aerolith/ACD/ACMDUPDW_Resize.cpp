@@ -535,6 +535,19 @@ int acmdUpdnBasePoint(B_FigNode* base, tagRPT* out) {
   if (pts.empty()) return 0;
   const uint32_t k = base->kind & 0xFFFF;
   if (k == 16 && pts.size() < 2) return 0;
+  // A horizontal segment's base is its second end at its height, a vertical one's its second
+  // end on its line.
+  B_CForm line;
+  tagRHZSEG h;
+  tagRVTSEG v;
+  if (k == 24 && acmdUpdnLineForm(base, &line) && line.HzSeg(&h)) {
+    *out = h.Second();
+    return 1;
+  }
+  if (k == 32 && acmdUpdnLineForm(base, &line) && line.VtSeg(&v)) {
+    *out = v.Second();
+    return 1;
+  }
   const tagRPT3& p = k == 8 || k == 64 ? pts.front() : pts.back();
   *out = tagRPT{p.x, p.y};
   return 1;

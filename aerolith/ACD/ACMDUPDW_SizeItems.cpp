@@ -15,6 +15,7 @@
 #include "ACC_Updw.h"
 #include "ACD_Upd2.h"
 #include "ACMDUPDW.h"
+#include "bform.h"
 #include "codekit.h"
 #include "corekit.h"
 #include "framekit.h"
@@ -461,6 +462,27 @@ B_FigNode* acmdUpdnElementAt(B_FigNode* top, const tagRPT& p) {
   return best;
 }
 
+int acmdUpdnLineForm(B_FigNode* prim, B_CForm* out) {
+  if (!prim || !out) return 0;
+  const std::vector<tagRPT> pts = linePoints(prim);
+  if (pts.empty()) return 0;
+  B_CForm f(BFORM_POLYLINE, 0);
+  for (const tagRPT& q : pts) f.Poly3().push_back({q.x, q.y, 0});
+  const uint16_t k = isPart(prim) ? 0 : kind16(prim);
+  tagRHZSEG h;
+  tagRVTSEG v;
+  if (k == 16 && pts.size() == 2) {
+    f.Set(BFORM_SEG);
+    f.Seg() = tagRSEG{pts.front(), pts.back()};
+  } else if (k == 24 && f.HzSeg(&h)) {
+    f.SetHzSeg(h);
+  } else if (k == 32 && f.VtSeg(&v)) {
+    f.SetVtSeg(v);
+  }
+  *out = f;
+  return 1;
+}
+
 int acmdUpdnNearestCtrlPoint(B_FigNode* f, const tagRPT& p, tagRPT* out) {
   if (!f || !out) return 0;
   BGB_CZum* zum = bfigGetNodeZum(f);
@@ -468,17 +490,18 @@ int acmdUpdnNearestCtrlPoint(B_FigNode* f, const tagRPT& p, tagRPT* out) {
   bool haveCtrl = false, haveAny = false;
   double best = 0;
   for (B_FigNode* prim : primitives(f)) {
-    const std::vector<tagRPT> pts = linePoints(prim);
-    // The control points: the vertices and the middles of the pieces.
-    std::vector<tagRPT> ctrl = pts;
-    for (size_t i = 0; i + 1 < pts.size(); ++i) ctrl.push_back(acmdUpdnMid(pts[i], pts[i + 1]));
-    for (const tagRPT& c : ctrl) {
-      if (std::fabs(c.x - p.x) > d || std::fabs(c.y - p.y) > d) continue;
-      const double dist = distance(c, p);
-      if (!haveCtrl || dist < best) *out = c, best = dist;
+    B_CForm form;
+    if (!acmdUpdnLineForm(prim, &form)) continue;
+    // The control points inside the square about the point: the ends and middles of the pieces.
+    B_CXptArr ctrl;
+    form.EntCtrlPt(tagRAREA{p.x - d, p.y - d, p.x + d, p.y + d}, &ctrl);
+    for (int i = 0; i < ctrl.GetNum(); ++i) {
+      const double dist = distance(ctrl[i], p);
+      if (!haveCtrl || dist < best) *out = ctrl[i], best = dist;
       haveCtrl = haveAny = true;
     }
     if (haveCtrl) continue;
+    const std::vector<tagRPT> pts = form.Poly();
     for (size_t i = 0; i + 1 < pts.size(); ++i) {
       const tagRLINE seg{pts[i], pts[i + 1]};
       tagRPT near;
@@ -511,13 +534,11 @@ int acmdUpdnNearestCrossPoint(B_FigNode* f, const tagRPT& l0, const tagRPT& l1, 
         if (distance(x, *p) < *dist) b = x, *dist = distance(x, *p);
       return b;
     };
+    // The distance to the first perpendicular foot on the primitive's pieces.
     double footD = 0;
-    if (pts.size() >= 2) {
-      const tagRLINE seg{pts[0], pts[1]};
-      tagRPT foot;
-      lptNearToLine(p, &seg, &foot);
-      footD = distance(foot, *p);
-    }
+    B_CForm form;
+    B_CXptArr feet;
+    if (acmdUpdnLineForm(prim, &form) && form.VertPt(*p, &feet)) footD = distance(feet[0], *p);
     double dist = 0;
     const tagRPT b = nearest(&dist);
     if (!found) {

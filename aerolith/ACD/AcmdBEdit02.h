@@ -46,6 +46,8 @@ struct tagACD_BMvAlignWork {
   B_FigNode* runA = nullptr;   // the first neighbour on each side when it is a run piece
   B_FigNode* runB = nullptr;
   int32_t chainCount = 0;      // members walked on both sides together
+  bool openA = false;          // per side: nothing joined beyond what the figure carries
+  bool openB = false;
 };
 
 void acmdBMvAlignWorkInit(tagACD_BMvAlignWork* work);

@@ -211,21 +211,59 @@ void drop(Kept* k) {
   k->held = false;
 }
 
+// The figure stands at the open end of its run: its run piece on the one side, nothing joined
+// beyond what it carries on the other.
+bool atOpenEnd(const tagACD_BMvAlignWork& w) {
+  const bool a = isStraight(w.runA), b = isStraight(w.runB);
+  return a != b && (a ? w.openB : w.openA);
+}
+
 }  // namespace
 
 int acmdBMvAlignRejoinEnds(tagACD_RootContext& ctx, tagACD_BMvAlignWork* w) {
   const bool a = isStraight(w->runA), b = isStraight(w->runB);
   if (!a && !b) return 0;
-  // Both pieces follow the figure while each moved end stays inside the range between the far
-  // joints.
-  bool ok = true;
-  const tagRLINE range{plan(w->farA), plan(w->farB)};
   auto movingEnd = [&](const tagRVCT3& ax) {
     if (lchkpos3dPtPt(&ax.s, &w->farA) == 1) return ax.e;
     if (lchkpos3dPtPt(&ax.e, &w->farA) == 1) return ax.s;
     if (lchkpos3dPtPt(&ax.s, &w->farB) == 1) return ax.e;
     return ax.s;
   };
+  // The piece keeps its far joint and its end at the figure follows the move (along its slope);
+  // a piece the move takes up whole goes. The piece laid again, or null.
+  auto follow = [&](B_FigNode* piece) -> B_FigNode* {
+    tagRVCT3 ax;
+    if (!axisOf(piece, &ax)) return piece;
+    const tagRPT3 moving = movingEnd(ax);
+    const tagRPT3 d = sub(ax.e, ax.s);
+    const tagRPT3 v{w->dx, w->dy, slopeRise(d, w->dx, w->dy)};
+    const tagRPT ps = plan(ax.s), pm = plan(moving);
+    if (lchkposPtPt(&ps, &pm) == 1) ax.s = add(ax.s, v);
+    else ax.e = add(ax.e, v);
+    const tagRPT3 d2 = sub(ax.e, ax.s);
+    if (lchkpos3dPtPt(&ax.s, &ax.e) == 1 || d.x * d2.x + d.y * d2.y + d.z * d2.z < 0) {
+      bobjDelete(piece, 0);
+      return nullptr;
+    }
+    return relay(ctx, piece, nullptr, ax);
+  };
+  // A figure at the open end of its run (nothing joined on its other side): its one run piece
+  // follows it, shorter or longer.
+  if (atOpenEnd(*w)) {
+    B_FigNode*& r = a ? w->runA : w->runB;
+    Kept kept;
+    keep(r, &kept);
+    B_FigNode* made = follow(r);
+    handBack(made, kept);
+    drop(&kept);
+    if ((a ? w->endA : w->endB) == r) (a ? w->endA : w->endB) = made;
+    r = made;
+    return 1;
+  }
+  // Both pieces follow the figure while each moved end stays inside the range between the far
+  // joints.
+  bool ok = true;
+  const tagRLINE range{plan(w->farA), plan(w->farB)};
   for (B_FigNode* piece : {a ? w->runA : nullptr, b ? w->runB : nullptr}) {
     tagRVCT3 ax;
     if (!piece || !axisOf(piece, &ax)) continue;
@@ -240,24 +278,15 @@ int acmdBMvAlignRejoinEnds(tagACD_RootContext& ctx, tagACD_BMvAlignWork* w) {
     keep(w->runB, &kept[1]);
     B_FigNode* pieces[2] = {w->runA, w->runB};
     for (int i = 0; i < 2; ++i) {
-      tagRVCT3 ax;
-      if (!axisOf(pieces[i], &ax)) continue;
-      const tagRPT3 moving = movingEnd(ax);
-      const tagRPT3 d = sub(ax.e, ax.s);
-      const tagRPT3 v{w->dx, w->dy, slopeRise(d, w->dx, w->dy)};
-      const tagRPT ps = plan(ax.s), pm = plan(moving);
-      if (lchkposPtPt(&ps, &pm) == 1) ax.s = add(ax.s, v);
-      else ax.e = add(ax.e, v);
-      if (lchkpos3dPtPt(&ax.s, &ax.e) == 1) {
+      B_FigNode* made = follow(pieces[i]);
+      if (!made) {
         // The move took the piece up whole.
-        bobjDelete(pieces[i], 0);
         if (i == 0) w->runA = nullptr;
         else w->runB = nullptr;
         continue;
       }
-      B_FigNode* made = relay(ctx, pieces[i], nullptr, ax);
       handBack(made, kept[i]);
-      if (made) (i == 0 ? w->runA : w->runB) = made;
+      (i == 0 ? w->runA : w->runB) = made;
     }
     drop(&kept[0]);
     drop(&kept[1]);
@@ -371,7 +400,7 @@ void acmdBMvAlignMoveBzi(tagACD_RootContext& ctx, tagACD_BMvAlignWork* w) {
     if (!rejoin) zfigSetBziSetugoInfo(c, 0, 0, nullptr, nullptr);
   }
   if (rejoin) {
-    if (w->chainCount >= 2) acmdBMvAlignRejoinEnds(ctx, w);
+    if (w->chainCount >= 2 || atOpenEnd(*w)) acmdBMvAlignRejoinEnds(ctx, w);
     acmdBMvAlignRejoin(ctx, w, m);
   }
   BPG_CPlaceGroup::Instance()->SetMode(0);
@@ -407,7 +436,7 @@ void acmdBMvAlignMoveComp(tagACD_RootContext& ctx, tagACD_BMvAlignWork* w) {
     if (!rejoin) zfigSetBziSetugoInfo(m, 0, 0, nullptr, nullptr);
   }
   if (rejoin) {
-    if (w->chainCount >= 2) rejoin = acmdBMvAlignRejoinEnds(ctx, w) != 0;
+    if (w->chainCount >= 2 || atOpenEnd(*w)) rejoin = acmdBMvAlignRejoinEnds(ctx, w) != 0;
     acmdBMvAlignRejoin(ctx, w, c);
     BPG_CPlaceGroup::Instance()->SetMode(0);
     refreshJoints(c, chain, true);

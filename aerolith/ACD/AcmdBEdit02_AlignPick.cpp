@@ -67,6 +67,9 @@ bool closesRun(B_FigNode* n) { return alive(n) && !inLine(n); }
 // reducers, and the part-table kinds that read their ends the other way round.
 bool carriedKind(B_FigNode* n) {
   if (!memberKind(n) && !isMember(n)) return false;
+  // A straight is a run piece whatever its kind code says (a rectangular duct's straight shares
+  // its code with the rectangular reducer here).
+  if (isStraight(n)) return false;
   switch (zfigBziGetSubID(n)) {
     case 0x2060: case 0x2160: case 0x10: case 0x1010: case 0x1110: case 0x2010: case 0x2110: case 0x3010: case 0x90:
       return true;
@@ -246,6 +249,8 @@ bool acmdBMvAlignWorkFill(tagACD_BMvAlignWork* work, tagRPT* ab) {
     tagRPT3& nearP = s == 0 ? work->nearA : work->nearB;
     tagRPT3& farP = s == 0 ? work->farA : work->farB;
     nearP = farP = {};
+    bool& open = s == 0 ? work->openA : work->openB;
+    open = true;
     if (static_cast<size_t>(s) >= joined.size()) {
       ab[s] = plan(own[static_cast<size_t>(s) < own.size() ? static_cast<size_t>(s) : 0].point);
       continue;
@@ -270,6 +275,7 @@ bool acmdBMvAlignWorkFill(tagACD_BMvAlignWork* work, tagRPT* ab) {
         continue;
       }
       // The first neighbour: a run piece gives its far end, another figure its joint.
+      open = false;
       nearP = port.point;
       farP = port.point;
       if (isStraight(next) && in >= 0 && nps.size() == 2) {

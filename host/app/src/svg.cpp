@@ -1136,7 +1136,21 @@ void ShapeWriter::hiddenParts(const Shape& s, double dx, bool hiddenLines) {
     if (hiddenLines || (h.flags & ZHID_PART_STYLE)) {
       o += "<polyline class=\"hidden-line\" points=\"";
       points(o, stretch, dx);
-      o += "\"/>\n";
+      o += '"';
+      // A stretch given the hidden-line style is drawn in its own colour and line type where it
+      // has them (the drawing's hidden line, dashed, where it has none).
+      if (h.flags & ZHID_PART_STYLE) {
+        const tagZOB_HidePartStyle st = zhidPartStyle(h.flags);
+        std::string css;
+        if (st.color != B_CIfColor::Undefined())
+          if (const std::string c = colourOf(st.color); !c.empty()) css += "stroke:" + c + ";";
+        if (st.lineType != B_CIfLineType::Hidden()) {
+          const std::string d = dashesOf(st.lineType, unit);
+          css += d.empty() ? "stroke-dasharray:none;" : "stroke-dasharray:" + d + ";";
+        }
+        if (!css.empty()) o += " style=\"" + css + "\"";
+      }
+      o += "/>\n";
     }
     hiddenSeen = true;
   }

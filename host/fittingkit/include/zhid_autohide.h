@@ -12,7 +12,11 @@
 //               1, else those whose middle lies inside one of the regions. 0 done.
 //   0x1FF       the hidden-line style on a stretch of the member (data tagACD_HideLineReq*):
 //               between the feet of the request's two points on its axis, or the whole axis; kept
-//               as a hidden part with the partner 0 and the style flag, always drawn dashed.
+//               as a hidden part with the partner 0, the style flag and the request's style
+//               (its line type, and its width and colour when their modes are 2: a width
+//               outside 1 to 255 hundredths or a colour outside the standard colours 0 to 255
+//               is not kept, the part then drawing in the normal width or the member's colour),
+//               always drawn in that style.
 //               1 done, 0 for a figure that is no live member or a stretch without length.
 //   0x527E7     the member's hide regions (data tagZOB_BziHideInfoPrm*): the record's region
 //               list becomes the regions its outline covers in plan, widened by the record's
@@ -39,7 +43,25 @@ enum : uint32_t {
   ZHID_MSG_HIDE_REGIONS = 0x527E7u,
   ZHID_ALT_HIDDEN = 1371,
   ZHID_PART_STYLE = 1,    // flag of a hidden part drawn in the hidden-line style
+  // The style of such a part, kept in the rest of its flag word: with ZHID_PART_FONT the line
+  // type's font number in bits 8 to 15 (else the drawing's hidden line type), with
+  // ZHID_PART_WIDTH a designated width in hundredths of a millimetre in bits 16 to 23 (else the
+  // normal width), with ZHID_PART_COLOR a standard colour number in bits 24 to 31 (else the
+  // member's own colour).
+  ZHID_PART_FONT = 2,
+  ZHID_PART_WIDTH = 4,
+  ZHID_PART_COLOR = 8,
 };
+
+// The style of a hidden part as its flag word keeps it (above): its line type (a font number, or
+// B_CIfLineType::Hidden()), its width (B_CIfLineWidth::Normal() for none) and its colour
+// (B_CIfColor::Undefined() for the member's own).
+struct tagZOB_HidePartStyle {
+  int16_t lineType = 0;
+  int16_t width = 0;
+  uint32_t color = 0;
+};
+tagZOB_HidePartStyle zhidPartStyle(int32_t flags);
 
 // One hidden part (pointer-free, as stored with the drawing).
 struct tagZOB_HidePart {

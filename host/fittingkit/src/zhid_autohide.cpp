@@ -184,14 +184,24 @@ bool addStretch(B_FigNode* m, double t0, double t1, int32_t partner, int32_t fla
   return true;
 }
 
+// The flag word of a stretch in the request's hidden-line style.
+int32_t styleFlags(const tagACD_HideLineReq& r) {
+  uint32_t f = ZHID_PART_STYLE;
+  if (r.lineType != B_CIfLineType::Hidden() && r.lineType >= 0 && r.lineType <= 255)
+    f |= ZHID_PART_FONT | uint32_t(r.lineType) << 8;
+  if (r.widthMode == 2 && r.lineWidth >= 1 && r.lineWidth <= 255) f |= ZHID_PART_WIDTH | uint32_t(r.lineWidth) << 16;
+  if (r.colorMode == 2 && r.color <= 255) f |= ZHID_PART_COLOR | r.color << 24;
+  return static_cast<int32_t>(f);
+}
+
 int onHiddenLine(B_FigNode* node, uint32_t, void* data) {
   auto* r = static_cast<tagACD_HideLineReq*>(data);
   tagRPT3 a{}, b{};
   if (!r || !liveMember(node) || !axisOf(node, &a, &b)) return 0;
-  if (r->wholeMember == 1) return addStretch(node, 0, 1, 0, ZHID_PART_STYLE) ? 1 : 0;
+  if (r->wholeMember == 1) return addStretch(node, 0, 1, 0, styleFlags(*r)) ? 1 : 0;
   if (!r->points) return 0;
   const double t0 = ratioOf(a, b, r->points->a), t1 = ratioOf(a, b, r->points->b);
-  return addStretch(node, std::min(t0, t1), std::max(t0, t1), 0, ZHID_PART_STYLE) ? 1 : 0;
+  return addStretch(node, std::min(t0, t1), std::max(t0, t1), 0, styleFlags(*r)) ? 1 : 0;
 }
 
 // The stretch between the feet of the first point and the cursor, as a line on the axis.
@@ -248,10 +258,19 @@ void writeJson(B_FigNode* node, std::string& o) {
   for (size_t i = 0; i < parts.size(); ++i) {
     char buf[200];
     std::snprintf(buf, sizeof buf,
-                  "%s{\"partner\":%d,\"style\":%d,\"from\":[%.10g,%.10g,%.10g],\"to\":[%.10g,%.10g,%.10g]}",
+                  "%s{\"partner\":%d,\"style\":%d,\"from\":[%.10g,%.10g,%.10g],\"to\":[%.10g,%.10g,%.10g]",
                   i ? "," : "", parts[i].partner, parts[i].flags & ZHID_PART_STYLE, parts[i].from.x, parts[i].from.y,
                   parts[i].from.z, parts[i].to.x, parts[i].to.y, parts[i].to.z);
     o += buf;
+    if (parts[i].flags & ZHID_PART_STYLE) {
+      // The style: the line type's font number (256 the drawing's hidden line type), the width
+      // in hundredths of a millimetre (0 normal) and the standard colour (-1 the member's own).
+      const tagZOB_HidePartStyle st = zhidPartStyle(parts[i].flags);
+      std::snprintf(buf, sizeof buf, ",\"lineType\":%d,\"width\":%d,\"color\":%d", st.lineType, st.width,
+                    st.color == B_CIfColor::Undefined() ? -1 : int(st.color));
+      o += buf;
+    }
+    o += '}';
   }
   o += ']';
 }
@@ -269,6 +288,15 @@ struct Registrar {
 } s_registrar;
 
 }  // namespace
+
+tagZOB_HidePartStyle zhidPartStyle(int32_t flags) {
+  const uint32_t f = static_cast<uint32_t>(flags);
+  tagZOB_HidePartStyle st;
+  st.lineType = f & ZHID_PART_FONT ? int16_t(f >> 8 & 0xFF) : B_CIfLineType::Hidden();
+  st.width = f & ZHID_PART_WIDTH ? int16_t(f >> 16 & 0xFF) : B_CIfLineWidth::Normal();
+  st.color = f & ZHID_PART_COLOR ? f >> 24 : B_CIfColor::Undefined();
+  return st;
+}
 
 int zhidAutoHideSetInfo(B_FigNode* member, tagZOB_BziHideInfoPrm* info) {
   if (!info || !liveMember(member)) return 0;

@@ -139,3 +139,22 @@ TEST_F(AlignMove, WithoutRunPiecesNothingIsLaidAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// The bar's picture angle: a direction from 90 up to (not including) 270 degrees is folded back
+// by 180 so that the picture never stands upside down.
+TEST(AlignFoldAngle, FoldsTheBackHalfOnly) {
+  const struct {
+    double in, out;
+    bool folded;
+  } cases[] = {{90, -90, true}, {269.9, 89.9, true}, {180, 0, true}, {270, 270, false},
+               {-10, -10, false}, {89.9, 89.9, false}, {0, 0, false}};
+  for (const auto& c : cases) {
+    double a = c.in;
+    EXPECT_EQ(acmdBMvFoldAngle(&a), c.folded) << c.in;
+    EXPECT_NEAR(a, c.out, 1e-9) << c.in;
+  }
+}
+
+}  // namespace

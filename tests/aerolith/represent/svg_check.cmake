@@ -15,6 +15,10 @@ count(btrim_cross.svg "class=\"hidden-gap\"" 2 "gaps of hidden parts")
 # (the legend's sample is one more dashed line)
 count(btrim_cross.svg "class=\"hidden-line\" points" 1 "dashed hidden parts outside the hidden-line mode")
 count(btrim_style.svg "class=\"hidden-line\" points" 3 "stretches in the hidden-line style")
+# Those of a new drawing keep the member's colour; the settings' hidden-line colour 4 (cyan) is
+# drawn on the stretch it was given to.
+count(btrim_style.svg "class=\"hidden-line\" points=\"[^\"]*\" style=" 0 "stretches with a colour of their own")
+count(btrim_style_settings.svg "class=\"hidden-line\" points=\"[^\"]*\" style=\"stroke:#009a9a" 1 "the stretch in the settings' colour")
 count(bsdbl_single.svg "<polyline class=\"member\" data-id=\"(1|13)\"" 2 "straights drawn single-line")
 count(bsdbl_single.svg "<g data-id=\"(3|5|11)\" data-width" 3 "straights drawn double-line")
 # The pipe cut short at x 3000 (towards 4000 left out) and the duct at x 2000 (towards 0 left

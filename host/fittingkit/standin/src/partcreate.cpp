@@ -831,8 +831,11 @@ struct Registrar {
     for (uint32_t k : std::initializer_list<uint32_t>{BZA_BASIC, BZA_COMMON, BZA_ROUTE, BZA_ENGINE_INPUT,
                                                       BZA_DUCT_ENDS, BZA_DUCT, BZA_PIPE_ENDS, BZA_PIPE, BZA_REIB_ENDS})
       hs::fig::registerSharedAttrKind(k);
+    // The connection group follows the joints undo gave back, for members and for placed units
+    // alike (a unit keeps the group as a member does).
     hs::fig::registerAfterJointsRestored([](B_FigNode* n) {
-      if (partOf(n)) syncConnections(n);
+      const uint32_t id = n && n->data ? bfigHandleID(n) : 0;
+      if (partOf(n) || id == 0x50120 || id == 0x60120) syncConnections(n);
     });
     hs::registerReset([] { rejoinTypeWords().clear(); });
     hs::fig::registerCreate(6, createFromRecord);
