@@ -88,6 +88,7 @@ bool Acd_InsertCmpAccess::Place(const tagRPT& pick, std::vector<B_FigNode*>* cre
   if (!owner || !GetInsertPos(pick, positions)) return false;
   BGB_CSheet* sheet = accNodeSheet(node);
   for (const tagACD_InsertPos& p : positions) {
+    if (owner->InsertStandsAt(p, sheet)) continue;
     B_FigNode* fig = owner->CreatePartAt(p, sheet, GetFloorLevel(), GetLayer());
     if (!fig) return false;
     if (created) created->push_back(fig);
