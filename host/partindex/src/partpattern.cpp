@@ -24,6 +24,11 @@ constexpr PatternRow kRows[] = {
     {"DDCTDMPSED", {6, 0, 0, 0}},
     {"DDCTDMPSEM", {22, 0, 0, 0}},
     {"DDCTD01STT", {0, 61, 2, 2}},
+    // The rectangular elbows: three points (an end, the corner, the other end), the taps of the
+    // first input its first end and the second, of the second the other way round (pattern 90).
+    {"DDCTD91L00", {0, 90, 3, 2}},
+    {"DDCTD41L00", {0, 90, 3, 2}},
+    {"DDCTDX1L00", {0, 90, 3, 2}},
     // The duct fan of three pieces: its start, the two joints between them and its end.
     {"ZFUNLFM", {0, 0, 4, 2}},
 };
