@@ -242,21 +242,26 @@ B_FigNode* Acd_InsertCtrlBase::CreatePartAt(const tagACD_InsertPos& at, BGB_CShe
   return part->Draw(sheet, {at.x, at.y}, at.angle, level, layer);
 }
 
-bool Acd_InsertCtrlBase::InsertStandsAt(const tagACD_InsertPos& at, BGB_CSheet* sheet) {
-  if (!sheet || !TakePanelPart()) return false;
+std::vector<tagRPT> Acd_InsertCtrlBase::InsertSpots(BGB_CSheet* sheet) {
+  std::vector<tagRPT> spots;
   char code[64] = {};
-  if (!part->GetPartCode(code, sizeof code)) return false;
-  // Positions are worked out to a fraction of a millimetre; a tenth of one tells one spot.
-  constexpr double kSameSpot = 0.1;
+  if (!sheet || !TakePanelPart() || !part->GetPartCode(code, sizeof code)) return spots;
   for (BFG_CWalkSheet w(sheet, FIG_KIND_COMPONENT); w.Current(); w.Next()) {
     B_FigNode* fig = w.Current();
     if (!acmdInsertIsInsertFigure(fig, nullptr)) continue;
     char other[64] = {};
-    if (!zcompGetCode(fig, other, sizeof other) || std::strcmp(other, code) != 0) continue;
     ZCO_3DDisposInfo d;
-    if (!zcompGet3DDisposInfo(fig, &d)) continue;
-    if (std::fabs(d.base.x - at.x) < kSameSpot && std::fabs(d.base.y - at.y) < kSameSpot) return true;
+    if (zcompGetCode(fig, other, sizeof other) && std::strcmp(other, code) == 0 && zcompGet3DDisposInfo(fig, &d))
+      spots.push_back({d.base.x, d.base.y});
   }
+  return spots;
+}
+
+bool Acd_InsertCtrlBase::InsertStandsAt(const tagACD_InsertPos& at, const std::vector<tagRPT>& spots) {
+  // Positions are worked out to a fraction of a millimetre; a tenth of one tells one spot.
+  constexpr double kSameSpot = 0.1;
+  for (const tagRPT& p : spots)
+    if (std::fabs(p.x - at.x) < kSameSpot && std::fabs(p.y - at.y) < kSameSpot) return true;
   return false;
 }
 

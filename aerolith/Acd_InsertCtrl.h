@@ -110,10 +110,11 @@ class Acd_InsertCtrlBase {
   // position, and a placed insert figure at it.
   bool DrawPartAt(const tagACD_InsertPos& at, BGB_CSheet* sheet, B_CListForm& forms);
   B_FigNode* CreatePartAt(const tagACD_InsertPos& at, BGB_CSheet* sheet, double level, int32_t layer);
-  // Whether an insert of the current insert part already stands at the position on the sheet
-  // (its base point on the position's plan point): a placement run again over the same run does
-  // not stack a second one there.
-  bool InsertStandsAt(const tagACD_InsertPos& at, BGB_CSheet* sheet);
+  // The plan base points of the inserts of the current insert part that stand on the sheet: a
+  // placement run again over the same run stacks no second insert on one of them
+  // (InsertStandsAt).
+  std::vector<tagRPT> InsertSpots(BGB_CSheet* sheet);
+  static bool InsertStandsAt(const tagACD_InsertPos& at, const std::vector<tagRPT>& spots);
 
  private:
   std::unique_ptr<Acd_InsertPart> part;
