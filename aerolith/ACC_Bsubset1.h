@@ -539,6 +539,15 @@ class ACC_CBsubset1 : public ZFG_CBziCreateNormal {
   // The riser a pick met before the part had the points that decide its sizes' order.
   std::shared_ptr<struct tagZFG_BziGetSizeParm> m_riserPick;
   int m_riserSlot = 0;
+  // An elbow whose first pick met a riser's open end: the way out of the riser there (its first
+  // leg carries the riser on), zero for any other pick. Such an elbow takes two picks, the second
+  // giving its level leg's way.
+  tagRPT3 m_riserLeg{0, 0, 0};
+  bool OnRiserLeg() const { return m_riserLeg.x != 0 || m_riserLeg.y != 0 || m_riserLeg.z != 0; }
+  // The points an elbow on a riser's end is made on (its corner, its first end `p0` and a point
+  // along its level leg toward `toward`), as the placement lays it; false when `toward` stands at
+  // the riser's plan point.
+  bool RiserLegFrame(const tagRPT3& p0, const tagRPT3& toward, std::vector<tagRPT3>* out) const;
   // The level taken from what a pick met: all twenty levels at the first pick, else the pick's.
   void AdoptLevel(double level, int first);
   // Sets a new inline part into the member it was picked on; false (the part deleted, nothing

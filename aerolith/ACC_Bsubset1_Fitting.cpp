@@ -342,6 +342,18 @@ bool ACC_CBsubset1::FitFrame(const std::vector<tagRPT3>& pts, ACD_CRouteFitFrame
   bool moveOnto = false;   // laid out at kFar, then moved so that its first end is on p0
   switch (m_fitKind) {
     case ACC_SBS_FIT_ELBOW: {
+      if (OnRiserLeg()) {
+        // On a riser's end: the first leg carries the riser on, the second runs level toward
+        // the second pick.
+        std::vector<tagRPT3> frame;
+        if (!RiserLegFrame(p0, pts[1], &frame)) return false;
+        const FitPicks up{p0, m_riserLeg, m_code, m_round, m_pipe, m_W};
+        r.start = frame[0];
+        r.pts[0] = p0;
+        r.pts[1] = frame[2];
+        r.segCount = 1;
+        return moveOntoFirstPoint(up, m_fitKind, m_sheet, r);
+      }
       tagRPT3 d2;
       bool twin = false, toLeft = false;
       if (!elbowSecondLeg(pts, d, m_code, &d2, &twin, &toLeft)) return false;

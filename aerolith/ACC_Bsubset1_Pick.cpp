@@ -113,6 +113,16 @@ void ACC_CBsubset1::AdoptMemberSizes(const tagZFG_BziGetSizeParm& q) {
   }
 }
 
+bool ACC_CBsubset1::RiserLegFrame(const tagRPT3& p0, const tagRPT3& toward, std::vector<tagRPT3>* out) const {
+  const double dx = toward.x - p0.x, dy = toward.y - p0.y, l = std::hypot(dx, dy);
+  if (!OnRiserLeg() || l < 1e-6 || !out) return false;
+  // Laid far out, as the placement lays a fitting before it moves it onto its first point.
+  constexpr double kFar = 10000;
+  const tagRPT3 c{p0.x + m_riserLeg.x * kFar, p0.y + m_riserLeg.y * kFar, p0.z + m_riserLeg.z * kFar};
+  *out = {c, p0, tagRPT3{c.x + dx / l * kFar, c.y + dy / l * kFar, c.z}};
+  return true;
+}
+
 int ACC_CBsubset1::TapVectorOrder(const tagZFG_BziGetSizeParm& q, const std::vector<tagRPT3>& pts, int32_t* w,
                                   int32_t* h) {
   if (!m_srch || !q.node || bfigIsAlive(q.node) != 1) return -1;
@@ -246,6 +256,10 @@ tagRPT* ACC_CBsubset1::ResolveRunPick(tagRPT* out, const tagRPT* picked, int fir
   };
   if (first) m_onMember = nullptr;
   if (first) m_riserPick.reset();
+  if (first && OnRiserLeg()) {
+    m_riserLeg = tagRPT3{0, 0, 0};
+    m_needPicks = acmdBsubsetFitPicks(m_fitKind);
+  }
   const std::shared_ptr<tagZFG_BziGetSizeParm> riserBefore = m_riserPick;
   if (node && hit == ZFG_SIZE_SIDE && (node->kind & 0xFFFF) == FIG_KIND_MEMBER && m_fitKind != ACC_SBS_FIT_NONE) {
     // A fitting picked on a member's side stands on the member's axis and runs along it (with
@@ -264,6 +278,22 @@ tagRPT* ACC_CBsubset1::ResolveRunPick(tagRPT* out, const tagRPT* picked, int fir
     }
     if (AGB_sCSys.popIn == 1 && takesSize) AdoptMemberSizes(q);
   } else if (node && (hit == ZFG_SIZE_END0 || hit == ZFG_SIZE_END) && (node->kind & 0xFFFF) == FIG_KIND_MEMBER) {
+    // An elbow on a riser's open end (its top or its foot, whichever is not joined: seen from
+    // above both stand at one point) carries the riser on with its first leg and turns level
+    // toward its second pick.
+    if (first && m_fitKind == ACC_SBS_FIT_ELBOW && isRiser(node) && !acmdBsubsetTwistKind(m_code)) {
+      const std::vector<ZFG_PortEntry> ends = accPortList(node);
+      const ZFG_PortEntry* open = nullptr;
+      int free = 0;
+      for (const ZFG_PortEntry& e : ends)
+        if (e.joinedId < 0) ++free, open = &e;
+      if (free == 1 && ends.size() == 2) {
+        const ZFG_PortEntry& other = &ends[0] == open ? ends[1] : ends[0];
+        q.p[2] = open->point;
+        m_riserLeg = tagRPT3{0, 0, open->point.z > other.point.z ? 1.0 : -1.0};
+        m_needPicks = 2;
+      }
+    }
     // An open end of a member: the point comes onto the end, the line runs out of the member.
     *out = tagRPT{q.p[2].x, q.p[2].y};
     layRef(acsbEndBody(node, q.p[2], q.p[0]), q.p[2]);
@@ -324,7 +354,9 @@ tagRPT* ACC_CBsubset1::ResolveRunPick(tagRPT* out, const tagRPT* picked, int fir
     // The riser an earlier pick met: this pick gives the part the points that order its sizes.
     std::vector<tagRPT3> pts = m_posPt;
     pts.push_back(PlacePoint(*out));
-    if (TapVectorOrder(*riserBefore, pts, &m_W, &m_H) == 1 && m_bar) {
+    // An elbow on the riser's end is made on its corner and legs, not on its picks.
+    if (OnRiserLeg() && !m_posPt.empty() && !RiserLegFrame(m_posPt.front(), pts.back(), &pts)) pts.clear();
+    if (!pts.empty() && TapVectorOrder(*riserBefore, pts, &m_W, &m_H) == 1 && m_bar) {
       m_bar->m_W = m_W;
       m_bar->m_H = m_H;
       m_bar->ShowValues();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "acl_flange.h"
+#include "aif_dmphdl.h"
 #include "ACC_SizeSpin.h"
 #include "bzicreate.h"
 #include "codekit.h"
@@ -608,6 +609,17 @@ int madeSize(BGB_CSheet* sheet, const char* code, int asked) {
   return q.sizes[0];
 }
 
+// The damper handle button of the duct pages: the handle table of the application settings
+// edited in the damper handle dialog on a copy, for the rectangular (mode 0) or the round dampers
+// (mode 1); the copy goes back into the settings on OK.
+static_assert(AGB_DAMPER_HANDLE_VALUES == AIF_DMPHDL_VALUES, "one damper handle table");
+void editDamperHandles(int mode) {
+  AIF_DmpHdl dlg(CWnd::FromHandle(bwndGetMainFrame()));
+  dlg.SetTable(AGB_sCSys.damperHandles);
+  dlg.SetMode(mode);
+  if (dlg.DoModal() == IDOK) std::memcpy(AGB_sCSys.damperHandles, dlg.GetTable(), sizeof AGB_sCSys.damperHandles);
+}
+
 }  // namespace
 
 // ---- the L tables ----------------------------------------------------------------------------
@@ -762,6 +774,8 @@ void ACD_BziSounyu_Kaku::OnChoice(int id) {
     if (r == row || r < 0) return;
     row = r;
     Refresh(false);
+  } else if (id == IDC_BSOU_HANDLE) {
+    editDamperHandles(0);
   } else if (id == IDC_BSOU_DEPEND) {
     memberSize = IsCtlChecked(id) ? 1 : 0;
     for (int c : {IDC_BSOU_KAKU_W, IDC_BSOU_KAKU_WSPIN, IDC_BSOU_KAKU_H, IDC_BSOU_KAKU_HSPIN}) EnableCtl(c, memberSize == 0);
@@ -850,6 +864,8 @@ void ACD_BziSounyu_Maru::OnChoice(int id) {
     if (r == row || r < 0) return;
     row = r;
     Refresh(false);
+  } else if (id == IDC_BSOU_HANDLE) {
+    editDamperHandles(1);
   } else if (id == IDC_BSOU_DEPEND) {
     memberSize = IsCtlChecked(id) ? 1 : 0;
     for (int c : {IDC_BSOU_MARU_D, IDC_BSOU_MARU_DSPIN}) EnableCtl(c, memberSize == 0);

@@ -42,6 +42,10 @@ int acdInsertProductOf(uint32_t kindEx);
 // The key of a built-in insert part of a product ("A0S91%INSERT_01" ...); an index outside 0 to
 // 11 gives the first part's key; product 0 takes the host application's prefix.
 std::string acdInsertPartKey(int product, int index);
+// 1 for a placed insert: a part figure of either product whose part code is a built-in insert
+// key (any kind digit) or a library part whose take-off member class is 20; else 0. The
+// selection check of the insert deletion.
+int acmdInsertIsInsertFigure(B_FigNode* fig, void*);
 // The built-in component file (".NCP") or library database (".MDB") of a product.
 std::string acdInsertBuiltinFile(int product, bool library);
 

@@ -87,7 +87,9 @@ bool Acd_InsertCmpAccess::Place(const tagRPT& pick, std::vector<B_FigNode*>* cre
   Acd_InsertPosList positions;
   if (!owner || !GetInsertPos(pick, positions)) return false;
   BGB_CSheet* sheet = accNodeSheet(node);
+  const std::vector<tagRPT> standing = owner->InsertSpots(sheet);
   for (const tagACD_InsertPos& p : positions) {
+    if (Acd_InsertCtrlBase::InsertStandsAt(p, standing)) continue;
     B_FigNode* fig = owner->CreatePartAt(p, sheet, GetFloorLevel(), GetLayer());
     if (!fig) return false;
     if (created) created->push_back(fig);

@@ -3,6 +3,8 @@
 // user picked (the single-component step).
 #include "Acd_InsertCtrl.h"
 
+#include <cmath>
+#include <cstring>
 #include <string>
 
 #include "ACC_FigNode.h"
@@ -11,10 +13,13 @@
 #include "Acd_Insert3.h"
 #include "Acd_Insert_Dlg.h"
 #include "figstore.h"
+#include "figwalksheet.h"
 #include "forms.h"
 #include "framekit.h"
 #include "geomkit.h"
 #include "lmtrans_scale.h"
+#include "zco_comp3d.h"
+#include "zco_compattr.h"
 #include "zco_compdisp.h"
 
 // ---- the insert part record -------------------------------------------------------------------
@@ -59,6 +64,10 @@ void Acd_InsertPart::RemovePreview() {
   if (!preview) return;
   ACC_CMainDataGuard guard(0, 1);
   preview.reset();
+}
+
+bool Acd_InsertPart::GetPartCode(char* out, int size) const {
+  return HasPreview() && zcompGetCode(preview->GetPartNode(), out, size) && out[0];
 }
 
 bool Acd_InsertPart::HasPreview() const { return preview && preview->GetPartNode(); }
@@ -231,6 +240,29 @@ B_FigNode* Acd_InsertCtrlBase::CreatePartAt(const tagACD_InsertPos& at, BGB_CShe
   if (!TakePanelPart()) return nullptr;
   ACC_CMainDataGuard guard(0, 1);
   return part->Draw(sheet, {at.x, at.y}, at.angle, level, layer);
+}
+
+std::vector<tagRPT> Acd_InsertCtrlBase::InsertSpots(BGB_CSheet* sheet) {
+  std::vector<tagRPT> spots;
+  char code[64] = {};
+  if (!sheet || !TakePanelPart() || !part->GetPartCode(code, sizeof code)) return spots;
+  for (BFG_CWalkSheet w(sheet, FIG_KIND_COMPONENT); w.Current(); w.Next()) {
+    B_FigNode* fig = w.Current();
+    if (!acmdInsertIsInsertFigure(fig, nullptr)) continue;
+    char other[64] = {};
+    ZCO_3DDisposInfo d;
+    if (zcompGetCode(fig, other, sizeof other) && std::strcmp(other, code) == 0 && zcompGet3DDisposInfo(fig, &d))
+      spots.push_back({d.base.x, d.base.y});
+  }
+  return spots;
+}
+
+bool Acd_InsertCtrlBase::InsertStandsAt(const tagACD_InsertPos& at, const std::vector<tagRPT>& spots) {
+  // Positions are worked out to a fraction of a millimetre; a tenth of one tells one spot.
+  constexpr double kSameSpot = 0.1;
+  for (const tagRPT& p : spots)
+    if (std::fabs(p.x - at.x) < kSameSpot && std::fabs(p.y - at.y) < kSameSpot) return true;
+  return false;
 }
 
 // ---- one component ----------------------------------------------------------------------------

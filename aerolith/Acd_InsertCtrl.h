@@ -40,6 +40,8 @@ class Acd_InsertPart {
   bool LoadPreview();
   void RemovePreview();
   bool HasPreview() const;
+  // The part code of the loaded part (what a placed insert of it carries); false without one.
+  bool GetPartCode(char* out, int size) const;
   // The placed part figure at the point, turned by the angle, at the height and on the layer
   // (0 keeps the drawing's current one); null without a loaded part.
   B_FigNode* Draw(BGB_CSheet* sheet, const tagRPT& point, double angle, double height, int32_t layer);
@@ -108,6 +110,11 @@ class Acd_InsertCtrlBase {
   // position, and a placed insert figure at it.
   bool DrawPartAt(const tagACD_InsertPos& at, BGB_CSheet* sheet, B_CListForm& forms);
   B_FigNode* CreatePartAt(const tagACD_InsertPos& at, BGB_CSheet* sheet, double level, int32_t layer);
+  // The plan base points of the inserts of the current insert part that stand on the sheet: a
+  // placement run again over the same run stacks no second insert on one of them
+  // (InsertStandsAt).
+  std::vector<tagRPT> InsertSpots(BGB_CSheet* sheet);
+  static bool InsertStandsAt(const tagACD_InsertPos& at, const std::vector<tagRPT>& spots);
 
  private:
   std::unique_ptr<Acd_InsertPart> part;

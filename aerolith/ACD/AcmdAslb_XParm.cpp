@@ -11,6 +11,7 @@
 #include "ACC_MainDataGuard.h"
 #include "ACC_RecInit.h"
 #include "ACMDSBST.h"
+#include "AcmdSelCond.h"
 #include "ACMDSRCH.h"
 #include "AcmdAslb.h"
 #include "AcmdRouteShared.h"
@@ -67,11 +68,12 @@ int acmdBsubsetXPickCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 
 tagBCD_WIZD_Save bindStep() {
   tagBCD_WIZD_Save w{};
-  // The pick condition is the one of the equipment picks of "subset" (any figure, picked alone).
+  // Air-conditioning parts and components may be picked, one at a time; the check keeps the
+  // parts whose member values can be set.
   acmdBuildStepRecord(w, acmdSteps_bsubset, sizeof(tagBCD_WIZD_Save), {},
                       {{.kind = 1, .promptWord = 1, .pick = {}},
                        {.kind = 4, .guidance = 1086, .pick = {}, .selMode = 1,
-                         .selCond = &acmdSbsAirPartPickCond, .pickFilter = &acmdBsubsetXPickCheck}},
+                         .selCond = &acmdSelCondPartAndText, .pickFilter = &acmdBsubsetXPickCheck}},
                       s_defs.tables);
   return w;
 }

@@ -132,6 +132,25 @@ int acmdBziCompLoad(int mode, const char* figName) {
 
 int acmdBziCompLoaded() { return partNode() ? 1 : 0; }
 
+int acmdBziCompPartCode(char* out, size_t size) {
+  if (!out || size == 0) return 0;
+  out[0] = 0;
+  B_FigNode* comp = partNode();
+  if (!alive(comp)) return 0;
+  B_FigNode* only = nullptr;
+  for (B_FigNode* k : accFigChildren(comp)) {
+    if (k->flags & 0x40000000u) continue;
+    if (only || bfigHandleID(k) != FIG_KIND_MEMBER) return 0;
+    only = k;
+  }
+  char code[16] = {};
+  if (!only || zfigBziGetBziCode(only, code) != 1 || !code[0]) return 0;
+  Z_CBziSrch srch;
+  if (!srch.GetBziSrchData(code)) return 0;
+  lstrCopyField(out, code, size - 1);
+  return 1;
+}
+
 int acmdBziCompPick(B_FigNode* member, BGB_CSheet* sheet, const tagRPT& pick) {
   CompState& s = S();
   ACC_CMainDataGuard guard(0, 1);

@@ -1,6 +1,7 @@
 // Component insertion of "bedit": a figure of a part file (a valve unit, a temporary space, a
 // fan) fitted onto the picked member and drawn into its run.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -14,6 +15,10 @@ struct BGB_CSheet;
 // done, 0 when the file or the figure is missing.
 int acmdBziCompLoad(int mode, const char* figName);
 int acmdBziCompLoaded();
+// A figure of a part file whose figures are one part of the part engine alone (a member piece
+// whose code the part tables hold) is that part: its code into `out` and 1; else 0 (`out`
+// empty). The insertion makes such a part from its code, as a part chosen by its code.
+int acmdBziCompPartCode(char* out, size_t size);
 // Fits the loaded figure onto the member at the pick with its first pair of ports that suits the
 // member and shows it there; 0 when no pair fits (the member keeps as it was).
 int acmdBziCompPick(B_FigNode* member, BGB_CSheet* sheet, const tagRPT& pick);

@@ -244,6 +244,15 @@ void acmdBziSounyuTakeLengths(tagACD_BziPreviewCreateParm* p) {
     rec.length = 0.0;
     rec.valueSlot = p->lengthBlock;
   };
+  // A duct part outlined at fixed lengths of its own (acmdBziOutlineLengths) is made at them.
+  if (w.memberKind == 0 || w.memberKind == 0x1000) {
+    int32_t own[8];
+    acmdBziOutlineLengths(w.partCode, 1, len, own);
+    if (own[1] > 0) {
+      std::copy(std::begin(own), std::end(own), std::begin(p->lengthBlock));
+      hand();
+    }
+  }
   // A part of the sheet's length in a duct of its own family takes it as a fixed length.
   const bool lsun = w.code.bLsun == 1;
   if (lsun && w.memberKind == 0 && w.insKind == 0 && prm.kakuSel == 1) {
@@ -1160,6 +1169,13 @@ int32_t runSheetInput() {
     if (acmdBziCompLoad(w.insMode, prm.compCode) != 1) {
       keyed(0x50040037);
       return BCD_CB_REFUSE;
+    }
+    // A part of the part engine kept in the part file goes in as a part of its code: the
+    // preview builds it on the member, and it takes the page's lengths.
+    char code[sizeof w.partCode] = {};
+    if (acmdBziCompPartCode(code, sizeof code)) {
+      w.insMode = ACD_SOUNYU_CODE;
+      lstrCopyField(w.partCode, code, sizeof(w.partCode) - 1);
     }
   }
   return BCD_TAKE_NEXT;

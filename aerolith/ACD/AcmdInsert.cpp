@@ -647,6 +647,8 @@ int acmdInsertStepSpan(tagBCD_IF_Item* item) { return runPlacementStep(item, &s_
 
 // ---- step 504: the inserts among selected figures are deleted ----------------------------------
 
+}  // namespace
+
 // A placed insert: a part figure of either product whose part code is a built-in insert key
 // (its kind digit, the second character, any of 0 to 5).
 int acmdInsertIsInsertFigure(B_FigNode* fig, void*) {
@@ -667,6 +669,8 @@ int acmdInsertIsInsertFigure(B_FigNode* fig, void*) {
   if (ex == 0x50120) return C_CFigAttrUser<uint16_t, 5, 800, 0>().Get(fig, &member) && member == 20;
   return C_CFigAttrUser<uint16_t, 6, 800, 0>().Get(fig, &member) && member == 20;
 }
+
+namespace {
 
 int acmdInsertDeleteSelCnd(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   BGB_sCSel.InitSelCnd();

@@ -33,3 +33,8 @@ int acmdSelCondTextFigure(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   allow({112});
   return 0;
 }
+
+int acmdSelCondPartAndText(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  allow({0x500, 0x120});
+  return 0;
+}

@@ -11,3 +11,5 @@ int acmdSelCondMemberResetItem(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdSelCondMemberKinds(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // Text figures (kind 112).
 int acmdSelCondTextFigure(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// Air-conditioning parts and members (kind 0x500) and components (0x120).
+int acmdSelCondPartAndText(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);

@@ -532,7 +532,12 @@ bool writeOutletParts() {
   std::vector<parts_library::Port> ports;
   for (const auto& [i, neck] : necks)
     ports.push_back({codes[i].c_str(), 0, 0, std::get<2>(sizes[i]), 0, 0, 1, 3, "DSPI", neck, 0});
+  // The mixed-flow fan that the member insertion's round-duct page sets into a run
+  // ("A0517%SYARYU"): one part of the part tables, the duct fan "ZFUNLFM" of diameter 250 (no
+  // outlet either).
+  boxes.push_back({"A0517%SYARYU", -274, -125, 274, 125, 250});
   parts_library::writeComponents(ncp, boxes, ports);
+  parts_library::writePieces(ncp, {{"A0517%SYARYU", "ZFUNLFM", "-274 0 125", "274 0 125", 250}});
   parts_library::writeLibrary(mdb, rows);
   return writeText(folder + "TanBxSzS.kmt", boxMasterText());
 }

@@ -302,6 +302,9 @@ bool lookupUncached(std::string_view code, tagZ_BziSrchData* out) {
     }
     return true;
   }
+  // The tables keep a code of fewer than ten characters padded with blanks.
+  if (c.size() >= 5 && c.size() < 10 && c.find(' ') == std::string::npos)
+    return lookupInline(c + std::string(10 - c.size(), ' '), out);
   if (c.size() != 10) return false;
   std::string_view fam = std::string_view(c).substr(0, 4), kind = std::string_view(c).substr(4);
   const FamilyDef* f = findFamily(fam);

@@ -23,6 +23,8 @@ struct InlineDecl {
   const char* name;        // CP932
   uint16_t sub = 60;       // member kind code within the group: valves and flanges of pipes have
                            // their own (the commands that move pipe fittings tell them apart by it)
+  bool shortKinds = false; // kinds of fewer than six characters: the tables keep such a code padded
+                           // with blanks to ten characters
 };
 
 constexpr uint16_t kSubValve = 0x70;    // ID_PIPE_VALV
@@ -52,11 +54,18 @@ constexpr InlineDecl kDecls[] = {
     {"DDCT", BZI_SUB_RECT, BZI_FLAG_RECT, "HAG001", 5130, true, 0, 0, "ハゴイタ"},
     // The branch stops (taps) of a water main: set on the main, or into it as an inline piece.
     {"ZCOK", BZI_SUB_PIPE, BZI_FLAG_PIPE, "NS0B01 NX0A01", 5212, false, 15, 150, "分水栓", kSubValve},
+    // The duct fan set into a round duct run, of a code of seven characters ("ZFUNLFM"). It has
+    // a length of its own; handed several fixed lengths it is made of that many pieces.
+    {"ZFUN", BZI_SUB_ROUND, BZI_FLAG_ROUND, "LFM", 5140, false, 0, 0, "ダクト用ファン", 60, true},
 };
 
 bool offers(const InlineDecl& d, const std::string& kind) {
   const std::string list = std::string(" ") + d.kinds + " ";
-  return kind.size() == 6 && list.find(" " + kind + " ") != std::string::npos;
+  if (kind.size() != 6) return false;
+  // A short kind is kept padded with blanks: compared without them.
+  const std::string k = d.shortKinds ? kind.substr(0, kind.find_last_not_of(' ') + 1) : kind;
+  if (k.empty() || (k.size() < 6 && !d.shortKinds)) return false;
+  return list.find(" " + k + " ") != std::string::npos;
 }
 
 }  // namespace
@@ -74,9 +83,11 @@ bool lookupInline(const std::string& code, tagZ_BziSrchData* out) {
     if (fam != d.family || !offers(d, kind)) continue;
     if (!out) return true;
     std::memset(out, 0, sizeof(*out));
-    copyText(out->code, code.c_str(), sizeof(out->code) - 1);
+    // The record keeps the code as it is written (a short code without its padding).
+    const std::string written = code.substr(0, code.find_last_not_of(' ') + 1);
+    copyText(out->code, written.c_str(), sizeof(out->code) - 1);
     copyText(out->family, d.family, 4);
-    copyText(out->kind, kind.c_str(), 6);
+    copyText(out->kind, written.c_str() + 4, 6);
     copyText(out->name, d.name, sizeof(out->name) - 1);
     out->kindNo = d.kindNo;
     out->subId = static_cast<uint16_t>(d.subGroup | d.sub);

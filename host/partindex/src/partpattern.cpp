@@ -12,7 +12,8 @@ namespace {
 // smoke dampers, whose release box stands on one side, by a six-point axis: the centre, the first
 // end, the centre, the second end, the centre and the middle of the side they face (6 and 22).
 // The rectangular straight duct pairs its two taps with the first two input slots (connection
-// pattern 61: its start and end for the first, the other way round for the second).
+// pattern 61: its start and end for the first, the other way round for the second). A part of
+// more than two points is laid in pieces between them (the duct fan "ZFUNLFM").
 struct PatternRow {
   const char* code;
   tagZ_BziPatternData data;
@@ -23,6 +24,13 @@ constexpr PatternRow kRows[] = {
     {"DDCTDMPSED", {6, 0, 0, 0}},
     {"DDCTDMPSEM", {22, 0, 0, 0}},
     {"DDCTD01STT", {0, 61, 2, 2}},
+    // The rectangular elbows: three points (an end, the corner, the other end), the taps of the
+    // first input its first end and the second, of the second the other way round (pattern 90).
+    {"DDCTD91L00", {0, 90, 3, 2}},
+    {"DDCTD41L00", {0, 90, 3, 2}},
+    {"DDCTDX1L00", {0, 90, 3, 2}},
+    // The duct fan of three pieces: its start, the two joints between them and its end.
+    {"ZFUNLFM", {0, 0, 4, 2}},
 };
 
 }  // namespace

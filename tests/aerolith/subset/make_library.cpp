@@ -24,10 +24,14 @@
 #include "generator_args.h"
 
 int main(int argc, char** argv) {
-  if (const int stop = hsGeneratorArgs(argc, argv, "usage: make_library DIR [pieces]"); stop >= 0) return stop;
+  if (const int stop = hsGeneratorArgs(argc, argv, "usage: make_library DIR [pieces|fanpart]"); stop >= 0) return stop;
   // "pieces": the valve unit of "YSS00001.NCP" holds its pipes as member pieces.
-  if (argc != 2 && !(argc == 3 && std::string(argv[2]) == "pieces")) {
-    std::fprintf(stderr, "usage: make_library DIR [pieces]\n");
+  // "fanpart": the fan "A0517%SYARYU" and a round duct's temporary space "A061F%SPACE_MAR" of
+  // "ASS00001.NCP" are each one part of the part tables, the duct fan "ZFUNLFM" (diameter 250,
+  // 548 long about the base point).
+  const bool fanPart = argc == 3 && std::string(argv[2]) == "fanpart";
+  if (argc != 2 && !(argc == 3 && std::string(argv[2]) == "pieces") && !fanPart) {
+    std::fprintf(stderr, "usage: make_library DIR [pieces|fanpart]\n");
     return 2;
   }
   const std::string dir = argv[1];
@@ -114,6 +118,17 @@ int main(int argc, char** argv) {
                                    {"A061F%SPACE_KAK", 500, 0, 150, 1, 0, 0, 2, "DDCT", 400, 300},
                                    {"A0517%SYARYU", -400, 0, 150, -1, 0, 0, 3, "DSPI", 250, 0},
                                    {"A0517%SYARYU", 400, 0, 150, 1, 0, 0, 3, "DSPI", 250, 0}});
+  if (fanPart) {
+    std::filesystem::remove(dir + "/ASS00001.NCP", ec);
+    subset_fixture::writeComponents(dir + "/ASS00001.NCP",
+                                    {{"A061F%SPACE_KAK", -500, -300, 500, 300, 300},
+                                     {"A0517%SYARYU", -274, -125, 274, 125, 250},
+                                     {"A061F%SPACE_MAR", -274, -125, 274, 125, 250}},
+                                    {{"A061F%SPACE_KAK", -500, 0, 150, -1, 0, 0, 2, "DDCT", 400, 300},
+                                     {"A061F%SPACE_KAK", 500, 0, 150, 1, 0, 0, 2, "DDCT", 400, 300}});
+    parts_library::writePieces(dir + "/ASS00001.NCP", {{"A0517%SYARYU", "ZFUNLFM", "-274 0 125", "274 0 125", 250},
+                                                       {"A061F%SPACE_MAR", "ZFUNLFM", "-274 0 125", "274 0 125", 250}});
+  }
   // "A0Z21BENSOTI3-65-40" a valve unit of the same ports with a bypass beside them (box up to
   // y 550).
   subset_fixture::writeComponents(dir + "/YSS00001.NCP",

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
+#include <algorithm>
 #include <unistd.h>
 
 #include "bziattr.h"
@@ -98,6 +100,71 @@ TEST_F(FixedLength, APartKeepsItsFixedLengthAfterTheDrawingIsOpenedAgain) {
   tagRPT3 by{10, 20, 0};
   ASSERT_EQ(bobjSend(opened, FIT_MSG_MOVE_PART, &by), 0);
   EXPECT_NEAR(span(opened), 420, 1e-6);
+}
+
+// A part whose record gives it four points (the duct fan "ZFUNLFM") is laid by a block of several
+// lengths as that many pieces, at most three: its axis holds the joints between them, its ports
+// stand at its two ends, and the part is made again with its pieces after the drawing is opened
+// and moved. A part of two points (the valve above) takes the first length alone.
+TEST_F(FixedLength, APartOfFourPointsIsLaidAsThePiecesOfItsBlock) {
+  struct Case {
+    int32_t block[8];
+    std::vector<double> joints;   // along x from the part's start
+    double span;
+  } cases[] = {
+      {{95, 192, 261}, {95, 287}, 548},
+      {{95, 192, 261, 50}, {95, 287}, 548},   // one fewer than its points
+      {{95, 192}, {95}, 287},
+      {{95, 0, 261}, {}, 95},                 // the pieces end at a length of 0
+      {{350}, {}, 350},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.span);
+    tagACD_BziCreateParm rec;
+    tagACD_BziAttrRec attr;
+    partRecord(&rec, &attr, zum, sheet, "ZFUNLFM", {1000, 0, 0}, {{1600, 0, 0}, {1000, 0, 1}});
+    sizes(&attr, 250, 0, 3, 0);
+    int32_t block[8];
+    std::copy(std::begin(c.block), std::end(c.block), block);
+    rec.valueSlot = block;
+    rec.length = 0;
+    B_FigNode* n = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+    ASSERT_NE(n, nullptr);
+    EXPECT_NEAR(span(n), c.span, 1e-6);
+    const hs::test::PartView v = hs::test::partOf(n);
+    ASSERT_GE(v.axis.size(), c.joints.size() + 3);
+    for (size_t k = 0; k < c.joints.size(); ++k) EXPECT_NEAR(v.axis[k + 1].x, 1000 + c.joints[k], 1e-6);
+    EXPECT_NEAR(v.axis[c.joints.size() + 1].x, 1000 + c.span, 1e-6);
+    EXPECT_NEAR(v.ports[0].pt.x, 1000, 1e-6);
+  }
+  // Kept with the drawing: opened again and moved, the three pieces stay.
+  tagACD_BziCreateParm rec;
+  tagACD_BziAttrRec attr;
+  partRecord(&rec, &attr, zum, sheet, "ZFUNLFM", {1000, 0, 0}, {{1600, 0, 0}, {1000, 0, 1}});
+  sizes(&attr, 250, 0, 3, 0);
+  int32_t block[8] = {95, 192, 261, 0, 0, 0, 0, 0};
+  rec.valueSlot = block;
+  rec.length = 0;
+  B_FigNode* n = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  ASSERT_NE(n, nullptr);
+  const uint32_t id = n->id;
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("fixed_pieces_" + std::to_string(::getpid()) + ".db")).string();
+  std::string error;
+  ASSERT_TRUE(hs::fig::saveDrawing(path, &error)) << error;
+  hs::resetAll();
+  ASSERT_TRUE(hs::fig::openDrawing(path, &error)) << error;
+  std::filesystem::remove(path);
+  B_FigNode* opened = bfigNode(hs::fig::currentDrawing(), id);
+  ASSERT_NE(opened, nullptr);
+  tagRPT3 by{10, 20, 0};
+  ASSERT_EQ(bobjSend(opened, FIT_MSG_MOVE_PART, &by), 0);
+  EXPECT_NEAR(span(opened), 548, 1e-6);
+  const hs::test::PartView v = hs::test::partOf(opened);
+  ASSERT_GE(v.axis.size(), 5u);
+  EXPECT_NEAR(v.axis[1].x, 1105, 1e-6);
+  EXPECT_NEAR(v.axis[2].x, 1297, 1e-6);
+  EXPECT_NEAR(v.axis[1].y, 20, 1e-6);
 }
 
 TEST_F(FixedLength, TheOutlinedPartReachesItsFixedLength) {

@@ -1,5 +1,8 @@
 // The part tables: which codes they hold and what their search records say.
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <string>
+#include <vector>
 #include "partindex.h"
 #include "partindex_internal.h"
 
@@ -34,6 +37,14 @@ TEST(PartTables, SearchRecordsOfTheSeedCodes) {
       {"PIPESG\x01W", false, 0, 0, 0},
       {"XXXXD01STT", false, 0, 0, 0},
       {"DDCTD01STTX", false, 0, 0, 0},
+      // A code of seven characters, kept padded with blanks: found as written and padded, not
+      // by its head alone nor with another character after it.
+      {"ZFUNLFM", true, BZI_SUB_ROUND, BZI_FLAG_FITTING | BZI_FLAG_ROUND, 0},
+      {"zfunlfm", true, BZI_SUB_ROUND, BZI_FLAG_FITTING | BZI_FLAG_ROUND, 0},
+      {"ZFUNLFM   ", true, BZI_SUB_ROUND, BZI_FLAG_FITTING | BZI_FLAG_ROUND, 0},
+      {"ZFUNLF", false, 0, 0, 0},
+      {"ZFUNLFM1", false, 0, 0, 0},
+      {"ZFUN LFM", false, 0, 0, 0},
       {"", false, 0, 0, 0},
   };
   for (const CodeCase& c : cases) {
@@ -52,6 +63,22 @@ TEST(PartTables, SearchRecordsOfTheSeedCodes) {
 
 // The flexible parts are laid along a polyline and carry the shape ids by which the bend radius
 // command tells their radius groups apart.
+// The record of a short code keeps the code as it is written, without the blanks the tables pad
+// it with; it is listed by that code, and is laid between four points (three pieces).
+TEST(PartTables, AShortCodeKeepsItsCodeWithoutThePadding) {
+  for (const char* asked : {"ZFUNLFM", "ZFUNLFM   "}) {
+    SCOPED_TRACE(asked);
+    Z_CBziSrch s;
+    ASSERT_EQ(s.GetBziSrchData(asked), 1);
+    EXPECT_STREQ(s.Data().code, "ZFUNLFM");
+    EXPECT_STREQ(s.Data().family, "ZFUN");
+    EXPECT_STREQ(s.Data().kind, "LFM");
+    EXPECT_EQ(s.Data().flags & BZI_FLAG_BASE_LENGTH, 0u);
+  }
+  const std::vector<std::string> all = hs::parts::codes();
+  EXPECT_NE(std::find(all.begin(), all.end(), "ZFUNLFM"), all.end());
+}
+
 TEST(PartTables, FlexiblePartsCarryTheShapeIdsOfTheirRadiusGroups) {
   const struct {
     const char* code;

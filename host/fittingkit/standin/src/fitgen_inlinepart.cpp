@@ -12,6 +12,10 @@
 // A damper given a handle length draws its operating handle: a line standing square out of the
 // middle of its side (level with the run) by that length.
 //
+// An inline part of its own length handed several fixed lengths is made of that many pieces one
+// after another: its axis is its start, the joints between the pieces, its end and its
+// orientation point, and it is made again from that axis.
+//
 // A rectangular part may be given the way it faces (the side its handle stands on) as a point
 // after its orientation point; it keeps that point as the fourth point of its axis. Without one
 // it faces the left of the run's way.
@@ -83,6 +87,25 @@ bool sixPointAxis(const std::vector<tagRPT3>& p) {
                                            across(unit(sub(p[3], p[1])), sub(p[5], p[0])))) > 0.001;
 }
 
+// Points of a part's axis as an inline part made of several pieces keeps it: its start, the
+// joints between its pieces and its end, one after another along one line, then its orientation
+// point (and the way it faces). The number of pieces, 0 when the axis is no such list.
+int pieceCount(const std::vector<tagRPT3>& p) {
+  if (p.size() < 4 || dist(p[1], p[0]) < 0.001) return 0;
+  const tagRPT3 d = unit(sub(p[1], p[0]));
+  size_t k = 1;
+  double last = dist(p[1], p[0]);
+  while (k + 1 < p.size()) {
+    const tagRPT3 v = sub(p[k + 1], p[0]);
+    const double t = dot(v, d);
+    if (t <= last + 0.001 || dist(add(p[0], mul(d, t)), p[k + 1]) > 0.01) break;
+    last = t;
+    ++k;
+  }
+  // at least two pieces, and the orientation point after them
+  return k >= 2 && k + 1 < p.size() ? static_cast<int>(k) : 0;
+}
+
 bool sixPointPattern(const PartState& st) {
   const uint8_t pattern = zbiGetPatternData(*st.srch).drawPattern;
   return st.subGroup() == BZI_SUB_RECT && (pattern == 6 || pattern == 22);
@@ -98,6 +121,9 @@ bool inlinePart(PartState* st, std::string* why) {
   const bool six = sixPointPattern(*st);
   const bool fromSix = six && sixPointAxis(in.pts);
   const bool fromAxis = !fromSix && centreAxis(in.pts);
+  const int pieces = fromSix || fromAxis || (st->srch->flags & BZI_FLAG_BASE_LENGTH) ? 0 : pieceCount(in.pts);
+  std::vector<tagRPT3> joints;
+  for (int k = 1; k < pieces; ++k) joints.push_back(in.pts[size_t(k)]);
   const tagRPT3 s = fromAxis || fromSix ? in.pts[1] : in.pts[0];
   const tagRPT3 along = fromAxis ? in.pts[2] : fromSix ? in.pts[3] : in.pts[1];
   if (dist(along, s) < 0.001) return refuse(why, "the part's line has no length");
@@ -131,7 +157,10 @@ bool inlinePart(PartState* st, std::string* why) {
   // A part laid along its base length reaches its line's end; one of its own length takes the
   // fixed length the creation record hands in its length block, else its own.
   const double fixed = in.fixedLength;
-  const double body = base ? dist(along, s) : fixed > 0 ? fixed : ownLength(in.code, group == BZI_SUB_PIPE ? sz[0] : width);
+  const double body = pieces ? dist(in.pts[size_t(pieces)], s)
+                     : base ? dist(along, s)
+                     : fixed > 0 ? fixed
+                                 : ownLength(in.code, group == BZI_SUB_PIPE ? sz[0] : width);
   const tagRPT3 e = add(s, mul(d, body));
   // The orientation: the creation record's third point, or the way a valve's handle stands.
   tagRPT3 orient = add(s, tagRPT3{0, 0, 1});
@@ -140,6 +169,8 @@ bool inlinePart(PartState* st, std::string* why) {
   } else if (fromSix) {
     // the side faced is the first size's way; the height stands square to it and the run
     orient = add(s, cross(d, unit(across(d, sub(in.pts[5], in.pts[0])))));
+  } else if (pieces) {
+    if (dist(in.pts[size_t(pieces) + 1], s) > 0.001) orient = in.pts[size_t(pieces) + 1];
   } else if (in.pts.size() > 2 && dist(in.pts[2], s) > 0.001) {
     orient = in.pts[2];
   }
@@ -161,8 +192,8 @@ bool inlinePart(PartState* st, std::string* why) {
   tagRPT3 facing{0, 0, 0};
   if (fromSix) {
     facing = unit(across(d, sub(in.pts[5], in.pts[0])));
-  } else if (!fromAxis && group == BZI_SUB_RECT && in.pts.size() > 3) {
-    const tagRPT3 f = across(d, sub(in.pts[3], s));
+  } else if (!fromAxis && group == BZI_SUB_RECT && in.pts.size() > size_t(pieces ? pieces + 2 : 3)) {
+    const tagRPT3 f = across(d, sub(in.pts[size_t(pieces ? pieces + 2 : 3)], s));
     if (std::sqrt(dot(f, f)) > 1e-9) facing = unit(f);
   }
   // A part of the six-point axis made from a creation record faces the left of the run's way.
@@ -195,6 +226,20 @@ bool inlinePart(PartState* st, std::string* why) {
     p1.ctr = 3;
     st->ports = {p0, p1};
     st->side.setAnswer({s, e, orient, add(s, facing)});
+  } else if (pieces) {
+    // The start, the joints, the end and the orientation (and the way it faces); its ends at
+    // the first and last of the line. Answered as every inline part: start, end, orientation.
+    std::vector<tagRPT3> a{s};
+    a.insert(a.end(), joints.begin(), joints.end());
+    a.push_back(e);
+    a.push_back(orient);
+    if (faced) a.push_back(add(s, facing));
+    st->axis = a;
+    in.pts = st->axis;
+    in.segCount = pieces;
+    p1.ctr = pieces;
+    st->ports = {p0, p1};
+    st->side.setAnswer({s, e, orient});
   } else if (faced) {
     st->axis = {s, e, orient, add(s, facing)};
     in.pts = st->axis;
@@ -221,7 +266,9 @@ bool inlinePart(PartState* st, std::string* why) {
     if (isValve(*st)) st->outline.push_back(line({st->axis[0], st->axis[3]}));
   } else {
     const tagRPT3 mid = add(s, mul(d, body / 2));
-    st->outline.push_back(line({add(mid, mul(wide, width / 2)), sub(mid, mul(wide, width / 2))}));
+    // A part of several pieces shows each joint between them across its body, else its middle.
+    if (joints.empty()) st->outline.push_back(line({add(mid, mul(wide, width / 2)), sub(mid, mul(wide, width / 2))}));
+    for (const tagRPT3& j : joints) st->outline.push_back(line({add(j, mul(wide, width / 2)), sub(j, mul(wide, width / 2))}));
     // A damper's operating handle stands out square from the middle of its side, level with the
     // run (to the left of the run's way), or on the side the part faces.
     st->side.setHandle({});

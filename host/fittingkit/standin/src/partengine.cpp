@@ -5,6 +5,7 @@
 #include "bziattr.h"
 #include "partengine_internal.h"
 #include "partindex_internal.h"
+#include "partpattern.h"
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -308,7 +309,38 @@ void fixedLengthsFromRecord(const tagACD_BziCreateParm& rec, PartInput* in) {
   int32_t first = 0;
   std::memcpy(&first, rec.valueSlot, sizeof first);
   const bool given = rec.length == 0 || first != static_cast<int32_t>(rec.length);
-  if (given && first > 0) in->fixedLength = static_cast<uint16_t>(std::min<int32_t>(first, 65535));
+  if (!given || first <= 0) return;
+  in->fixedLength = static_cast<uint16_t>(std::min<int32_t>(first, 65535));
+  // An inline part of its own length whose part record gives it more than two points (its start,
+  // the joints between its pieces and its end) is laid by a block of several lengths as that many
+  // pieces one after another along its line (the lengths up to the first that is not above 0, at
+  // most one fewer than its points): the joints become points of its axis, which keeps them when
+  // the part is made again. Any other part takes the first length alone.
+  if (in->segCount != 1 || in->pts.size() != 3) return;
+  tagZ_BziSrchData srch{};
+  if (!hs::parts::lookup(in->code.str(), &srch) || srch.generator != static_cast<uint8_t>(hs::parts::Gen::InlinePart) ||
+      (srch.flags & BZI_FLAG_BASE_LENGTH))
+    return;
+  const int most = std::min<int>(zbiGetPatternData(srch).pointCount - 1, 8);
+  int32_t lengths[8] = {};
+  std::memcpy(lengths, rec.valueSlot, sizeof lengths);
+  int n = 0;
+  while (n < most && lengths[n] > 0) ++n;
+  if (n < 2) return;
+  const tagRPT3 s = in->pts[0], along = in->pts[1], orient = in->pts[2];
+  const double span = std::sqrt((along.x - s.x) * (along.x - s.x) + (along.y - s.y) * (along.y - s.y) +
+                                (along.z - s.z) * (along.z - s.z));
+  if (span < 0.001) return;
+  const tagRPT3 d{(along.x - s.x) / span, (along.y - s.y) / span, (along.z - s.z) / span};
+  std::vector<tagRPT3> pts{s};
+  double at = 0;
+  for (int k = 0; k < n; ++k) {
+    at += lengths[k];
+    pts.push_back({s.x + d.x * at, s.y + d.y * at, s.z + d.z * at});
+  }
+  pts.push_back(orient);
+  in->pts = pts;
+  in->segCount = n;
 }
 
 void writeBack(const PartState& st, tagACD_BziCreateParm* rec) {
