@@ -1541,6 +1541,14 @@ int acmdSlatUpdateConnectionsPort(const std::vector<B_FigNode*>& changed, const 
       }
     }
   }
+  // And the joints whose two ends the change moved apart (a member of the batch whose top or
+  // bottom was kept beside a member outside it that keeps its place).
+  ZOB_SetugoErrParmArray apart;
+  for (const ZFG_CChkFlngPos& f : flanges)
+    if (alive(f.GetNode())) f.GetLost(&apart);
+  for (const tagZOB_SetugoErrParm& e : apart)
+    if (std::none_of(lost.begin(), lost.end(), [&](const tagZOB_SetugoErrParm& l) { return l.node == e.node && l.port == e.port; }))
+      lost.push_back(e);
   if (!lost.empty()) acmdSlatDrawWarnings(lost);
   return static_cast<int>(lost.size());
 }
