@@ -292,9 +292,12 @@ int acmdSlatChangeBziSizePort(const tagACD_SizeRemakeFlgPrm2& item, int prevInde
 // (three steps about two thresholds, at least 50); a size off the steps goes up to the next step.
 // In design mode a size of 0 stays 0. Any other rule gives the size as it is.
 int16_t acmdSlatRoundDuctSize(const ZGB_CShoki* settings, int16_t size, int rule);
-void acmdSlatUpdateConnectionsPort(const std::vector<B_FigNode*>& changed,
-                                   const std::vector<tagACD_SizeRemakeFlgPrm2>& batch,
-                                   std::vector<ZFG_CChkFlngPos>& flanges);
+// The connections around a batch of step 502 brought in order; the joints the batch lost to
+// members outside it (their ends still meet, their sizes no longer fit) are marked with the
+// warning circle. The number marked: the step says so once after its last batch.
+int acmdSlatUpdateConnectionsPort(const std::vector<B_FigNode*>& changed,
+                                  const std::vector<tagACD_SizeRemakeFlgPrm2>& batch,
+                                  std::vector<ZFG_CChkFlngPos>& flanges);
 // Reads a member's end sizes into a page of the tab panel (row k the member's k-th end; rows past
 // its ends stay): by its page, through the reads below.
 void acmdSlatReadMember(B_FigNode* member, int page);

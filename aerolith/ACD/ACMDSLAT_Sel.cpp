@@ -304,6 +304,7 @@ int32_t change() {
     for (B_FigNode* m : l)
       if (alive(m)) selection.push_back(m);
   std::vector<tagACD_SizeRemakeFlgPrm2> batch;
+  int lostJoints = 0;
   while (acmdSlatNextBatch(&selection, &batch) > 0) {
     std::vector<B_FigNode*> changed;
     std::vector<ZFG_CChkFlngPos> flanges;
@@ -314,7 +315,11 @@ int32_t change() {
     }
     for (size_t j = 0; j < batch.size(); ++j)
       if (!acmdSlatChangeBatchMember(batch[j], static_cast<int>(j) - 1, batch, &changed, &s_differ, 1)) return ACMD_ANS_EXEC;
-    acmdSlatUpdateConnectionsPort(changed, batch, flanges);
+    lostJoints += acmdSlatUpdateConnectionsPort(changed, batch, flanges);
+  }
+  if (lostJoints > 0) {
+    bmsgSet(ACD_SLAT_MSG_WARNINGS, 4, nullptr, 0);
+    bmsgDispMsgBox(0);
   }
   takeBackRemembered();
   deletePanel();

@@ -1286,6 +1286,7 @@ int changePortSizes(const tagACD_SizeRemakeFlgPrm2& item, std::vector<B_FigNode*
   tagZFG_BziSizeList sizes;
   prepareRequest(m, &rq, &sizes);
   bool refr = false;
+  double pipeEntered = -1;   // the pipe size entered for one of the member's ends
   double growth[4] = {0, 0, 0, 0};
   uint8_t base = 0;
   if (acmdSlatIsFlexTube(m)) {
@@ -1303,6 +1304,7 @@ int changePortSizes(const tagACD_SizeRemakeFlgPrm2& item, std::vector<B_FigNode*
     Ends e = readEnds(m, BZA_PIPE_ENDS);
     for (int k = 0; k < 4; ++k) {
       if (a[k] > 80 && a[k] <= 90) a[k] = 100;
+      if (pipeEntered < 0 && a[k] >= 0 && k < ports) pipeEntered = a[k];
       const bool has = size_t(k) < e.a.size();
       sizes.slot[k] = word(a[k] >= 0 ? a[k] : (has ? e.a[size_t(k)] : 0));
       sizes.slot[k + 4] = sizes.slot[k];
@@ -1376,7 +1378,16 @@ int changePortSizes(const tagACD_SizeRemakeFlgPrm2& item, std::vector<B_FigNode*
     }
   }
   addSleeveMargin(m, &sizes);
-  if (!roundToSteps(m, ports, &sizes, differing)) dryRun(m, &rq, &sizes, refr, differing);
+  if (!roundToSteps(m, ports, &sizes, differing)) {
+    const tagZFG_BziSizeList asked = sizes;
+    dryRun(m, &rq, &sizes, refr, differing);
+    if (pipeEntered >= 0 && !straight && ports >= 2 && std::memcmp(asked.slot, sizes.slot, sizeof asked.slot) != 0) {
+      // A pipe fitting the part engine makes in other sizes than asked (no such part holds the
+      // two sizes of its ends) takes the size entered at its ends tied: ports 1 and 2 (and 3 and
+      // 4) alike.
+      for (int k = 0; k < 4; ++k) sizes.slot[k] = sizes.slot[k + 4] = word(pipeEntered);
+    }
+  }
   rq.kind = ZFG_REGEN_SIZES;
   if (refit) {
     // Made again on its outline moved port by port (the end-piece test stands in for the
@@ -1431,9 +1442,9 @@ int acmdSlatChangeBziSizePort(const tagACD_SizeRemakeFlgPrm2& item, int prevInde
   return changePortSizes(item, changed, differing, false);
 }
 
-void acmdSlatUpdateConnectionsPort(const std::vector<B_FigNode*>& changed, const std::vector<tagACD_SizeRemakeFlgPrm2>& batch,
-                                   std::vector<ZFG_CChkFlngPos>& flanges) {
-  if (changed.empty()) return;
+int acmdSlatUpdateConnectionsPort(const std::vector<B_FigNode*>& changed, const std::vector<tagACD_SizeRemakeFlgPrm2>& batch,
+                                  std::vector<ZFG_CChkFlngPos>& flanges) {
+  if (changed.empty()) return 0;
   ACD_SzChSel* panel = acmdSlatTabPanel();
   // The changed members joined to another sheet, then every changed member, have their joints
   // checked by the part engine (its error list is not read here).
@@ -1502,4 +1513,42 @@ void acmdSlatUpdateConnectionsPort(const std::vector<B_FigNode*>& changed, const
   }
   for (B_FigNode* m : members)
     if (alive(m)) zfigSetBziSetugoInfo(m, 0, 0, nullptr, nullptr);
+  // A joint the batch lost to a member outside it (a fitting of the batch that took the new size
+  // at every end beside a member left out of the selection at the old size: the two no longer
+  // fit) is marked and said, as step 501 does; the ends stay where they met.
+  ZOB_SetugoErrParmArray lost;
+  for (const tagACD_SizeRemakeFlgPrm2& b : batch) {
+    B_FigNode* m = b.member;
+    if (!alive(m)) continue;
+    Z_CBzi zm(m, 1);
+    for (B_FigNode* n : b.outside) {
+      if (!alive(n) || n == m) continue;
+      bool joined = false;
+      for (int c = 0; c < zm.GetConnectNum() && !joined; ++c) joined = zm.GetConnectNode(c) == n;
+      if (joined) continue;
+      Z_CBzi zn(n, 1);
+      for (int p = 0; p < zm.GetFlngCnt(); ++p) {
+        tagRPT3 at{};
+        bool taken = false;
+        for (int c = 0; c < zm.GetConnectNum() && !taken; ++c) taken = zm.GetConnectOwnNo(c) == p;
+        if (taken || zm.GetVectPoi(zm.GetCtrNo(p), &at) != 1) continue;
+        bool meets = false;
+        for (int q = 0; q < zn.GetFlngCnt() && !meets; ++q) {
+          tagRPT3 his{};
+          meets = zn.GetVectPoi(zn.GetCtrNo(q), &his) == 1 && lchkpos3dPtPt(&at, &his);
+        }
+        if (meets) lost.push_back({m, p});
+      }
+    }
+  }
+  // And the joints whose two ends the change moved apart (a member of the batch whose top or
+  // bottom was kept beside a member outside it that keeps its place).
+  ZOB_SetugoErrParmArray apart;
+  for (const ZFG_CChkFlngPos& f : flanges)
+    if (alive(f.GetNode())) f.GetLost(&apart);
+  for (const tagZOB_SetugoErrParm& e : apart)
+    if (std::none_of(lost.begin(), lost.end(), [&](const tagZOB_SetugoErrParm& l) { return l.node == e.node && l.port == e.port; }))
+      lost.push_back(e);
+  if (!lost.empty()) acmdSlatDrawWarnings(lost);
+  return static_cast<int>(lost.size());
 }

@@ -652,7 +652,10 @@ std::vector<tagRPT3> sleeveAxis(const tagACD_SlebCross& c, const tagACD_SlebSpec
 // part's box and round flags): built by the part engine, moved onto the entry, turned onto the
 // sleeve's axis and, for a box, rolled onto the run's width direction. Its points in order.
 std::vector<tagRPT3> laidOutline(const tagACD_SlebCross& c, const tagACD_SlebSpec& choice) {
-  const uint16_t w = static_cast<uint16_t>(std::lround(c.secW)), h = static_cast<uint16_t>(std::lround(c.secH));
+  // The section as it lies across the run: a level run held height first has its pair exchanged.
+  const bool exchanged = c.runKind == ACD_SLEB_RECT && c.secOrient == 2 && std::hypot(c.p1.x - c.p0.x, c.p1.y - c.p0.y) > 1e-9;
+  const uint16_t w = static_cast<uint16_t>(std::lround(exchanged ? c.secH : c.secW)),
+                 h = static_cast<uint16_t>(std::lround(exchanged ? c.secW : c.secH));
   tagRPT3 P[20] = {};
   tagRPT3 r0{}, r1{}, r2{};
   acmdSlebFormPoint(&r0, c, 0);
@@ -665,10 +668,10 @@ std::vector<tagRPT3> laidOutline(const tagACD_SlebCross& c, const tagACD_SlebSpe
   if (boxPath || round) {
     const uint16_t sizes[4] = {w, h, w, h};
     const uint8_t orient = c.runKind == ACD_SLEB_RECT ? c.secOrient : 1;
-    built = acmdSlebDuctOutline(c.run, choice.partCode, 1, sizes, 0, orient, &outline, c.length) == 1;
+    built = acmdSlebDuctOutline(c.run, choice.partCode, 1, sizes, c.runAttr, orient, &outline, c.length) == 1;
   } else {
     const uint16_t sizes[8] = {w, w, w, w, w, w, w, w};
-    built = acmdSlebPipeOutline(c.run, choice.partCode, 1, sizes, 0, &outline, c.length) == 1;
+    built = acmdSlebPipeOutline(c.run, choice.partCode, 1, sizes, c.runAttr, &outline, c.length) == 1;
   }
   // A part the engine gives no outline for is laid by its axis alone: from its origin along x at
   // the sleeve's length, as the engine's base outline runs.
@@ -954,6 +957,19 @@ int acmdSlebKeepClearance(B_FigNode* sleeve, int32_t clearance) {
   return bobjSend(sleeve, ZFG_MSG_ATTR_WRITE, &q) == 0 ? 1 : 0;
 }
 
+uint8_t acmdSlebWidthFirst(const tagACD_SlebCross& c, const tagACD_SlebSpec& choice, const std::vector<tagRPT3>& points) {
+  const bool boxPath = c.runKind == ACD_SLEB_RECT || (choice.category == 1 && choice.flag13 == 1);
+  // The orientation of the section: 2 for a rectangular run held height first, else 1.
+  if (!boxPath || c.runKind != ACD_SLEB_RECT || c.secOrient != 2 || points.empty()) return 1;
+  auto at = [&](size_t i) { return i < points.size() ? points[i] : points.back(); };
+  const tagRPT3 P0 = at(0), P1 = at(1), P2 = at(2), P4 = at(4);
+  if (choice.flag13 == 1 && lfigCmpr1D(P1.z, P0.z) != 0 && lfigCmpr1D(P2.z, P0.z) == 0) return 1;
+  Z_CBziSrch srch;
+  const int16_t type = srch.GetBziSrchData(choice.partCode) ? srch.Data().kindNo : 0;
+  if (type == 1218 && lfigCmpr1D(P1.z, P0.z) != 0 && lfigCmpr1D(P4.z, P1.z) == 0) return 1;
+  return 0;
+}
+
 int acmdSlebPlaceSleeve(tagACD_SlebCross* c, const tagACD_SlebSpec& choice) {
   if ((acmdSlebKindIndex(c->runKind) < 0 && c->runKind != ACD_SLEB_TWIN) || !alive(c->run) || !c->sheet) return 0;
   // A real sleeve (category 0) takes the place of a length of a duct of its own shape.
@@ -976,7 +992,8 @@ int acmdSlebPlaceSleeve(tagACD_SlebCross* c, const tagACD_SlebSpec& choice) {
   for (size_t k = 1; k < outline.size() && k <= 19; ++k) rec.pts[k - 1] = outline[k];
   rec.length = c->length;
   rec.flag552 = 0;
-  rec.drawStyle = 0;
+  // The sleeve is drawn as its run is (the run's representation; 0 the drawing's own).
+  rec.drawStyle = c->runAttr;
   rec.unsetMarker = 0;
   attr.flag14 = 0;
   attr.flag465 = 1;
@@ -1009,9 +1026,10 @@ int acmdSlebPlaceSleeve(tagACD_SlebCross* c, const tagACD_SlebSpec& choice) {
   };
   const uint16_t first = follow(c->sizeA, c->secW), second = follow(c->sizeB, c->secH);
   if (choice.kindCode == 0x4000) {
+    const uint8_t wFirst = acmdSlebWidthFirst(*c, choice, outline);
     for (auto& p : attr.wh) {
-      p[0] = first;
-      p[1] = second;
+      p[0] = wFirst ? first : second;
+      p[1] = wFirst ? second : first;
     }
   } else {
     for (auto& p : attr.pipe) p = first;

@@ -69,6 +69,21 @@ struct tagACD_SlebJoint {
   uint8_t skip = 0;        // 1: the joint is not followed (it crosses to another sheet)
 };
 
+// One item of a run's section table as the sleeve reads it, from the run's end records (group
+// 1290 for ducts, 1291 for pipes, 1302 for a refrigerant or bent member) with the sleeve choice
+// applied: a duct item's W and H as the member holds them (its orientation 2: held height first,
+// W and H exchanged), a pipe item's size in `w` (a refrigerant end's greater diameter, rounded
+// up), and the no-size mark.
+struct tagACD_SlebSection {
+  int16_t w = 0;
+  int16_t h = 0;
+  uint8_t orient = 0;
+  uint8_t noSize = 0;
+  // W and H as the section lies: exchanged when the item is held height first.
+  int16_t W() const { return orient == 2 ? h : w; }
+  int16_t H() const { return orient == 2 ? w : h; }
+};
+
 // One place where a run member passes a building element.
 struct tagACD_SlebCross {
   B_FigNode* run = nullptr;        // the run member
@@ -81,6 +96,9 @@ struct tagACD_SlebCross {
   tagRPT3 entrySaved{}, exitSaved{};
   double secW = 0, secH = 0;       // the run's section 0 (W and H, or the size twice), choice applied
   uint8_t secOrient = 0;           // 2: W and H exchanged for the section
+  int32_t sectionCount = 0;        // the run's section table (one item per end), choice applied
+  std::vector<tagACD_SlebSection> sections;
+  uint8_t runAttr = 0;             // the run's drawing representation (1 single line, 2 double line)
   uint8_t endCrossing = 0;
   uint8_t reversed = 0;            // 1: entry to exit runs against the member's direction
   int32_t sizeA = 0, sizeB = 0;    // the sleeve's computed cross dimensions
@@ -98,6 +116,15 @@ struct tagACD_SlebCross {
   uint8_t moved = 0;
 };
 
+// The crossing's section table read from its run member and overridden by the choice (a fixed
+// sleeve writes its own sizes into every item), with section 0 as the sizing reads it into secW,
+// secH and secOrient, and the run's drawing representation into runAttr. 0 when the member
+// answers no section table (the run field is cleared).
+int acmdSlebReadSections(tagACD_SlebCross* cross, const tagACD_SlebSpec& choice);
+// Whether a box sleeve's pairs go width first (1) or height first (0): width first unless the
+// run is a rectangular duct held height first and the sleeve does not stand (its axis P0-P1
+// level, or its point 2 (for part type 1218 its point 4) off P0's (P1's) level).
+uint8_t acmdSlebWidthFirst(const tagACD_SlebCross& cross, const tagACD_SlebSpec& choice, const std::vector<tagRPT3>& points);
 // A crossing made empty (every field zero, no run, no sleeve).
 void acmdSlebCrossInit(tagACD_SlebCross* cross);
 // The crossing's run member read in: its sheet, axis ends and section 0; 0 for a dead member.

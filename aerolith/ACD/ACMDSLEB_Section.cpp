@@ -346,6 +346,121 @@ int acmdSlebFindMember(const tagRPT3& entry, tagACD_SlebCross* c) {
   return 0;
 }
 
+namespace {
+
+// The run's end records of its family: the items of the section table before the choice.
+bool sectionItems(tagACD_SlebCross* c, std::vector<tagACD_SlebSection>* out) {
+  const bool duct = c->runKind == ACD_SLEB_RECT || c->runKind == ACD_SLEB_ROUND;
+  ZFG_BziAttrQuery q;
+  q.code = static_cast<int16_t>(duct ? BZA_DUCT_ENDS : c->runKind == ACD_SLEB_PIPE ? BZA_PIPE_ENDS : BZA_REIB_ENDS);
+  const bool answered = bobjSend(c->run, ZFG_MSG_ATTR_QUERY, &q) == 0 && q.data && q.count > 0;
+  const char* data = static_cast<const char*>(q.data);
+  for (int32_t i = 0; answered && i < q.count; ++i) {
+    tagACD_SlebSection item;
+    if (duct && q.dataBytes >= size_t(i + 1) * sizeof(ZBA_DuctEnd)) {
+      ZBA_DuctEnd e{};
+      std::memcpy(&e, data + size_t(i) * sizeof e, sizeof e);
+      item.w = e.size1;
+      // A round duct's item holds its diameter alone: both dimensions are the diameter.
+      item.h = c->runKind == ACD_SLEB_ROUND ? e.size1 : e.size2;
+      item.orient = c->runKind == ACD_SLEB_RECT ? e.orient : 0;
+      item.noSize = e.noSize;
+    } else if (!duct && c->runKind == ACD_SLEB_PIPE && q.dataBytes >= size_t(i + 1) * sizeof(ZBA_PipeEnd)) {
+      ZBA_PipeEnd e{};
+      std::memcpy(&e, data + size_t(i) * sizeof e, sizeof e);
+      item.w = item.h = e.noSize == 1 ? 0 : e.size;
+      item.noSize = e.noSize;
+    } else if (!duct && q.dataBytes >= size_t(i + 1) * sizeof(ZBA_ReibEnd)) {
+      // A refrigerant end's two diameters: the greater, rounded up, is the item's size.
+      ZBA_ReibEnd e{};
+      std::memcpy(&e, data + size_t(i) * sizeof e, sizeof e);
+      const double d = e.noSize == 1 ? 0 : std::ceil(std::max(e.sizeA, e.sizeB));
+      item.w = item.h = static_cast<int16_t>(std::min(d, 32767.0));
+      item.noSize = e.noSize;
+    } else {
+      break;
+    }
+    out->push_back(item);
+  }
+  zfigBziAttrQueryFree(&q);
+  return !out->empty();
+}
+
+// The run's drawing representation from its route block (group 1284): what the sleeve is made in.
+uint8_t runRepresentation(B_FigNode* run) {
+  ZFG_BziAttrQuery q;
+  q.code = BZA_ROUTE;
+  uint8_t form = 0;
+  if (bobjSend(run, ZFG_MSG_ATTR_QUERY, &q) == 0 && q.data && q.dataBytes >= sizeof(ZBA_Route)) {
+    ZBA_Route r{};
+    std::memcpy(&r, q.data, sizeof r);
+    form = r.lineForm == 1 || r.lineForm == 2 ? r.lineForm : 0;
+  }
+  zfigBziAttrQueryFree(&q);
+  return form;
+}
+
+}  // namespace
+
+int acmdSlebReadSections(tagACD_SlebCross* c, const tagACD_SlebSpec& choice) {
+  c->sections.clear();
+  c->sectionCount = 0;
+  if (!alive(c->run) || !sectionItems(c, &c->sections)) {
+    c->sections.clear();
+    c->run = nullptr;
+    return 0;
+  }
+  c->sectionCount = static_cast<int32_t>(c->sections.size());
+  // The choice's own sizes over the run's: a fixed sleeve (one that does not follow the run) of
+  // the run's kind or a box writes them into every item.
+  const bool f = choice.followRun == 1;
+  const int16_t k = choice.kindCode;
+  const int16_t W = static_cast<int16_t>(choice.width), H = static_cast<int16_t>(choice.height);
+  Z_CBziSrch srch;
+  const int16_t type = srch.GetBziSrchData(choice.partCode) ? srch.Data().kindNo : 0;
+  const uint8_t held = c->sections[0].orient;
+  auto write = [](tagACD_SlebSection& s, int16_t w, int16_t h) {
+    s.w = w;
+    s.h = h;
+    s.noSize = w == 0 && h == 0 ? 1 : 0;
+  };
+  for (tagACD_SlebSection& s : c->sections) {
+    switch (c->runKind) {
+      case ACD_SLEB_RECT:
+        // Written as the member holds its sizes: height first when its first item is so held.
+        if (!f && (k == 0x0000 || k == 0x4000 || type == 1218)) write(s, held == 2 ? H : W, held == 2 ? W : H);
+        break;
+      case ACD_SLEB_ROUND:
+        if (!f && (k == 0x1000 || k == 0x5000)) write(s, W, W);
+        else if (!f && k == 0x4000) write(s, W, H);
+        else if (!f && type == 1524) write(s, W, W);
+        break;
+      case ACD_SLEB_PIPE:
+        if (k == 0x4000) {
+          if (!f) write(s, W, H);
+        } else if (!f && (k == 0x2000 || k == 0x5000)) {
+          write(s, W, W);
+        }
+        break;
+      default:   // refrigerant and bent members
+        if (k == 0x4000) {
+          if (!f) write(s, W, H);
+        } else if (!f && k == 0x5000) {
+          write(s, W, W);
+        }
+        break;
+    }
+  }
+  const tagACD_SlebSection& s0 = c->sections[0];
+  c->secW = s0.noSize == 1 ? 0 : s0.w;
+  c->secH = s0.noSize == 1 ? 0 : s0.h;
+  // A riser holds its pair as it stands: its turned mark only says how the level run beyond its
+  // upper elbow reads the pair.
+  c->secOrient = planDist(c->p0, c->p1) < 1e-9 ? 0 : s0.orient;
+  c->runAttr = runRepresentation(c->run);
+  return 1;
+}
+
 int acmdSlebSection(tagACD_SlebCross* c, const tagACD_SlebSpec& choice, const std::vector<B_FigNode*>& sleeves) {
   // The member that holds the entry now (an earlier sleeve may have cut the run).
   tagRPT3 q0{}, q1{};
@@ -359,15 +474,8 @@ int acmdSlebSection(tagACD_SlebCross* c, const tagACD_SlebSpec& choice, const st
     return 0;
   }
   const double ratio = 1.0;   // plan sheets show the drawing at its own scale
-  // The section as the choice overrides it: fixed sizes unless the sleeve follows the run.
-  if (!choice.followRun) {
-    if (choice.kindCode == 0x4000) {
-      c->secW = choice.width;
-      c->secH = choice.height;
-    } else {
-      c->secW = c->secH = choice.width;
-    }
-  }
+  // The section table as the choice overrides it: fixed sizes unless the sleeve follows the run.
+  if (!acmdSlebReadSections(c, choice)) return 0;
   readJoints(c);
   if (!acmdSlebSpan(c, choice)) return 0;
   const bool riser = planDist(c->p0, c->p1) < 1e-9;

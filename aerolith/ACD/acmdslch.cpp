@@ -45,6 +45,8 @@
 #include "figstore.h"
 #include "framekit.h"
 #include "geomkit.h"
+#include "lfig3d_ptang.h"
+#include "Acd_BziWord.h"
 #include "member_msgs.h"
 #include "partengine.h"
 #include "syskit.h"
@@ -1280,9 +1282,36 @@ int acmdSelMembersComps(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   return 0;
 }
 
+int acmdSlchLevelSection(B_FigNode* n, const tagRPT& pick) {
+  if (!acdSlchIsMember(n)) return 1;
+  Z_CBzi bzi(n, 1);
+  const uint32_t flags = bzi.GetPartFlag();
+  if (!(flags & 0x2) || (flags & 0x1000) || (flags & 0x8000)) return 1;
+  // The top of the section at the end nearest the pick stands upright or lies flat. A fitting's
+  // end standing upright has no top on this host (its top is the vertical): the top is then read
+  // at the fitting's first end that has one.
+  tagRPT at = pick;
+  tagRPT3 top{};
+  const int near = bzi.GetNearBziTap(&at);
+  bool given = bzi.GetDdctTenVctUnit(near, &top) == 1;
+  const bool straight = (bzi.GetFlag() & BZI_FLAG_STRAIGHT) != 0;
+  for (int e = 0; !given && !straight && e < bzi.GetFlngCnt(); ++e) given = e != near && bzi.GetDdctTenVctUnit(e, &top) == 1;
+  if (!given) return 0;
+  double plan = 0, climb = 0;
+  lfig3dGetPtAng(&top, &plan, &climb);
+  if (lfigCmprAng(climb, 0) != 0 && lfigCmprAng(climb, 90) != 0 && lfigCmprAng(climb, -90) != 0) return 0;
+  // A rising joint piece of the duct family starts and ends level.
+  if (acdBziBaseWord(bzi) == 0x6090) {
+    tagRPT3 p0{}, p1{};
+    if (bzi.GetVectPoi(0, &p0) != 1 || bzi.GetVectPoi(1, &p1) != 1 || lfigCmpr1D(p0.z, p1.z) != 0) return 0;
+  }
+  return 1;
+}
+
 int acmdSlchPickFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (!pickable501(rec)) return BCD_ASK_AGAIN;
   B_FigNode* n = rec->inputItems[rec->curInput].node;
+  if (!acmdSlchLevelSection(n, acmdSlchPickSpot(rec))) return BCD_ASK_AGAIN;
   s_chain.SetKeyScan(1000);
   if (s_chain.GetChainInfoData(n, nullptr, 0) != 0) return BCD_ASK_AGAIN;
   // The level is measured on a level connection; a member standing upright has none.

@@ -110,6 +110,11 @@ int acmdSlchChangeLevel(ACD_Slch2SelList* list, const tagACD_Slch2PanelData* sta
 // The command's driver (row 55 of the command table).
 int acmdSlchang(tagBCD_IF_Item* item);
 int acmdSlchangStep501(tagBCD_IF_Item* item);
+// Whether a member picked first for step 501 has a section that lies level: a rectangular duct
+// whose section top at the end nearest the pick stands upright or lies flat (a duct turned about
+// its way by another angle, or laid on a slope, is refused), a rising joint piece of the duct
+// family (base word 0x6090) only when its first two points are level. 1 for every other figure.
+int acmdSlchLevelSection(B_FigNode* member, const tagRPT& pick);
 int acmdSlchPickFirst(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdSlchPickSecond(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdSelMembersComps(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);

@@ -19,6 +19,7 @@
 #include "figstore.h"
 #include "forms.h"
 #include "lfig_vctmen.h"
+#include "ltrans3d_men.h"
 #include "partengine.h"
 #include "zbzi.h"
 #include "zchain.h"
@@ -217,12 +218,70 @@ int acmdSlchPropagateRun(const tagACD_SlchRun& run, int table, int from, int16_t
   return 1;
 }
 
+void acmdSlchShiftPlane(tagACD_SlchLayState* s, double half) {
+  s->shifted = s->plane;
+  const double l = std::sqrt(s->base.x * s->base.x + s->base.y * s->base.y + s->base.z * s->base.z);
+  // The base direction points from the centre line to the face: the centre lies against it.
+  if (lfigCmpr0D(l) != 0) {
+    const tagRPT3 by{-s->base.x / l * half, -s->base.y / l * half, -s->base.z / l * half};
+    ltrans3dMoveMen(&s->shifted, &by, 0);
+  }
+  s->layBase = {0, 0, 0};
+}
+
+int acmdSlchLayMember(Z_CBzi& part, tagACD_SlchLayState* s, bool relative, const tagRPT3& by, int upperPort,
+                      int lowerPort) {
+  const tagRPT3 centre{0, 0, 0};
+  const bool faced = lfigCmpr0D(std::fabs(s->base.z) + std::fabs(s->base.x) + std::fabs(s->base.y)) != 0;
+  auto lay = [&](const tagRMEN3& plane, const tagRPT3& base) {
+    return relative ? part.AltVctTransMove(&by, 1) : part.SetAltFaceArrng(&plane, &base);
+  };
+  // The section's second size at the connection below (the first one of a round duct).
+  const int below = lowerPort >= 0 ? lowerPort : 0;
+  if (part.GetPartFlag() & ACD_SLCH_SECTION_STEP) {
+    if (!s->shiftPending) {
+      if (lay(s->plane, s->base) != 1) return 0;
+      acmdSlchShiftPlane(s, part.ToAU(part.GetDdctSizeH(below)) / 2);
+      s->shiftPending = 1;
+      return 1;
+    }
+    // The step ends: the member's end toward the previous member stays as the shifted plane
+    // lays it, its end below is laid by the face again.
+    if (lay(s->shifted, s->layBase) != 1) return 0;
+    s->shiftPending = 0;
+    if (relative || lowerPort < 0 || !faced || upperPort < 0) return 1;
+    const int ctr = part.GetCtrNo(upperPort);
+    if (ctr < 0) return 1;
+    const int inner = ctr == 0 ? 1 : ctr - 1;
+    tagRPT3 keep[2]{};
+    const int kept0 = part.GetAltVct(ctr, &keep[0]), kept1 = part.GetAltVct(inner, &keep[1]);
+    if (part.SetAltFaceArrng(&s->plane, &s->base) != 1) return 0;
+    if (kept0 == 1) part.SetAltVct(ctr, &keep[0]);
+    if (kept1 == 1) part.SetAltVct(inner, &keep[1]);
+    return 1;
+  }
+  if (s->shiftPending) return lay(s->shifted, s->layBase);
+  if (!relative && s->roundBase && faced && part.IsRoundDuct()) {
+    // A round duct of a run that offers the base: its face at the plane, its centre half its
+    // diameter inside.
+    const double half = part.ToAU(part.GetDspiSize(below)) / 2;
+    if (lfigCmpr0D(half) != 0) {
+      acmdSlchShiftPlane(s, half);
+      return part.SetAltFaceArrng(&s->shifted, &centre);
+    }
+  }
+  return lay(s->plane, s->base);
+}
+
 int acmdSlchMoveStretch(const tagACD_SlchRun& run, ACD_Slch2SelList* list, const tagACD_Slch2PanelData* state,
                         double refLevel, std::vector<B_FigNode*>* changed) {
   Z_CChainInfo* chain = run.chain;
   const bool relative = state->mode != ACD_SLCH2_MODE_FL;
   const tagRPT3 base{0, 0, state->base == ACD_SLCH_BASE_TOP ? 100.0 : state->base == ACD_SLCH_BASE_BOTTOM ? -100.0 : 0.0};
   tagRMEN3 plane{0, 0, 1, 0};
+  tagACD_SlchLayState lay;
+  lay.base = base;
+  lay.roundBase = run.work ? run.work->roundBase : 0;
   auto listed = [&](B_FigNode* n) {
     return std::any_of(list->begin(), list->end(), [&](const tagACD_Slch2SelData& e) { return e.node == n; });
   };
@@ -243,8 +302,17 @@ int acmdSlchMoveStretch(const tagACD_SlchRun& run, ACD_Slch2SelList* list, const
     Z_CBzi part(n, 1);
     if (part.SetAltInit() != 1) return 1;
     const tagRPT3 by{0, 0, dz};
-    const int moved = relative ? part.AltVctTransMove(&by, 1) : part.SetAltFaceArrng(&plane, &base);
-    if (moved != 1 || !writeForm(part)) return 1;
+    // The member's ports toward the previous and the next member along the marked path.
+    int upper = -1, lower = -1;
+    if (chain) {
+      const int t = chain->GetChainTblNo(n);
+      const Z_CChainInfo::Entry* en = t >= 0 ? chain->Tbl(t) : nullptr;
+      if (en && en->upper >= 0 && size_t(en->upper) < en->cncts.size()) upper = en->cncts[size_t(en->upper)].ownEnd;
+      if (en && en->lower >= 0 && size_t(en->lower) < en->cncts.size()) lower = en->cncts[size_t(en->lower)].ownEnd;
+    }
+    lay.plane = plane;
+    if (!lay.shiftPending) lay.shifted = plane;
+    if (acmdSlchLayMember(part, &lay, relative, by, upper, lower) != 1 || !writeForm(part)) return 1;
     e.subId = zfigBziGetSubID(n);
     addOnce(changed, n);
   }

@@ -54,3 +54,29 @@ int acmdSlchPropagateRun(const tagACD_SlchRun& run, int table, int from, int16_t
 // done, 1 when the host refused a new form. The fittings take the panel state's kind.
 int acmdSlchMoveStretch(const tagACD_SlchRun& run, ACD_Slch2SelList* list, const tagACD_Slch2PanelData* state,
                         double refLevel, std::vector<B_FigNode*>* changed);
+
+// How the members of a stretch are laid at the new level: the plane at the level entered and the
+// face laid on it (top (0,0,1), bottom (0,0,-1) or the centre line (0,0,0)); the plane moved from
+// the face to a centre line and the state of that shift. A member whose section steps (part flag
+// bit 0x200) lays the members after it by their centre lines half its section below it away from
+// the face (the shift is pending) until the next such member, which ends the step; a round duct
+// of a run that offered the base is laid by its centre half its own diameter from the face.
+struct tagACD_SlchLayState {
+  tagRMEN3 plane{0, 0, 1, 0};
+  tagRPT3 base{0, 0, 0};
+  tagRMEN3 shifted{0, 0, 1, 0};
+  tagRPT3 layBase{0, 0, 0};     // the face the shifted plane lays (the centre line while pending)
+  int32_t shiftPending = 0;
+  int32_t roundBase = 0;        // the run offered the base for its round ducts
+};
+// Part flag bit of a member whose section steps between its ends.
+constexpr uint32_t ACD_SLCH_SECTION_STEP = 0x200;
+// The plane moved from the face of `base` toward the centre line by `half` (sheet units).
+void acmdSlchShiftPlane(tagACD_SlchLayState* s, double half);
+// Moves one member's alternate form (SetAltInit done) to the new level: by the amount `by` when
+// `relative`, else laid on the plane as the state gives; `upperPort` and `lowerPort` are its
+// ports toward the previous and the next member of the stretch (-1 none). 1 moved, 0 when the
+// part object could not be moved.
+class Z_CBzi;
+int acmdSlchLayMember(Z_CBzi& part, tagACD_SlchLayState* s, bool relative, const tagRPT3& by, int upperPort,
+                      int lowerPort);

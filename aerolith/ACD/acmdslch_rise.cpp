@@ -231,8 +231,13 @@ void acmdSlchShowRisePreview(int16_t zid, B_FigNode* member1, B_FigNode* member2
   if (rc.end1Straight) acmdSlchRiserPreviewForm(member1, dA, fittingKind, cA, &list);
   if (rc.end2Straight) acmdSlchRiserPreviewForm(member2, dB, fittingKind, cB, &list);
   if (list.GetEntryNum() == 0) return;
+  // The turned copies are drawn thin and solid in the preview colour, whatever their own look.
   BDP_CTempInf info;
   info.SetLockColor(0x7F100017);
+  int32_t width = 0;
+  B_CIfLineWidth(&width).Designate(0.2);
+  info.SetLockWidth(width);
+  info.SetLockStyle(B_CIfLineType::Solid());
   const BDP_HTEMP h = bdspTempFig(zid, &info, &list, 0);
   s_preview = h == 1 ? 0 : static_cast<intptr_t>(h);
 }

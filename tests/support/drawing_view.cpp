@@ -63,6 +63,8 @@ std::vector<TempDisplayView> tempDisplays() {
     v.forms = d.forms;
     v.live = d.live;
     v.shapes = d.shapes;
+    v.lineTypes = d.lineTypes;
+    v.lineWidths = d.lineWidths;
     out.push_back(std::move(v));
   }
   return out;

@@ -77,6 +77,7 @@ struct TempDisplayView {
   size_t forms = 0;
   bool live = true;
   std::vector<std::vector<tagRPT3>> shapes;
+  std::vector<int32_t> lineTypes, lineWidths;   // what each shape is drawn in
 };
 std::vector<TempDisplayView> tempDisplays();
 

@@ -661,6 +661,8 @@ struct TempDisplay {
   size_t forms = 0;
   bool live = true;
   std::vector<std::vector<tagRPT3>> shapes;   // the points of each form shown
+  // The line type and width each form is drawn in: the display's locked ones, else the form's own.
+  std::vector<int32_t> lineTypes, lineWidths;
 };
 const std::vector<TempDisplay>& tempDisplays();
 

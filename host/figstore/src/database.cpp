@@ -1557,8 +1557,13 @@ BDP_HTEMP bdspTempFig(int16_t zid, const BDP_CTempInf* info, const B_CListForm* 
     return 1;
   }
   const BDP_HTEMP h = BDP_HTEMP(addDisplay(zid, info && info->locked ? info->lockColor : 0, list->GetEntryNum()));
-  for (const B_CListForm::Node* n = list->GetFirstNode(); n; n = list->GetNextNode(n))
-    if (n->form) st().temps.back().shapes.push_back(n->form->Points());
+  hs::fig::TempDisplay& shown = st().temps.back();
+  for (const B_CListForm::Node* n = list->GetFirstNode(); n; n = list->GetNextNode(n)) {
+    if (!n->form) continue;
+    shown.shapes.push_back(n->form->Points());
+    shown.lineTypes.push_back(info && info->styleLocked ? info->lockStyle : n->form->lineType);
+    shown.lineWidths.push_back(info && info->widthLocked ? info->lockWidth : n->form->lineWidth);
+  }
   return h;
 }
 

@@ -236,6 +236,10 @@ void answerSizes(const PartState& st, tagZFG_BziRegenCheck* ck) {
       case 3:
         ck->sizes[k] = static_cast<int16_t>(p ? p->size[0] : st.in.pipe[k]);
         ck->sizes[k + 4] = static_cast<int16_t>(st.in.pipe[k + 4]);
+        // A pipe elbow is made in one size (the part tables hold no reducing pipe elbow): its
+        // ends all take the first end's size.
+        if (k > 0 && size_t(k) < st.ports.size() && st.srch->generator == static_cast<uint8_t>(hs::parts::Gen::Elbow))
+          ck->sizes[k] = ck->sizes[k + 4] = ck->sizes[0];
         break;
       case 4:
         ck->first[k] = p ? p->size[0] : st.in.refr1[k];

@@ -119,6 +119,18 @@ TEST(LevelRisePreview, TheElbowIsShownWithTheLegOfTheChoiceTurned) {
   const double turn = 600 * std::sin(std::acos(-1.0) / 4);
   // The leg's end point lies on the centre line; the outline reaches half the section beyond it.
   auto [lo, hi] = previewLevels();
+  // Drawn thin (0.2 mm) and solid in the preview colour, whatever the elbow's own look.
+  size_t drawn = 0;
+  for (const hs::test::TempDisplayView& t : hs::test::tempDisplays()) {
+    if (!t.live) continue;
+    EXPECT_EQ(t.color, 0x7F100017u);
+    ASSERT_EQ(t.lineWidths.size(), t.shapes.size());
+    for (size_t k = 0; k < t.shapes.size(); ++k, ++drawn) {
+      EXPECT_EQ(t.lineWidths[k], 20);
+      EXPECT_EQ(t.lineTypes[k], 0);
+    }
+  }
+  EXPECT_GT(drawn, 0u);
   EXPECT_LT(lo, 2650 - turn + 1e-6);
   EXPECT_GT(lo, 2650 - turn - 300);
   EXPECT_LT(hi, 2650 + 300);

@@ -3,10 +3,13 @@
 // alone), and a crossing of a kind no sleeve serves places nothing.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "ACD/ACMDSLEB.h"
 #include "figattrchange.h"
 #include "member_msgs.h"
 #include "part_drawing.h"
+#include "zfg_sizechg.h"
 #include "zfg_sleeve.h"
 #include "zbzi.h"
 #include "drawing_view.h"
@@ -130,3 +133,67 @@ TEST_F(SlebPlace, SleeveIsDrawnAsItsRun) {
 }
 
 }  // namespace
+
+// A rectangular duct held height first: a round duct of 300 along x at 1500 made again as a
+// rectangular one from the pair (300, 400) given height first (turned): it lies 400 wide across
+// its way and 300 high, its ends holding (300, 400) with the turned mark.
+class SlebPlaceHeld : public SlebPlace {
+ protected:
+  B_FigNode* heldHeightFirst() {
+    B_FigNode* r = part("DSPID01STT", {0, 0, 1500}, {6000, 0, 1500}, 300, 0, 3);
+    if (!r) return nullptr;
+    tagACD_SlatConvertParm conv;
+    std::strncpy(conv.code, "DDCTD01STT", sizeof conv.code - 1);
+    for (int k = 0; k < 4; ++k) conv.sizes[2 * k] = 300, conv.sizes[2 * k + 1] = 400;
+    conv.turned = 0x0F;
+    tagZFG_BziRegenParm rq;
+    rq.kind = ZFG_REGEN_CONVERT;
+    rq.convert = &conv;
+    return bobjSend(r, ZFG_MSG_REBUILD, &rq) == 0 ? r : nullptr;
+  }
+};
+
+TEST_F(SlebPlaceHeld, ABoxRoundARunHeldHeightFirstIsAsWideAsTheRunLies) {
+  B_FigNode* d = heldHeightFirst();
+  ASSERT_TRUE(d);
+  const hs::test::PortView end = hs::test::port(d, 0);
+  ASSERT_EQ(end.size[0], 300);
+  ASSERT_EQ(end.size[1], 400);
+  // Through a wall along y (faces x = 2900 and 3100), square across: the box following the run
+  // is the run's section as it lies with the clearance of 50 on every side, 500 across and 400
+  // high.
+  tagACD_SlebSpec box = acmdSlebSheetSpecs[0];
+  acmdSlebDeriveSpec(&box);
+  ASSERT_EQ(box.kindCode, 0x4000);
+  ASSERT_EQ(box.clearance, 50);
+  tagACD_SlebCross c = crossing(d, ACD_SLEB_RECT, 0, 0);
+  c.faceLine = {{2900, -5000}, {2900, 5000}};
+  const std::vector<B_FigNode*> none;
+  ASSERT_EQ(acmdSlebSection(&c, box, none), 1);
+  EXPECT_EQ(c.sectionCount, 2);
+  ASSERT_EQ(c.sections.size(), 2u);
+  EXPECT_EQ(c.sections[0].orient, 2);
+  EXPECT_EQ(c.sections[0].W(), 400);
+  EXPECT_EQ(c.sections[0].H(), 300);
+  EXPECT_EQ(c.runAttr, 2);   // drawn double-line, as the run
+  ASSERT_EQ(acmdSlebPlaceSleeve(&c, box), 1);
+  ASSERT_TRUE(c.sleeve);
+  Z_CBzi b(c.sleeve, 1);
+  EXPECT_EQ(b.GetDdctSizeW(0), 500);
+  EXPECT_EQ(b.GetDdctSizeH(0), 400);
+  // The same run not held so (its pair (400, 300) as it lies) gets the same box.
+  B_FigNode* plain = duct({0, 3000, 1500}, {6000, 3000, 1500}, 400, 300);
+  ASSERT_TRUE(plain);
+  tagACD_SlebCross p = crossing(plain, ACD_SLEB_RECT, 0, 0);
+  p.p0 = {0, 3000, 1500};
+  p.p1 = {6000, 3000, 1500};
+  p.entry = {2900, 3000, 1500};
+  p.exit = {3100, 3000, 1500};
+  p.faceLine = {{2900, -5000}, {2900, 5000}};
+  ASSERT_EQ(acmdSlebSection(&p, box, none), 1);
+  EXPECT_EQ(p.sections[0].orient, 0);
+  ASSERT_EQ(acmdSlebPlaceSleeve(&p, box), 1);
+  Z_CBzi pb(p.sleeve, 1);
+  EXPECT_EQ(pb.GetDdctSizeW(0), 500);
+  EXPECT_EQ(pb.GetDdctSizeH(0), 400);
+}

@@ -12,6 +12,7 @@
 #include "figregion.h"
 #include "figwalkarea.h"
 #include "forms.h"
+#include "bform.h"
 #include "figstore_internal.h"
 #include "hostapp.h"
 #include "win32/win32_internal.h"
@@ -1190,6 +1191,37 @@ TEST_F(Database, TemporaryDisplays) {
   EXPECT_EQ(h, 1u);
   EXPECT_EQ(bdspTempDel(&h), 0);
   EXPECT_FALSE(hs::fig::tempDisplays()[0].live);
+}
+
+// A preview locked to a line type and a width draws every form in them; one that is not draws
+// each form in its own.
+TEST_F(Database, TemporaryDisplaysDrawInTheLockedStyleAndWidth) {
+  B_CListForm list;
+  B_CFormVctPt dashed, thick;
+  dashed.Add({0, 0, 0});
+  dashed.lineType = 97;
+  dashed.lineWidth = 0;
+  thick.Add({10, 0, 0});
+  thick.lineType = 0;
+  thick.lineWidth = 50;
+  list.Entry(dashed);
+  list.Entry(thick);
+  BDP_CTempInf own;
+  own.SetLockColor(0x7F100017);
+  BDP_CTempInf locked = own;
+  int32_t width = 0;
+  B_CIfLineWidth(&width).Designate(0.2);
+  locked.SetLockStyle(B_CIfLineType::Solid());
+  locked.SetLockWidth(width);
+  ASSERT_GT(bdspTempFig(zum->zid, &own, &list, 0), 1u);
+  ASSERT_GT(bdspTempFig(zum->zid, &locked, &list, 0), 1u);
+  const auto& shown = hs::fig::tempDisplays();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].lineTypes, (std::vector<int32_t>{97, 0}));
+  EXPECT_EQ(shown[0].lineWidths, (std::vector<int32_t>{0, 50}));
+  EXPECT_EQ(shown[1].lineTypes, (std::vector<int32_t>{0, 0}));
+  EXPECT_EQ(shown[1].lineWidths, (std::vector<int32_t>{20, 20}));   // 0.2 mm in hundredths
+  EXPECT_EQ(shown[1].color, 0x7F100017u);
 }
 
 TEST_F(Database, WorkDrawingsAreSeparate) {

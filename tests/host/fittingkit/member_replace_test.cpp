@@ -209,3 +209,36 @@ TEST_F(MemberReplace, AReplacementWithPointsIsMadeOnThem) {
   EXPECT_DOUBLE_EQ(ports[0].size[0], 500);
   EXPECT_DOUBLE_EQ(ports[0].size[1], 400);
 }
+
+// The dry run of a size change answers the sizes the part would take: a pipe elbow is made in one
+// size (no reducing pipe elbow in the part tables), so ends asked in two sizes all take the first
+// end's; a socket reduces, so its two ends keep what was asked.
+TEST_F(PartDrawing, ADryRunTiesThePipeElbowsEndsAndKeepsASocketsTwoSizes) {
+  struct Case {
+    const char* code;
+    std::vector<tagRPT3> pts;   // after the start (0, 0, 0)
+    int16_t answered[2];
+  } cases[] = {
+      {"JNEJT91L00", {{1000, 0, 0}, {1000, 1000, 0}}, {50, 50}},
+      {"JNEJT01SCT", {{200, 0, 0}, {0, 0, 1}}, {50, 20}},
+  };
+  for (const Case& c : cases) {
+    tagACD_BziCreateParm rec;
+    tagACD_BziAttrRec attr;
+    partRecord(&rec, &attr, zum, sheet, c.code, {0, 0, 0}, c.pts);
+    sizes(&attr, 20, 0, 0, 0);
+    B_FigNode* n = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+    ASSERT_TRUE(n) << c.code;
+    ASSERT_EQ(hs::fig::data(n)->ports.size(), 2u) << c.code;
+    tagZFG_BziSizeList asked{};
+    for (int k = 0; k < 8; ++k) asked.slot[k] = k % 4 == 0 ? 50 : 20;
+    tagZFG_BziRegenCheck check;
+    check.req.kind = ZFG_REGEN_SIZES;
+    check.req.sizes = &asked;
+    ASSERT_EQ(bobjSend(n, ZFG_MSG_REGENERATE_CHECK, &check), 0) << c.code;
+    EXPECT_EQ(check.sizes[0], c.answered[0]) << c.code;
+    EXPECT_EQ(check.sizes[1], c.answered[1]) << c.code;
+    // Nothing changed: the member keeps 20 at both ends.
+    for (const FigPort& p : hs::fig::data(n)->ports) EXPECT_EQ(p.size[0], 20) << c.code;
+  }
+}
