@@ -841,6 +841,9 @@ struct OutlineRun {
   std::vector<OutlineEdit> history;
   std::vector<B_FigNode*> lit;   // outline figures shown highlighted
   BDP_HTEMP shown = 0;           // the outlines shown as a temporary display
+  // The chain's segments as the fixed part of the rubber band at the chain's points (made again
+  // by the line callback at each point): the band shows them, the temporary display does not.
+  std::unique_ptr<B_CListForm> chainForms;
 };
 OutlineRun s_outRun;
 // The panel's settings, kept for the next run: overwrite confirmation, mode, closed figure.
@@ -863,6 +866,7 @@ void acmdOutlineReset() {
   }
   s_outRun.working.clear();
   s_outRun.segments.clear();
+  s_outRun.chainForms.reset();
   s_outRun.history.clear();
   s_outRun.cursor = -1;
 }
@@ -911,10 +915,13 @@ double nearestOn(const tagACD_OutlinePoly& p, const tagRPT& at, tagRPT* out) {
   return best;
 }
 
+int acmdSubEntryLineRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
+
 // The segments of the chain go into the working list.
 void moveSegments() {
   for (tagACD_OutlinePoly& p : s_outRun.segments) s_outRun.working.push_back(p);
   s_outRun.segments.clear();
+  acmdSubEntryLineRubber(nullptr, nullptr);
 }
 
 // The end of an editing sequence: the working list chained into the view's outline; when it does
@@ -1009,25 +1016,45 @@ void addOutline(B_CListForm* list, const tagACD_OutlinePoly& p) {
 
 // The outlines as a temporary display in the current item's colour: the views before the current
 // one with their outlines, the current one with the outline being worked on (while editing,
-// every view) and the chain being drawn.
+// every view). The chain being drawn is the rubber band's (acmdSubEntryLineRubber).
 void outlineShow(bool editing) {
   outlineErase();
   B_CListForm list;
   const int last = editing ? ACL_REGBOX_VIEWS - 1 : s_outRun.view;
   for (int v = 0; v <= last && v < ACL_REGBOX_VIEWS; ++v)
     for (const tagACD_OutlinePoly& p : v == s_outRun.view ? s_outRun.working : s_outRun.outlines[v]) addOutline(&list, p);
-  for (const tagACD_OutlinePoly& p : s_outRun.segments) addPoly(&list, p);
   if (list.GetEntryNum() == 0) return;
   BDP_CTempInf info;
   info.SetLockColor(B_CIfColor::DataType(0x7F100011));
   s_outRun.shown = bdspTempFig(s_outRun.zid, &info, &list, 0);
 }
 
-// The rubber band at the chain's points: from the last point to the cursor and, closing the
-// figure, on from the cursor to where the chain will close.
+// The line callback of the chain's points: the segments drawn so far, each an open polyline of
+// two vertices, made again as the fixed part of the rubber band (none before the second point).
+int acmdSubEntryLineRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  s_outRun.chainForms = std::make_unique<B_CListForm>();
+  for (const tagACD_OutlinePoly& sgm : s_outRun.segments) {
+    if (sgm.pts.size() < 2) continue;
+    B_CFormVctPt line;
+    line.SetDefault(56);
+    line.Add({sgm.pts[0].x, sgm.pts[0].y, 0});
+    line.Add({sgm.pts[1].x, sgm.pts[1].y, 0});
+    s_outRun.chainForms->Entry(line);
+  }
+  return 0;
+}
+
+// The rubber band at the chain's points: the chain drawn so far, the segment from the last point
+// to the cursor and, closing the figure, on from the cursor to where the chain will close.
 int acmdSubEntrySegRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   tagRPT mouse;
   if (!s_outRun.panel || !bclbGetMousePos(&mouse, s_outRun.zid)) return 0;
+  if (s_outRun.chainForms)
+    for (const B_CListForm::Node* n = s_outRun.chainForms->GetFirstNode(); n; n = s_outRun.chainForms->GetNextNode(n)) {
+      if (!n->form || n->form->GetNum() < 2) continue;
+      const tagRPT a{n->form->GetPt(0).x, n->form->GetPt(0).y}, b{n->form->GetPt(1).x, n->form->GetPt(1).y};
+      bclbAddRubSeg(&a, &b);
+    }
   bclbAddRubSeg(&s_outRun.last, &mouse);
   if (s_outRun.panel->IsClosedFigure()) {
     tagRPT target = s_outRun.segments.empty() ? s_outRun.last : s_outRun.segments.front().pts.front();
@@ -1111,6 +1138,7 @@ int32_t outlineEditInput(tagBCD_WIZD_Save* rec, int in) {
     if (near(q, s_outRun.last, 1e-6)) return BCD_ASK_AGAIN;
     s_outRun.segments.push_back({{s_outRun.last, q}, false});
     s_outRun.last = q;
+    acmdSubEntryLineRubber(nullptr, rec);
     return BCD_TAKE_STAY;
   }
   // Closed as the option says: back to the far end of the polyline the chain started from, or
@@ -1212,6 +1240,7 @@ int32_t outlineMakePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) 
         if (in == 4 && !s_outRun.segments.empty()) {
           s_outRun.segments.pop_back();
           if (!s_outRun.segments.empty()) s_outRun.last = s_outRun.segments.back().pts.back();
+          acmdSubEntryLineRubber(nullptr, rec);
           return BCD_ASK_AGAIN;
         }
         if (in == 4) {
@@ -1286,6 +1315,17 @@ int32_t outlineMakePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) 
         if (!region.Set(s_outRun.candidates[s_outRun.view].regions, p, 0, 5.0, 0)) {
           if (bmsgSet(ACD_SUBENTRY_MSG_NO_REGION, 8, nullptr, 0)) bmsgDispStsBar(0);
           return BCD_ASK_AGAIN;
+        }
+        // The region checked: one that gives no outline passes the view, a stop makes what was
+        // taken.
+        switch (aclCreateRoundCheckElem(region, s_outRun.view, 1)) {
+          case ACL_ROUNDELEM_NEXT_VIEW:
+            outlineUnlight();
+            ++s_outRun.view;
+            s_outRun.working.clear();
+            return bcdRedraw(ACMD_ANS_CANCELLED);
+          case ACL_ROUNDELEM_STOP: return bcdRedraw(bcdTake(4));
+          default: break;
         }
         const std::vector<tagRPT> border = region.Border();
         s_outRun.outlines[s_outRun.view].push_back({border, true});

@@ -628,6 +628,35 @@ TEST_F(SubEntryCommand, OutlinesAreDrawnAndCutOnThePanel) {
   EXPECT_EQ(keyed().back(), "0x50040109");
 }
 
+// The chain being drawn shows once: in the rubber band (its segments, then the one to the cursor
+// and the one closing the figure), never in the temporary display of the outlines; a step back
+// takes its last segment out of the band.
+TEST_F(SubEntryCommand, TheChainBeingDrawnShowsInTheRubberBandOnly) {
+  ASSERT_TRUE(run(kNewLibrary + "dialog 4244 ok\n" + kStart + kDraw));
+  ASSERT_TRUE(run("run subentry 508\nkey enter\npoint 1500 5200\nwindow 4610 press 3583\n"
+                  "point 100 3600\npoint 900 3600\nmove 900 4000\n"));
+  auto isSegment = [](const std::vector<tagRPT3>& l, double x1, double y1, double x2, double y2) {
+    return l.size() == 2 && l[0].x == x1 && l[0].y == y1 && l[1].x == x2 && l[1].y == y2;
+  };
+  std::vector<std::vector<tagRPT3>> band = hs::test::previewForms();
+  ASSERT_EQ(band.size(), 3u);
+  EXPECT_TRUE(isSegment(band[0], 100, 3600, 900, 3600));    // the chain
+  EXPECT_TRUE(isSegment(band[1], 900, 3600, 900, 4000));    // to the cursor
+  EXPECT_TRUE(isSegment(band[2], 900, 4000, 100, 3600));    // closing back to the start
+  for (const hs::test::TempDisplayView& t : hs::test::tempDisplays()) {
+    if (!t.live) continue;
+    for (const std::vector<tagRPT3>& l : t.shapes) EXPECT_FALSE(isSegment(l, 100, 3600, 900, 3600));
+  }
+  ASSERT_TRUE(run("point 900 4000\nmove 500 4200\n"));
+  EXPECT_EQ(hs::test::previewForms().size(), 4u);
+  ASSERT_TRUE(run("key back\nmove 500 4200\n"));
+  band = hs::test::previewForms();
+  ASSERT_EQ(band.size(), 3u);
+  EXPECT_TRUE(isSegment(band[0], 100, 3600, 900, 3600));
+  EXPECT_TRUE(isSegment(band[1], 900, 3600, 500, 4200));
+  ASSERT_TRUE(run("key escape\nkey escape\nkey escape\nkey escape\n"));
+}
+
 // A view's outline figures made before are the view's outline the next time: a further click
 // adds to them, and they are made again with it.
 TEST_F(SubEntryCommand, OutlineFiguresMadeBeforeAreKept) {

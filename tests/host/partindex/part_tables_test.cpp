@@ -120,7 +120,7 @@ TEST(PartTables, SplitFittingsAndTheSplitOfAnyAngle) {
     const char* code;
     int split, anyAngle;
   } cases[] = {{"DDCTD92W00", 1, 0}, {"DDCTD93W00", 1, 0}, {"DDCTDX3W01", 1, 1},
-               {"DDCTDX2W00", 0, 0}, {"DDCTD93L00", 0, 0}};
+               {"DDCTDX2W01", 1, 1},  {"DDCTDX2W00", 0, 0}, {"DDCTD93L00", 0, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(zbiIsSplitFitting(c.code), c.split) << c.code;
     EXPECT_EQ(zbiIsAnyAngleSplit(c.code), c.anyAngle) << c.code;
@@ -132,6 +132,12 @@ TEST(PartTables, SplitFittingsAndTheSplitOfAnyAngle) {
   EXPECT_EQ(x.ends, cross.ends);
   EXPECT_EQ(x.generator, cross.generator);
   EXPECT_EQ(std::string(x.kind, 6), "DX3W01");
+  tagZ_BziSrchData two{}, branch{};
+  ASSERT_TRUE(hs::parts::lookup("DDCTDX2W01", &two));
+  ASSERT_TRUE(hs::parts::lookup("DDCTD92L00", &branch));
+  EXPECT_EQ(two.kindNo, 1154);
+  EXPECT_EQ(two.ends, branch.ends);
+  EXPECT_EQ(two.generator, branch.generator);
 }
 
 }  // namespace
