@@ -29,6 +29,10 @@ constexpr SplitDecl kDecls[] = {
     {"DX3W01", "D93L00", "角ダクト任意角割込Ｔ", 1155},
     // The split of any angle with two outlets (kind number 1154: two legs split).
     {"DX2W01", "D92L00", "角ダクト任意角割込分岐", 1154},
+    // The same two splits in their second form (kind numbers 1247 and 1248), which a part change
+    // takes for the first form's, port for port.
+    {"DX2W07", "D92L00", "角ダクト任意角割込分岐Ｂ", 1247},
+    {"DX3W07", "D93L00", "角ダクト任意角割込ＴＢ", 1248},
 };
 
 }  // namespace
