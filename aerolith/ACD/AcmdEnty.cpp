@@ -96,7 +96,7 @@ EntyStep<2> s_outSet({0x422D, 0x4230});
 EntyStep<2> s_outReset({0x422D, 0x4230});
 EntyStep<1> s_center({17});
 EntyStep<1> s_tools({66});
-EntyStep<1> s_outSel({0});
+EntyStep<1> s_outSel({76});
 EntyStep<3> s_scale({0x422E, 33, 34});
 EntyStep<3> s_place({0x4421, 45, 0x422F});
 EntyStep<5> s_outMake({16943, 17506, 17515, 17516, 17517});
@@ -109,12 +109,14 @@ int acmdSubEntryScaleYMove(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
 int acmdSubEntryDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 int acmdSubEntrySegRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 int acmdOutlineCutPreview(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
+int acmdSubEntrySelPrompt(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
 
 const bool s_inputs = [] {
   s_start.tables.sel[2] = {1, acmdSelCondComp, pickAlive, nullptr, nullptr, 0};
   s_regist.tables.sel[4] = {1, acmdSelCondComp, pickAlive, nullptr, nullptr, 0};
   s_scale.tables.sel[0] = {1, scaleSelCond, acmdSubEntryScalePick, nullptr, nullptr, 0};
-  s_place.tables.sel[0] = {0x300, placeSelCond, pickOnCurrentSheet, nullptr, nullptr, 0};
+  s_place.tables.sel[0] = {0x300, placeSelCond, pickOnCurrentSheet, acmdSubEntrySelPrompt, nullptr, 0};
+  s_outSel.tables.sel[0] = {0x300, nullptr, nullptr, acmdSubEntrySelPrompt, nullptr, 0};
   s_scale.tables.input[1] = {{0, 1, 0, 0}, 0x101, acmdSubEntryScaleXMove, nullptr, 0, 0};
   s_scale.tables.input[2] = {{0, 1, 0, 0}, 0x101, acmdSubEntryScaleYMove, nullptr, 0, 0};
   s_place.tables.input[2] = {{0, 1, 0, 0}, 0x100, acmdSubEntryDrag, nullptr, 0, 0};
@@ -125,6 +127,23 @@ const bool s_inputs = [] {
       st->tables.sel[i] = {1, selCondOutline, st == &s_outSet ? pickCanOutline : pickIsOutline, nullptr, nullptr, 0};
   return true;
 }();
+
+// The guidance of the first input of steps 505 and 507 by what is selected when it starts: the
+// step's own guidance (a part from the library to place, or the outline figures to pick) when
+// nothing is, 0x4422 (the selected figures are taken) when something is. -1 and the selection
+// freed when it cannot be counted.
+int acmdSubEntrySelPrompt(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->promptDefs) return 0;
+  const int16_t zid = BGB_sCSys.curZid;
+  const int n = acmdSubEntrySelCount(zid, nullptr, 1);
+  if (n < 0) {
+    bselExecSelFreeAll(zid);
+    return -1;
+  }
+  const int16_t none = rec == &s_place.w ? 0x4421 : 76;
+  rec->promptDefs[0].guidance = n > 0 ? int16_t(0x4422) : none;
+  return 0;
+}
 
 // The standing record (edited by step 501, the last registered part after step 502) and the
 // registration record of step 502.

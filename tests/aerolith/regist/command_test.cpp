@@ -533,6 +533,38 @@ TEST_F(SubEntryCommand, TheFrameGrowsForFiguresThatDoNotFit) {
   EXPECT_NEAR(x2 - x1, 6200, 1e-6);
 }
 
+// The first input of steps 505 and 507 asks by what is selected when it starts: with nothing
+// selected for a part from the library (0x4421) or for the outline figures (76), with a selection
+// for taking the selected figures (0x4422).
+TEST_F(SubEntryCommand, TheFirstPromptOfPlacingAndSelectingFollowsTheSelection) {
+  ASSERT_TRUE(run(kNewLibrary + "dialog 4244 ok\n" + kStart));
+  B_CFormVctPt form;
+  form.SetDefault(56);
+  for (const tagRPT3& p : {tagRPT3{500, 4000, 0}, {1000, 4000, 0}, {1000, 4500, 0}, {500, 4500, 0}, {500, 4000, 0}})
+    form.Add(p);
+  B_FigNode* closed = bobjCreate(hs::test::drawing()->firstSheet, 56, 5, &form, 0);
+  ASSERT_TRUE(closed);
+  ASSERT_TRUE(run("run subentry 503\npick " + std::to_string(closed->id) + "\nkey enter\nkey escape\n"));
+  auto lastPrompt = [] {
+    int64_t last = -1;
+    for (const hs::Event& e : hs::events())
+      if (e.kind == "prompt") last = e.code;
+    return last;
+  };
+  struct Case {
+    const char* step;
+    bool selected;
+    int64_t guidance;
+  } cases[] = {{"507", false, 76}, {"505", false, 0x4421}, {"507", true, 0x4422}, {"505", true, 0x4422}};
+  for (const Case& c : cases) {
+    bselExecSelFreeAll(hs::test::drawing()->zid);
+    if (c.selected) ASSERT_EQ(bselExecSelect(hs::test::drawing()->zid, closed, 1), 1);
+    ASSERT_TRUE(run(std::string("run subentry ") + c.step + "\n"));
+    EXPECT_EQ(lastPrompt(), c.guidance) << c.step << " " << c.selected;
+    ASSERT_TRUE(run("key escape\n"));
+  }
+}
+
 // Step 508: a click inside a figure of the view takes its outline in plan; a click in no region
 // tells so on the status bar, a click inside an outline taken already is ignored; after the last
 // view the outlines are made as outline figures.
