@@ -790,6 +790,9 @@ int32_t placePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
     return ACMD_ANS_EXEC;
   }
   if (phase == BCD_PHASE_END) s_placeRun = PlaceRun{};
+  // Another command between: the size/FL bar is hidden meanwhile and shown again after it.
+  if ((phase == BCD_PHASE_SUSPEND || phase == BCD_PHASE_RESUME) && s_placeRun.bar && s_placeRun.bar->HasWindow())
+    s_placeRun.bar->ShowWindow(phase == BCD_PHASE_SUSPEND ? SW_HIDE : SW_SHOWNOACTIVATE);
   return acmdPhaseAnswer(phase);
 }
 
