@@ -681,6 +681,13 @@ struct PlaceRun {
 };
 PlaceRun s_placeRun;
 
+// The size/FL bar closed: its window destroyed when it has one, the bar deleted and its slot
+// emptied (a part picked again gets a bar of its own).
+void acmdSubEntryPanelClose() {
+  if (s_placeRun.bar && s_placeRun.bar->HasWindow()) s_placeRun.bar->DestroyWindow();
+  s_placeRun.bar.reset();
+}
+
 int placeSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   BGB_sCSel.InitSelCnd();
   return 0;
@@ -734,6 +741,7 @@ int32_t placePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
     s_placeRun.part = acmdSubEntrySelCount(s_placeRun.src, nullptr, 1) <= 0;
     return s_placeRun.part ? bcdRedraw(BCD_TAKE_NEXT) : BCD_TAKE_NEXT;
   }
+  if (phase == BCD_PHASE_INPUT && in == 1) acmdSubEntryPanelClose();
   if (phase == BCD_PHASE_INPUT && in == 1 && s_placeRun.part) {
     // The part is chosen from its library, with the record of the registration so far.
     s_placeRun.rec = std::make_unique<ACD_CSubEntryBase>(standing());
@@ -1428,7 +1436,12 @@ int acmdSubEntryOutlineResetStep(tagBCD_IF_Item* item) {
 }
 int acmdSubEntryCenterLineStep(tagBCD_IF_Item* item) { return runStep(item, &s_center.w, centerPhase); }
 int acmdSubEntryFrameScaleStep(tagBCD_IF_Item* item) { return runStep(item, &s_scale.w, scalePhase); }
-int acmdSubEntryPlaceStep(tagBCD_IF_Item* item) { return runStep(item, &s_place.w, placePhase); }
+int acmdSubEntryPlaceStep(tagBCD_IF_Item* item) {
+  // Back from the placement point to the part pick: the bar of the part no longer placed closes.
+  if (item && item->counter == BCD_PHASE_INPUT && (BGB_sParmData.eventWord & kBack) && s_place.w.curInput == 2)
+    acmdSubEntryPanelClose();
+  return runStep(item, &s_place.w, placePhase);
+}
 int acmdSubEntryOutlineMakeStep(tagBCD_IF_Item* item) { return runStep(item, &s_outMake.w, outlineMakePhase, true); }
 int acmdSubEntryToolsStep(tagBCD_IF_Item* item) { return runStep(item, &s_tools.w, toolsPhase); }
 int acmdSubEntryOutlineSelStep(tagBCD_IF_Item* item) { return runStep(item, &s_outSel.w, outlineSelPhase); }
