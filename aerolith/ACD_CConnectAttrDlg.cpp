@@ -143,6 +143,10 @@ BOOL ACD_CConnectAttrDlg::OnInitDialog() {
     m_sheet = zum ? zum->firstSheet : nullptr;
   }
   if (!m_shoki && m_sheet) m_shoki = ZGB_sCSys.GetShoki(m_sheet->zum);
+  m_list1.SubclassDlgItem(IDC_CONN_LIST1, this);
+  m_list2.SubclassDlgItem(IDC_CONN_LIST2, this);
+  m_list1.SetShoki(m_shoki);
+  m_list2.SetShoki(m_shoki);
   // The level row: a level or depth button only where the part has a location to fetch it from.
   if (!m_location) {
     ShowCtl(IDC_CONN_GET_LEVEL, false);
@@ -207,9 +211,46 @@ void ACD_CConnectAttrDlg::SelectUse() {
   }
 }
 
+void ACD_CConnectAttrDlg::PipeSizeListKey(char key[5]) const {
+  std::memcpy(key, "PSGP", 5);
+  const int kind = acdGetPortKind(this);
+  int16_t code = 254;
+  if (kind == 3) {
+    code = m_drain.code;
+  } else if (kind == 2) {
+    const std::string use = CtlText(IDC_CONN_USE);
+    for (const tagACD_PortUseRow& row : m_pipe)
+      if (use == row.text) {
+        code = row.code;
+        break;
+      }
+  }
+  if (code == 254 || !m_shoki) return;
+  for (const ZGB_CPipeYoto& y : m_shoki->pipeYoto)
+    if (y.code == code) {
+      std::memcpy(key, y.pipeFamily, 5);
+      return;
+    }
+}
+
 void ACD_CConnectAttrDlg::LabelSizes() {
   const int kind = acdGetPortKind(this);
   const bool duct = kind <= 1, reib = kind == 4;
+  // The size lists offer the sizes of the kind: none for ducts, the refrigerant gas and liquid
+  // sizes, the pipe sizes of the use's pipe kind.
+  if (duct) {
+    m_list1.SetSizeType(AIF_SIZE_NONE);
+    m_list2.SetSizeType(AIF_SIZE_NONE);
+  } else if (reib) {
+    m_list1.SetSizeType(AIF_SIZE_REIB, 0);
+    m_list2.SetSizeType(AIF_SIZE_REIB, 1);
+  } else {
+    char key[5];
+    PipeSizeListKey(key);
+    m_list1.SetSizeType(AIF_SIZE_PIPE);
+    m_list1.SetPipeSizeList(key);
+    m_list2.SetSizeType(AIF_SIZE_PIPE);
+  }
   ShowCtl(IDC_CONN_DUCT1, duct);
   ShowCtl(IDC_CONN_DUCT2, kind == 0);
   ShowCtl(IDC_CONN_LIST1, !duct);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "adl_dialog.h"
+#include "aif_bzisizecombo.h"
 #include "forms.h"
 #include "geomtypes.h"
 #include "zfg_reibai.h"
@@ -83,6 +84,10 @@ class ACD_CConnectAttrDlg : public ADL_CDialog {
   void SelectUse();
   void LabelSizes();
   void ShowSizes();
+  // The pipe kind whose sizes the pipe size list offers (4 letters and the terminator): that of
+  // the first pipe usage of the initial settings with the chosen use's code, "PSGP" without one.
+  void PipeSizeListKey(char key[5]) const;
+  AIF_CBziSizeComboBox m_list1, m_list2;   // the size lists: pipe or gas, liquid
   tagACD_PortUseRow m_pipe[ACD_PORT_PIPE_USES];
   tagACD_PortUseRow m_duct[ACD_PORT_DUCT_USES];
   tagACD_PortUseRow m_reib, m_drain;

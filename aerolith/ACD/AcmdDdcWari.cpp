@@ -153,9 +153,8 @@ int rebuild(B_FigNode* node) {
 // t being 180 degrees less the angle between its leg and the inlet's, and the inlet's inner end
 // along the inlet by d cos t / (2 sin t), so that the split edge moves by d and every port stays
 // where it is joined; the new split values are then given to the fitting and the new outline
-// after them. 1 when it made the change (or found nothing to change: an outlet in line with the
-// inlet), 0 when the fitting is made again the standard way (no such split, or one the part
-// engine refused).
+// after them. 1 when it made the change, 0 when the fitting is made again the standard way (no
+// such split, an outlet to follow in line with the inlet, or one the part engine refused).
 int acmdDdcWariOutline(Z_CBziComn* part) {
   B_FigNode* node = part ? part->GetNode() : nullptr;
   char code[16] = {0};
@@ -185,15 +184,26 @@ int acmdDdcWariOutline(Z_CBziComn* part) {
   };
   std::vector<Follow> follow;
   const size_t aLeg = split.outlets == 3 ? 2 : split.letter == 'W' ? 1 : 2;
-  follow.push_back({aLeg, double(s_wari.newA - part->GetDuctWari(0))});
-  if (split.outlets == 3) follow.push_back({3, double(s_wari.newB - part->GetDuctWari(1))});
+  const double dA = double(s_wari.newA - part->GetDuctWari(0));
+  if (split.outlets == 3) {
+    follow.push_back({aLeg, dA});
+    follow.push_back({3, double(s_wari.newB - part->GetDuctWari(1))});
+  } else {
+    // Of two outlets the one that turns off the inlet follows: A's own, or when A's runs on in
+    // line with the inlet, the other one, whose width changes by as much the other way.
+    const tagRPT3 a = outward(aLeg);
+    const bool aInLine = std::fabs(in.x * a.x + in.y * a.y + in.z * a.z) > 1 - 1e-9;
+    follow.push_back(aInLine ? Follow{3 - aLeg, -dA} : Follow{aLeg, dA});
+  }
   std::vector<tagRPT3> moved = pts;
   for (const Follow& f : follow) {
     if (f.delta == 0) continue;
     const tagRPT3 out = outward(f.leg);
     const double c = -(in.x * out.x + in.y * out.y + in.z * out.z);   // cos t
     const double sn = std::sqrt(std::max(0.0, 1 - c * c));             // sin t
-    if (sn < 1e-9) return 1;
+    // An outlet in line with the inlet cannot follow by its inner end: the fitting is made
+    // again the standard way with the new split.
+    if (sn < 1e-9) return 0;
     // Along each leg from its port inward.
     const double alongLeg = f.delta / (2 * sn), alongIn = f.delta * c / (2 * sn);
     tagRPT3& inner = moved[2 * legs + f.leg];

@@ -96,7 +96,7 @@ EntyStep<2> s_outSet({0x422D, 0x4230});
 EntyStep<2> s_outReset({0x422D, 0x4230});
 EntyStep<1> s_center({17});
 EntyStep<1> s_tools({66});
-EntyStep<1> s_outSel({0});
+EntyStep<1> s_outSel({76});
 EntyStep<3> s_scale({0x422E, 33, 34});
 EntyStep<3> s_place({0x4421, 45, 0x422F});
 EntyStep<5> s_outMake({16943, 17506, 17515, 17516, 17517});
@@ -109,12 +109,14 @@ int acmdSubEntryScaleYMove(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
 int acmdSubEntryDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 int acmdSubEntrySegRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 int acmdOutlineCutPreview(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
+int acmdSubEntrySelPrompt(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
 
 const bool s_inputs = [] {
   s_start.tables.sel[2] = {1, acmdSelCondComp, pickAlive, nullptr, nullptr, 0};
   s_regist.tables.sel[4] = {1, acmdSelCondComp, pickAlive, nullptr, nullptr, 0};
   s_scale.tables.sel[0] = {1, scaleSelCond, acmdSubEntryScalePick, nullptr, nullptr, 0};
-  s_place.tables.sel[0] = {0x300, placeSelCond, pickOnCurrentSheet, nullptr, nullptr, 0};
+  s_place.tables.sel[0] = {0x300, placeSelCond, pickOnCurrentSheet, acmdSubEntrySelPrompt, nullptr, 0};
+  s_outSel.tables.sel[0] = {0x300, nullptr, nullptr, acmdSubEntrySelPrompt, nullptr, 0};
   s_scale.tables.input[1] = {{0, 1, 0, 0}, 0x101, acmdSubEntryScaleXMove, nullptr, 0, 0};
   s_scale.tables.input[2] = {{0, 1, 0, 0}, 0x101, acmdSubEntryScaleYMove, nullptr, 0, 0};
   s_place.tables.input[2] = {{0, 1, 0, 0}, 0x100, acmdSubEntryDrag, nullptr, 0, 0};
@@ -125,6 +127,23 @@ const bool s_inputs = [] {
       st->tables.sel[i] = {1, selCondOutline, st == &s_outSet ? pickCanOutline : pickIsOutline, nullptr, nullptr, 0};
   return true;
 }();
+
+// The guidance of the first input of steps 505 and 507 by what is selected when it starts: the
+// step's own guidance (a part from the library to place, or the outline figures to pick) when
+// nothing is, 0x4422 (the selected figures are taken) when something is. -1 and the selection
+// freed when it cannot be counted.
+int acmdSubEntrySelPrompt(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->promptDefs) return 0;
+  const int16_t zid = BGB_sCSys.curZid;
+  const int n = acmdSubEntrySelCount(zid, nullptr, 1);
+  if (n < 0) {
+    bselExecSelFreeAll(zid);
+    return -1;
+  }
+  const int16_t none = rec == &s_place.w ? 0x4421 : 76;
+  rec->promptDefs[0].guidance = n > 0 ? int16_t(0x4422) : none;
+  return 0;
+}
 
 // The standing record (edited by step 501, the last registered part after step 502) and the
 // registration record of step 502.
@@ -662,6 +681,13 @@ struct PlaceRun {
 };
 PlaceRun s_placeRun;
 
+// The size/FL bar closed: its window destroyed when it has one, the bar deleted and its slot
+// emptied (a part picked again gets a bar of its own).
+void acmdSubEntryPanelClose() {
+  if (s_placeRun.bar && s_placeRun.bar->HasWindow()) s_placeRun.bar->DestroyWindow();
+  s_placeRun.bar.reset();
+}
+
 int placeSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   BGB_sCSel.InitSelCnd();
   return 0;
@@ -715,6 +741,7 @@ int32_t placePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
     s_placeRun.part = acmdSubEntrySelCount(s_placeRun.src, nullptr, 1) <= 0;
     return s_placeRun.part ? bcdRedraw(BCD_TAKE_NEXT) : BCD_TAKE_NEXT;
   }
+  if (phase == BCD_PHASE_INPUT && in == 1) acmdSubEntryPanelClose();
   if (phase == BCD_PHASE_INPUT && in == 1 && s_placeRun.part) {
     // The part is chosen from its library, with the record of the registration so far.
     s_placeRun.rec = std::make_unique<ACD_CSubEntryBase>(standing());
@@ -771,6 +798,9 @@ int32_t placePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
     return ACMD_ANS_EXEC;
   }
   if (phase == BCD_PHASE_END) s_placeRun = PlaceRun{};
+  // Another command between: the size/FL bar is hidden meanwhile and shown again after it.
+  if ((phase == BCD_PHASE_SUSPEND || phase == BCD_PHASE_RESUME) && s_placeRun.bar && s_placeRun.bar->HasWindow())
+    s_placeRun.bar->ShowWindow(phase == BCD_PHASE_SUSPEND ? SW_HIDE : SW_SHOWNOACTIVATE);
   return acmdPhaseAnswer(phase);
 }
 
@@ -841,6 +871,9 @@ struct OutlineRun {
   std::vector<OutlineEdit> history;
   std::vector<B_FigNode*> lit;   // outline figures shown highlighted
   BDP_HTEMP shown = 0;           // the outlines shown as a temporary display
+  // The chain's segments as the fixed part of the rubber band at the chain's points (made again
+  // by the line callback at each point): the band shows them, the temporary display does not.
+  std::unique_ptr<B_CListForm> chainForms;
 };
 OutlineRun s_outRun;
 // The panel's settings, kept for the next run: overwrite confirmation, mode, closed figure.
@@ -863,6 +896,7 @@ void acmdOutlineReset() {
   }
   s_outRun.working.clear();
   s_outRun.segments.clear();
+  s_outRun.chainForms.reset();
   s_outRun.history.clear();
   s_outRun.cursor = -1;
 }
@@ -911,10 +945,13 @@ double nearestOn(const tagACD_OutlinePoly& p, const tagRPT& at, tagRPT* out) {
   return best;
 }
 
+int acmdSubEntryLineRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
+
 // The segments of the chain go into the working list.
 void moveSegments() {
   for (tagACD_OutlinePoly& p : s_outRun.segments) s_outRun.working.push_back(p);
   s_outRun.segments.clear();
+  acmdSubEntryLineRubber(nullptr, nullptr);
 }
 
 // The end of an editing sequence: the working list chained into the view's outline; when it does
@@ -1009,25 +1046,45 @@ void addOutline(B_CListForm* list, const tagACD_OutlinePoly& p) {
 
 // The outlines as a temporary display in the current item's colour: the views before the current
 // one with their outlines, the current one with the outline being worked on (while editing,
-// every view) and the chain being drawn.
+// every view). The chain being drawn is the rubber band's (acmdSubEntryLineRubber).
 void outlineShow(bool editing) {
   outlineErase();
   B_CListForm list;
   const int last = editing ? ACL_REGBOX_VIEWS - 1 : s_outRun.view;
   for (int v = 0; v <= last && v < ACL_REGBOX_VIEWS; ++v)
     for (const tagACD_OutlinePoly& p : v == s_outRun.view ? s_outRun.working : s_outRun.outlines[v]) addOutline(&list, p);
-  for (const tagACD_OutlinePoly& p : s_outRun.segments) addPoly(&list, p);
   if (list.GetEntryNum() == 0) return;
   BDP_CTempInf info;
   info.SetLockColor(B_CIfColor::DataType(0x7F100011));
   s_outRun.shown = bdspTempFig(s_outRun.zid, &info, &list, 0);
 }
 
-// The rubber band at the chain's points: from the last point to the cursor and, closing the
-// figure, on from the cursor to where the chain will close.
+// The line callback of the chain's points: the segments drawn so far, each an open polyline of
+// two vertices, made again as the fixed part of the rubber band (none before the second point).
+int acmdSubEntryLineRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  s_outRun.chainForms = std::make_unique<B_CListForm>();
+  for (const tagACD_OutlinePoly& sgm : s_outRun.segments) {
+    if (sgm.pts.size() < 2) continue;
+    B_CFormVctPt line;
+    line.SetDefault(56);
+    line.Add({sgm.pts[0].x, sgm.pts[0].y, 0});
+    line.Add({sgm.pts[1].x, sgm.pts[1].y, 0});
+    s_outRun.chainForms->Entry(line);
+  }
+  return 0;
+}
+
+// The rubber band at the chain's points: the chain drawn so far, the segment from the last point
+// to the cursor and, closing the figure, on from the cursor to where the chain will close.
 int acmdSubEntrySegRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   tagRPT mouse;
   if (!s_outRun.panel || !bclbGetMousePos(&mouse, s_outRun.zid)) return 0;
+  if (s_outRun.chainForms)
+    for (const B_CListForm::Node* n = s_outRun.chainForms->GetFirstNode(); n; n = s_outRun.chainForms->GetNextNode(n)) {
+      if (!n->form || n->form->GetNum() < 2) continue;
+      const tagRPT a{n->form->GetPt(0).x, n->form->GetPt(0).y}, b{n->form->GetPt(1).x, n->form->GetPt(1).y};
+      bclbAddRubSeg(&a, &b);
+    }
   bclbAddRubSeg(&s_outRun.last, &mouse);
   if (s_outRun.panel->IsClosedFigure()) {
     tagRPT target = s_outRun.segments.empty() ? s_outRun.last : s_outRun.segments.front().pts.front();
@@ -1111,6 +1168,7 @@ int32_t outlineEditInput(tagBCD_WIZD_Save* rec, int in) {
     if (near(q, s_outRun.last, 1e-6)) return BCD_ASK_AGAIN;
     s_outRun.segments.push_back({{s_outRun.last, q}, false});
     s_outRun.last = q;
+    acmdSubEntryLineRubber(nullptr, rec);
     return BCD_TAKE_STAY;
   }
   // Closed as the option says: back to the far end of the polyline the chain started from, or
@@ -1212,6 +1270,7 @@ int32_t outlineMakePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) 
         if (in == 4 && !s_outRun.segments.empty()) {
           s_outRun.segments.pop_back();
           if (!s_outRun.segments.empty()) s_outRun.last = s_outRun.segments.back().pts.back();
+          acmdSubEntryLineRubber(nullptr, rec);
           return BCD_ASK_AGAIN;
         }
         if (in == 4) {
@@ -1286,6 +1345,17 @@ int32_t outlineMakePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) 
         if (!region.Set(s_outRun.candidates[s_outRun.view].regions, p, 0, 5.0, 0)) {
           if (bmsgSet(ACD_SUBENTRY_MSG_NO_REGION, 8, nullptr, 0)) bmsgDispStsBar(0);
           return BCD_ASK_AGAIN;
+        }
+        // The region checked: one that gives no outline passes the view, a stop makes what was
+        // taken.
+        switch (aclCreateRoundCheckElem(region, s_outRun.view, 1)) {
+          case ACL_ROUNDELEM_NEXT_VIEW:
+            outlineUnlight();
+            ++s_outRun.view;
+            s_outRun.working.clear();
+            return bcdRedraw(ACMD_ANS_CANCELLED);
+          case ACL_ROUNDELEM_STOP: return bcdRedraw(bcdTake(4));
+          default: break;
         }
         const std::vector<tagRPT> border = region.Border();
         s_outRun.outlines[s_outRun.view].push_back({border, true});
@@ -1366,7 +1436,12 @@ int acmdSubEntryOutlineResetStep(tagBCD_IF_Item* item) {
 }
 int acmdSubEntryCenterLineStep(tagBCD_IF_Item* item) { return runStep(item, &s_center.w, centerPhase); }
 int acmdSubEntryFrameScaleStep(tagBCD_IF_Item* item) { return runStep(item, &s_scale.w, scalePhase); }
-int acmdSubEntryPlaceStep(tagBCD_IF_Item* item) { return runStep(item, &s_place.w, placePhase); }
+int acmdSubEntryPlaceStep(tagBCD_IF_Item* item) {
+  // Back from the placement point to the part pick: the bar of the part no longer placed closes.
+  if (item && item->counter == BCD_PHASE_INPUT && (BGB_sParmData.eventWord & kBack) && s_place.w.curInput == 2)
+    acmdSubEntryPanelClose();
+  return runStep(item, &s_place.w, placePhase);
+}
 int acmdSubEntryOutlineMakeStep(tagBCD_IF_Item* item) { return runStep(item, &s_outMake.w, outlineMakePhase, true); }
 int acmdSubEntryToolsStep(tagBCD_IF_Item* item) { return runStep(item, &s_tools.w, toolsPhase); }
 int acmdSubEntryOutlineSelStep(tagBCD_IF_Item* item) { return runStep(item, &s_outSel.w, outlineSelPhase); }

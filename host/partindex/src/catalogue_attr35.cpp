@@ -2,7 +2,8 @@
 // outlets side by side. "D92W00" has two outlets (the one going on and the one turned off, laid
 // as the branch piece "D92L00" is), "D93W00" three (laid as the tee "D93L00"). The letter at the
 // eighth place of the code says which dimension is split ("W": across the width). "DX3W01" is
-// the split of any angle: three outlets whose legs each run from the port in to the split. The outlet
+// the split of any angle: three outlets whose legs each run from the port in to the split, and
+// "DX2W01" the same with two outlets (laid as the branch piece "D92L00" is). The outlet
 // widths add up to the inlet's; the part object gives the split values (zbzi.h GetDuctWari).
 #include <cstring>
 #include <string>
@@ -26,6 +27,12 @@ constexpr SplitDecl kDecls[] = {
     // The split of any angle: its three outlets leave at the angles of its legs, and each leg
     // runs from its port in to where the split divides it (kind number 1155: three legs split).
     {"DX3W01", "D93L00", "角ダクト任意角割込Ｔ", 1155},
+    // The split of any angle with two outlets (kind number 1154: two legs split).
+    {"DX2W01", "D92L00", "角ダクト任意角割込分岐", 1154},
+    // The same two splits in their second form (kind numbers 1247 and 1248), which a part change
+    // takes for the first form's, port for port.
+    {"DX2W07", "D92L00", "角ダクト任意角割込分岐Ｂ", 1247},
+    {"DX3W07", "D93L00", "角ダクト任意角割込ＴＢ", 1248},
 };
 
 }  // namespace

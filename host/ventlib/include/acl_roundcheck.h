@@ -23,6 +23,15 @@ struct ACL_CRoundCandidates {
 // none (also for a drawing that does not exist or an empty area).
 int aclCreateRoundCheck(int16_t zid, int view, ACL_CRoundCandidates* candidates, const B_CEntRegion& area, int search,
                         int reserved);
+class BCM_CRegion;
+// The answers of the check of a region found around a click.
+enum : int { ACL_ROUNDELEM_ACCEPT = 0, ACL_ROUNDELEM_NEXT_VIEW = 1, ACL_ROUNDELEM_STOP = 2 };
+// Checks a region found around a click in a view before it becomes one of the view's outlines.
+// With `check` 0 every region is accepted. Otherwise: a view that is none of the register box's
+// six stops the outlines (ACL_ROUNDELEM_STOP: what was taken is made); a region that encloses no
+// area (fewer than three corners, or corners on one line) can give no outline, so the view is
+// passed (ACL_ROUNDELEM_NEXT_VIEW); any other region is accepted (ACL_ROUNDELEM_ACCEPT).
+int aclCreateRoundCheckElem(const BCM_CRegion& region, int view, int check);
 // The outline polyline of a region's border: a closed polyline of the outline figures'
 // attribute through its corners.
 int aclGetHokanPoly(const std::vector<tagRPT>& border, B_CFormVctPt* out);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "acl_regbox.h"
+#include "bcm_region.h"
 #include "bsel.h"
 #include "bsel_region.h"
 #include "figregion.h"
@@ -56,6 +57,15 @@ int aclCreateRoundCheck(int16_t zid, int, ACL_CRoundCandidates* candidates, cons
     if (polygonArea(region) > 0) candidates->regions.push_back(region);
   }
   return candidates->IsEmpty() ? 1 : 0;
+}
+
+int aclCreateRoundCheckElem(const BCM_CRegion& region, int view, int check) {
+  if (!check) return ACL_ROUNDELEM_ACCEPT;
+  if (view < 0 || view >= ACL_REGBOX_VIEWS) return ACL_ROUNDELEM_STOP;
+  const std::vector<tagRPT>& border = region.Border();
+  // Corners on one line (or too few of them) enclose nothing: no outline comes of the region.
+  if (border.size() < 3 || polygonArea(border) < 1e-9) return ACL_ROUNDELEM_NEXT_VIEW;
+  return ACL_ROUNDELEM_ACCEPT;
 }
 
 void aclGetRoundAttr(B_CStdAttr* out) {

@@ -533,6 +533,38 @@ TEST_F(SubEntryCommand, TheFrameGrowsForFiguresThatDoNotFit) {
   EXPECT_NEAR(x2 - x1, 6200, 1e-6);
 }
 
+// The first input of steps 505 and 507 asks by what is selected when it starts: with nothing
+// selected for a part from the library (0x4421) or for the outline figures (76), with a selection
+// for taking the selected figures (0x4422).
+TEST_F(SubEntryCommand, TheFirstPromptOfPlacingAndSelectingFollowsTheSelection) {
+  ASSERT_TRUE(run(kNewLibrary + "dialog 4244 ok\n" + kStart));
+  B_CFormVctPt form;
+  form.SetDefault(56);
+  for (const tagRPT3& p : {tagRPT3{500, 4000, 0}, {1000, 4000, 0}, {1000, 4500, 0}, {500, 4500, 0}, {500, 4000, 0}})
+    form.Add(p);
+  B_FigNode* closed = bobjCreate(hs::test::drawing()->firstSheet, 56, 5, &form, 0);
+  ASSERT_TRUE(closed);
+  ASSERT_TRUE(run("run subentry 503\npick " + std::to_string(closed->id) + "\nkey enter\nkey escape\n"));
+  auto lastPrompt = [] {
+    int64_t last = -1;
+    for (const hs::Event& e : hs::events())
+      if (e.kind == "prompt") last = e.code;
+    return last;
+  };
+  struct Case {
+    const char* step;
+    bool selected;
+    int64_t guidance;
+  } cases[] = {{"507", false, 76}, {"505", false, 0x4421}, {"507", true, 0x4422}, {"505", true, 0x4422}};
+  for (const Case& c : cases) {
+    bselExecSelFreeAll(hs::test::drawing()->zid);
+    if (c.selected) ASSERT_EQ(bselExecSelect(hs::test::drawing()->zid, closed, 1), 1);
+    ASSERT_TRUE(run(std::string("run subentry ") + c.step + "\n"));
+    EXPECT_EQ(lastPrompt(), c.guidance) << c.step << " " << c.selected;
+    ASSERT_TRUE(run("key escape\n"));
+  }
+}
+
 // Step 508: a click inside a figure of the view takes its outline in plan; a click in no region
 // tells so on the status bar, a click inside an outline taken already is ignored; after the last
 // view the outlines are made as outline figures.
@@ -626,6 +658,35 @@ TEST_F(SubEntryCommand, OutlinesAreDrawnAndCutOnThePanel) {
                             {500, 5000, 2320, 5000, 2320, 5400, 500, 5400, 500, 5000},
                             {100, 3600, 900, 3600, 900, 4000, 100, 3600}}));
   EXPECT_EQ(keyed().back(), "0x50040109");
+}
+
+// The chain being drawn shows once: in the rubber band (its segments, then the one to the cursor
+// and the one closing the figure), never in the temporary display of the outlines; a step back
+// takes its last segment out of the band.
+TEST_F(SubEntryCommand, TheChainBeingDrawnShowsInTheRubberBandOnly) {
+  ASSERT_TRUE(run(kNewLibrary + "dialog 4244 ok\n" + kStart + kDraw));
+  ASSERT_TRUE(run("run subentry 508\nkey enter\npoint 1500 5200\nwindow 4610 press 3583\n"
+                  "point 100 3600\npoint 900 3600\nmove 900 4000\n"));
+  auto isSegment = [](const std::vector<tagRPT3>& l, double x1, double y1, double x2, double y2) {
+    return l.size() == 2 && l[0].x == x1 && l[0].y == y1 && l[1].x == x2 && l[1].y == y2;
+  };
+  std::vector<std::vector<tagRPT3>> band = hs::test::previewForms();
+  ASSERT_EQ(band.size(), 3u);
+  EXPECT_TRUE(isSegment(band[0], 100, 3600, 900, 3600));    // the chain
+  EXPECT_TRUE(isSegment(band[1], 900, 3600, 900, 4000));    // to the cursor
+  EXPECT_TRUE(isSegment(band[2], 900, 4000, 100, 3600));    // closing back to the start
+  for (const hs::test::TempDisplayView& t : hs::test::tempDisplays()) {
+    if (!t.live) continue;
+    for (const std::vector<tagRPT3>& l : t.shapes) EXPECT_FALSE(isSegment(l, 100, 3600, 900, 3600));
+  }
+  ASSERT_TRUE(run("point 900 4000\nmove 500 4200\n"));
+  EXPECT_EQ(hs::test::previewForms().size(), 4u);
+  ASSERT_TRUE(run("key back\nmove 500 4200\n"));
+  band = hs::test::previewForms();
+  ASSERT_EQ(band.size(), 3u);
+  EXPECT_TRUE(isSegment(band[0], 100, 3600, 900, 3600));
+  EXPECT_TRUE(isSegment(band[1], 900, 3600, 500, 4200));
+  ASSERT_TRUE(run("key escape\nkey escape\nkey escape\nkey escape\n"));
 }
 
 // A view's outline figures made before are the view's outline the next time: a further click

@@ -147,7 +147,7 @@ TEST(PartTables, SplitFittingsAndTheSplitOfAnyAngle) {
     const char* code;
     int split, anyAngle;
   } cases[] = {{"DDCTD92W00", 1, 0}, {"DDCTD93W00", 1, 0}, {"DDCTDX3W01", 1, 1},
-               {"DDCTDX2W00", 0, 0}, {"DDCTD93L00", 0, 0}};
+               {"DDCTDX2W01", 1, 1},  {"DDCTDX2W07", 1, 1}, {"DDCTDX3W07", 1, 1}, {"DDCTDX2W00", 0, 0}, {"DDCTD93L00", 0, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(zbiIsSplitFitting(c.code), c.split) << c.code;
     EXPECT_EQ(zbiIsAnyAngleSplit(c.code), c.anyAngle) << c.code;
@@ -159,6 +159,19 @@ TEST(PartTables, SplitFittingsAndTheSplitOfAnyAngle) {
   EXPECT_EQ(x.ends, cross.ends);
   EXPECT_EQ(x.generator, cross.generator);
   EXPECT_EQ(std::string(x.kind, 6), "DX3W01");
+  tagZ_BziSrchData two{}, branch{};
+  ASSERT_TRUE(hs::parts::lookup("DDCTDX2W01", &two));
+  ASSERT_TRUE(hs::parts::lookup("DDCTD92L00", &branch));
+  EXPECT_EQ(two.kindNo, 1154);
+  // The second forms keep the kind numbers of their own.
+  tagZ_BziSrchData twoB{}, threeB{};
+  ASSERT_TRUE(hs::parts::lookup("DDCTDX2W07", &twoB));
+  ASSERT_TRUE(hs::parts::lookup("DDCTDX3W07", &threeB));
+  EXPECT_EQ(twoB.kindNo, 1247);
+  EXPECT_EQ(threeB.kindNo, 1248);
+  EXPECT_EQ(threeB.ends, cross.ends);
+  EXPECT_EQ(two.ends, branch.ends);
+  EXPECT_EQ(two.generator, branch.generator);
 }
 
 }  // namespace

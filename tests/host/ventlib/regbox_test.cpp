@@ -251,4 +251,21 @@ TEST_F(RegBox, TheRegionAroundAClickIsTheSmallestThatHoldsIt) {
   EXPECT_EQ(marked, 0);
 }
 
+// The check of a region found around a click: a region is accepted as an outline when it
+// encloses an area; corners on one line pass the view; a view that is none of the box's six
+// stops; without the check every region is accepted.
+TEST(RoundCheckElem, TheRegionsThatGiveAnOutline) {
+  BCM_CRegion square, none;
+  ASSERT_EQ(square.SetByBorder({{0, 0}, {100, 0}, {100, 100}, {0, 100}}, true), 1);
+  struct Case {
+    const BCM_CRegion* region;
+    int view, check, answer;
+  } cases[] = {{&square, 0, 1, ACL_ROUNDELEM_ACCEPT},    {&square, 5, 1, ACL_ROUNDELEM_ACCEPT},
+               {&square, 6, 1, ACL_ROUNDELEM_STOP},      {&square, -1, 1, ACL_ROUNDELEM_STOP},
+               {&none, 0, 1, ACL_ROUNDELEM_NEXT_VIEW},   {&none, 0, 0, ACL_ROUNDELEM_ACCEPT},
+               {&square, 6, 0, ACL_ROUNDELEM_ACCEPT}};
+  for (const Case& c : cases)
+    EXPECT_EQ(aclCreateRoundCheckElem(*c.region, c.view, c.check), c.answer) << c.view << " " << c.check;
+}
+
 }  // namespace

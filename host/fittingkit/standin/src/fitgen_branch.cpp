@@ -82,6 +82,23 @@ bool anyAngleSplitLegs(PartState* st, std::string* why) {
   return true;
 }
 
+// A split of any angle with two outlets given as a branch piece is (its foot, the main run's
+// start, the foot, the main run's end, the foot, a point on the branch's side): its legs are laid
+// as the branch piece lays its ends (the main run's ends a branch width and 50 apart from the
+// foot each way, the branch end across the run at least half the run's width and 100 out), each
+// leg from its port in to the foot.
+void anyAngleSplitOfFoot(PartInput* in, double wm, double wb) {
+  const std::vector<tagRPT3> p = in->pts.get();
+  if (p.size() != 6 || dist(p[0], p[2]) >= 0.001 || dist(p[0], p[4]) >= 0.001 || dist(p[1], p[3]) < 0.001) return;
+  const tagRPT3 f = p[0], dm = unit(sub(p[3], p[1]));
+  if (dist(p[5], f) < 0.001) return;
+  const double hm = wb / 2 + 50;
+  const tagRPT3 db = across(dm, sub(p[5], f));
+  const double reach = std::max(wm / 2 + 100, dot(sub(p[4], f), db));
+  const tagRPT3 e1 = sub(f, mul(dm, hm)), e2 = add(f, mul(dm, hm)), e3 = add(f, mul(db, reach));
+  in->pts = {sub(e1, dm), e1, e2, add(e2, dm), e3, add(e3, db), f, f, f};
+}
+
 }  // namespace
 
 void splitKeepPorts(PartState* st, double branchWidth);
@@ -138,6 +155,7 @@ bool ductBranch(PartState* st, std::string* why) {
   st->outline.clear();
   const bool anyAngle = zbiIsAnyAngleSplit(in.code.c_str()) == 1;
   if (!kindIs(in.code, "93") && !anyAngle) splitKeepPorts(st, wb);
+  if (anyAngle && st->srch->ends == 3) anyAngleSplitOfFoot(&in, wm, wb);
   if (kindIs(in.code, "93") || anyAngle) {
     // One run per leg: the first leg arrives at the tee (its end is the port), the others leave it
     // (their starts are the ports).
