@@ -64,10 +64,34 @@ enum : uint32_t {
   ACD_MSG_MACHINE_LEVEL = 0x5004013C,
 };
 
+// A pick of the point step given in a section window cut from a plan, carried into the plan for
+// the step: the event's drawing and point, the step's pick record and the level field become the
+// plan's, the plan being the current drawing until the guard ends. Nothing changes for a pick in
+// any other window.
+class ACD_RouteSectionPick {
+ public:
+  ACD_RouteSectionPick(tagBCD_IF_Item* item, tagBCD_WIZD_Save* w);
+  ~ACD_RouteSectionPick();
+  ACD_RouteSectionPick(const ACD_RouteSectionPick&) = delete;
+  ACD_RouteSectionPick& operator=(const ACD_RouteSectionPick&) = delete;
+  bool Carried() const { return m_item != nullptr; }
+
+ private:
+  tagBCD_IF_Item* m_item = nullptr;
+  int16_t m_sectionZid = 0;
+  int16_t m_curZid = 0;
+};
+
 // ---- the step and its callbacks ----------------------------------------------------------------
 int acmdRoutePointStep(tagBCD_IF_Item* item);
 // Tracking callback of input 2: panel sync and the preview of the next segment; 0.
 int acmdRouteTrackPoint(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// The run followed into another drawing of its sheet family (its start the member's counterpart
+// there, the level field showing its height there); false when it cannot follow.
+bool acmdRouteFollowRunInto(tagBCD_WIZD_Save* w, int16_t zid);
+// The tracking callback with the cursor at `cursor` of the event's drawing: the preview pass of
+// a pick carried there from another window.
+int acmdRouteTrackPointAt(tagBCD_IF_Item* item, tagBCD_WIZD_Save* w, const tagRPT& cursor);
 // Pick callback of input 1; 0.
 int acmdRouteBackFirst(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // Creates and shows the route panel; *out tells whether the route command hands over to the

@@ -133,6 +133,10 @@ bool followIntoDrawing(tagBCD_WIZD_Save* w, int16_t zid, double* carriedLevel, b
   return true;
 }
 
+// The cursor the tracking takes instead of the host's, while a pick given in another window is
+// previewed where the run lies.
+const tagRPT* s_cursorAt = nullptr;
+
 // The panel in step with the host's current values of its run kind.
 void syncPanel(ACD_ROT1* p) {
   const tagACD_RootMember& first = acmdRootRun.member[0];
@@ -286,7 +290,9 @@ int acmdRouteTrackPoint(tagBCD_IF_Item* item, tagBCD_WIZD_Save* w) {
   if (st.routeMode == 0 && zid != run.runZid && !followIntoDrawing(w, zid, &carriedLevel, &carriedValid)) return 0;
 
   tagRPT cursor;
-  if (!bclbGetMousePos(&cursor, zid) || !acmdRoutePointInArea(cursor)) return 0;
+  if (s_cursorAt) cursor = *s_cursorAt;
+  else if (!bclbGetMousePos(&cursor, zid)) return 0;
+  if (!acmdRoutePointInArea(cursor)) return 0;
   const tagRPT e1{first.seg.e.x, first.seg.e.y}, e2{first.seg2.e.x, first.seg2.e.y};
   if ((cursor.x == e1.x && cursor.y == e1.y) || (cursor.x == e2.x && cursor.y == e2.y)) return 0;
 
@@ -410,4 +416,17 @@ int acmdRouteTrackPoint(tagBCD_IF_Item* item, tagBCD_WIZD_Save* w) {
   st.memberTracking[0] = st.memberTracking[1] = 0;
   st.altArmed = 0;
   return 0;
+}
+
+bool acmdRouteFollowRunInto(tagBCD_WIZD_Save* w, int16_t zid) {
+  double level = 0;
+  bool valid = false;
+  return followIntoDrawing(w, zid, &level, &valid);
+}
+
+int acmdRouteTrackPointAt(tagBCD_IF_Item* item, tagBCD_WIZD_Save* w, const tagRPT& cursor) {
+  s_cursorAt = &cursor;
+  const int r = acmdRouteTrackPoint(item, w);
+  s_cursorAt = nullptr;
+  return r;
 }

@@ -1,0 +1,130 @@
+// A point of the route given in a section window cut from a plan. The route's members live in the
+// plan: the host carries what a command made there into its sections when the command ends. A
+// pick in the section is therefore carried out of the section's frame into the plan before the
+// point step sees it, and the step goes on as for a pick in the plan at the place the section
+// shows: the plan drawing and point, the plan member behind a picked section figure, and the
+// level field holding the height the pick shows in the section.
+#include <cmath>
+
+#include "ACC_SourceInfo.h"
+#include "ACD_ROT1.h"
+#include "AcmdRootPoint.h"
+#include "AcmdRootSub.h"
+#include "Acmdrolb.h"
+#include "bgb_danmen.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "geomkit.h"
+#include "member_msgs.h"
+#include "zbzi.h"
+#include "AcmdRootContext.h"
+#include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\AcmdRootPoint_Section.cpp");
+
+namespace {
+
+// The section entry of a drawing cut from a plan that is open, or null.
+tagBGB_Danmen* cutSection(BGB_CZum* zum) {
+  if (!zum || zum->side.GetKindOfPlan() != BGB_PLAN_SECTION) return nullptr;
+  tagBGB_Danmen* dm = zum->side.GetDanmenInf();
+  return dm && dm->plan && bgbZidToPtr(dm->plan->zid) == dm->plan ? dm : nullptr;
+}
+
+// The depth in the section's frame at which a section figure passes the pick: on its axis at the
+// pick's foot (the nearer end for a figure shown end-on). False for a figure without an axis.
+bool depthOnFigure(B_FigNode* fig, const tagRPT& pick, double* depth) {
+  Z_CBziComn part(fig);
+  tagRPT3 a, b;
+  if (!part.GetVectPoi(0, &a) || !part.GetVectPoi(1, &b)) return false;
+  const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+  if (len2 < 1e-9) {
+    *depth = std::hypot(pick.x - a.x, pick.y - a.y) <= std::hypot(pick.x - b.x, pick.y - b.y) ? a.z : b.z;
+    return true;
+  }
+  double t = ((pick.x - a.x) * dx + (pick.y - a.y) * dy) / len2;
+  t = t < 0 ? 0 : t > 1 ? 1 : t;
+  *depth = a.z + t * (b.z - a.z);
+  return true;
+}
+
+}  // namespace
+
+ACD_RouteSectionPick::ACD_RouteSectionPick(tagBCD_IF_Item* item, tagBCD_WIZD_Save* w) {
+  BGB_CZum* section = item ? bgbZidToPtr(item->word1) : nullptr;
+  tagBGB_Danmen* dm = cutSection(section);
+  ACD_ROT1* p = acmdRoutePanel();
+  if (!dm || !p || !w) return;
+  // A level trial under way takes no figure picked in another window: the step refuses it as given.
+  if (BGB_sParmData.eventWord == ACD_EV_PICK && acmdRootData.routeMode == 8 && item->word1 != acmdRootRun.runZid) return;
+  BGB_CZum* plan = dm->plan;
+  tagBCD_PickRec* last = w->pickList && w->pickList->GetSize() ? w->pickList->GetAt(w->pickList->GetSize() - 1) : nullptr;
+  const tagRPT pick = BGB_sParmData.point;
+  // The depth of the point in the section's frame: that of the section figure picked where it
+  // stands for a plan member; else, for a point of a run under way, the depth the level field
+  // shows in the section (the run's, carried there as the pointer came in, or the one typed);
+  // for a free first point, the section's cut line.
+  B_FigNode* planNode = nullptr;
+  double depth = 0;
+  bool known = false;
+  B_FigNode* fig = last && last->node && bfigIsAlive(last->node) ? bfigNodeFounder(last->node) : nullptr;
+  if (!fig) {
+    tagZFG_BziGetSizeParm q{};
+    q.pt = pick;
+    q.zid = section->zid;
+    if (zfigBziGetSize(nullptr, 1, 1, &q, nullptr) != 0 && q.node && bfigIsAlive(q.node)) fig = q.node;
+  }
+  if (fig) {
+    planNode = acmdRouteFindConnectedNode(fig, plan->zid);
+    if (planNode) known = depthOnFigure(fig, pick, &depth);
+  }
+  tagACD_RootRun& run = acmdRootRun;
+  if (!known && w->inputGiven >= 1) {
+    if (run.runZid == section->zid) {
+      depth = p->level;
+    } else {
+      tagRPT3 s;
+      bgbDanmenToSection(dm, &run.curPoint, &s);
+      depth = s.z;
+    }
+    known = true;
+  }
+  if (!known) {
+    const tagRPT3 onCut{dm->p1.x, dm->p1.y, 0};
+    tagRPT3 s;
+    bgbDanmenToSection(dm, &onCut, &s);
+    depth = s.z;
+  }
+  const tagRPT3 shown{pick.x, pick.y, depth};
+  tagRPT3 P;
+  if (!bgbDanmenToPlan(dm, &shown, &P)) return;
+
+  // The pick as the plan has it.
+  m_item = item;
+  m_sectionZid = section->zid;
+  m_curZid = BGB_sCSys.curZid;
+  item->word1 = plan->zid;
+  BGB_sParmData.point = {P.x, P.y};
+  w->pickZid = plan->zid;
+  w->inputValue.pt = {P.x, P.y};
+  if (last) {
+    last->zid = plan->zid;
+    last->point = {P.x, P.y, last->point.z};
+    last->node = planNode;
+  }
+  BGB_sCSys.curZid = plan->zid;
+  // A run under way that followed the pointer into the section goes back to the plan with it.
+  if (w->inputGiven >= 1 && run.runZid != plan->zid) acmdRouteFollowRunInto(w, plan->zid);
+  // The pick's height as the level of the point in the plan.
+  BGB_CSheet* sheet = run.member[0].sheet ? run.member[0].sheet : plan->firstSheet;
+  const double ratio = sheet ? acmdSheetScaleRatio(sheet) : 1.0;
+  acmdRouteShowLevel(ratio != 0 ? P.z / ratio : P.z, static_cast<uint8_t>(p->runKind), 0, nullptr);
+  // The next segment tried in the plan as the pointer at the pick would show it there.
+  if (w->inputGiven >= 1) acmdRouteTrackPointAt(item, w, tagRPT{P.x, P.y});
+}
+
+ACD_RouteSectionPick::~ACD_RouteSectionPick() {
+  if (!m_item) return;
+  BGB_sCSys.curZid = m_curZid;
+}
