@@ -12,6 +12,7 @@
 #include "AcmdRootSub.h"
 #include "Acmdrolb.h"
 #include "bgb_danmen.h"
+#include "bgb_sheetcontrol.h"
 #include "figstore.h"
 #include "framekit.h"
 #include "geomkit.h"
@@ -114,6 +115,14 @@ ACD_RouteSectionPick::ACD_RouteSectionPick(tagBCD_IF_Item* item, tagBCD_WIZD_Sav
     last->node = planNode;
   }
   BGB_sCSys.curZid = plan->zid;
+  // What the run starts at a free point goes onto the plan's sheet of the name of the section's
+  // current sheet, the plan's current sheet while the step works.
+  BGB_CSheet* drawOn = section->firstSheet ? BGB_CZumSheet(plan).GetSameNameSheet(section->firstSheet->GetSheetName()) : nullptr;
+  if (drawOn && drawOn != plan->firstSheet) {
+    m_planSheet = plan->firstSheet;
+    m_plan = plan;
+    BGB_CZumSheet(plan).SetCurSheet(drawOn);
+  }
   // A run under way that followed the pointer into the section goes back to the plan with it.
   if (w->inputGiven >= 1 && run.runZid != plan->zid) acmdRouteFollowRunInto(w, plan->zid);
   // The pick's height as the level of the point in the plan.
@@ -127,4 +136,6 @@ ACD_RouteSectionPick::ACD_RouteSectionPick(tagBCD_IF_Item* item, tagBCD_WIZD_Sav
 ACD_RouteSectionPick::~ACD_RouteSectionPick() {
   if (!m_item) return;
   BGB_sCSys.curZid = m_curZid;
+  if (m_planSheet && bgbZidToPtr(m_sectionZid) && m_plan->firstSheet != m_planSheet)
+    BGB_CZumSheet(m_plan).SetCurSheet(m_planSheet);
 }
