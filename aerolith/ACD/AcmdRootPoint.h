@@ -14,6 +14,7 @@ class ACD_ROT1;
 class B_CListForm;
 struct ZGB_CShoki;
 struct BGB_CZum;
+struct tagBGB_Danmen;
 
 // The step's wizard record: the host part, then the step's own area.
 struct tagACD_RoutePointRec {
@@ -92,8 +93,17 @@ int acmdRouteTrackPoint(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // there, the level field showing its height there); false when it cannot follow.
 bool acmdRouteFollowRunInto(tagBCD_WIZD_Save* w, int16_t zid);
 // The tracking callback with the cursor at `cursor` of the event's drawing: the preview pass of
-// a pick carried there from another window.
-int acmdRouteTrackPointAt(tagBCD_IF_Item* item, tagBCD_WIZD_Save* w, const tagRPT& cursor);
+// a pick carried there from another window; with `showIn` the preview is carried into that
+// section's frame and drawn in its window `showZid`.
+int acmdRouteTrackPointAt(tagBCD_IF_Item* item, tagBCD_WIZD_Save* w, const tagRPT& cursor,
+                          const tagBGB_Danmen* showIn = nullptr, int16_t showZid = 0);
+// The tracking in section `zid` of the run's plan where the run cannot follow (the section shows
+// none of its new members yet): the pointer carried into the plan at the run's depth, its height
+// put into the level field, the next segment tried there and previewed in the section. False
+// for any other window.
+bool acmdRouteSectionPreview(tagBCD_IF_Item* item, tagBCD_WIZD_Save* w, int16_t zid);
+// A preview list of the plan carried into a section's frame, point by point.
+void acmdRouteListToSection(const tagBGB_Danmen* section, B_CListForm* list);
 // Pick callback of input 1; 0.
 int acmdRouteBackFirst(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // Creates and shows the route panel; *out tells whether the route command hands over to the

@@ -6,6 +6,7 @@
 // level field holding the height the pick shows in the section.
 #include <cmath>
 
+#include "ACC_Bsubset1.h"
 #include "ACC_SourceInfo.h"
 #include "ACD_ROT1.h"
 #include "AcmdRootPoint.h"
@@ -14,6 +15,7 @@
 #include "bgb_danmen.h"
 #include "bgb_sheetcontrol.h"
 #include "figstore.h"
+#include "forms.h"
 #include "framekit.h"
 #include "geomkit.h"
 #include "member_msgs.h"
@@ -25,13 +27,6 @@
 ACMD_SOURCE_INFO(".\\ACD\\AcmdRootPoint_Section.cpp");
 
 namespace {
-
-// The section entry of a drawing cut from a plan that is open, or null.
-tagBGB_Danmen* cutSection(BGB_CZum* zum) {
-  if (!zum || zum->side.GetKindOfPlan() != BGB_PLAN_SECTION) return nullptr;
-  tagBGB_Danmen* dm = zum->side.GetDanmenInf();
-  return dm && dm->plan && bgbZidToPtr(dm->plan->zid) == dm->plan ? dm : nullptr;
-}
 
 // The depth in the section's frame at which a section figure passes the pick: on its axis at the
 // pick's foot (the nearer end for a figure shown end-on). False for a figure without an axis.
@@ -54,7 +49,7 @@ bool depthOnFigure(B_FigNode* fig, const tagRPT& pick, double* depth) {
 
 ACD_RouteSectionPick::ACD_RouteSectionPick(tagBCD_IF_Item* item, tagBCD_WIZD_Save* w) {
   BGB_CZum* section = item ? bgbZidToPtr(item->word1) : nullptr;
-  tagBGB_Danmen* dm = cutSection(section);
+  const tagBGB_Danmen* dm = item ? acsbPlanSection(item->word1) : nullptr;
   ACD_ROT1* p = acmdRoutePanel();
   if (!dm || !p || !w) return;
   // A level trial under way takes no figure picked in another window: the step refuses it as given.
@@ -138,4 +133,27 @@ ACD_RouteSectionPick::~ACD_RouteSectionPick() {
   BGB_sCSys.curZid = m_curZid;
   if (m_planSheet && bgbZidToPtr(m_sectionZid) && m_plan->firstSheet != m_planSheet)
     BGB_CZumSheet(m_plan).SetCurSheet(m_planSheet);
+}
+
+void acmdRouteListToSection(const tagBGB_Danmen* section, B_CListForm* list) { acsbProjectToSection(section, list); }
+
+bool acmdRouteSectionPreview(tagBCD_IF_Item* item, tagBCD_WIZD_Save* w, int16_t zid) {
+  const tagBGB_Danmen* dm = acsbPlanSection(zid);
+  tagACD_RootRun& run = acmdRootRun;
+  ACD_ROT1* p = acmdRoutePanel();
+  if (!dm || !p || !item || !w || dm->plan->zid != run.runZid) return false;
+  tagRPT cursor;
+  if (!bclbGetMousePos(&cursor, zid)) return true;
+  tagRPT3 at;
+  bgbDanmenToSection(dm, &run.curPoint, &at);
+  const tagRPT3 shown{cursor.x, cursor.y, at.z};
+  tagRPT3 P;
+  if (!bgbDanmenToPlan(dm, &shown, &P)) return true;
+  BGB_CSheet* sheet = run.member[0].sheet ? run.member[0].sheet : dm->plan->firstSheet;
+  const double ratio = sheet ? acmdSheetScaleRatio(sheet) : 1.0;
+  acmdRouteShowLevel(ratio != 0 ? P.z / ratio : P.z, static_cast<uint8_t>(p->runKind), 0, nullptr);
+  tagBCD_IF_Item inPlan = *item;
+  inPlan.word1 = dm->plan->zid;
+  acmdRouteTrackPointAt(&inPlan, w, tagRPT{P.x, P.y}, dm, zid);
+  return true;
 }
