@@ -96,6 +96,17 @@ ACD_RouteSectionPick::ACD_RouteSectionPick(tagBCD_IF_Item* item, tagBCD_WIZD_Sav
   tagRPT3 P;
   if (!bgbDanmenToPlan(dm, &shown, &P)) return;
 
+  // A run under way that followed the pointer into a section goes back to the plan with it (its
+  // point is the plan's, as the last pick was carried there); a run that cannot go back takes the
+  // pick as the section gives it.
+  if (w->inputGiven >= 1 && run.runZid != plan->zid) {
+    const int16_t given = w->pickZid;
+    w->pickZid = plan->zid;
+    const bool back = acmdRouteFollowRunInto(w, plan->zid);
+    w->pickZid = given;
+    if (!back) return;
+  }
+
   // The pick as the plan has it.
   m_item = item;
   m_sectionZid = section->zid;
@@ -118,8 +129,6 @@ ACD_RouteSectionPick::ACD_RouteSectionPick(tagBCD_IF_Item* item, tagBCD_WIZD_Sav
     m_plan = plan;
     BGB_CZumSheet(plan).SetCurSheet(drawOn);
   }
-  // A run under way that followed the pointer into the section goes back to the plan with it.
-  if (w->inputGiven >= 1 && run.runZid != plan->zid) acmdRouteFollowRunInto(w, plan->zid);
   // The pick's height as the level of the point in the plan.
   BGB_CSheet* sheet = run.member[0].sheet ? run.member[0].sheet : plan->firstSheet;
   const double ratio = sheet ? acmdSheetScaleRatio(sheet) : 1.0;
