@@ -19,10 +19,12 @@
 #include "framekit.h"
 #include "geomkit.h"
 #include "member_msgs.h"
+#include "ventui.h"
 #include "zbzi.h"
 #include "AcmdRootContext.h"
 #include "AcmdRootData.h"
 #include "AcmdRootRun.h"
+#include "AcmdRunKind.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdRootPoint_Section.cpp");
 
@@ -43,6 +45,21 @@ bool depthOnFigure(B_FigNode* fig, const tagRPT& pick, double* depth) {
   t = t < 0 ? 0 : t > 1 ? 1 : t;
   *depth = a.z + t * (b.z - a.z);
   return true;
+}
+
+// The level field at the height the section shows the run's axis at (`z`, in the plan): the
+// field holds a rectangular duct's top or bottom by the level reference, as the route shows the
+// level of a run's end.
+void showAxisHeight(ACD_ROT1* p, double z, BGB_CSheet* sheet) {
+  const double ratio = sheet ? acmdSheetScaleRatio(sheet) : 1.0;
+  double level = ratio != 0 ? z / ratio : z;
+  if (p->runKind == ACD_RUN_RECT) {
+    const double half = p->height / 2.0;
+    if (AGB_sCSys.levelRef == 1) level += half;
+    if (AGB_sCSys.levelRef == 2) level -= half;
+  }
+  p->level = level;
+  p->SetFieldValue(IDC_ROT1_FL, level, 0, nullptr);
 }
 
 }  // namespace
@@ -130,9 +147,7 @@ ACD_RouteSectionPick::ACD_RouteSectionPick(tagBCD_IF_Item* item, tagBCD_WIZD_Sav
     BGB_CZumSheet(plan).SetCurSheet(drawOn);
   }
   // The pick's height as the level of the point in the plan.
-  BGB_CSheet* sheet = run.member[0].sheet ? run.member[0].sheet : plan->firstSheet;
-  const double ratio = sheet ? acmdSheetScaleRatio(sheet) : 1.0;
-  acmdRouteShowLevel(ratio != 0 ? P.z / ratio : P.z, static_cast<uint8_t>(p->runKind), 0, nullptr);
+  showAxisHeight(p, P.z, run.member[0].sheet ? run.member[0].sheet : plan->firstSheet);
   // The next segment tried in the plan as the pointer at the pick would show it there.
   if (w->inputGiven >= 1) acmdRouteTrackPointAt(item, w, tagRPT{P.x, P.y});
 }
@@ -158,9 +173,7 @@ bool acmdRouteSectionPreview(tagBCD_IF_Item* item, tagBCD_WIZD_Save* w, int16_t 
   const tagRPT3 shown{cursor.x, cursor.y, at.z};
   tagRPT3 P;
   if (!bgbDanmenToPlan(dm, &shown, &P)) return true;
-  BGB_CSheet* sheet = run.member[0].sheet ? run.member[0].sheet : dm->plan->firstSheet;
-  const double ratio = sheet ? acmdSheetScaleRatio(sheet) : 1.0;
-  acmdRouteShowLevel(ratio != 0 ? P.z / ratio : P.z, static_cast<uint8_t>(p->runKind), 0, nullptr);
+  showAxisHeight(p, P.z, run.member[0].sheet ? run.member[0].sheet : dm->plan->firstSheet);
   tagBCD_IF_Item inPlan = *item;
   inPlan.word1 = dm->plan->zid;
   acmdRouteTrackPointAt(&inPlan, w, tagRPT{P.x, P.y}, dm, zid);
