@@ -99,8 +99,8 @@ int acmdRouteTrackPointAt(tagBCD_IF_Item* item, tagBCD_WIZD_Save* w, const tagRP
                           const tagBGB_Danmen* showIn = nullptr, int16_t showZid = 0);
 // The tracking in section `zid` of the run's plan where the run cannot follow (the section shows
 // none of its new members yet): the pointer carried into the plan at the run's depth, its height
-// put into the level field, the next segment tried there and previewed in the section. False
-// for any other window.
+// put into the level field, the next segment tried there and previewed in the section, the
+// field then showing the run's depth in the section. False for any other window.
 bool acmdRouteSectionPreview(tagBCD_IF_Item* item, tagBCD_WIZD_Save* w, int16_t zid);
 // A preview list of the plan carried into a section's frame, point by point.
 void acmdRouteListToSection(const tagBGB_Danmen* section, B_CListForm* list);

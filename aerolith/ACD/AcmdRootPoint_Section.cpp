@@ -177,5 +177,9 @@ bool acmdRouteSectionPreview(tagBCD_IF_Item* item, tagBCD_WIZD_Save* w, int16_t 
   tagBCD_IF_Item inPlan = *item;
   inPlan.word1 = dm->plan->zid;
   acmdRouteTrackPointAt(&inPlan, w, tagRPT{P.x, P.y}, dm, zid);
+  // In the section the level field shows the run's depth there, as it does for a run that
+  // followed the pointer in.
+  p->level = at.z;
+  p->SetFieldValue(IDC_ROT1_FL, at.z, 0, nullptr);
   return true;
 }
