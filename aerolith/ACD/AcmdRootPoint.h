@@ -79,9 +79,9 @@ class ACD_RouteSectionPick {
 
  private:
   tagBCD_IF_Item* m_item = nullptr;
-  int16_t m_sectionZid = 0;
   int16_t m_curZid = 0;
   BGB_CZum* m_plan = nullptr;            // the plan whose current sheet the step changed ...
+  int16_t m_planZid = 0;
   BGB_CSheet* m_planSheet = nullptr;     // ... and the sheet it had
 };
 

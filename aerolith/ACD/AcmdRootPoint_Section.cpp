@@ -126,7 +126,6 @@ ACD_RouteSectionPick::ACD_RouteSectionPick(tagBCD_IF_Item* item, tagBCD_WIZD_Sav
 
   // The pick as the plan has it.
   m_item = item;
-  m_sectionZid = section->zid;
   m_curZid = BGB_sCSys.curZid;
   item->word1 = plan->zid;
   BGB_sParmData.point = {P.x, P.y};
@@ -144,6 +143,7 @@ ACD_RouteSectionPick::ACD_RouteSectionPick(tagBCD_IF_Item* item, tagBCD_WIZD_Sav
   if (drawOn && drawOn != plan->firstSheet) {
     m_planSheet = plan->firstSheet;
     m_plan = plan;
+    m_planZid = plan->zid;
     BGB_CZumSheet(plan).SetCurSheet(drawOn);
   }
   // The pick's height as the level of the point in the plan.
@@ -155,7 +155,7 @@ ACD_RouteSectionPick::ACD_RouteSectionPick(tagBCD_IF_Item* item, tagBCD_WIZD_Sav
 ACD_RouteSectionPick::~ACD_RouteSectionPick() {
   if (!m_item) return;
   BGB_sCSys.curZid = m_curZid;
-  if (m_planSheet && bgbZidToPtr(m_sectionZid) && m_plan->firstSheet != m_planSheet)
+  if (m_planSheet && bgbZidToPtr(m_planZid) == m_plan && m_plan->firstSheet != m_planSheet)
     BGB_CZumSheet(m_plan).SetCurSheet(m_planSheet);
 }
 
