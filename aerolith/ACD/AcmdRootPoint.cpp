@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <strings.h>
 #include <vector>
 
@@ -291,6 +292,8 @@ int acmdRoutePointStep(tagBCD_IF_Item* item) {
     rec->resumeByte = 1;
     return bclbWizdEndTrue(item, w, ACD_PT_NO_POINT, 0, 0);
   }
+  std::optional<ACD_RouteSectionPick> sectionPick;
+  if (item->counter == BCD_PHASE_INPUT && isPick(BGB_sParmData.eventWord)) sectionPick.emplace(item, w);
   const int32_t answer = dispatchPhase(item, rec);
   if (answer == 0) return 0;
   return bclbWizdEndTrue(item, w, answer, 0, 0);

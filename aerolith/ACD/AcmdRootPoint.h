@@ -14,6 +14,7 @@ class ACD_ROT1;
 class B_CListForm;
 struct ZGB_CShoki;
 struct BGB_CZum;
+struct tagBGB_Danmen;
 
 // The step's wizard record: the host part, then the step's own area.
 struct tagACD_RoutePointRec {
@@ -64,10 +65,45 @@ enum : uint32_t {
   ACD_MSG_MACHINE_LEVEL = 0x5004013C,
 };
 
+// A pick of the point step given in a section window cut from a plan, carried into the plan for
+// the step: the event's drawing and point, the step's pick record and the level field become the
+// plan's, the plan being the current drawing until the guard ends. Nothing changes for a pick in
+// any other window.
+class ACD_RouteSectionPick {
+ public:
+  ACD_RouteSectionPick(tagBCD_IF_Item* item, tagBCD_WIZD_Save* w);
+  ~ACD_RouteSectionPick();
+  ACD_RouteSectionPick(const ACD_RouteSectionPick&) = delete;
+  ACD_RouteSectionPick& operator=(const ACD_RouteSectionPick&) = delete;
+  bool Carried() const { return m_item != nullptr; }
+
+ private:
+  tagBCD_IF_Item* m_item = nullptr;
+  int16_t m_curZid = 0;
+  BGB_CZum* m_plan = nullptr;            // the plan whose current sheet the step changed ...
+  int16_t m_planZid = 0;
+  BGB_CSheet* m_planSheet = nullptr;     // ... and the sheet it had
+};
+
 // ---- the step and its callbacks ----------------------------------------------------------------
 int acmdRoutePointStep(tagBCD_IF_Item* item);
 // Tracking callback of input 2: panel sync and the preview of the next segment; 0.
 int acmdRouteTrackPoint(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// The run followed into another drawing of its sheet family (its start the member's counterpart
+// there, the level field showing its height there); false when it cannot follow.
+bool acmdRouteFollowRunInto(tagBCD_WIZD_Save* w, int16_t zid);
+// The tracking callback with the cursor at `cursor` of the event's drawing: the preview pass of
+// a pick carried there from another window; with `showIn` the preview is carried into that
+// section's frame and drawn in its window `showZid`.
+int acmdRouteTrackPointAt(tagBCD_IF_Item* item, tagBCD_WIZD_Save* w, const tagRPT& cursor,
+                          const tagBGB_Danmen* showIn = nullptr, int16_t showZid = 0);
+// The tracking in section `zid` of the run's plan where the run cannot follow (the section shows
+// none of its new members yet): the pointer carried into the plan at the run's depth, its height
+// put into the level field, the next segment tried there and previewed in the section, the
+// field then showing the run's depth in the section. False for any other window.
+bool acmdRouteSectionPreview(tagBCD_IF_Item* item, tagBCD_WIZD_Save* w, int16_t zid);
+// A preview list of the plan carried into a section's frame, point by point.
+void acmdRouteListToSection(const tagBGB_Danmen* section, B_CListForm* list);
 // Pick callback of input 1; 0.
 int acmdRouteBackFirst(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // Creates and shows the route panel; *out tells whether the route command hands over to the

@@ -133,6 +133,14 @@ bool followIntoDrawing(tagBCD_WIZD_Save* w, int16_t zid, double* carriedLevel, b
   return true;
 }
 
+// The cursor the tracking takes instead of the host's, while a pick given in another window is
+// previewed where the run lies.
+const tagRPT* s_cursorAt = nullptr;
+// The section window the preview of such a pass is shown in, carried into its frame; null: the
+// preview is drawn in the event's window.
+const tagBGB_Danmen* s_showIn = nullptr;
+int16_t s_showZid = 0;
+
 // The panel in step with the host's current values of its run kind.
 void syncPanel(ACD_ROT1* p) {
   const tagACD_RootMember& first = acmdRootRun.member[0];
@@ -283,10 +291,19 @@ int acmdRouteTrackPoint(tagBCD_IF_Item* item, tagBCD_WIZD_Save* w) {
 
   double carriedLevel = 0;
   bool carriedValid = false;
-  if (st.routeMode == 0 && zid != run.runZid && !followIntoDrawing(w, zid, &carriedLevel, &carriedValid)) return 0;
+  if (zid != run.runZid && !s_cursorAt) {
+    const bool followed = st.routeMode == 0 && followIntoDrawing(w, zid, &carriedLevel, &carriedValid);
+    // In a section of the run's plan where the run cannot follow (the section shows none of its
+    // new members yet, or a level trial is under way), the next segment is previewed in the plan
+    // where the pointer stands in the section, and shown in the section.
+    if (!followed && acmdRouteSectionPreview(item, w, zid)) return 0;
+    if (!followed && st.routeMode == 0) return 0;
+  }
 
   tagRPT cursor;
-  if (!bclbGetMousePos(&cursor, zid) || !acmdRoutePointInArea(cursor)) return 0;
+  if (s_cursorAt) cursor = *s_cursorAt;
+  else if (!bclbGetMousePos(&cursor, zid)) return 0;
+  if (!acmdRoutePointInArea(cursor)) return 0;
   const tagRPT e1{first.seg.e.x, first.seg.e.y}, e2{first.seg2.e.x, first.seg2.e.y};
   if ((cursor.x == e1.x && cursor.y == e1.y) || (cursor.x == e2.x && cursor.y == e2.y)) return 0;
 
@@ -405,9 +422,32 @@ int acmdRouteTrackPoint(tagBCD_IF_Item* item, tagBCD_WIZD_Save* w) {
     tagRPT pointOut = cursor;
     acmdRouteDispatchSegment(acmdRootContext, first.sheet, static_cast<uint8_t>(kind), 0, &size, level, cursor, &first,
                              &listA, 0, 1, &segOut, &pointOut, static_cast<uint8_t>(st.variantLow), &listB);
-    brubberDraw(zid, &listA, 0, 0);
+    if (s_showIn) {
+      acmdRouteListToSection(s_showIn, &listA);
+      brubberDraw(s_showZid, &listA, 0, 0);
+    } else {
+      brubberDraw(zid, &listA, 0, 0);
+    }
   }
   st.memberTracking[0] = st.memberTracking[1] = 0;
   st.altArmed = 0;
   return 0;
+}
+
+bool acmdRouteFollowRunInto(tagBCD_WIZD_Save* w, int16_t zid) {
+  double level = 0;
+  bool valid = false;
+  return followIntoDrawing(w, zid, &level, &valid);
+}
+
+int acmdRouteTrackPointAt(tagBCD_IF_Item* item, tagBCD_WIZD_Save* w, const tagRPT& cursor, const tagBGB_Danmen* showIn,
+                          int16_t showZid) {
+  s_cursorAt = &cursor;
+  s_showIn = showIn;
+  s_showZid = showZid;
+  const int r = acmdRouteTrackPoint(item, w);
+  s_cursorAt = nullptr;
+  s_showIn = nullptr;
+  s_showZid = 0;
+  return r;
 }
