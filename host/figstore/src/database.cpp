@@ -579,7 +579,7 @@ void rebuildIfPending(NodeBox* n) {
 
 int addDisplay(int16_t zid, uint32_t color, size_t forms) {
   BDP_HTEMP h = st().nextTemp++;
-  st().temps.push_back({h, zid, color, forms, true, {}});
+  st().temps.push_back({h, zid, color, forms, true, {}, {}, {}});
   hs::logEvent({"display", int64_t(h), "temp show", "", std::to_string(forms) + " forms"});
   return int(h);
 }

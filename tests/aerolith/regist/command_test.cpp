@@ -558,7 +558,9 @@ TEST_F(SubEntryCommand, TheFirstPromptOfPlacingAndSelectingFollowsTheSelection) 
   } cases[] = {{"507", false, 76}, {"505", false, 0x4421}, {"507", true, 0x4422}, {"505", true, 0x4422}};
   for (const Case& c : cases) {
     bselExecSelFreeAll(hs::test::drawing()->zid);
-    if (c.selected) ASSERT_EQ(bselExecSelect(hs::test::drawing()->zid, closed, 1), 1);
+    if (c.selected) {
+      ASSERT_EQ(bselExecSelect(hs::test::drawing()->zid, closed, 1), 1);
+    }
     ASSERT_TRUE(run(std::string("run subentry ") + c.step + "\n"));
     EXPECT_EQ(lastPrompt(), c.guidance) << c.step << " " << c.selected;
     ASSERT_TRUE(run("key escape\n"));
