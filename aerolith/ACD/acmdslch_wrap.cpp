@@ -22,6 +22,7 @@
 #include "member_msgs.h"
 #include "partengine.h"
 #include "zbzi.h"
+#include "zfg_hgroupconn.h"
 #include "zfg_reibai.h"
 
 namespace {
@@ -293,7 +294,16 @@ int acmdSlchBeamWrap(const std::vector<B_FigNode*>& stretch, double dz) {
   // A part the host refuses to make ends the work unsaid; the caller winds the drawing back.
   if (!wrap) return 1;
   takeLook(wrap, look);
+  // The wrap joins the placement group and the hidden group of the straight it starts from (the
+  // members it replaces are gone).
+  BFG_CConnectMng connections;
+  connections.Begin();
   bpgPlaceGroupAttrAdd(e1.neighbour, wrap);
+  auto* hidden = new ZFG_CSetHGroupConnect;
+  hidden->Set(e1.neighbour, 0);
+  hidden->Add(wrap);
+  bfigConnectTblEntry(hidden, 1);
+  connections.End();
   for (B_FigNode* n : {e1.neighbour, e2.neighbour, wrap}) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
   // A wrap that did not join both straights is said; the change stays made.
   if (Z_CBziComn(wrap).GetConnectNum() != 2) say(ACD_SLCH_MSG_JOINT_CHANGED);
