@@ -126,6 +126,20 @@ bool aifMarkOldSymbolConverted(const std::string& library) {
   }
 }
 
+bool aifOpenSymbolWorkDB(std::vector<std::string>* system, char* tempDir, size_t size) {
+  if (!system || !tempDir || size == 0) return false;
+  // Already prepared: the symbols read and the folder standing.
+  if (tempDir[0] && GetFileAttributesA(tempDir) != INVALID_FILE_ATTRIBUTES) return true;
+  system->clear();
+  if (!systemCodes(system)) return false;
+  if (!cifCreateTempDir(tempDir, size)) {
+    system->clear();
+    tempDir[0] = '\0';
+    return false;
+  }
+  return true;
+}
+
 int aifConvertOldSymbols() {
   const std::string folder = static_cast<const char*>(cifSubsetFolder());
   const std::string common = BGB_sCSys.pathData.GetDir_CommonData_CurrentEquip();
@@ -152,9 +166,12 @@ int aifConvertOldSymbols() {
     if (!prepared) {
       // The system symbol library, a folder for the copies and the old-symbol table; without
       // any of them nothing is converted.
-      if (!systemCodes(&system)) return 1;
+      if (!aifOpenSymbolWorkDB(&system, tempDir, sizeof tempDir)) return 1;
       table = aifSubsetOldSymbolTable();
-      if (!table || !cifCreateTempDir(tempDir, sizeof tempDir)) return 1;
+      if (!table) {
+        cifDeleteTempFiles(tempDir);
+        return 1;
+      }
       prepared = true;
     }
     char copy[MAX_PATH] = {0};

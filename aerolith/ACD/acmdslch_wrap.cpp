@@ -8,6 +8,7 @@
 #include "ACC_FigNode.h"
 #include "ACC_RecInit.h"
 #include "acd_slch.h"
+#include "acmdslch_rise.h"
 #include "bpg_placegroup.h"
 #include "bzicreate.h"
 #include "codekit.h"
@@ -21,12 +22,12 @@
 #include "member_msgs.h"
 #include "partengine.h"
 #include "zbzi.h"
+#include "zfg_hgroupconn.h"
 #include "zfg_reibai.h"
 
 namespace {
 
 constexpr const char* kWrapCode = "DDCTD01HAL";
-constexpr const char* kElbowCode = "DDCTD91L00";
 
 bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
 bool straight(B_FigNode* n) { return bobjSend(n, ZFG_MSG_IS_STRAIGHT, reinterpret_cast<void*>(1)) == 1; }
@@ -107,12 +108,13 @@ bool outerEnd(B_FigNode* member, B_FigNode* inner, int which, OuterEnd* out) {
   return out->neighbour && alive(out->neighbour) && acdSlchIsMember(out->neighbour) && straight(out->neighbour);
 }
 
-// The leg of a 90-degree elbow of the section: how far the host's elbow reaches from its corner
-// along a run. The section height when the host outlines no elbow.
-double elbowLeg(B_FigNode* member, int16_t w, int16_t h) {
+// The leg of the member's right-angle elbow (the fitting code its usage names) in the section:
+// how far the host's elbow reaches from its corner along a run. The section height when the host
+// outlines no elbow.
+double elbowLeg(B_FigNode* member, const char* elbowCode, int16_t w, int16_t h) {
   tagACD_BziCreateParm rec;
   tagACD_BziAttrRec attr;
-  makeRecord(member, kElbowCode, w, h, &rec, &attr);
+  makeRecord(member, elbowCode, w, h, &rec, &attr);
   // The corner at the origin, the first run along -x, the second up.
   rec.segCount = 2;
   rec.start = {0, 0, 0};
@@ -246,9 +248,13 @@ int acmdSlchBeamWrap(const std::vector<B_FigNode*>& stretch, double dz) {
     say(ACD_SLCH_MSG_NO_WRAP);
     return 1;
   }
+  // The bends are the right-angle elbows of the first member's usage, as the drawing's part tables
+  // name them: a usage without one ends the work unsaid.
+  char elbowCode[13] = {};
+  if (!acmdSlchGetFittingCode(a, elbowCode) || !elbowCode[0]) return 1;
   Z_CBzi za(a, 1);
   const int16_t w = za.GetDdctSizeW(0), h = za.GetDdctSizeH(0);
-  const double elbow = elbowLeg(a, w, h), hh = h / 2.0;
+  const double elbow = elbowLeg(a, elbowCode, w, h), hh = h / 2.0;
   // From the first outer end toward the last, along the stretch.
   const double run = std::hypot(e2.at.x - e1.at.x, e2.at.y - e1.at.y);
   if (lfigCmpr0D(run) <= 0) {
@@ -285,12 +291,19 @@ int acmdSlchBeamWrap(const std::vector<B_FigNode*>& stretch, double dz) {
   BPG_CPlaceGroup::Instance()->SetMode(0);
   ZFG_CBziCreateNormal creator(e1.neighbour->kind & 0xFFFF, rec.sheet, &AGB_sCSys.block, rec.shoki);
   B_FigNode* wrap = creator.BziCreate(&rec);
-  if (!wrap) {
-    say(0x5004012Bu);
-    return 1;
-  }
+  // A part the host refuses to make ends the work unsaid; the caller winds the drawing back.
+  if (!wrap) return 1;
   takeLook(wrap, look);
+  // The wrap joins the placement group and the hidden group of the straight it starts from (the
+  // members it replaces are gone).
+  BFG_CConnectMng connections;
+  connections.Begin();
   bpgPlaceGroupAttrAdd(e1.neighbour, wrap);
+  auto* hidden = new ZFG_CSetHGroupConnect;
+  hidden->Set(e1.neighbour, 0);
+  hidden->Add(wrap);
+  bfigConnectTblEntry(hidden, 1);
+  connections.End();
   for (B_FigNode* n : {e1.neighbour, e2.neighbour, wrap}) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
   // A wrap that did not join both straights is said; the change stays made.
   if (Z_CBziComn(wrap).GetConnectNum() != 2) say(ACD_SLCH_MSG_JOINT_CHANGED);

@@ -78,9 +78,9 @@ class OldSymbols : public PartDrawing {
     for (; !r.isEOF(); r.moveNext()) out.insert(r.getField(col).asText());
     return out;
   }
-  bool openDialog() {
+  bool openDialog(const char* script = "load aerolith\ndialog 4105 cancel\nrun subset 502\nkey enter\nkey escape\n") {
     std::ostringstream err;
-    const bool ok = session->runText("oldsym", "load aerolith\ndialog 4105 cancel\nrun subset 502\nkey enter\nkey escape\n", err);
+    const bool ok = session->runText("oldsym", script, err);
     EXPECT_TRUE(ok) << err.str();
     return ok;
   }
@@ -120,6 +120,22 @@ TEST_F(OldSymbols, EachUserLibraryIsConvertedOnceWithABackupOfWhatItWas) {
   EXPECT_EQ(column(lib1, "ｻﾌﾞｾｯﾄ", "部品コード").count("SYM-OLD"), 1u);
   EXPECT_EQ(column(lib1, "再編成", "再編成").size(), 1u);
   EXPECT_FALSE(std::filesystem::exists(backup));
+}
+
+// "comph" opens the customisation dialog of the library: it converts the user libraries before
+// the dialog shows, as the library dialog does, whatever the user answers the dialog.
+TEST_F(OldSymbols, TheCustomisationDialogConvertsTheUserLibrariesBeforeItShows) {
+  ASSERT_TRUE(openDialog("load aerolith\nnew\ndialog 4229 cancel\nrun comph\nkey enter\nexpect status 0x2000022\n"));
+  const std::string lib1 = folder.file("SUBSET/ASS0000001.MDB");
+  const S codes = column(lib1, "ｻﾌﾞｾｯﾄ", "部品コード");
+  EXPECT_EQ(codes.count("SYM-OLD"), 0u);
+  EXPECT_EQ(codes.count("SYM-NEW"), 1u);
+  EXPECT_EQ(codes.count("SYM-KEPT"), 1u);   // the system symbol library still has it
+  EXPECT_EQ(column(lib1, "再編成", "再編成"), (S{"旧シンボル"}));
+  const std::string backup = folder.file("SymOld/UsrDesk/ASS0000001.MDB");
+  ASSERT_TRUE(std::filesystem::exists(backup));
+  EXPECT_EQ(column(backup, "ｻﾌﾞｾｯﾄ", "部品コード").count("SYM-OLD"), 1u);
+  EXPECT_EQ(column(folder.file("SUBSET/ASS0000003.MDB"), "再編成", "再編成"), (S{"旧シンボル"}));
 }
 
 TEST_F(OldSymbols, WithoutTheSystemSymbolLibraryNothingIsConverted) {
