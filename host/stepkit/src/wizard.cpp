@@ -68,6 +68,7 @@ struct EventResult {
   bool answered = false;
   bool failed = false;       // bclbWizdEndFalse
   bool refused = false;      // a scripted status-matrix refusal
+  bool notAStep = false;     // the command's analysis found the requested step outside it
   int32_t word = 0;
   int32_t error = 0;         // the event's error as the driver left it
   bool endAsked = false;     // the step sent notification 63: its command is to end
@@ -766,20 +767,22 @@ bool start(const std::string& commandText) {
     if (l.names.count(name)) asked.push_back(&l);
   if (asked.empty())
     for (const Lookup& l : e.lookups) asked.push_back(&l);
-  for (const Lookup* l : asked) {
-    const std::string& module = l->module;
-    BCD_SearchFunc fn = l->fn;
-    BCD_CmdSearchItem req{};
-    req.code = 1000;
-    std::memcpy(req.name, name.data(), name.size());
-    int found = fn(&req);
-    if (req.code != 1001) note("lookup of " + module + " did not answer code 1001");
-    if (found == 1 && req.driver) {
-      driver = req.driver;
-      break;
+  // The next module after `from` whose lookup answers the name with a driver; `from` moves past it.
+  size_t from = 0;
+  auto nextDriver = [&]() -> BCD_StepFunc {
+    while (from < asked.size()) {
+      const Lookup* l = asked[from++];
+      BCD_CmdSearchItem req{};
+      req.code = 1000;
+      std::memcpy(req.name, name.data(), name.size());
+      int found = l->fn(&req);
+      if (req.code != 1001) note("lookup of " + l->module + " did not answer code 1001");
+      if (found == 1 && req.driver) return req.driver;
+      lastError = req.error;
     }
-    lastError = req.error;
-  }
+    return nullptr;
+  };
+  driver = nextDriver();
   if (!driver) {
     fail("command \"" + name + "\" not found (error " + hex(uint32_t(lastError)) + ")", lastError);
     // A stage that cannot start gives the chain back to the command that posted it.
@@ -803,6 +806,19 @@ bool start(const std::string& commandText) {
   e.initialised.clear();
   BGB_sReqToMain = BGB_CReqToMain{};
   EventResult res = sendEvent(BCD_PHASE_START);
+  // A step number the first module's command does not have is offered to the next module that
+  // answers the name, in load order: "bchange 502" is a step of the drawing plug-in's command, not
+  // of the design plug-in's, whichever of the two was loaded first.
+  while (!res.answered && !res.failed && res.notAStep && step != 0) {
+    BCD_StepFunc other = nextDriver();
+    if (!other) break;
+    note("step " + std::to_string(step) + " is not a step of the first \"" + name +
+         "\" found: the next module that answers the name runs it");
+    e.run.driver = other;
+    e.run.firstEvent = hs::events().size();
+    BGB_sReqToMain = BGB_CReqToMain{};
+    res = sendEvent(BCD_PHASE_START);
+  }
   follow(res, BCD_PHASE_START);
   // A step that takes no input asked for its input phase at once.
   if (e.run.active && e.run.waiting && BGB_sReqToMain.request == 1 && BGB_sReqToMain.kind == BGB_REQ_NO_INPUT) {
@@ -1126,6 +1142,7 @@ int bclbIfAnalyze(tagBCD_IF_Item* item, uint8_t* status, int16_t* stepNo, int16_
   }
   if (step <= base || step > base + n) {
     note("step " + std::to_string(step) + " is not a step of the command");
+    E().current.notAStep = true;
     return 0;
   }
   *stepNo = step;
