@@ -1791,6 +1791,9 @@ BGB_CSheet* newRunSheet(BGB_CZum* zum) {
 }
 
 int32_t complete(std::vector<B_FigNode*>* laid) {
+  // In design mode the next run starts a step list of its own: its first section keeps the
+  // level it starts at, whatever the sections of this run were raised or lowered by.
+  if (s_bar && AGB_sCSys.GetSekkeiMode()) s_bar->ResetSteps();
   if (!s_run.routePts || s_run.routePts->GetNum() < 2 || !bclbZidExistChk(s_run.zid)) {
     acmdReibFreeWork();
     return ACD_PT_DONE;

@@ -19,6 +19,7 @@ struct SplitDecl {
   const char* like;   // the branch kind whose ends it has
   const char* name;   // CP932
   int16_t kindNo;     // its own kind number (0: that of the branch kind)
+  int16_t shape = 0;  // its own shape code within the sub group (0: that of the branch kind)
 };
 
 constexpr SplitDecl kDecls[] = {
@@ -26,13 +27,15 @@ constexpr SplitDecl kDecls[] = {
     {"D93W00", "D93L00", "角ダクト割込Ｔ", 0},
     // The split of any angle: its three outlets leave at the angles of its legs, and each leg
     // runs from its port in to where the split divides it (kind number 1155: three legs split).
-    {"DX3W01", "D93L00", "角ダクト任意角割込Ｔ", 1155},
+    // Though its ends are the tee's, it is a branch fitting (shape 128) whose outlets bend with
+    // radii of their own, which the bend radius change edits.
+    {"DX3W01", "D93L00", "角ダクト任意角割込Ｔ", 1155, 128},
     // The split of any angle with two outlets (kind number 1154: two legs split).
     {"DX2W01", "D92L00", "角ダクト任意角割込分岐", 1154},
     // The same two splits in their second form (kind numbers 1247 and 1248), which a part change
     // takes for the first form's, port for port.
     {"DX2W07", "D92L00", "角ダクト任意角割込分岐Ｂ", 1247},
-    {"DX3W07", "D93L00", "角ダクト任意角割込ＴＢ", 1248},
+    {"DX3W07", "D93L00", "角ダクト任意角割込ＴＢ", 1248, 128},
 };
 
 }  // namespace
@@ -55,6 +58,10 @@ bool lookupSplit(const std::string& code, tagZ_BziSrchData* out) {
     copyText(out->kind, d.kind, 6);
     copyText(out->name, d.name, sizeof(out->name) - 1);
     if (d.kindNo) out->kindNo = d.kindNo;
+    if (d.shape) {
+      out->shapeId = static_cast<int16_t>((like.shapeId & 0xFF00) | d.shape);
+      out->subId = static_cast<uint16_t>((like.subId & 0xFF00) | d.shape);
+    }
     return true;
   }
   return false;

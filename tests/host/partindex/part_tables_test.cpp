@@ -174,4 +174,22 @@ TEST(PartTables, SplitFittingsAndTheSplitOfAnyAngle) {
   EXPECT_EQ(two.generator, branch.generator);
 }
 
+// Every split of any angle is a rectangular branch fitting (shape 128) as the parts that carry a
+// bend radius know it, the three-outlet ones too, though their ends are the tee's (shape 130).
+TEST(PartTables, SplitsOfAnyAngleAreBranchFittings) {
+  struct Case {
+    const char* code;
+    int16_t kindNo;
+    int shape;
+  } cases[] = {{"DDCTDX3W01", 1155, 128}, {"DDCTDX3W07", 1248, 128}, {"DDCTDX2W01", 1154, 128},
+               {"DDCTDX2W07", 1247, 128}, {"DDCTD93L00", 4900, 130}, {"DDCTD92L00", 3900, 128}};
+  for (const Case& c : cases) {
+    tagZ_BziSrchData d{};
+    ASSERT_TRUE(hs::parts::lookup(c.code, &d)) << c.code;
+    EXPECT_EQ(d.kindNo, c.kindNo) << c.code;
+    EXPECT_EQ(d.shapeId, c.shape) << c.code;
+    EXPECT_EQ(d.subId, c.shape) << c.code;
+  }
+}
+
 }  // namespace
