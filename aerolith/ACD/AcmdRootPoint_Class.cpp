@@ -65,7 +65,16 @@ bool connectionData(B_FigNode* n, BGB_CSheet* sheet, tagACD_RootMember* local) {
   if (!alive(n)) return false;
   local->node = n;
   local->sheet = sheet;
-  return acmdIsSupportPart(n) != 0;
+  if (!acmdIsSupportPart(n)) return false;
+  // A support's end line is its bar from its first point, the second line runs to the bar's
+  // other end and the further point is its leg's end: the level a run takes from it reads them.
+  const std::vector<tagRPT3> pts = accFigPoints(n);
+  if (pts.size() >= 3) {
+    local->seg = {pts[0], pts[0]};
+    local->seg2 = {pts[1], pts[1]};
+    local->further = pts[2];
+  }
+  return true;
 }
 
 // The kind check of a member against the panel's run kind: false refuses the member.
@@ -225,6 +234,9 @@ int acmdRouteClassifyStart(int16_t zid, int16_t zid2, double x, double y, tagBCD
   tagACD_RootMember local;
   bool connect = false;
   if (planKind != BGB_PLAN_SECTION && isPart(q.node)) connect = connectionData(q.node, bfigGetNodeSheet(q.node), &local);
+  if (planKind != BGB_PLAN_SECTION && !q.node)
+    if (B_FigNode* support = acmdRoutePickSupport(scaleSheet, q.pt))
+      connect = connectionData(support, bfigGetNodeSheet(support), &local);
 
   const tagRVCT3 up = st.upAxis;
   int result = 0;
@@ -371,6 +383,15 @@ int acmdRouteClassifyEnd(tagBCD_IF_Item*, tagBCD_WIZD_Save*, tagRPT3* endPoint, 
   const bool connect = isPart(q.node) && connectionData(q.node, bfigGetNodeSheet(q.node), &local);
   const tagRPT3 at{start.seg.e.x, start.seg.e.y, 0};
   const bool atStart = std::hypot(p.x - at.x, p.y - at.y) < LFIG_TOL_LEN;
+  if (!q.node && !atStart && planKind != BGB_PLAN_SECTION) {
+    // An end on a support (which the member query does not meet): the run takes its level.
+    if (B_FigNode* support = acmdRoutePickSupport(sheet, p)) {
+      if (connectionData(support, bfigGetNodeSheet(support), &local)) {
+        run.member[3] = local;
+        return 11;
+      }
+    }
+  }
   if (!q.node) return atStart ? startPointCode : 0;
   ACD_ROT1* panel = acmdRootContext.panel;
   const bool automatic = !panel || panel->connKind != 0;

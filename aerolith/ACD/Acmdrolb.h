@@ -291,6 +291,8 @@ void acmdRouteTurnBendLegsSolve(double h, double b, double elbowLeg, uint8_t dra
 // straight that spans the height is taken at once); null when none. The user's selection
 // conditions are as before when it returns.
 B_FigNode* acmdRoutePickMember(BGB_CSheet* sheet, tagRPT pt);
+// The support part whose drawn lines lie under the point on an editable sheet, or none.
+B_FigNode* acmdRoutePickSupport(BGB_CSheet* sheet, tagRPT pt);
 // On a vertical member line, line 1 and the end number of the query move to the free end whose
 // end point lies nearest in height to the level (the query's sizes are those of that end).
 void acmdRouteRiserEndForLevel(tagZFG_BziGetSizeParm* query, double level);

@@ -172,3 +172,28 @@ B_FigNode* acmdRoutePickMember(BGB_CSheet* sheet, tagRPT pt) {
   BGB_sCSel.LoadActSelCnd(0);
   return answer ? answer : best;
 }
+
+B_FigNode* acmdRoutePickSupport(BGB_CSheet* sheet, tagRPT pt) {
+  if (!sheet || !sheet->zum) return nullptr;
+  // A support has no ends, so the member query at a point never meets it: the support is
+  // picked itself, by its drawn lines under the point.
+  BGB_sCSel.SaveActSelCnd();
+  BGB_sCSel.InitSelCnd();
+  BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
+  BCLB_CPickOut2 pick;
+  pick = BCLB_CPickOut2(2);
+  pick.Set(sheet->zum->pickWindow, sheet->zum->pickAperture, pt);
+  B_FigNode* answer = nullptr;
+  tagBCLB_PickFig hit, first;
+  bool haveFirst = false;
+  while (!answer && pick.Get(&hit, 0)) {
+    if (haveFirst && sameHit(hit, first)) break;
+    B_FigNode* f = hit.fig;
+    if (live(f) && bfigHandleID(f) == FIG_KIND_MEMBER && bfigGetNodeSheet(f) && bfigGetNodeSheet(f)->IsNowEditOn() &&
+        acmdIsSupportPart(f))
+      answer = f;
+    if (!haveFirst) first = hit, haveFirst = true;
+  }
+  BGB_sCSel.LoadActSelCnd(0);
+  return answer;
+}
