@@ -200,3 +200,29 @@ TEST_F(BEditWorkDrawing, ThePlacementPointsLieOnTheRunTowardTheEndDrawn) {
 }
 
 }  // namespace
+
+namespace {
+
+// On a round duct of 250 drawn by "route" from (0, 0) to (5000, 0) (centre line y = 0), the fire
+// damper of the round page (350 long) picked at 3000 and drawn back toward the start: its base on
+// the pick, its axis point 350 back along the duct, both at the duct's height.
+TEST_F(BEditWorkDrawing, ThePlacementPointsOfARoundDuctPart) {
+  run("new\nset divideStraight 0\nrun route\npanel 1039 \"#1\"\npanel 1040 250\npoint 0 0\nmove 5000 0\n"
+      "point 5000 0\nkey escape\nkey escape\n");
+  B_FigNode* duct = hs::test::figures(hs::test::drawing()).front();
+  tagRPT3 a{};
+  Z_CBziComn bzi(duct);
+  ASSERT_TRUE(bzi.GetVectPoi(0, &a));
+  run("dialog 4121 set 12320 \"#1\"\ndialog 4121 set 1052 \"#1\"\ndialog 4121 set 3642 0\ndialog 4121 ok\n"
+      "run bedit\nkey enter\npick 3000 0\nmove 2000 0\n");
+  const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  EXPECT_NEAR(w.previewPts[0].x, 3000, 1e-6);
+  EXPECT_NEAR(w.previewPts[1].x, 2650, 1e-6);
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_NEAR(w.previewPts[k].y, 0, 1e-6);
+    EXPECT_NEAR(w.previewPts[k].z, a.z, 1e-6);
+  }
+  run("key escape\nkey escape\nexpect idle\n");
+}
+
+}  // namespace
