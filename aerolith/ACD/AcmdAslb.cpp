@@ -2,6 +2,7 @@
 // its size bar opens in the command bar; a straight duct takes its start and its end, a base,
 // mount or space the corners of its area (confirmed with Enter), a flexible duct a path
 // (Acmdb_s2.cpp). The member is made when all its picks are given.
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -18,6 +19,7 @@
 #include "geomkit.h"
 #include "propkit.h"
 #include "stepkit.h"
+#include "bclb_wizdcb.h"
 #include "ventui.h"
 #include "zfg_area.h"
 #include "zfg_slebsize.h"
@@ -57,6 +59,11 @@ const bool s_init = acmdBuildStepRecord(
     s_step.tables);
 
 ACC_CBsubset1* O() { return s_object.get(); }
+
+// The form shown for the points given so far (the point input's fixed form).
+B_CListForm s_pointsForm;
+int acmdBsubsetPointsForm(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+const bool s_pointsFormSet = (bclbWizdSetFixFormFunc(&s_step.rec.host, 1, acmdBsubsetPointsForm), true);
 
 BGB_CSheet* sheetOf(int16_t zid) {
   BGB_CZum* zum = bgbZidToPtr(zid);
@@ -122,6 +129,27 @@ int acmdBsubsetAreaDrag(ACC_CBsubset1* o, int16_t zid, const tagRPT& cursor, con
   list.Entry(form);
   acsbProjectToSection(section, &list);
   brubberDraw(zid, &list, 0, 0);
+  return 0;
+}
+
+// The polyline through the points the member's picks have given so far (where each pick was
+// placed, as the preview lays them), for a member that is neither drawn as a path nor an area
+// (those show their own); fewer than two points show none. The point input is the step's first
+// that takes points, so no earlier input adds one before them.
+int acmdBsubsetPointsForm(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  s_pointsForm.DelAll();
+  ACC_CBsubset1* o = O();
+  const bool shows = o && o->HasPart() && !o->IsLine() && !o->IsArea();
+  const size_t given = shows ? std::min(o->Points().size(), size_t(std::max(o->PickCount() - 1, 0))) : 0;
+  if (given < 2) {
+    bclbWizdSetFixForm(rec, nullptr);
+    return 0;
+  }
+  B_CFormVctPt form;
+  form.SetDefault(56);
+  for (size_t i = 0; i < given; ++i) form.Add(tagRPT3{o->Points()[i].x, o->Points()[i].y, 0});
+  s_pointsForm.Entry(form);
+  bclbWizdSetFixForm(rec, &s_pointsForm);
   return 0;
 }
 

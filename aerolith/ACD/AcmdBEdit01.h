@@ -400,6 +400,18 @@ int acmdBziSounyuOpeningSize();
 // a sleeve, box or short duct of the sleeve page; 0 when the selection takes no length from the
 // sheet or the member's family does not match the page's.
 double acmdBziSounyuInsLength();
+// The two points that lay the inserted part's axis: the first the insertion start, the second a
+// point the axis runs toward (the end point of a sleeve laid beside its end, else worked out from
+// the member's axis points, the piece the pick lies on and the direction of the insertion).
+void acmdBziSounyuAxisPair(tagRPT3 pair[2]);
+// Moves the second point of the form along its first segment so that the segment is `length`
+// long on the picked member's sheet (model units over the drawing-to-sheet scale); 0 counts as 1.
+void acmdFormStretchFirstSeg(B_CFormVctPt* form, double length);
+// The placement points of the inserted part on the picked member, worked out afresh from the
+// part engine's outline of the part: moved onto the insertion start, turned onto the axis the
+// selection gives and toward the side the part faces. Writes up to 20 points (the rest zero) and
+// answers their count; -1 when the part has no outline there or the member's family takes none.
+int acmdBziSounyuPlacePoints(tagRPT3 pts[20]);
 // The ports of the inserted part that face the side of the member's axis start (`a`) and of its
 // end (`b`), -1 for a side that no port faces, chosen by the selection's option bytes, the flip
 // and the turn state. 0 when nothing is matched (a sleeve placed level across a sloped member),

@@ -1034,8 +1034,14 @@ void acmdBziSounyuInsert() {
   if (w.sqSleeveOnRound) {
     // A casing round the member: laid over the run, which keeps its members and joints (level
     // at its middle height across a sloped member when it is placed level).
+    // It runs from the start toward the axis pair's second point: the end point of one laid
+    // beside its end, else for the sheet's length along the way the pair gives (down a riser
+    // whatever the pair says).
     const double sheetLen = acmdBziSounyuInsLength();
-    const tagRPT3 reach = w.sleeveSide ? w.insEnd : add(w.insStart, mul(w.dir, sheetLen > 0 ? sheetLen : kSleeveLength));
+    tagRPT3 pair[2];
+    acmdBziSounyuAxisPair(pair);
+    const tagRPT3 way = w.bentPick || dist(pair[0], pair[1]) < kTol ? w.dir : unit(sub(pair[1], pair[0]));
+    const tagRPT3 reach = w.sleeveSide ? (w.bentPick ? w.insEnd : pair[1]) : add(w.insStart, mul(way, sheetLen > 0 ? sheetLen : kSleeveLength));
     placeUncut(&reach);
     return;
   }
@@ -1778,11 +1784,14 @@ int acmdBziSounyuPreview(B_CListForm* dragList) {
   const tagRPT3 before = w.insStart;
   serveMatchRequest();
   if (!lchkpos3dPtPt(&before, &w.insStart) && !build()) return -1;
-  // The placement points are the part's own.
-  std::fill(std::begin(w.previewPts), std::end(w.previewPts), tagRPT3{});
-  const std::vector<tagRPT3> own = accFigPoints(w.previewNode);
-  const size_t n = std::min(own.size(), size_t(acmdBziSounyuPreviewPointCount()));
-  std::copy(own.begin(), own.begin() + n, w.previewPts);
+  // The placement points: the part's outline laid onto the member by the selection's rule; the
+  // part's own points where the part engine outlines none.
+  if (acmdBziSounyuPlacePoints(w.previewPts) < 2) {
+    std::fill(std::begin(w.previewPts), std::end(w.previewPts), tagRPT3{});
+    const std::vector<tagRPT3> own = accFigPoints(w.previewNode);
+    const size_t n = std::min(own.size(), size_t(acmdBziSounyuPreviewPointCount()));
+    std::copy(own.begin(), own.begin() + n, w.previewPts);
+  }
   ZCO_DrawFormsRec r;
   r.sheet = sheet;
   r.position = {w.previewPts[0].x, w.previewPts[0].y};

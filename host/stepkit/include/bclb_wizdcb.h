@@ -22,3 +22,14 @@ int bclbWizdCallBackTempFigSeg(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // Removes the wizard's temporary figures (those of bclbWizdCallBackTempFigSeg); 1 when one was
 // shown, 0 when none was.
 int bclbWizdTempFigKillAll();
+
+class B_CListForm;
+// The fixed form of a point input: `form` is called when the input begins and after each point
+// it takes (a refused point too), and hands the host the form it keeps shown for the points given
+// so far with bclbWizdSetFixForm. Null takes the callback off. Registered once per step record.
+void bclbWizdSetFixFormFunc(tagBCD_WIZD_Save* rec, int input, BCD_WizdFunc form);
+// The form a fixed-form callback hands over: shown as the wizard's temporary figure in the window
+// of the record's last pick (the current drawing without one), locked to the preview colour,
+// until the callback hands another, the input ends or the command ends. A null or empty list
+// shows nothing.
+void bclbWizdSetFixForm(tagBCD_WIZD_Save* rec, const B_CListForm* list);

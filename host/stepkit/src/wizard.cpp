@@ -238,6 +238,44 @@ EventResult sendEvent(int16_t phase) {
   return e.current;
 }
 
+// The fixed forms of the point inputs: the callbacks by step record and input, and the form shown.
+struct FixFormState {
+  std::map<std::pair<const tagBCD_WIZD_Save*, int>, BCD_WizdFunc> funcs;
+  BDP_HTEMP handle = 1;
+  bool handed = false;
+};
+FixFormState& fixForms() {
+  static FixFormState f;
+  return f;
+}
+void killFixForm() {
+  FixFormState& f = fixForms();
+  if (f.handle != 1) bdspTempDel(&f.handle);
+  f.handle = 1;
+}
+// A reset drops every display, and with them the handle kept here (the callbacks stay: their
+// records are the plug-ins').
+const bool g_fixFormReset = (hs::registerReset([] { fixForms().handle = 1; }), true);
+// Asks the current input's fixed-form callback for the form of the points given so far; an
+// input without one shows none.
+void refreshFixForm() {
+  Run& r = E().run;
+  FixFormState& f = fixForms();
+  BCD_WizdFunc fn = nullptr;
+  if (r.active && r.rec) {
+    auto it = f.funcs.find({r.rec, r.cur});
+    if (it != f.funcs.end()) fn = it->second;
+  }
+  if (!fn) {
+    killFixForm();
+    return;
+  }
+  tagBCD_IF_Item item = callbackItem();
+  f.handed = false;
+  fn(&item, r.rec);
+  if (!f.handed) killFixForm();
+}
+
 void follow(const EventResult& res, int phase);
 
 void finishRun(const char* why) {
@@ -262,6 +300,7 @@ void finishRun(const char* why) {
   if (e.held.empty()) BGB_sCSel.SetActSelCndLock(0);
   // So do the wizard's temporary figures.
   if (e.held.empty()) bclbWizdTempFigKillAll();
+  if (e.held.empty()) killFixForm();
   // The command that this one interrupted is the current one again, still suspended: it goes
   // on when it is resumed. A stage of a command chain gives the chain back at once: the command
   // that started it resumes (phase 1600).
@@ -296,6 +335,7 @@ void beginInput() {
   if (rec->selMode && rec->selStartFunc) rec->selStartFunc(&item, rec);
   if (rec->promptDefs && rec->promptDefs[r.cur].enable)
     hs::logEvent({"prompt", rec->promptDefs[r.cur].guidance, "", "", "input " + std::to_string(r.cur)});
+  refreshFixForm();
 }
 
 void endWithPhase();
@@ -1325,4 +1365,26 @@ int bclbWizdCallBackRubFigArea(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int 
   list.Entry(form);
   brubberDraw(first->zid, &list, 0, 0);
   return 0;
+}
+
+void bclbWizdSetFixFormFunc(tagBCD_WIZD_Save* rec, int input, BCD_WizdFunc form) {
+  if (!rec) return;
+  FixFormState& f = fixForms();
+  if (form) f.funcs[{rec, input}] = form;
+  else f.funcs.erase({rec, input});
+}
+
+void bclbWizdSetFixForm(tagBCD_WIZD_Save* rec, const B_CListForm* list) {
+  FixFormState& f = fixForms();
+  killFixForm();
+  f.handed = true;
+  if (!list || list->GetEntryNum() == 0) return;
+  int16_t zid = BGB_sCSys.curZid;
+  if (rec && rec->pickList && rec->pickList->GetSize() > 0) {
+    const tagBCD_PickRec* last = rec->pickList->GetAt(rec->pickList->GetSize() - 1);
+    if (last && bclbZidExistChk(last->zid)) zid = last->zid;
+  }
+  BDP_CTempInf info;
+  info.SetLockColor(B_CIfColor::DataType(0x7F100011));
+  f.handle = bdspTempFig(zid, &info, list, 0);
 }

@@ -159,3 +159,70 @@ TEST_F(BEditWorkDrawing, EscapeAtTheEndPointDropsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The placement points of the preview, worked out from the part's outline by the selection's
+// rule, on the duct drawn from (0, 0) to (6000, 0) (centre line y = 200): the base point on the
+// pick's foot on the axis, the axis point the damper's length (300) along the duct toward the end
+// drawn (back toward the start when the end is drawn behind the pick), at the duct's height; a box of the sleeve page
+// (200 long, laid over the duct without an end point) from the pick on along the duct.
+TEST_F(BEditWorkDrawing, ThePlacementPointsLieOnTheRunTowardTheEndDrawn) {
+  const struct {
+    const char* name;
+    const char* sheet;
+    const char* input;
+    double baseX, farMin, farMax;
+  } cases[] = {
+      {"a damper drawn forward", "dialog 4121 set 3642 0\ndialog 4121 ok\n", "move 2600 350\n", 2000, 2299.999, 2300.001},
+      {"a damper drawn backward", "dialog 4121 set 3642 0\ndialog 4121 ok\n", "move 1400 350\n", 2000, 1699.999, 1700.001},
+      {"a box of the sleeve page", "dialog 4121 set 12320 \"#3\"\ndialog 4121 set 2008 \"#1\"\ndialog 4121 ok\n",
+       "move 2600 350\n", 2000, 2199.999, 2200.001},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    run(kDuct);
+    B_FigNode* duct = hs::test::figures(hs::test::drawing()).front();
+    tagRPT3 a{};
+    Z_CBziComn bzi(duct);
+    ASSERT_TRUE(bzi.GetVectPoi(0, &a));
+    run(std::string(c.sheet) + "run bedit\nkey enter\npick 2000 200\n" + c.input);
+    const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+    EXPECT_NEAR(w.previewPts[0].x, c.baseX, 1e-6);
+    EXPECT_NEAR(w.previewPts[0].y, 200, 1e-6);
+    EXPECT_NEAR(w.previewPts[0].z, a.z, 1e-6);
+    EXPECT_GE(w.previewPts[1].x, c.farMin);
+    EXPECT_LE(w.previewPts[1].x, c.farMax);
+    EXPECT_NEAR(w.previewPts[1].y, 200, 1e-6);
+    EXPECT_NEAR(w.previewPts[1].z, a.z, 1e-6);
+    run("key escape\nkey escape\nexpect idle\n");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// On a round duct of 250 drawn by "route" from (0, 0) to (5000, 0) (centre line y = 0), the fire
+// damper of the round page (350 long) picked at 3000 and drawn back toward the start: its base on
+// the pick, its axis point 350 back along the duct, both at the duct's height.
+TEST_F(BEditWorkDrawing, ThePlacementPointsOfARoundDuctPart) {
+  run("new\nset divideStraight 0\nrun route\npanel 1039 \"#1\"\npanel 1040 250\npoint 0 0\nmove 5000 0\n"
+      "point 5000 0\nkey escape\nkey escape\n");
+  B_FigNode* duct = hs::test::figures(hs::test::drawing()).front();
+  tagRPT3 a{};
+  Z_CBziComn bzi(duct);
+  ASSERT_TRUE(bzi.GetVectPoi(0, &a));
+  run("dialog 4121 set 12320 \"#1\"\ndialog 4121 set 1052 \"#1\"\ndialog 4121 set 3642 0\ndialog 4121 ok\n"
+      "run bedit\nkey enter\npick 3000 0\nmove 2000 0\n");
+  const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  EXPECT_NEAR(w.previewPts[0].x, 3000, 1e-6);
+  EXPECT_NEAR(w.previewPts[1].x, 2650, 1e-6);
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_NEAR(w.previewPts[k].y, 0, 1e-6);
+    EXPECT_NEAR(w.previewPts[k].z, a.z, 1e-6);
+  }
+  run("key escape\nkey escape\nexpect idle\n");
+}
+
+}  // namespace

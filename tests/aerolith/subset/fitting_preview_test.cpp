@@ -108,3 +108,56 @@ TEST_F(FittingPreview, AThirdPointOnTheFirstLegShowsNoTee) {
 }
 
 }  // namespace
+
+namespace {
+
+// The polylines the host shows for the points of the current input (the preview colour's live
+// temporary figures of one open shape), in display order.
+std::vector<std::vector<tagRPT3>> pointForms() {
+  std::vector<std::vector<tagRPT3>> out;
+  for (const hs::test::TempDisplayView& d : hs::test::tempDisplays())
+    if (d.live && d.color == 0x7F100011u && d.shapes.size() == 1) out.push_back(d.shapes[0]);
+  return out;
+}
+
+// An elbow takes three points: from its second the polyline through the points given so far
+// (where the picks were placed: the first on the run's open end, the second squared onto the
+// run's line) is shown, a step back takes it away with the point, and once the elbow is made (or the command
+// ends) none is left; the drawing holds the run and the elbow only.
+TEST_F(FittingPreview, ThePointsGivenAreShownAsAPolylineUntilThePartIsMade) {
+  ASSERT_TRUE(run(std::string(kRun) + choose("DDCTD91L00") + "point 3050 250\nmove 3500 300\n"));
+  EXPECT_TRUE(pointForms().empty());   // one point: nothing to join
+  ASSERT_TRUE(run("point 3500 300\nmove 3700 1500\n"));
+  std::vector<std::vector<tagRPT3>> shown = pointForms();
+  ASSERT_EQ(shown.size(), 1u);
+  ASSERT_EQ(shown[0].size(), 2u);
+  EXPECT_NEAR(shown[0][0].x, 3000, 1e-6);
+  EXPECT_NEAR(shown[0][0].y, 200, 1e-6);
+  EXPECT_NEAR(shown[0][1].x, 3500, 1e-6);
+  EXPECT_NEAR(shown[0][1].y, 200, 1e-6);
+  ASSERT_TRUE(run("key back\nmove 3400 500\n"));
+  EXPECT_TRUE(pointForms().empty());   // back to one point
+  ASSERT_TRUE(run("point 3400 500\nmove 3700 1500\n"));
+  shown = pointForms();
+  ASSERT_EQ(shown.size(), 1u);
+  ASSERT_EQ(shown[0].size(), 2u);
+  EXPECT_NEAR(shown[0][1].x, 3400, 1e-6);
+  EXPECT_NEAR(shown[0][1].y, 200, 1e-6);
+  ASSERT_TRUE(run("point 3700 1500\nexpect figures 2\nexpect figures code DDCTD91L00 1\n"));
+  EXPECT_TRUE(pointForms().empty());   // the elbow is made: the next one starts afresh
+  ASSERT_TRUE(run("key escape\nexpect idle\n"));
+  EXPECT_TRUE(pointForms().empty());
+}
+
+// A straight takes two points and is made at the second: no polyline is ever shown for it.
+TEST_F(FittingPreview, AStraightShowsNoPolyline) {
+  ASSERT_TRUE(run(std::string(kRun) +
+                  "dialog 4105 set 301 ZBZ0000001\ndialog 4105 set 601 DDCTD01STT\ndialog 4105 ok\nrun bsubset\n"
+                  "key enter\npoint 3000 200\nmove 3000 2000\n"));
+  EXPECT_TRUE(pointForms().empty());
+  ASSERT_TRUE(run("point 3000 2000\nexpect figures 2\n"));
+  EXPECT_TRUE(pointForms().empty());
+  ASSERT_TRUE(run("key escape\nexpect idle\n"));
+}
+
+}  // namespace

@@ -324,6 +324,58 @@ TEST_F(Wizard, TemporarySegmentsAndTheSelectionLockEndWithTheirCommand) {
   EXPECT_EQ(BGB_sCSel.SetPickMode(1, 1), 1);   // the lock ended with the command
 }
 
+// The fixed form of a point input: the host asks the input's callback when the input begins and
+// after every point, shows the form handed over (locked to the preview colour) in the window of
+// the picks, replaces it when the callback hands another, and takes it away when the callback
+// hands none, at an input without the callback and at the end of the command.
+TEST_F(Wizard, TheFixedFormFollowsThePointsGivenAndEndsWithTheCommand) {
+  g_answer = [](tagBCD_IF_Item* it) -> int32_t {
+    if (it->counter == 1200 && g_rec.curInput == 0) return BCD_TAKE_STAY;
+    return genericAnswer(it);
+  };
+  static int calls;
+  calls = 0;
+  bclbWizdSetFixFormFunc(&g_rec, 0, [](tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) -> int32_t {
+    ++calls;
+    if (!rec->pickList || rec->pickList->GetSize() < 2) {
+      bclbWizdSetFixForm(rec, nullptr);
+      return 0;
+    }
+    B_CFormVctPt f;
+    for (uint32_t i = 0; i < rec->pickList->GetSize(); ++i) f.Add(rec->pickList->GetAt(i)->point);
+    B_CListForm list;
+    list.Entry(f);
+    bclbWizdSetFixForm(rec, &list);
+    return 0;
+  });
+  auto live = [] {
+    std::vector<hs::fig::TempDisplay> out;
+    for (const hs::fig::TempDisplay& d : hs::fig::tempDisplays())
+      if (d.live && d.color == 0x7F100011u) out.push_back(d);
+    return out;
+  };
+  ASSERT_TRUE(wz::start("tcmd"));
+  EXPECT_EQ(calls, 1);   // asked as the input begins
+  wz::point({0, 0, 0});
+  EXPECT_EQ(calls, 2);
+  EXPECT_TRUE(live().empty());   // one point: the callback hands none
+  wz::point({1000, 0, 0});
+  ASSERT_EQ(live().size(), 1u);
+  ASSERT_EQ(live()[0].shapes.size(), 1u);
+  EXPECT_EQ(live()[0].shapes[0].size(), 2u);
+  wz::move({1200, 300, 0});
+  EXPECT_EQ(calls, 3);   // once a point; a move is the drag's, not the fixed form's
+  wz::point({1000, 2000, 0});
+  ASSERT_EQ(live().size(), 1u);   // the new form replaced the old one
+  ASSERT_EQ(live()[0].shapes[0].size(), 3u);
+  EXPECT_EQ(live()[0].shapes[0][2].y, 2000);
+  ASSERT_TRUE(wz::key(wz::Key::Escape));
+  ASSERT_TRUE(wz::key(wz::Key::Escape));
+  EXPECT_FALSE(wz::active());
+  EXPECT_TRUE(live().empty());
+  bclbWizdSetFixFormFunc(&g_rec, 0, nullptr);
+}
+
 // The base point a step writes for its next drag belongs to its command: a command that ends,
 // by its own answer or by the end phase, leaves none for the next one.
 TEST_F(Wizard, BasePointEndsWithItsCommand) {
