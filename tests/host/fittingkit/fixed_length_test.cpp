@@ -37,6 +37,22 @@ class FixedLength : public PartDrawing {
     if (v.ports.size() < 2) return 0;
     return std::fabs(v.ports[1].pt.x - v.ports[0].pt.x);
   }
+  // Saves the drawing, opens it again and moves member `id` by (10, 20): the part is built again
+  // from what the drawing kept.
+  static B_FigNode* reopenedAndMoved(uint32_t id, const char* file) {
+    const std::string path =
+        (std::filesystem::temp_directory_path() / (std::string(file) + std::to_string(::getpid()) + ".db")).string();
+    std::string error;
+    EXPECT_TRUE(hs::fig::saveDrawing(path, &error)) << error;
+    hs::resetAll();
+    EXPECT_TRUE(hs::fig::openDrawing(path, &error)) << error;
+    std::filesystem::remove(path);
+    B_FigNode* opened = bfigNode(hs::fig::currentDrawing(), id);
+    if (opened == nullptr) return nullptr;
+    tagRPT3 by{10, 20, 0};
+    EXPECT_EQ(bobjSend(opened, FIT_MSG_MOVE_PART, &by), 0);
+    return opened;
+  }
 };
 
 TEST_F(FixedLength, AnInlinePartTakesTheBlocksFirstLengthWhenTheRecordHandsItThere) {
@@ -87,18 +103,8 @@ TEST_F(FixedLength, APartKeepsItsFixedLengthAfterTheDrawingIsOpenedAgain) {
   rec.valueSlot = block;
   B_FigNode* n = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
   ASSERT_NE(n, nullptr);
-  const uint32_t id = n->id;
-  const std::string path =
-      (std::filesystem::temp_directory_path() / ("fixed_length_" + std::to_string(::getpid()) + ".db")).string();
-  std::string error;
-  ASSERT_TRUE(hs::fig::saveDrawing(path, &error)) << error;
-  hs::resetAll();
-  ASSERT_TRUE(hs::fig::openDrawing(path, &error)) << error;
-  std::filesystem::remove(path);
-  B_FigNode* opened = bfigNode(hs::fig::currentDrawing(), id);
+  B_FigNode* opened = reopenedAndMoved(n->id, "fixed_length_");
   ASSERT_NE(opened, nullptr);
-  tagRPT3 by{10, 20, 0};
-  ASSERT_EQ(bobjSend(opened, FIT_MSG_MOVE_PART, &by), 0);
   EXPECT_NEAR(span(opened), 420, 1e-6);
 }
 
@@ -147,18 +153,8 @@ TEST_F(FixedLength, APartOfFourPointsIsLaidAsThePiecesOfItsBlock) {
   rec.length = 0;
   B_FigNode* n = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
   ASSERT_NE(n, nullptr);
-  const uint32_t id = n->id;
-  const std::string path =
-      (std::filesystem::temp_directory_path() / ("fixed_pieces_" + std::to_string(::getpid()) + ".db")).string();
-  std::string error;
-  ASSERT_TRUE(hs::fig::saveDrawing(path, &error)) << error;
-  hs::resetAll();
-  ASSERT_TRUE(hs::fig::openDrawing(path, &error)) << error;
-  std::filesystem::remove(path);
-  B_FigNode* opened = bfigNode(hs::fig::currentDrawing(), id);
+  B_FigNode* opened = reopenedAndMoved(n->id, "fixed_pieces_");
   ASSERT_NE(opened, nullptr);
-  tagRPT3 by{10, 20, 0};
-  ASSERT_EQ(bobjSend(opened, FIT_MSG_MOVE_PART, &by), 0);
   EXPECT_NEAR(span(opened), 548, 1e-6);
   const hs::test::PartView v = hs::test::partOf(opened);
   ASSERT_GE(v.axis.size(), 5u);
