@@ -191,6 +191,15 @@ int roundPlace(tagRPT3* pts, const tagRPT3& s, int m) {
     return pl.take();
   }
   if (w.opt2C) {
+    // The short round piece of the sleeve page is laid as the rectangular short pieces are: by
+    // the axis pair, from its second outline point on the start back along its first.
+    const tagACD_BziSounyuParm& prm = acmdBziSounyuParm;
+    if (w.sleevePage && prm.slebFamily == 1 && prm.slebShape == 6) {
+      acmdBziSounyuAxisPair(pts);
+      pl.at(1);
+      pl.align(0);
+      return pl.take();
+    }
     pieceAxis(pts, s, m, true);
     pl.at(0);
     pl.align(1, 4);

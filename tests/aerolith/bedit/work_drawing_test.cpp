@@ -225,4 +225,26 @@ TEST_F(BEditWorkDrawing, ThePlacementPointsOfARoundDuctPart) {
   run("key escape\nkey escape\nexpect idle\n");
 }
 
+// The sleeve page's short round piece (class 6, 200 long) picked at 1000 on a round duct of 250
+// from (0, 3000) to (5000, 3000): laid by the axis pair from its second outline point, which
+// stands on the pick, its first point 200 on along the duct.
+TEST_F(BEditWorkDrawing, TheShortRoundPieceOfTheSleevePageIsLaidFromItsSecondPoint) {
+  run("new\nset divideStraight 0\nrun route\npanel 1039 \"#1\"\npanel 1040 250\npoint 0 3000\nmove 5000 3000\n"
+      "point 5000 3000\nkey escape\nkey escape\n");
+  B_FigNode* duct = hs::test::figures(hs::test::drawing()).front();
+  tagRPT3 a{};
+  Z_CBziComn bzi(duct);
+  ASSERT_TRUE(bzi.GetVectPoi(0, &a));
+  run("dialog 4121 set 12320 \"#3\"\ndialog 4121 set 2009 \"#1\"\ndialog 4121 set 2008 \"#6\"\ndialog 4121 ok\n"
+      "run bedit\nkey enter\npick 1000 3000\nmove 1600 3000\n");
+  const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  EXPECT_NEAR(w.previewPts[0].x, 1200, 1e-6);
+  EXPECT_NEAR(w.previewPts[1].x, 1000, 1e-6);
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_NEAR(w.previewPts[k].y, 3000, 1e-6);
+    EXPECT_NEAR(w.previewPts[k].z, a.z, 1e-6);
+  }
+  run("key escape\nkey escape\nexpect idle\n");
+}
+
 }  // namespace
